@@ -1,0 +1,23 @@
+#include "model/Clock.h"
+
+#include <ctime>
+#include <optional>
+
+namespace {
+std::optional<CDate>& Pinned() {
+    static std::optional<CDate> pinned;
+    return pinned;
+}
+}  // namespace
+
+CDate Clock::Now() {
+    if (Pinned()) return *Pinned();
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return CDate::FromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                          local.tm_min, local.tm_sec);
+}
+
+void Clock::Pin(const CDate& now) { Pinned() = now; }
+void Clock::Unpin() { Pinned().reset(); }

@@ -1,0 +1,12 @@
+#pragma once
+// The program's one source of "now". Production reads the system clock (local
+// time); tests pin it so that ages, expirations and goal dates are repeatable.
+
+#include "model/Date.h"
+
+class Clock {
+public:
+    static CDate Now();
+    static void Pin(const CDate& now);
+    static void Unpin();
+};

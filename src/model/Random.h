@@ -1,0 +1,9 @@
+#pragma once
+// The program's one pseudo-random generator, yielding 0..32767. It is never
+// seeded, so a fresh run draws the same identifiers; tests reset it.
+
+class Random {
+public:
+    static int Next();
+    static void Reset();
+};
