@@ -1,0 +1,127 @@
+#include "model/Family.h"
+
+#include <algorithm>
+
+#include "model/Random.h"
+
+namespace {
+
+// Enough draws to find the last free id (other than 550) with near certainty, few
+// enough that a full family answers at once.
+constexpr int kMaxIdDraws = 1000;
+
+}  // namespace
+
+CFamily::CFamily() {
+    static constexpr std::pair<std::int32_t, const char*> kGroups[] = {
+        {GROUP_BY_FACTOR, "Each Person by Factor"},
+        {GROUP_OVER_21, "Each Person over 21"},
+        {GROUP_OVER_12, "Each Person over 12"},
+        {GROUP_FEMALE_OVER_12, "Each Female over 12"},
+        {GROUP_CHILD_UNDER_12, "Each Child under 12"},
+        {GROUP_CHILD_UNDER_3, "Each Child under 3"},
+        {GROUP_INFANT_UNDER_1, "Each Infant under 1"},
+        {GROUP_ONE_PER_PANTRY, "One per Pantry"},
+        {GROUP_ONE_PER_PERSON, "One per Person"},
+    };
+    for (const auto& [id, name] : kGroups) m_groups.emplace(id, CGroup(id, name));
+}
+
+std::int32_t CFamily::DrawMemberId() const {
+    bool anyFree = false;
+    for (std::int32_t id = kFirstMemberId; id <= kLastMemberId && !anyFree; ++id)
+        anyFree = !IsMemberIdUsed(id);
+    if (!anyFree) return 0;
+    for (int attempt = 0; attempt < kMaxIdDraws; ++attempt) {
+        const std::int32_t id =
+            kFirstMemberId + (Random::Next() * (kLastMemberId - kFirstMemberId)) / 32767;
+        if (!IsMemberIdUsed(id)) return id;
+    }
+    return 0;
+}
+
+CFamilyMember* CFamily::AddMember(std::unique_ptr<CFamilyMember> member) {
+    if (!member) return nullptr;
+    if (member->m_nID == 0) {
+        const std::int32_t id = DrawMemberId();
+        if (id == 0) return nullptr;
+        member->m_nID = id;
+    }
+    m_members.push_back(std::move(member));
+    return m_members.back().get();
+}
+
+void CFamily::RemoveMember(const CFamilyMember* member) {
+    const auto it = std::find_if(m_members.begin(), m_members.end(),
+                                 [member](const auto& m) { return m.get() == member; });
+    if (it != m_members.end()) m_members.erase(it);
+}
+
+CFamilyMember* CFamily::GetMemberAt(std::size_t index) {
+    return index < m_members.size() ? m_members[index].get() : nullptr;
+}
+
+const CFamilyMember* CFamily::GetMemberAt(std::size_t index) const {
+    return index < m_members.size() ? m_members[index].get() : nullptr;
+}
+
+bool CFamily::IsMemberIdUsed(std::int32_t id) const {
+    const auto hasId = [id](const auto& m) { return m->m_nID == id; };
+    return std::any_of(m_members.begin(), m_members.end(), hasId) ||
+           std::any_of(m_snapshot.begin(), m_snapshot.end(), hasId);
+}
+
+const CGroup* CFamily::GetGroup(std::int32_t id) const {
+    const auto it = m_groups.find(id);
+    return it != m_groups.end() ? &it->second : nullptr;
+}
+
+std::vector<std::pair<std::int32_t, std::string>> CFamily::GetGroupChoices() const {
+    std::vector<std::pair<std::int32_t, std::string>> choices;
+    choices.reserve(m_groups.size() + m_members.size());
+    for (const auto& [id, group] : m_groups) choices.emplace_back(id, group.m_strName);
+    for (const auto& m : m_members) choices.emplace_back(m->m_nID, m->m_strName);
+    return choices;
+}
+
+double CFamily::CountGroup(std::int32_t groupId) const {
+    if (groupId == GROUP_ONE_PER_PANTRY) return 1.0;
+    double count = 0.0;
+    for (const auto& m : m_members) {
+        const int age = m->GetAge();
+        switch (groupId) {
+        case GROUP_BY_FACTOR: count += m->GetFactor(); break;
+        case GROUP_OVER_21: count += age >= 21 ? 1.0 : 0.0; break;
+        case GROUP_OVER_12: count += age >= 12 ? 1.0 : 0.0; break;
+        case GROUP_FEMALE_OVER_12:
+            count += age >= 12 && m->m_nGender == CFamilyMember::kFemale ? 1.0 : 0.0;
+            break;
+        case GROUP_CHILD_UNDER_12: count += age < 12 ? 1.0 : 0.0; break;
+        case GROUP_CHILD_UNDER_3: count += age < 3 ? 1.0 : 0.0; break;
+        case GROUP_INFANT_UNDER_1: count += age < 1 ? 1.0 : 0.0; break;
+        case GROUP_ONE_PER_PERSON: count += 1.0; break;
+        default:
+            if (m->m_nID == groupId) count += m->GetFactor();
+            break;
+        }
+    }
+    return count;
+}
+
+void CFamily::BeginEdit() {
+    if (m_bEditing) return;
+    m_bEditing = true;
+    for (const auto& m : m_members) m_snapshot.push_back(m->Clone());
+}
+
+void CFamily::CommitEdit() {
+    m_snapshot.clear();
+    m_bEditing = false;
+}
+
+void CFamily::CancelEdit() {
+    if (!m_bEditing) return;  // without copies there is nothing to go back to
+    m_members = std::move(m_snapshot);
+    m_snapshot.clear();
+    m_bEditing = false;
+}

@@ -1,0 +1,43 @@
+#include "model/FamilyMember.h"
+
+#include <cmath>
+
+#include "model/Clock.h"
+
+namespace {
+
+// Days from the birthday up to now. A birthday in the future, or none at all,
+// counts as today: a member is never younger than newborn.
+double DaysLived(const CDate& birthday) {
+    if (!birthday.IsValid()) return 0.0;
+    const CDate now = Clock::Now();
+    if (!now.IsValid()) return 0.0;
+    const double days = now.DaysSince(birthday);
+    return days > 0.0 ? days : 0.0;
+}
+
+}  // namespace
+
+CFamilyMember::CFamilyMember() : m_dtBirthday(Clock::Now()) {}
+
+CFamilyMember::CFamilyMember(std::string name, std::int32_t gender, const CDate& birthday)
+    : m_strName(std::move(name)), m_nGender(gender), m_dtBirthday(birthday) {}
+
+double CFamilyMember::GetFactor() const {
+    if (m_bCustomFactor) return m_dFactor;
+    // Whole days, then 365-day years (unlike the age, which counts 365.25-day years).
+    const auto days = static_cast<long long>(std::trunc(DaysLived(m_dtBirthday)));
+    const long long years = days / 365;
+    if (years < 7) return 0.5;
+    if (years < 12) return 0.75;
+    if (years < 19) return m_nGender == kFemale ? 1.25 : 1.5;
+    return 1.0;
+}
+
+int CFamilyMember::GetAge() const {
+    return static_cast<int>(std::trunc(DaysLived(m_dtBirthday) * 0.0027378507871321013));
+}
+
+std::unique_ptr<CFamilyMember> CFamilyMember::Clone() const {
+    return std::make_unique<CFamilyMember>(*this);
+}

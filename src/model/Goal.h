@@ -1,0 +1,29 @@
+#pragma once
+// The household's goal: how long the storage must last, by when it must be
+// complete, and how often purchases are made towards it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/Date.h"
+
+class CGoal {
+public:
+    static constexpr std::int32_t kIntervalCount = 6;  // codes 0..5
+
+    // 0 weeks and interval -1 (neither set yet); goal date one year (365 days) from now.
+    CGoal();
+
+    void SetHaveBy(const CDate& date) { m_dtHaveBy = date; }
+
+    std::int32_t m_nWeeks = 0;      // goal period; 0 = not yet set
+    std::int32_t m_nInterval = -1;  // purchase interval code 0..5; -1 = not yet set
+    CDate m_dtHaveBy;               // goal date
+};
+
+// The interval's name as the goal line shows it ("Weekly", "Bi-weekly", "Monthly",
+// "Quarterly", "Semi-annually", "All at once"); empty for a code outside 0..5.
+std::string_view GoalIntervalName(std::int32_t interval);
+// The interval's entry in the Goals page's choice list ("Weekly", "Bi-Weekly",
+// "Monthly", "Quarterly", "Semi-Annually", "All At Once"); empty outside 0..5.
+std::string_view GoalIntervalEntry(std::int32_t interval);

@@ -1,0 +1,44 @@
+#pragma once
+// What is stored of one foodstuff: its purchases, in list order. The user's newest
+// purchase goes to the front; the order settles ties when goods are used.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "model/Purchase.h"
+
+class CPantryItem {
+public:
+    explicit CPantryItem(std::int32_t foodstuffId) : m_nID(foodstuffId) {}
+    CPantryItem(const CPantryItem&) = delete;
+    CPantryItem& operator=(const CPantryItem&) = delete;
+    ~CPantryItem() = default;
+
+    // Records a purchase at the front of the list; returns the number of purchases.
+    std::size_t AddPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires);
+    // Records a purchase at the back of the list, so that a list read from a file
+    // keeps the order it was written in; returns the number of purchases.
+    std::size_t AppendPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires);
+    // Removes and destroys that very purchase; nothing happens if it is not here.
+    void RemovePurchase(const CPurchase* purchase);
+
+    // The sum of all quantities, expired goods included, without wrapping.
+    std::uint64_t GetTotalQuantity() const;
+    // Takes a quantity out of storage, earliest-expiring purchases first (among equal
+    // dates the one nearest the front), goods that never expire last (the one nearest
+    // the back first). A purchase used up is removed. Returns what could not be taken
+    // because the item ran empty.
+    std::uint32_t UseQuantity(std::uint32_t quantity);
+
+    std::size_t GetPurchaseCount() const { return m_purchases.size(); }
+    CPurchase* GetPurchaseAt(std::size_t index);
+    const CPurchase* GetPurchaseAt(std::size_t index) const;
+
+    // The foodstuff's id; fixed, because the pantry keeps its items ordered by it.
+    const std::int32_t m_nID;
+
+private:
+    std::deque<std::unique_ptr<CPurchase>> m_purchases;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// One purchase of a foodstuff: when it was bought, when it expires (a null date:
+// never) and how much of the foodstuff's unit was bought.
+
+#include <cstdint>
+
+#include "model/Date.h"
+
+class CPurchase {
+public:
+    CPurchase() = default;
+    CPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires)
+        : m_dtPurchased(purchased), m_dtExpires(expires), m_nQuantity(quantity) {}
+
+    CDate m_dtPurchased;
+    CDate m_dtExpires;  // null: the goods do not expire
+    std::uint32_t m_nQuantity = 0;
+};

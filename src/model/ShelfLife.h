@@ -1,0 +1,14 @@
+#pragma once
+// A foodstuff's shelf life in months and the text the user reads and types it as.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The leading whole number of the text, in months unless the first "m"/"y" letter
+// of the text (either case) is a "y": then in years. "2 Yrs" -> 24, "18" -> 18,
+// "N/A" -> 0. A result beyond the 32-bit range is held at its bound.
+std::int32_t ParseShelfLife(std::string_view text);
+
+// "N/A" for 0, "%d year(s)" for whole years, else "%d month(s)".
+std::string FormatShelfLife(std::int32_t months);
