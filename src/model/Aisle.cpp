@@ -1,0 +1,86 @@
+#include "model/Aisle.h"
+
+#include <algorithm>
+
+#include "model/Market.h"
+
+namespace {
+
+template <class Vector>
+auto LowerBound(Vector& v, std::int32_t nID)
+{
+    return std::lower_bound(v.begin(), v.end(), nID,
+                            [](const std::unique_ptr<CFoodstuff>& f, std::int32_t id) { return f->m_nID < id; });
+}
+
+} // namespace
+
+CAisle::CAisle(std::int32_t nID)
+    : m_nID(nID)
+{
+}
+
+CAisle::CAisle(std::int32_t nID, const std::string& strName)
+    : m_nID(nID)
+    , m_strName(strName)
+{
+}
+
+CAisle::~CAisle() = default;
+
+bool CAisle::AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff)
+{
+    if (!pFoodstuff)
+        return false;
+    const std::int32_t nID = pFoodstuff->m_nID;
+    auto it = LowerBound(m_foodstuffs, nID);
+    if (it != m_foodstuffs.end() && (*it)->m_nID == nID)
+        return false;  // the newcomer is destroyed here
+    m_foodstuffs.insert(it, std::move(pFoodstuff));
+    if (m_pMarket)
+        m_pMarket->OnFoodstuffAdded(nID, this);
+    return true;
+}
+
+std::unique_ptr<CFoodstuff> CAisle::RemoveFoodstuff(const CFoodstuff* pFoodstuff)
+{
+    if (!pFoodstuff)
+        return nullptr;
+    return RemoveFoodstuff(pFoodstuff->m_nID);
+}
+
+std::unique_ptr<CFoodstuff> CAisle::RemoveFoodstuff(std::int32_t nID)
+{
+    auto it = LowerBound(m_foodstuffs, nID);
+    if (it == m_foodstuffs.end() || (*it)->m_nID != nID)
+        return nullptr;
+    std::unique_ptr<CFoodstuff> removed = std::move(*it);
+    m_foodstuffs.erase(it);
+    if (m_pMarket)
+        m_pMarket->OnFoodstuffRemoved(nID, this);
+    return removed;
+}
+
+CFoodstuff* CAisle::FindFoodstuff(std::int32_t nID) const
+{
+    auto it = LowerBound(m_foodstuffs, nID);
+    if (it == m_foodstuffs.end() || (*it)->m_nID != nID)
+        return nullptr;
+    return it->get();
+}
+
+CFoodstuff* CAisle::GetFoodstuffAt(std::int32_t nIndex) const
+{
+    if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_foodstuffs.size())
+        return nullptr;
+    return m_foodstuffs[static_cast<std::size_t>(nIndex)].get();
+}
+
+std::unique_ptr<CAisle> CAisle::Clone() const
+{
+    auto copy = std::make_unique<CAisle>(m_nID, m_strName);
+    copy->m_foodstuffs.reserve(m_foodstuffs.size());
+    for (const auto& f : m_foodstuffs)
+        copy->m_foodstuffs.push_back(f->Clone());  // already in order
+    return copy;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// An aisle of the catalog and the foodstuffs it owns, kept in ascending
+// identifier order. Identifier 0 is the top level (foodstuffs in no aisle).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Foodstuff.h"
+
+class CMarket;
+
+class CAisle {
+public:
+    explicit CAisle(std::int32_t nID);
+    CAisle(std::int32_t nID, const std::string& strName);
+    // Aisles live behind pointers (views point at them); copy with Clone.
+    CAisle(const CAisle&) = delete;
+    CAisle& operator=(const CAisle&) = delete;
+    virtual ~CAisle();
+
+    void SetName(const std::string& strName) { m_strName = strName; }
+
+    // Takes ownership. When the aisle already holds a foodstuff with that
+    // identifier, the newcomer is destroyed and the existing one stays.
+    // Returns true when the newcomer was inserted.
+    bool AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff);
+    // Takes the entry with pFoodstuff's identifier out without destroying it and
+    // hands ownership back; null when there is none.
+    std::unique_ptr<CFoodstuff> RemoveFoodstuff(const CFoodstuff* pFoodstuff);
+    std::unique_ptr<CFoodstuff> RemoveFoodstuff(std::int32_t nID);
+
+    CFoodstuff* FindFoodstuff(std::int32_t nID) const;
+    // The foodstuff at position nIndex in ascending identifier order (constant
+    // time), or null when nIndex is negative or not below the count.
+    CFoodstuff* GetFoodstuffAt(std::int32_t nIndex) const;
+    std::int32_t GetFoodstuffCount() const { return static_cast<std::int32_t>(m_foodstuffs.size()); }
+    // Ascending identifier order; for loops inside the core.
+    const std::vector<std::unique_ptr<CFoodstuff>>& Foodstuffs() const { return m_foodstuffs; }
+
+    // A new aisle with the same identifier and name and a clone of each foodstuff.
+    std::unique_ptr<CAisle> Clone() const;
+
+    // Never change it while the aisle sits in a catalog.
+    std::int32_t m_nID;
+    std::string m_strName;
+
+private:
+    friend class CMarket;
+    std::vector<std::unique_ptr<CFoodstuff>> m_foodstuffs;
+    // The catalog holding this aisle, told of every foodstuff that comes or goes
+    // so its identifier index stays right; null while the aisle is in no catalog.
+    CMarket* m_pMarket = nullptr;
+};

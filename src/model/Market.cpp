@@ -1,0 +1,427 @@
+#include "model/Market.h"
+
+#include <algorithm>
+#include <set>
+
+#include "model/Random.h"
+#include "storage/DelimitedTable.h"
+#include "storage/TextNumber.h"
+
+namespace {
+
+// Draws that find only taken identifiers before the range is counted for room.
+constexpr int kDrawsBeforeCounting = 64;
+// Upper bound on draws once the range is known to have room. Every identifier of
+// a range is reachable, so with one free identifier left the expected number of
+// draws is about 16,400 and this bound is practically never met.
+constexpr int kMaxDraws = 1 << 20;
+
+template <class Vector>
+auto AisleLowerBound(Vector& v, std::int32_t nID)
+{
+    return std::lower_bound(v.begin(), v.end(), nID,
+                            [](const std::unique_ptr<CAisle>& a, std::int32_t id) { return a->m_nID < id; });
+}
+
+// r scaled onto first..first+16767 the way identifiers have always been drawn.
+std::int32_t Scale(int r, double first)
+{
+    const double k = 1.0 / 32767;
+    return static_cast<std::int32_t>(r * k * 16767.0 + first);
+}
+
+const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",     "Time", "Qty",
+                                        "Cost", "Expires", "Vendor", "Priority", "Group"};
+
+} // namespace
+
+CMarket::CMarket()
+{
+    AddAisle(std::make_unique<CAisle>(0));
+}
+
+CMarket::CMarket(CMarket&& other)
+    : m_nVersion(other.m_nVersion)
+    , m_aisles(std::move(other.m_aisles))
+    , m_foodstuffIndex(std::move(other.m_foodstuffIndex))
+{
+    for (auto& a : m_aisles)
+        a->m_pMarket = this;
+    other.m_aisles.clear();
+    other.m_foodstuffIndex.clear();
+    other.m_nVersion = 0;
+    other.AddAisle(std::make_unique<CAisle>(0));
+}
+
+CMarket& CMarket::operator=(CMarket&& other)
+{
+    if (this == &other)
+        return *this;
+    m_nVersion = other.m_nVersion;
+    m_aisles = std::move(other.m_aisles);
+    m_foodstuffIndex = std::move(other.m_foodstuffIndex);
+    for (auto& a : m_aisles)
+        a->m_pMarket = this;
+    other.m_aisles.clear();
+    other.m_foodstuffIndex.clear();
+    other.m_nVersion = 0;
+    other.AddAisle(std::make_unique<CAisle>(0));
+    return *this;
+}
+
+CMarket::~CMarket() = default;
+
+// ---- Containers ----------------------------------------------------------
+
+void CMarket::Adopt(CAisle* pAisle)
+{
+    pAisle->m_pMarket = this;
+    for (const auto& f : pAisle->m_foodstuffs)
+        OnFoodstuffAdded(f->m_nID, pAisle);
+}
+
+bool CMarket::AddAisle(std::unique_ptr<CAisle> pAisle)
+{
+    if (!pAisle)
+        return false;
+    auto it = AisleLowerBound(m_aisles, pAisle->m_nID);
+    if (it != m_aisles.end() && (*it)->m_nID == pAisle->m_nID)
+        return false;  // the newcomer and its foodstuffs are destroyed here
+    CAisle* raw = pAisle.get();
+    m_aisles.insert(it, std::move(pAisle));
+    Adopt(raw);
+    return true;
+}
+
+std::unique_ptr<CAisle> CMarket::RemoveAisle(const CAisle* pAisle)
+{
+    if (!pAisle || pAisle->m_nID == 0)
+        return nullptr;
+    auto it = AisleLowerBound(m_aisles, pAisle->m_nID);
+    if (it == m_aisles.end() || (*it)->m_nID != pAisle->m_nID)
+        return nullptr;
+    std::unique_ptr<CAisle> removed = std::move(*it);
+    m_aisles.erase(it);
+    for (const auto& f : removed->m_foodstuffs)
+        OnFoodstuffRemoved(f->m_nID, removed.get());
+    removed->m_pMarket = nullptr;
+    return removed;
+}
+
+CAisle* CMarket::FindAisle(std::int32_t nID) const
+{
+    auto it = AisleLowerBound(m_aisles, nID);
+    if (it == m_aisles.end() || (*it)->m_nID != nID)
+        return nullptr;
+    return it->get();
+}
+
+CAisle* CMarket::GetTopLevel() const
+{
+    return FindAisle(0);
+}
+
+CAisle* CMarket::GetAisleAt(std::int32_t nIndex) const
+{
+    if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_aisles.size())
+        return nullptr;
+    return m_aisles[static_cast<std::size_t>(nIndex)].get();
+}
+
+bool CMarket::AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff, CAisle* pAisle)
+{
+    if (!pAisle)
+        return false;
+    return pAisle->AddFoodstuff(std::move(pFoodstuff));
+}
+
+std::int32_t CMarket::GetFoodstuffCount() const
+{
+    std::int32_t n = 0;
+    for (const auto& a : m_aisles)
+        n += a->GetFoodstuffCount();
+    return n;
+}
+
+void CMarket::OnFoodstuffAdded(std::int32_t nFoodstuffID, CAisle* pAisle)
+{
+    m_foodstuffIndex[nFoodstuffID].push_back(pAisle);
+}
+
+void CMarket::OnFoodstuffRemoved(std::int32_t nFoodstuffID, CAisle* pAisle)
+{
+    auto it = m_foodstuffIndex.find(nFoodstuffID);
+    if (it == m_foodstuffIndex.end())
+        return;
+    auto& holders = it->second;
+    holders.erase(std::remove(holders.begin(), holders.end(), pAisle), holders.end());
+    if (holders.empty())
+        m_foodstuffIndex.erase(it);
+}
+
+// ---- Lookups ---------------------------------------------------------------
+
+CAisle* CMarket::FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const
+{
+    auto it = m_foodstuffIndex.find(nFoodstuffID);
+    if (it == m_foodstuffIndex.end())
+        return nullptr;
+    // The walk in ascending aisle order meets the lowest holder first.
+    CAisle* first = nullptr;
+    for (CAisle* a : it->second)
+        if (!first || a->m_nID < first->m_nID)
+            first = a;
+    return first;
+}
+
+CAisle* CMarket::FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const
+{
+    return pFoodstuff ? FindAisleOfFoodstuff(pFoodstuff->m_nID) : nullptr;
+}
+
+CFoodstuff* CMarket::FindFoodstuff(std::int32_t nFoodstuffID) const
+{
+    CAisle* holder = FindAisleOfFoodstuff(nFoodstuffID);
+    return holder ? holder->FindFoodstuff(nFoodstuffID) : nullptr;
+}
+
+void CMarket::FindById(std::int32_t nID, CAisle*& pAisle, CFoodstuff*& pFoodstuff) const
+{
+    CAisle* aisle = FindAisle(nID);
+    CAisle* holder = FindAisleOfFoodstuff(nID);
+    // An aisle's own identifier is compared before its foodstuffs, so the aisle
+    // wins unless a lower aisle holds a foodstuff with the identifier.
+    if (aisle && (!holder || holder->m_nID >= aisle->m_nID)) {
+        pAisle = aisle;
+        pFoodstuff = nullptr;
+    } else if (holder) {
+        pAisle = holder;
+        pFoodstuff = holder->FindFoodstuff(nID);
+    } else {
+        pAisle = nullptr;
+        pFoodstuff = nullptr;
+    }
+}
+
+// ---- Identifiers -----------------------------------------------------------
+
+std::optional<std::int32_t> CMarket::NewAisleId(bool bNegative) const
+{
+    auto taken = [this](std::int32_t id) { return FindAisle(id) != nullptr; };
+    auto full = [&] {
+        std::int32_t used = 0;
+        for (const auto& a : m_aisles) {
+            const std::int32_t id = bNegative ? -a->m_nID : a->m_nID;
+            if (id >= kAisleIdFirst && id <= kAisleIdLast)
+                ++used;
+        }
+        return used >= kAisleIdLast - kAisleIdFirst + 1;
+    };
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        if (draw == kDrawsBeforeCounting && full())
+            return std::nullopt;
+        std::int32_t id = Scale(Random::Next(), kAisleIdFirst);
+        if (bNegative)
+            id = -id;
+        if (!taken(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> CMarket::NewFoodstuffId(bool bNegative) const
+{
+    auto taken = [this](std::int32_t id) { return m_foodstuffIndex.count(id) != 0; };
+    auto full = [&] {
+        std::int32_t used = 0;
+        for (const auto& entry : m_foodstuffIndex) {
+            const std::int32_t id = bNegative ? -entry.first : entry.first;
+            if (id >= kFoodstuffIdFirst && id <= kFoodstuffIdLast)
+                ++used;
+        }
+        return used >= kFoodstuffIdLast - kFoodstuffIdFirst + 1;
+    };
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        if (draw == kDrawsBeforeCounting && full())
+            return std::nullopt;
+        std::int32_t id = Scale(Random::Next(), kFoodstuffIdFirst);
+        if (bNegative)
+            id = -id;
+        if (!taken(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
+// ---- Editing ---------------------------------------------------------------
+
+void CMarket::MoveFoodstuff(CFoodstuff* pFoodstuff, CAisle* pDestination)
+{
+    if (!pFoodstuff || !pDestination || pDestination->m_pMarket != this)
+        return;
+    const std::int32_t nID = pFoodstuff->m_nID;
+    // The aisle holding this very object: with an identifier a file repeated in
+    // several aisles, the first holder may hold another foodstuff.
+    CAisle* current = nullptr;
+    auto it = m_foodstuffIndex.find(nID);
+    if (it != m_foodstuffIndex.end())
+        for (CAisle* a : it->second)
+            if (a->FindFoodstuff(nID) == pFoodstuff)
+                current = a;
+    if (!current || current == pDestination)
+        return;
+    // Handing it to an aisle that already holds that identifier would destroy it.
+    if (pDestination->FindFoodstuff(nID))
+        return;
+    pDestination->AddFoodstuff(current->RemoveFoodstuff(nID));
+}
+
+void CMarket::Copy(const CMarket& source)
+{
+    if (&source == this)
+        return;
+    m_nVersion = source.m_nVersion;
+    CAisle* top = GetTopLevel();
+    for (const auto& a : source.m_aisles) {
+        if (a->m_nID == 0) {
+            for (const auto& f : a->m_foodstuffs)
+                top->AddFoodstuff(f->Clone());
+        } else {
+            AddAisle(a->Clone());
+        }
+    }
+}
+
+// ---- Vendors ---------------------------------------------------------------
+
+std::vector<std::string> CMarket::GetVendorNames() const
+{
+    std::set<std::string> names;  // std::string orders bytes as unsigned values
+    for (const auto& a : m_aisles)
+        for (const auto& f : a->m_foodstuffs)
+            if (!f->m_strVendor.empty())
+                names.insert(f->m_strVendor);
+    return {names.begin(), names.end()};
+}
+
+int CMarket::FillVendorList(std::vector<std::string>& list, std::string_view strCurrent) const
+{
+    list = GetVendorNames();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == strCurrent)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// ---- File sections ---------------------------------------------------------
+
+void CMarket::WriteSections(CDelimitedTable& table, std::int32_t& nRow) const
+{
+    std::int32_t r = nRow;
+    table.Cell(r, 0) = "[Isles]";
+    ++r;
+    table.Cell(r, 0) = "Id";
+    table.Cell(r, 1) = "Name";
+    ++r;
+    for (const auto& a : m_aisles) {
+        if (a->m_nID == 0)
+            continue;
+        table.Cell(r, 0) = IntToText(a->m_nID);
+        table.Cell(r, 1) = a->m_strName;
+        ++r;
+    }
+    table.Cell(r, 0) = "[Foodstuff]";
+    ++r;
+    for (std::int32_t c = 0; c < 11; ++c)
+        table.Cell(r, c) = kFoodstuffHeader[c];
+    ++r;
+    for (const auto& a : m_aisles) {
+        for (const auto& f : a->m_foodstuffs) {
+            table.Cell(r, 0) = IntToText(f->m_nID);
+            table.Cell(r, 1) = f->m_strName;
+            table.Cell(r, 2) = IntToText(a->m_nID);
+            table.Cell(r, 3) = f->m_strUnit;
+            table.Cell(r, 4) = IntToText(f->m_nTime);
+            // Unsigned fields go out as "%d" of their bits and come back the same.
+            table.Cell(r, 5) = IntToText(static_cast<std::int32_t>(f->m_nQuantity));
+            table.Cell(r, 6) = IntToText(static_cast<std::int32_t>(f->m_nCost));
+            table.Cell(r, 7) = IntToText(f->m_nShelfLife);
+            table.Cell(r, 8) = f->m_strVendor;
+            table.Cell(r, 9) = IntToText(f->m_nPriority);
+            table.Cell(r, 10) = IntToText(f->m_nGroup);
+            ++r;
+        }
+    }
+    nRow = r;
+}
+
+void CMarket::ReadSections(const CDelimitedTable& table, std::int32_t& nRow)
+{
+    const std::int32_t n = table.GetRowCount();
+    std::int32_t r = nRow;
+    if (r >= n)
+        return;
+    auto isMarker = [&](std::int32_t row) {
+        const std::string& c0 = table.GetCell(row, 0);
+        return !c0.empty() && c0[0] == '[';
+    };
+
+    // Aisle rows up to the next marker, whatever section it names.
+    for (;; ++r) {
+        if (r >= n)
+            return;  // no marker: no foodstuffs
+        if (isMarker(r))
+            break;
+        AddAisle(std::make_unique<CAisle>(TextToInt(table.GetCell(r, 0)), table.GetCell(r, 1)));
+    }
+
+    // Skip the marker and the header after it.
+    r += 2;
+    CAisle* top = GetTopLevel();
+    for (; r < n; ++r) {
+        if (isMarker(r)) {
+            nRow = r;
+            return;
+        }
+        auto f = std::make_unique<CFoodstuff>(TextToInt(table.GetCell(r, 0)));
+        f->m_strName = table.GetCell(r, 1);
+        f->m_strUnit = table.GetCell(r, 3);
+        f->m_nTime = TextToInt(table.GetCell(r, 4));
+        f->m_nQuantity = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 5)));
+        f->m_nCost = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 6)));
+        f->m_nShelfLife = TextToInt(table.GetCell(r, 7));
+        f->m_strVendor = table.GetCell(r, 8);
+        f->m_nPriority = TextToInt(table.GetCell(r, 9));
+        f->m_nGroup = TextToInt(table.GetCell(r, 10));
+        // A row naming no aisle of the catalog is kept at the top level.
+        CAisle* aisle = FindAisle(TextToInt(table.GetCell(r, 2)));
+        (aisle ? aisle : top)->AddFoodstuff(std::move(f));
+    }
+}
+
+// ---- The catalog file ------------------------------------------------------
+
+bool CMarket::LoadTemplate()
+{
+    return LoadTemplate(kTemplateFileName);
+}
+
+bool CMarket::LoadTemplate(const std::string& strPath)
+{
+    CDelimitedTable table;
+    const bool read = table.Read(strPath, ',', -1) == 0;
+    m_nVersion = TextToInt(table.GetCell(1, 0));
+    std::int32_t row = 4;
+    ReadSections(table, row);
+    return read;
+}
+
+bool CMarket::SaveTemplate(const std::string& strPath) const
+{
+    CDelimitedTable table;
+    table.Cell(0, 0) = "[Version]";
+    table.Cell(1, 0) = IntToText(m_nVersion);
+    std::int32_t row = 2;
+    WriteSections(table, row);
+    return table.Write(strPath, ',') == 0;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The supermarket catalog: aisles (ascending identifier order, the top level 0
+// always present) and their foodstuffs, with the [Isles]/[Foodstuff] file
+// sections, identifier generation and the editing operations.
+//
+// File sections. A pantry file embeds the catalog; its reader and writer call:
+//     CDelimitedTable t;                 // comma-delimited
+//     std::int32_t row = ...;            // writing: the row for "[Isles]"
+//     market.WriteSections(t, row);      // row is now the first row after the catalog
+//     ...
+//     std::int32_t row = ...;            // reading: the first aisle row, i.e. the
+//     market.ReadSections(t, row);       //   row after the [Isles] marker and header
+//     // row now indexes the next section's marker ("[Pantry]"), or is unchanged
+//     // when the foodstuff rows ran to the end of the table.
+// The catalog file "supermarket.pvm" is: "[Version]", the version number, then
+// the two sections (LoadTemplate / SaveTemplate).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Aisle.h"
+#include "model/Foodstuff.h"
+
+class CDelimitedTable;
+
+class CMarket {
+public:
+    // The name of the catalog template, read from the working directory.
+    static constexpr const char* kTemplateFileName = "supermarket.pvm";
+    // Identifiers of the two ranges NewAisleId / NewFoodstuffId draw from
+    // (negated for negative identifiers); 16768 belongs to both.
+    static constexpr std::int32_t kAisleIdFirst = 1;
+    static constexpr std::int32_t kAisleIdLast = 16768;
+    static constexpr std::int32_t kFoodstuffIdFirst = 16768;
+    static constexpr std::int32_t kFoodstuffIdLast = 33535;
+
+    // A catalog with only the empty top-level aisle; version 0.
+    CMarket();
+    CMarket(const CMarket&) = delete;
+    CMarket& operator=(const CMarket&) = delete;
+    // Moving leaves other an empty catalog (top level only, version 0).
+    CMarket(CMarket&& other);
+    CMarket& operator=(CMarket&& other);
+    virtual ~CMarket();
+
+    // ---- Containers.
+    // Takes ownership. When an aisle with that identifier exists, the newcomer (and
+    // any foodstuffs it holds) is destroyed and the existing one stays. Returns true
+    // when the newcomer was inserted.
+    bool AddAisle(std::unique_ptr<CAisle> pAisle);
+    // Takes the aisle out without destroying it and hands ownership back; null when
+    // the catalog has no aisle with its identifier. The top level cannot be removed.
+    std::unique_ptr<CAisle> RemoveAisle(const CAisle* pAisle);
+    CAisle* FindAisle(std::int32_t nID) const;
+    // The top-level aisle (identifier 0); never null.
+    CAisle* GetTopLevel() const;
+    // The aisle at position nIndex in ascending identifier order (constant time), or
+    // null past the end.
+    CAisle* GetAisleAt(std::int32_t nIndex) const;
+    std::int32_t GetAisleCount() const { return static_cast<std::int32_t>(m_aisles.size()); }
+    const std::vector<std::unique_ptr<CAisle>>& Aisles() const { return m_aisles; }
+    // CAisle::AddFoodstuff on pAisle.
+    bool AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff, CAisle* pAisle);
+    // Number of foodstuffs in all aisles.
+    std::int32_t GetFoodstuffCount() const;
+
+    // ---- Lookups. Results are those of a walk over the aisles in ascending
+    // identifier order; an identifier index makes them fast.
+    // The first aisle holding a foodstuff with that identifier, or null.
+    CAisle* FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const;
+    CAisle* FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const;
+    // The foodstuff with that identifier in the first aisle holding one, or null.
+    CFoodstuff* FindFoodstuff(std::int32_t nFoodstuffID) const;
+    // Resolves an identifier of either kind. Walking the aisles in ascending order,
+    // each aisle's own identifier is compared before its foodstuffs: a matching aisle
+    // gives (aisle, null), a matching foodstuff (its aisle, the foodstuff); no match
+    // gives (null, null). So 16768 shared by an aisle and a foodstuff resolves to
+    // whichever that walk meets first.
+    void FindById(std::int32_t nID, CAisle*& pAisle, CFoodstuff*& pFoodstuff) const;
+
+    // ---- Identifiers. A fresh identifier no aisle (foodstuff) of this catalog has,
+    // drawn with Random::Next: aisles 1..16768, foodstuffs 16768..33535, negated
+    // when bNegative. Empty when the range is full (or no free identifier came up in
+    // a bounded number of draws): the catalog is full.
+    std::optional<std::int32_t> NewAisleId(bool bNegative) const;
+    std::optional<std::int32_t> NewFoodstuffId(bool bNegative) const;
+
+    // ---- Editing.
+    // Hands a foodstuff of this catalog over to pDestination (an aisle of this
+    // catalog); nothing happens when it is already there or is not in the catalog.
+    void MoveFoodstuff(CFoodstuff* pFoodstuff, CAisle* pDestination);
+    // Makes this catalog, freshly constructed, a deep copy of source (version,
+    // aisles, names, foodstuffs); nothing is shared.
+    void Copy(const CMarket& source);
+
+    // ---- Vendors.
+    // The non-empty vendor texts of all foodstuffs, once each, in ascending byte order.
+    std::vector<std::string> GetVendorNames() const;
+    // Fills list with GetVendorNames and returns the index of the entry equal to
+    // strCurrent byte for byte, or -1.
+    int FillVendorList(std::vector<std::string>& list, std::string_view strCurrent) const;
+
+    // ---- File sections.
+    // Writes "[Isles]", its header, one row per aisle but the top level, then
+    // "[Foodstuff]", its header and one row per foodstuff, from row nRow on. On
+    // return nRow is the first row after the last row written.
+    void WriteSections(CDelimitedTable& table, std::int32_t& nRow) const;
+    // Reads aisle rows from nRow (the first row after the [Isles] header) up to the
+    // next row whose column 0 begins with "[", skips that marker and the header after
+    // it, then reads foodstuff rows up to the next such row, whose index is left in
+    // nRow; nRow is unchanged when the rows run out first. Aisle rows whose
+    // identifier is already present (0 included) are ignored; a foodstuff whose
+    // "Aisle" names no aisle of the catalog goes to the top level.
+    void ReadSections(const CDelimitedTable& table, std::int32_t& nRow);
+
+    // ---- The catalog file.
+    // Reads the catalog file (by default "supermarket.pvm" in the working directory)
+    // into this catalog: version from row 1, sections from row 4. A missing file
+    // leaves the catalog as it is, with version 0. Returns true when the file was read.
+    bool LoadTemplate();
+    bool LoadTemplate(const std::string& strPath);
+    // Writes this catalog as a catalog file. Returns true on success.
+    bool SaveTemplate(const std::string& strPath) const;
+
+    std::int32_t m_nVersion = 0;
+
+private:
+    friend class CAisle;
+    // Index upkeep, called by CAisle when a foodstuff enters or leaves an aisle
+    // of this catalog.
+    void OnFoodstuffAdded(std::int32_t nFoodstuffID, CAisle* pAisle);
+    void OnFoodstuffRemoved(std::int32_t nFoodstuffID, CAisle* pAisle);
+    void Adopt(CAisle* pAisle);
+
+    std::vector<std::unique_ptr<CAisle>> m_aisles;
+    // Foodstuff identifier -> the aisles holding it (one, unless a file held the same
+    // identifier in several aisles).
+    std::unordered_map<std::int32_t, std::vector<CAisle*>> m_foodstuffIndex;
+};
