@@ -1,0 +1,22 @@
+#pragma once
+// The figures of one foodstuff over the goal period, as the detail form, the reports
+// and the command-line tool show them. Computed on demand by CPvoDoc; never stored.
+
+#include <cstdint>
+
+class CFoodstuffFigures {
+public:
+    std::uint32_t m_nRequired = 0;      // CPvoDoc::GetRequired with the goal period
+    std::uint64_t m_nHave = 0;          // total quantity of the pantry item; 0 without one
+    std::uint64_t m_nLacking = 0;       // required - have when required > have, else 0
+    std::uint64_t m_nLackingValue = 0;  // lacking x unit cost, in cents
+    std::uint32_t m_nCost = 0;          // unit cost in cents
+    std::int32_t m_nPriority = 0;       // 1 Survival, 2 Standard, 4 Luxury
+    bool m_bShown = false;              // the priority shares a bit with the shown mask
+
+    // have x 100 / required, integer division, not capped; 100 when nothing is
+    // required (the detail form's rule; reports with other rules use the fields).
+    std::uint64_t PercentComplete() const {
+        return m_nRequired == 0 ? 100 : m_nHave * 100 / m_nRequired;
+    }
+};

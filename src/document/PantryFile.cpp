@@ -1,0 +1,212 @@
+#include "document/PantryFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+
+#include "document/FileSaver.h"
+#include "document/PvoDoc.h"
+#include "model/Clock.h"
+#include "storage/DelimitedTable.h"
+#include "storage/TextNumber.h"
+
+namespace {
+
+constexpr char kDelimiter = ',';
+constexpr std::int32_t kMinRows = 10;
+constexpr std::int32_t kGoalRow = 4;
+constexpr std::int32_t kFirstMemberRow = 7;
+
+// Foodstuffs of the first catalog whose quantity is needed once per goal period;
+// version 1 files counted them per year.
+constexpr std::int32_t kVersion1GoalPeriodIds[] = {
+    33045, 33081, 33090, 33091, 33092, 33093, 33095, 33096, 33097, 33098, 33099, 33100, 33102,
+    33104, 33105, 33108, 33109, 33112, 33114, 33115, 33116, 33119, 33120, 33121, 33122};
+
+// The text of a cell without creating it (a created column-0 cell would count as a row).
+const std::string& Text(CDelimitedTable& table, std::int32_t row, std::int32_t column) {
+    static const std::string empty;
+    return table.HasCell(row, column) ? table.Cell(row, column) : empty;
+}
+
+bool IsSectionRow(CDelimitedTable& table, std::int32_t row) {
+    const std::string& c0 = Text(table, row, 0);
+    return !c0.empty() && c0[0] == '[';
+}
+
+CDate DateOr(const std::string& text, const CDate& fallback) {
+    CDate date;
+    return CDate::Parse(text, date) ? date : fallback;
+}
+
+// "%lf": six decimals, always with a point, whatever the process locale is.
+std::string FormatFactor(double value) {
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
+    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0.000000");
+}
+
+// atof with the point as decimal separator: leading blanks, a sign, then as much of
+// a number as there is; 0 for no number. Infinity and NaN also read as 0, since a
+// factor has to take part in sums.
+double ParseFactor(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    double value = 0.0;
+    const auto res = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (res.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
+    const CGoal& goal = doc.GetGoal();
+    table.Cell(0, 0) = "[Version]";
+    table.Cell(1, 0) = IntToText(doc.GetMarket().m_nVersion);
+    table.Cell(2, 0) = "[Goal]";
+    table.Cell(3, 0) = "Weeks";
+    table.Cell(3, 1) = "Have By";
+    table.Cell(3, 2) = "Purchase Every";
+    table.Cell(3, 3) = "Shown Priorities";
+    table.Cell(kGoalRow, 0) = IntToText(goal.m_nWeeks);
+    table.Cell(kGoalRow, 1) = goal.m_dtHaveBy.Format();
+    table.Cell(kGoalRow, 2) = IntToText(goal.m_nInterval);
+    table.Cell(kGoalRow, 3) = IntToText(doc.GetShownPriorities());
+    table.Cell(5, 0) = "[Family]";
+    table.Cell(6, 0) = "ID";
+    table.Cell(6, 1) = "Name";
+    table.Cell(6, 2) = "Gender";
+    table.Cell(6, 3) = "Birthday";
+    table.Cell(6, 4) = "Factor";
+
+    std::int32_t row = kFirstMemberRow;
+    const CFamily& family = doc.GetFamily();
+    for (std::size_t i = 0; i < family.GetMemberCount(); ++i, ++row) {
+        const CFamilyMember* m = family.GetMemberAt(i);
+        table.Cell(row, 0) = IntToText(m->m_nID);
+        table.Cell(row, 1) = m->m_strName;
+        table.Cell(row, 2) = m->m_nGender != 0 ? "F" : "M";
+        table.Cell(row, 3) = m->m_dtBirthday.Format();
+        table.Cell(row, 4) = m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string();
+    }
+
+    doc.GetMarket().WriteSections(table, row);
+
+    table.Cell(row++, 0) = "[Pantry]";
+    const CPantry& pantry = doc.GetPantry();
+    for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i) {
+        table.Cell(row, 0) = "[Item]";
+        table.Cell(row, 1) = IntToText(item->m_nID);
+        ++row;
+        for (std::size_t k = 0; const CPurchase* p = item->GetPurchaseAt(k); ++k, ++row) {
+            table.Cell(row, 0) = p->m_dtPurchased.Format();
+            table.Cell(row, 1) = p->m_dtExpires.IsValid() ? p->m_dtExpires.Format() : std::string();
+            // Written as the signed value it reads back as, so every quantity round-trips.
+            table.Cell(row, 2) = IntToText(static_cast<std::int32_t>(p->m_nQuantity));
+        }
+    }
+}
+
+std::string CPantryFile::ToText(const CPvoDoc& doc) {
+    CDelimitedTable table;
+    WriteTable(doc, table);
+    return table.ToText(kDelimiter);
+}
+
+bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
+    const std::int32_t n = table.GetRowCount();
+    if (n < kMinRows) return false;
+
+    CMarket& market = doc.GetMarket();
+    market.m_nVersion = TextToInt(Text(table, 1, 0));
+
+    CGoal& goal = doc.GetGoal();
+    doc.SetShownPriorities(TextToInt(Text(table, kGoalRow, 3)));
+    goal.m_nWeeks = TextToInt(Text(table, kGoalRow, 0));
+    goal.SetHaveBy(DateOr(Text(table, kGoalRow, 1), Clock::Now()));
+    goal.m_nInterval = TextToInt(Text(table, kGoalRow, 2));
+
+    std::int32_t row = kFirstMemberRow;
+    for (; row < n && !IsSectionRow(table, row); ++row) {
+        const std::string& gender = Text(table, row, 2);
+        auto member = std::make_unique<CFamilyMember>(
+            Text(table, row, 1), !gender.empty() && gender[0] == 'M' ? 0 : 1,
+            DateOr(Text(table, row, 3), Clock::Now()));
+        member->m_nID = TextToInt(Text(table, row, 0));
+        if (const std::string& factor = Text(table, row, 4); !factor.empty()) {
+            member->m_bCustomFactor = true;
+            member->m_dFactor = ParseFactor(factor);
+        }
+        doc.GetFamily().AddMember(std::move(member));
+    }
+
+    // Row `row` holds "[Isles]", the next its header.
+    std::int32_t pantryRow = row + 2;
+    market.ReadSections(table, pantryRow);
+
+    CPantry& pantry = doc.GetPantry();
+    for (const auto& aisle : market.Aisles())
+        for (const auto& food : aisle->Foodstuffs()) pantry.GetOrCreate(food->m_nID);
+
+    CPantryItem* current = nullptr;
+    for (row = pantryRow + 1; row < n; ++row) {
+        if (IsSectionRow(table, row)) {
+            const std::int32_t id = TextToInt(Text(table, row, 1));
+            CPantryItem& item = pantry.GetOrCreate(id);
+            current = id != 0 ? &item : nullptr;
+            continue;
+        }
+        if (current == nullptr) continue;
+        const CDate purchased = DateOr(Text(table, row, 0), Clock::Now());
+        const CDate expires = DateOr(Text(table, row, 1), CDate::Null());
+        const auto quantity = static_cast<std::uint32_t>(TextToInt(Text(table, row, 2)));
+        // Appended, so a plan reads back in the order it was saved.
+        current->AppendPurchase(purchased, quantity, expires);
+    }
+
+    if (market.m_nVersion == 1) {
+        for (const std::int32_t id : kVersion1GoalPeriodIds)
+            if (CAisle* aisle = market.FindAisleOfFoodstuff(id))
+                if (CFoodstuff* food = aisle->FindFoodstuff(id)) food->m_nTime = CFoodstuff::TIME_GOAL_PERIOD;
+        market.m_nVersion = kCurrentVersion;
+    } else if (market.m_nVersion == 2) {
+        market.m_nVersion = kCurrentVersion;
+    }
+    return true;
+}
+
+bool CPantryFile::Save(const CPvoDoc& doc, const std::string& strPath, std::string& strReason) {
+    return CFileSaver::Save(strPath, ToText(doc), strReason);
+}
+
+bool CPantryFile::Load(CPvoDoc& doc, const std::string& strPath, std::string& strReason) {
+    struct stat st {};
+    if (::stat(strPath.c_str(), &st) != 0) {
+        strReason = strPath + ": cannot be read: " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        strReason = strPath + ": is a directory";
+        return false;
+    }
+    CDelimitedTable table;
+    errno = 0;
+    if (table.Read(strPath, kDelimiter, -1) != 0) {
+        const int err = errno;
+        strReason = strPath + ": cannot be read";
+        if (err != 0) strReason += std::string(": ") + std::strerror(err);
+        return false;
+    }
+    if (!ReadTable(table, doc)) {
+        strReason = strPath + ": is not a pantry file";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,276 @@
+#include "document/PvoDoc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "document/PantryFile.h"
+#include "document/PantryWindowActivator.h"
+#include "document/PvoView.h"
+#include "document/ReportWindow.h"
+#include "document/ReportWindowFactory.h"
+#include "document/SetupRunner.h"
+#include "model/Clock.h"
+
+namespace {
+
+// How many of the time unit fit in a period of w weeks.
+double PeriodFactor(std::int32_t nTime, std::uint32_t w) {
+    switch (nTime) {
+    case CFoodstuff::TIME_WEEK: return static_cast<double>(w);
+    case CFoodstuff::TIME_MONTH: return static_cast<double>(w) * 0.25;  // a month counts as 4 weeks
+    case CFoodstuff::TIME_YEAR: return static_cast<double>(w) * 0.019230769230769232;  // w / 52
+    case CFoodstuff::TIME_GOAL_PERIOD: return 1.0;
+    default: return 0.0;
+    }
+}
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
+                                                             : a + b;
+}
+
+}  // namespace
+
+CPvoDoc::CPvoDoc() = default;
+CPvoDoc::~CPvoDoc() = default;
+
+// ---------------------------------------------------------------- views
+
+void CPvoDoc::AddView(IPvoView* pView) {
+    if (pView != nullptr && std::find(m_views.begin(), m_views.end(), pView) == m_views.end())
+        m_views.push_back(pView);
+}
+
+void CPvoDoc::RemoveView(IPvoView* pView) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+}
+
+void CPvoDoc::UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint) {
+    // The side effect comes first, so every view sees the flag and the cache as
+    // they will stay.
+    if (pHint != nullptr) {
+        switch (pHint->m_nType) {
+        case CPvoHint::HINT_SELECT:
+            if (m_pActivator != nullptr) m_pActivator->ActivatePantryWindows(*this);
+            break;
+        case CPvoHint::HINT_ITEM_CHANGED:
+        case CPvoHint::HINT_ITEM_DELETED:
+        case CPvoHint::HINT_DOCUMENT_CHANGED:
+        case CPvoHint::HINT_PRIORITIES_CHANGED:
+            m_bLackingCostValid = false;
+            SetModifiedFlag(true);
+            break;
+        case CPvoHint::HINT_ITEM_ADDED:
+        case CPvoHint::HINT_NAME_CHANGED:
+        case CPvoHint::HINT_ITEM_MOVED:
+        case CPvoHint::HINT_AISLE_ADDED:
+        case CPvoHint::HINT_AISLE_DELETED:
+            SetModifiedFlag(true);
+            break;
+        default:
+            break;
+        }
+    }
+    // A view may attach or detach views (closing a window) while it reacts; walk a
+    // copy and skip any view that has gone in the meantime.
+    const std::vector<IPvoView*> views = m_views;
+    for (IPvoView* pView : views) {
+        if (pView == pSender) continue;
+        if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end()) continue;
+        pView->OnUpdate(pSender, pHint);
+    }
+}
+
+void CPvoDoc::UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID) {
+    const CPvoHint hint(nType, nID);
+    UpdateAllViews(pSender, &hint);
+}
+
+// ---------------------------------------------------------------- figures
+
+std::uint32_t CPvoDoc::GetRequired(std::int32_t nID, std::int32_t nWeeks, std::uint32_t* pCost,
+                                   std::int32_t* pPriority) const {
+    // Looked up as a foodstuff: an aisle that happens to share the identifier
+    // (16768 belongs to both ranges) must not hide the foodstuff's requirement.
+    const CFoodstuff* pFood = m_market.FindFoodstuff(nID);
+    if (pFood == nullptr) return 0;
+    if (pPriority != nullptr) *pPriority = pFood->m_nPriority;
+    if (pCost != nullptr) *pCost = pFood->m_nCost;
+    if (nWeeks < 0) nWeeks = m_goal.m_nWeeks;
+    const double f = PeriodFactor(pFood->m_nTime, static_cast<std::uint32_t>(nWeeks));
+    const double count = m_family.CountGroup(pFood->m_nGroup);
+    const double p = static_cast<double>(pFood->m_nQuantity) * f;
+    const double r = count * p + 0.6;
+    // Anything a 32-bit count cannot hold (a negative custom factor, absurd
+    // quantities) is held at the nearest bound instead of wrapping.
+    if (!(r >= 1.0)) return 0;
+    if (r >= 4294967295.0) return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(r);
+}
+
+std::uint64_t CPvoDoc::GetLackingCost(std::int32_t nWeeks) const {
+    const bool bGoalPeriod = nWeeks < 0;
+    if (bGoalPeriod && m_bLackingCostValid) return m_nLackingCost;
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0;; ++i) {
+        const CPantryItem* pItem = m_pantry.GetItemAt(i);
+        if (pItem == nullptr) break;
+        std::uint32_t cost = 0;
+        std::int32_t priority = 0;  // an item without a foodstuff stays unshown
+        const std::uint64_t required = GetRequired(pItem->m_nID, nWeeks, &cost, &priority);
+        const std::uint64_t have = pItem->GetTotalQuantity();
+        if (IsShown(priority) && have < required) sum = SaturatingAdd(sum, (required - have) * cost);
+    }
+    if (bGoalPeriod) {
+        m_nLackingCost = sum;
+        m_bLackingCostValid = true;
+    }
+    return sum;
+}
+
+std::int32_t CPvoDoc::GetIntervalCount(const CDate& dtGoal, std::int32_t nInterval) const {
+    const CDate now = Clock::Now();
+    if (!dtGoal.IsValid() || !now.IsValid()) return 1;
+    const double weeks = std::trunc(dtGoal.DaysSince(now) * 0.14285714285714285);
+    // A goal date already past: everything lacking is due now, in one purchase.
+    if (weeks < 0.0) return 1;
+    const auto left = static_cast<std::int32_t>(std::min(weeks, 2147483647.0));
+    std::int32_t count = 1;
+    switch (nInterval) {
+    case 0: count = left; break;
+    case 1: count = left / 2; break;
+    case 2: count = static_cast<std::int32_t>(std::trunc(left * 0.23255813953488372)); break;
+    case 3: count = left / 13; break;
+    case 4: count = left / 26; break;
+    default: count = 1; break;
+    }
+    return count == 0 ? 1 : count;
+}
+
+std::uint64_t CPvoDoc::GetBudgetPerInterval(std::int32_t nWeeks, const CDate& dtGoal,
+                                            std::int32_t nInterval) const {
+    return GetLackingCost(nWeeks) / static_cast<std::uint64_t>(GetIntervalCount(dtGoal, nInterval));
+}
+
+void CPvoDoc::SetShownPriorities(std::int32_t nMask) {
+    m_nShownPriorities = nMask;
+    m_bLackingCostValid = false;
+}
+
+CFoodstuffFigures CPvoDoc::GetFoodstuffFigures(std::int32_t nID) const {
+    CFoodstuffFigures fig;
+    fig.m_nRequired = GetRequired(nID, -1, &fig.m_nCost, &fig.m_nPriority);
+    if (const CPantryItem* pItem = m_pantry.Find(nID)) fig.m_nHave = pItem->GetTotalQuantity();
+    fig.m_nLacking = fig.m_nRequired > fig.m_nHave ? fig.m_nRequired - fig.m_nHave : 0;
+    fig.m_nLackingValue = fig.m_nLacking * fig.m_nCost;
+    fig.m_bShown = IsShown(fig.m_nPriority);
+    return fig;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+bool CPvoDoc::OnNewDocument(const CMarket& templateCatalog) {
+    m_strPathName.clear();
+    m_bModified = false;
+    m_market = CMarket();
+    m_market.Copy(templateCatalog);
+    m_pantry = CPantry();
+    for (const auto& pAisle : m_market.Aisles())
+        for (const auto& pFood : pAisle->Foodstuffs()) m_pantry.GetOrCreate(pFood->m_nID);
+    SetShownPriorities(PRIORITY_SURVIVAL);
+    OnSetup();
+    return true;
+}
+
+bool CPvoDoc::OnOpenDocument(const std::string& strPath, std::string* pstrError) {
+    // Read into a scratch document so that a failed open leaves this one as it was.
+    CPvoDoc fresh;
+    std::string strError;
+    if (!CPantryFile::Load(fresh, strPath, strError)) {
+        if (pstrError != nullptr) *pstrError = strError;
+        return false;
+    }
+    m_goal = fresh.m_goal;
+    m_family = std::move(fresh.m_family);
+    m_market = std::move(fresh.m_market);
+    m_pantry = std::move(fresh.m_pantry);
+    SetShownPriorities(fresh.m_nShownPriorities);
+    m_strPathName = strPath;
+    m_strTitle = FileNameOf(strPath);
+    m_bModified = false;
+    return true;
+}
+
+bool CPvoDoc::OnSaveDocument(const std::string& strPath, std::string* pstrError) {
+    std::string strError;
+    if (!CPantryFile::Save(*this, strPath, strError)) {
+        if (pstrError != nullptr) *pstrError = strError;
+        return false;
+    }
+    m_bModified = false;
+    m_strPathName = strPath;
+    m_strTitle = FileNameOf(strPath);
+    RetitleReportWindows(m_strTitle);
+    return true;
+}
+
+std::string CPvoDoc::FileNameOf(const std::string& strPath) {
+    const auto pos = strPath.find_last_of("/\\");
+    return pos == std::string::npos ? strPath : strPath.substr(pos + 1);
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPvoDoc::OnSetup() {
+    if (m_pSetupRunner != nullptr && m_pSetupRunner->RunSetup(*this))
+        UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+}
+
+void CPvoDoc::TogglePriority(std::int32_t nBit) {
+    m_nShownPriorities ^= nBit;
+    UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+}
+
+IReportWindow*& CPvoDoc::ReportWindowSlot(ReportWindowKind kind) {
+    switch (kind) {
+    case ReportWindowKind::Summary: return m_pSummaryFrame;
+    case ReportWindowKind::ShoppingList: return m_pShoppingFrame;
+    case ReportWindowKind::PantryList: return m_pPantryListFrame;
+    case ReportWindowKind::Rotation: break;
+    }
+    return m_pRotationFrame;
+}
+
+IReportWindow* CPvoDoc::GetReportWindow(ReportWindowKind kind) const {
+    return const_cast<CPvoDoc*>(this)->ReportWindowSlot(kind);
+}
+
+void CPvoDoc::ToggleReportWindow(ReportWindowKind kind) {
+    IReportWindow*& slot = ReportWindowSlot(kind);
+    if (slot != nullptr) {
+        // Forget the window before closing it: its closing notice then finds nothing.
+        IReportWindow* pWindow = slot;
+        slot = nullptr;
+        pWindow->Close();
+        return;
+    }
+    if (m_pReportFactory == nullptr) return;
+    IReportWindow* pWindow = m_pReportFactory->OpenReportWindow(
+        *this, kind, m_strTitle + std::string(ReportWindowTitleSuffix(kind)));
+    ReportWindowSlot(kind) = pWindow;
+}
+
+void CPvoDoc::OnReportWindowClosed(IReportWindow* pWindow) {
+    if (pWindow == nullptr) return;
+    for (ReportWindowKind kind : kAllReportWindowKinds) {
+        IReportWindow*& slot = ReportWindowSlot(kind);
+        if (slot == pWindow) slot = nullptr;
+    }
+}
+
+void CPvoDoc::RetitleReportWindows(const std::string& strTitle) {
+    for (ReportWindowKind kind : kAllReportWindowKinds)
+        if (IReportWindow* pWindow = ReportWindowSlot(kind))
+            pWindow->SetTitle(strTitle + std::string(ReportWindowTitleSuffix(kind)));
+}

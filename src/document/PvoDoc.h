@@ -1,0 +1,188 @@
+#pragma once
+// The pantry document: one plan (goal, family, catalog, pantry) stored in one .pvo
+// file. It computes the plan-wide figures, is the hub through which every change
+// reaches the views (UpdateAllViews), and runs the plan-wide commands: New, Setup,
+// the four report windows and the three Show commands. It knows windows only through
+// the small hook interfaces beside it, which the desktop layer implements; without
+// hooks (the command-line tool, core tests) those commands do only their core part.
+//
+// Typical use by a window that changed the plan:
+//     pantryItem->AddPurchase(...);
+//     CPvoHint hint(CPvoHint::HINT_ITEM_CHANGED, foodstuffId);
+//     doc.UpdateAllViews(this, &hint);
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/FoodstuffFigures.h"
+#include "document/PvoHint.h"
+#include "document/ReportWindowKind.h"
+#include "model/Date.h"
+#include "model/Family.h"
+#include "model/Goal.h"
+#include "model/Market.h"
+#include "model/Pantry.h"
+
+class IPantryWindowActivator;
+class IPvoView;
+class IReportWindow;
+class IReportWindowFactory;
+class ISetupRunner;
+
+class CPvoDoc {
+public:
+    // Priority bits of a foodstuff and of the shown-priorities mask.
+    static constexpr std::int32_t PRIORITY_SURVIVAL = 1;
+    static constexpr std::int32_t PRIORITY_STANDARD = 2;
+    static constexpr std::int32_t PRIORITY_LUXURY = 4;
+
+    // An empty plan: default goal, no members, a catalog with only its top level, an
+    // empty pantry, Survival shown, no report windows, not modified.
+    CPvoDoc();
+    virtual ~CPvoDoc();
+    CPvoDoc(const CPvoDoc&) = delete;
+    CPvoDoc& operator=(const CPvoDoc&) = delete;
+
+    // ---- The plan. Change it directly, then broadcast a hint (UpdateAllViews).
+    CGoal& GetGoal() { return m_goal; }
+    const CGoal& GetGoal() const { return m_goal; }
+    CFamily& GetFamily() { return m_family; }
+    const CFamily& GetFamily() const { return m_family; }
+    CMarket& GetMarket() { return m_market; }
+    const CMarket& GetMarket() const { return m_market; }
+    CPantry& GetPantry() { return m_pantry; }
+    const CPantry& GetPantry() const { return m_pantry; }
+
+    // ---- Title, path and modified flag (what a desktop document class keeps).
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+    // The file the plan was last opened from or saved to; empty for a new plan.
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& strPath) { m_strPathName = strPath; }
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+
+    // ---- Views and the update protocol.
+    // Attaching a view twice has no effect; detaching an unknown one neither.
+    void AddView(IPvoView* pView);
+    void RemoveView(IPvoView* pView);
+    // Attached views in attachment order.
+    const std::vector<IPvoView*>& GetViews() const { return m_views; }
+
+    // Applies the side effect of the hint's code, then calls OnUpdate on every
+    // attached view except pSender, in attachment order, synchronously:
+    //   HINT_SELECT        the pantry windows are activated; not marked modified;
+    //   codes 1, 2, 5, 8, 9  marked modified;
+    //   codes 3, 4, 6, 7     marked modified and the cached lacking cost dropped.
+    // A null hint or a code outside 0..9 has no side effect but still reaches the
+    // views. Re-entrant: a view may broadcast from inside OnUpdate and that broadcast
+    // completes first. A view detached during a broadcast is not called afterwards.
+    void UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint = nullptr);
+    // Shorthand that builds the hint.
+    void UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID = 0);
+
+    // ---- Hooks into the desktop layer (not owned; null to remove).
+    void SetPantryWindowActivator(IPantryWindowActivator* p) { m_pActivator = p; }
+    void SetSetupRunner(ISetupRunner* p) { m_pSetupRunner = p; }
+    void SetReportWindowFactory(IReportWindowFactory* p) { m_pReportFactory = p; }
+
+    // ---- Figures. Weeks -1 (any negative value) means the goal period.
+    // The quantity of a foodstuff required for the period: quantity x period factor
+    // of its time unit x CFamily::CountGroup of its group, + 0.6, truncated (a
+    // requirement too large for 32 bits is clamped). 0 for an id that names no
+    // foodstuff, in which case pCost and pPriority are left untouched.
+    std::uint32_t GetRequired(std::int32_t nID, std::int32_t nWeeks = -1,
+                              std::uint32_t* pCost = nullptr,
+                              std::int32_t* pPriority = nullptr) const;
+    // The cost in cents of everything lacking among the shown foodstuffs for the
+    // period. The goal-period value (-1) is cached until a hint 3, 4, 6 or 7 or a
+    // change through SetShownPriorities; other periods never touch the cache.
+    std::uint64_t GetLackingCost(std::int32_t nWeeks = -1) const;
+    // The number of purchase intervals (code 0..5, other codes: one purchase) left
+    // until the goal date; at least 1, and 1 for a goal date already past.
+    std::int32_t GetIntervalCount(const CDate& dtGoal, std::int32_t nInterval) const;
+    // GetLackingCost(nWeeks) / GetIntervalCount(dtGoal, nInterval), in cents.
+    std::uint64_t GetBudgetPerInterval(std::int32_t nWeeks, const CDate& dtGoal,
+                                       std::int32_t nInterval) const;
+    // The shown-priorities mask (1 Survival, 2 Standard, 4 Luxury).
+    std::int32_t GetShownPriorities() const { return m_nShownPriorities; }
+    // True when a foodstuff of this priority is shown under the current mask.
+    bool IsShown(std::int32_t nPriority) const { return (nPriority & m_nShownPriorities) != 0; }
+    // Sets the mask without a broadcast (file reading, the command-line tool); drops
+    // the cached lacking cost, does not mark the plan modified.
+    void SetShownPriorities(std::int32_t nMask);
+    // Required, have, lacking and lacking value of one foodstuff over the goal period.
+    CFoodstuffFigures GetFoodstuffFigures(std::int32_t nID) const;
+
+    // ---- Lifecycle.
+    // File > New on a freshly constructed document: no path, not modified, the
+    // catalog copied from templateCatalog, one empty pantry item per foodstuff, only
+    // Survival shown, then the Setup command (OnSetup). Always returns true; the plan
+    // is modified afterwards only if Setup was confirmed.
+    bool OnNewDocument(const CMarket& templateCatalog);
+    // Fills a freshly constructed document from a .pvo file (older versions upgraded).
+    // On failure returns false with the reason in *pstrError ("cannot be read: ...",
+    // "is not a pantry file"); the document is then to be discarded. On success the
+    // path name and title (the file name) are set and the plan is not modified.
+    bool OnOpenDocument(const std::string& strPath, std::string* pstrError = nullptr);
+    // Writes the plan to strPath safely (a temporary file beside it, flushed to disk,
+    // renamed over it). On success: not modified, path name and title = the file,
+    // report windows retitled. On failure: returns false with the reason in
+    // *pstrError; the previous file, the modified flag and the titles are unchanged.
+    bool OnSaveDocument(const std::string& strPath, std::string* pstrError = nullptr);
+
+    // ---- Commands.
+    // Edit > Setup: runs the Setup hook; when confirmed, broadcasts hint 6 without
+    // sender. Without a hook nothing happens.
+    void OnSetup();
+    // View > Summary / Shopping List / Pantry List / Rotation: closes this document's
+    // window of that kind when one is open, else opens one titled GetTitle() + the
+    // kind's suffix through the report window hook.
+    void OnViewSummary() { ToggleReportWindow(ReportWindowKind::Summary); }
+    void OnViewShoppingList() { ToggleReportWindow(ReportWindowKind::ShoppingList); }
+    void OnViewPantryList() { ToggleReportWindow(ReportWindowKind::PantryList); }
+    void OnViewRotation() { ToggleReportWindow(ReportWindowKind::Rotation); }
+    void ToggleReportWindow(ReportWindowKind kind);
+    // Supermarket > Show Survival / Standard / Luxury: flips one bit of the mask and
+    // broadcasts hint 7 without sender.
+    void OnShowSurvival() { TogglePriority(PRIORITY_SURVIVAL); }
+    void OnShowStandard() { TogglePriority(PRIORITY_STANDARD); }
+    void OnShowLuxury() { TogglePriority(PRIORITY_LUXURY); }
+
+    // ---- Report windows (non-owning; null when no such window is open; the View
+    // commands show a check mark while not null).
+    IReportWindow* GetReportWindow(ReportWindowKind kind) const;
+    // Every report window calls this when it goes away, however it was closed; the
+    // reference to it is cleared. Unknown windows are ignored.
+    void OnReportWindowClosed(IReportWindow* pWindow);
+
+    // The file name part of a path: the text after the last '/' or '\'.
+    static std::string FileNameOf(const std::string& strPath);
+
+private:
+    void TogglePriority(std::int32_t nBit);
+    void RetitleReportWindows(const std::string& strTitle);
+    IReportWindow*& ReportWindowSlot(ReportWindowKind kind);
+
+    CGoal m_goal;
+    CFamily m_family;
+    CMarket m_market;
+    CPantry m_pantry;
+    IReportWindow* m_pSummaryFrame = nullptr;
+    IReportWindow* m_pShoppingFrame = nullptr;
+    IReportWindow* m_pPantryListFrame = nullptr;
+    IReportWindow* m_pRotationFrame = nullptr;
+    std::int32_t m_nShownPriorities = PRIORITY_SURVIVAL;
+    mutable bool m_bLackingCostValid = false;
+    mutable std::uint64_t m_nLackingCost = 0;
+
+    std::string m_strTitle;
+    std::string m_strPathName;
+    bool m_bModified = false;
+    std::vector<IPvoView*> m_views;
+    IPantryWindowActivator* m_pActivator = nullptr;
+    ISetupRunner* m_pSetupRunner = nullptr;
+    IReportWindowFactory* m_pReportFactory = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Anything that shows a document and must follow its changes: the catalog trees,
+// the detail forms and the report views implement it and attach to the document.
+
+class CPvoHint;
+
+class IPvoView {
+public:
+    virtual ~IPvoView() = default;
+
+    // Called by CPvoDoc::UpdateAllViews for every attached view except the sender,
+    // after the document has applied the hint's side effect. pHint is null for a
+    // plain "refresh everything" (a view's first update). A view may broadcast a
+    // further hint from here; that broadcast completes before this call returns.
+    virtual void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) = 0;
+};
