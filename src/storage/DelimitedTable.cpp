@@ -1,5 +1,6 @@
 #include "storage/DelimitedTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -82,8 +83,14 @@ std::string& CDelimitedTable::CellInRow(Row& r, std::int32_t column)
 {
     if (column >= 0 && column < kDenseColumns) {
         const auto index = static_cast<std::size_t>(column);
-        if (index >= r.dense.size())
+        if (index >= r.dense.size()) {
+            // Rows of one file tend to be alike: size a new row like the last one.
+            if (r.dense.capacity() == 0 && m_nWidthHint > index)
+                r.dense.reserve(m_nWidthHint);
             r.dense.resize(index + 1);
+            if (index + 1 > m_nWidthHint)
+                m_nWidthHint = index + 1;
+        }
         CellSlot& slot = r.dense[index];
         if (!slot.exists) {
             slot.exists = true;
@@ -92,7 +99,9 @@ std::string& CDelimitedTable::CellInRow(Row& r, std::int32_t column)
         }
         return slot.text;
     }
-    return r.sparse[column];
+    if (!r.sparse)
+        r.sparse = std::make_unique<std::map<std::int32_t, std::string>>();
+    return (*r.sparse)[column];
 }
 
 std::string& CDelimitedTable::Cell(std::int32_t row, std::int32_t column)
@@ -110,8 +119,10 @@ const std::string& CDelimitedTable::GetCell(std::int32_t row, std::int32_t colum
         const auto index = static_cast<std::size_t>(column);
         return index < r->dense.size() ? r->dense[index].text : kEmpty;
     }
-    auto it = r->sparse.find(column);
-    return it == r->sparse.end() ? kEmpty : it->second;
+    if (!r->sparse)
+        return kEmpty;
+    auto it = r->sparse->find(column);
+    return it == r->sparse->end() ? kEmpty : it->second;
 }
 
 bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
@@ -123,7 +134,7 @@ bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
         const auto index = static_cast<std::size_t>(column);
         return index < r->dense.size() && r->dense[index].exists;
     }
-    return r->sparse.count(column) != 0;
+    return r->sparse && r->sparse->count(column) != 0;
 }
 
 std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
@@ -136,12 +147,13 @@ std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
     auto oneMore = [](std::int32_t column) {
         return column == std::numeric_limits<std::int32_t>::max() ? column : column + 1;
     };
-    if (!r->sparse.empty() && r->sparse.rbegin()->first >= kDenseColumns)
-        return oneMore(r->sparse.rbegin()->first);
+    const bool sparse = r->sparse && !r->sparse->empty();
+    if (sparse && r->sparse->rbegin()->first >= kDenseColumns)
+        return oneMore(r->sparse->rbegin()->first);
     if (!r->dense.empty())
         return static_cast<std::int32_t>(r->dense.size());
-    if (!r->sparse.empty())
-        return oneMore(r->sparse.rbegin()->first);
+    if (sparse)
+        return oneMore(r->sparse->rbegin()->first);
     return 0;
 }
 
@@ -163,6 +175,15 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
     std::int32_t row = 0;
     std::int32_t column = 0;
     std::string buffer;
+
+    // One allocation for the row index instead of repeated growth.
+    {
+        const std::size_t lineEnds = static_cast<std::size_t>(
+            std::count_if(data.begin(), data.end(), [](char c) { return c == kCR || c == kLF; }));
+        const std::size_t wanted = std::min<std::size_t>(lineEnds + 1, 1u << 26);
+        if (m_rows.capacity() < wanted)
+            m_rows.reserve(wanted);
+    }
 
     const char* p = data.data();
     const char* const end = p + data.size();
@@ -305,12 +326,14 @@ std::string CDelimitedTable::ToText(char delimiter) const
         const std::int32_t m = GetColumnCount(r);
         if (m <= 0)
             continue;
-        auto sparse = row->sparse.lower_bound(0);
+        static const std::map<std::int32_t, std::string> kNone;
+        const auto& far = row->sparse ? *row->sparse : kNone;
+        auto sparse = far.lower_bound(0);
         for (std::int32_t c = 0; c < m; ++c) {
             // Missing cells are written as empty ones.
             if (static_cast<std::size_t>(c) < row->dense.size()) {
                 put(row->dense[static_cast<std::size_t>(c)].text);
-            } else if (sparse != row->sparse.end() && sparse->first == c) {
+            } else if (sparse != far.end() && sparse->first == c) {
                 put(sparse->second);
                 ++sparse;
             }

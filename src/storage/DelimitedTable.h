@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ private:
     // address never allocates a huge vector.
     struct Row {
         std::vector<CellSlot> dense;
-        std::map<std::int32_t, std::string> sparse;
+        // Made only when a row has such a column, which real files never do.
+        std::unique_ptr<std::map<std::int32_t, std::string>> sparse;
     };
     static constexpr std::int32_t kDenseColumns = 4096;
     // Rows may grow the dense vector by at most this much in one step; rows
@@ -75,4 +77,5 @@ private:
     std::vector<Row> m_rows;
     std::map<std::int32_t, Row> m_farRows;
     std::int32_t m_nRowCount = 0;
+    std::size_t m_nWidthHint = 0;
 };

@@ -1,0 +1,344 @@
+#include "storage/DelimitedTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTableData = std::string(PROVISIO_TEST_DATA) + "/table/";
+
+// A scratch directory per test, removed afterwards.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        m_path = fs::temp_directory_path() / ("provisio_table_" + name);
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~ScratchDir() { fs::remove_all(m_path); }
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using CellList = std::vector<std::tuple<int, int, std::string>>;
+
+// Every existing cell in a window around the origin, in row-major order.
+CellList CellsOf(const CDelimitedTable& t)
+{
+    CellList cells;
+    for (int r = -2; r < 12; ++r)
+        for (int c = -2; c < 12; ++c)
+            if (t.HasCell(r, c))
+                cells.emplace_back(r, c, t.GetCell(r, c));
+    return cells;
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    char delimiter;
+    CellList cells;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class TableRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(TableRead, GivesTheseCells)
+{
+    const ReadCase& c = GetParam();
+    ScratchDir dir;
+    const std::string path = dir.File("in.txt");
+    WriteBytes(path, c.bytes);
+
+    CDelimitedTable t;
+    ASSERT_EQ(t.Read(path, c.delimiter, -1), 0);
+    EXPECT_EQ(CellsOf(t), c.cells);
+    int rowsWithColumn0 = 0;
+    for (const auto& cell : c.cells)
+        if (std::get<1>(cell) == 0)
+            ++rowsWithColumn0;
+    EXPECT_EQ(t.GetRowCount(), rowsWithColumn0);
+}
+
+const ReadCase kReadCases[] = {
+    {"QuotedDelimiter", "a,\"b,c\",d\r\n", ',', {{0, 0, "a"}, {0, 1, "b,c"}, {0, 2, "d"}}},
+    {"DoubledQuotes", "\"He said \"\"yes\"\"\"\r\n", ',', {{0, 0, "He said \"yes\""}}},
+    {"EmptyCells", ",,\r\n", ',', {{0, 0, ""}, {0, 1, ""}, {0, 2, ""}}},
+    {"BlankLineIsARow", "a\r\n\r\nb\r\n", ',', {{0, 0, "a"}, {1, 0, ""}, {2, 0, "b"}}},
+    {"EmptyFile", "", ',', {}},
+    {"BytesAfterClosingQuoteDropped", "\"abc\"def,x\r\n", ',', {{0, 0, "abc"}, {0, 1, "x"}}},
+    {"QuoteInsideUnquotedIsText", "x\"y,\"\"\r\n", ',', {{0, 0, "x\"y"}, {0, 1, ""}}},
+    {"LineEndsInsideQuotes", "\"a\r\nb\",c\r\n", ',', {{0, 0, "a\r\nb"}, {0, 1, "c"}}},
+    {"CarriageReturnAloneEndsRow", "a\rb\r", ',', {{0, 0, "a"}, {1, 0, "b"}}},
+    {"NoTrimming", " a , b \r\n", ',', {{0, 0, " a "}, {0, 1, " b "}}},
+    {"TabDelimiter", "a,b\t\"c\td\"\r\n", '\t', {{0, 0, "a,b"}, {0, 1, "c\td"}}},
+    // Files from Linux editors: a line feed alone ends a row too...
+    {"LineFeedAloneEndsRow", "a,b\nc\n", ',', {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}}},
+    {"LineFeedAfterDelimiter", "a,\nb\n", ',', {{0, 0, "a"}, {0, 1, ""}, {1, 0, "b"}}},
+    {"LineFeedAfterClosingQuote", "\"a\"\n\"b\"\n", ',', {{0, 0, "a"}, {1, 0, "b"}}},
+    // ...but the line feed of a CR LF pair is not a second row end.
+    {"LineFeedAfterCrLfIsABlankRow", "a\r\n\nb\r\n", ',', {{0, 0, "a"}, {1, 0, ""}, {2, 0, "b"}}},
+    {"BlankLinesInLfFile", "a\n\n\nb\n", ',', {{0, 0, "a"}, {1, 0, ""}, {2, 0, ""}, {3, 0, "b"}}},
+    // A cell in progress when the file ends is kept.
+    {"LastCellWithoutLineEnd", "a,b\r\nc,d", ',', {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}, {1, 1, "d"}}},
+    {"LastQuotedCellWithoutLineEnd", "\"a,b\"", ',', {{0, 0, "a,b"}}},
+    {"DroppedBytesAtEnd", "\"a\"xyz", ',', {{0, 0, "a"}}},
+    // A delimiter at the very end leaves no cell in progress.
+    {"TrailingDelimiterAtEnd", "a,b,", ',', {{0, 0, "a"}, {0, 1, "b"}}},
+    // An unterminated quoted cell swallows the rest of the file and is not a cell.
+    {"UnterminatedQuote", "a,\"b\r\nc,d\r\n", ',', {{0, 0, "a"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableRead, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableReadTest, StopsAtTheRowLimit)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("in.txt");
+    WriteBytes(path, "a\r\nb\r\nc\r\n");
+
+    struct {
+        int maxRows;
+        CellList cells;
+    } cases[] = {
+        {0, {}},
+        {2, {{0, 0, "a"}, {1, 0, "b"}}},
+        {3, {{0, 0, "a"}, {1, 0, "b"}, {2, 0, "c"}}},
+        {-1, {{0, 0, "a"}, {1, 0, "b"}, {2, 0, "c"}}},
+    };
+    for (const auto& c : cases) {
+        CDelimitedTable t;
+        EXPECT_EQ(t.Read(path, ',', c.maxRows), 0);
+        EXPECT_EQ(CellsOf(t), c.cells) << "max " << c.maxRows;
+    }
+}
+
+TEST(TableReadTest, KeepsCellsAlreadyThereAndOverwritesReadOnes)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("in.txt");
+    WriteBytes(path, "new\r\n");
+
+    CDelimitedTable t;
+    t.Cell(0, 0) = "old";
+    t.Cell(0, 1) = "kept";
+    t.Cell(5, 3) = "kept too";
+    ASSERT_EQ(t.Read(path, ',', -1), 0);
+    EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "new"}, {0, 1, "kept"}, {5, 3, "kept too"}}));
+}
+
+TEST(TableReadTest, UnreadablePathReturnsOneAndLeavesTableAlone)
+{
+    ScratchDir dir;
+    for (const std::string& path : {dir.File("missing.csv"), dir.File("")}) {
+        CDelimitedTable t;
+        t.Cell(0, 0) = "x";
+        EXPECT_EQ(t.Read(path, ',', -1), 1) << path;
+        EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "x"}}));
+    }
+}
+
+TEST(TableReadTest, LinuxEditorFileReadsRowByRow)
+{
+    // Saved by a Linux editor: LF line ends, a quoted multi-line note, no CR anywhere.
+    CDelimitedTable t;
+    ASSERT_EQ(t.Read(kTableData + "lf_lines.csv", ',', -1), 0);
+    ASSERT_EQ(t.GetRowCount(), 4);
+    EXPECT_EQ(t.GetCell(0, 0), "[Isles]");
+    EXPECT_EQ(t.GetCell(2, 0), "3");
+    EXPECT_EQ(t.GetCell(2, 1), "Baking, Spices");
+    EXPECT_EQ(t.GetCell(3, 1), "note\nspanning lines");
+    EXPECT_EQ(t.GetColumnCount(3), 2);
+}
+
+// ---- Counts ----------------------------------------------------------------
+
+TEST(TableCountTest, RowCountCountsColumnZeroCellsWhereverTheyAre)
+{
+    CDelimitedTable t;
+    EXPECT_EQ(t.GetRowCount(), 0);
+    t.Cell(0, 0);
+    t.Cell(5, 0);
+    t.Cell(3, 2);  // not in column 0
+    EXPECT_EQ(t.GetRowCount(), 2);
+    std::int32_t count = -1;
+    t.GetRowCount(count);
+    EXPECT_EQ(count, 2);
+    t.Cell(-7, 0);
+    t.Cell(2000000000, 0);
+    EXPECT_EQ(t.GetRowCount(), 4);
+}
+
+TEST(TableCountTest, ColumnCountIsOnePastTheHighestCell)
+{
+    CDelimitedTable t;
+    t.Cell(0, 2);
+    t.Cell(1, 100000);  // far column: no crash, no huge row
+    t.Cell(2, -3);
+    t.Cell(3, 0);
+    t.Cell(3, 2147483647);
+    struct {
+        std::int32_t row;
+        std::int32_t count;
+    } cases[] = {{0, 3}, {1, 100001}, {2, -2}, {3, 2147483647}, {4, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        std::int32_t count = -99;
+        t.GetColumnCount(c.row, count);
+        EXPECT_EQ(count, c.count) << "row " << c.row;
+    }
+    EXPECT_FALSE(t.HasCell(0, 0));
+    EXPECT_FALSE(t.HasCell(0, 1));
+    EXPECT_TRUE(t.HasCell(0, 2));
+}
+
+TEST(TableCountTest, FarRowsJoinTheGridWhenItGrowsToThem)
+{
+    CDelimitedTable t;
+    t.Cell(1000000, 1) = "far";
+    for (int r = 0; r <= 1000000; r += 50000)
+        t.Cell(r, 0) = "near";
+    t.Cell(1000000, 0) = "far0";
+    EXPECT_EQ(t.GetCell(1000000, 1), "far");
+    EXPECT_EQ(t.GetCell(1000000, 0), "far0");
+    EXPECT_EQ(t.GetColumnCount(1000000), 2);
+    EXPECT_EQ(t.GetRowCount(), 21);
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+struct WriteCase {
+    const char* name;
+    CellList cells;
+    char delimiter;
+    std::string bytes;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class TableWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(TableWrite, WritesTheseBytes)
+{
+    const WriteCase& c = GetParam();
+    ScratchDir dir;
+    const std::string path = dir.File("out.txt");
+    WriteBytes(path, "old content that must go away entirely\r\n");
+
+    CDelimitedTable t;
+    for (const auto& [r, col, text] : c.cells)
+        t.Cell(r, col) = text;
+    ASSERT_EQ(t.Write(path, c.delimiter), 0);
+    EXPECT_EQ(ReadBytes(path), c.bytes);
+    EXPECT_EQ(t.ToText(c.delimiter), c.bytes);
+}
+
+const WriteCase kWriteCases[] = {
+    {"QuotesAndDelimiter", {{0, 0, "ab\"c"}, {0, 1, "a,b"}}, ',', "\"ab\"\"c\",\"a,b\"\r\n"},
+    {"PlainCells", {{0, 0, "a"}, {0, 1, "b c"}, {1, 0, "7"}}, ',', "a,b c\r\n7\r\n"},
+    {"TabQuotesTabsNotCommas", {{0, 0, "a,b"}, {0, 1, "c\td"}}, '\t', "a,b\t\"c\td\"\r\n"},
+    {"GapsBecomeEmptyCells", {{0, 0, "a"}, {0, 3, "d"}}, ',', "a,,,d\r\n"},
+    {"TrailingEmptyCellsWritten", {{0, 0, "a"}, {0, 2, ""}}, ',', "a,,\r\n"},
+    {"EmptyRowCell", {{0, 0, ""}, {1, 0, "b"}}, ',', "\r\nb\r\n"},
+    // Row count 2 (cells in column 0 of rows 0 and 5): row 1 has no cells and
+    // writes nothing, row 5 is beyond the count.
+    {"OnlyRowsBelowTheRowCount", {{0, 0, "a"}, {5, 0, "f"}}, ',', "a\r\n"},
+    {"RowWithoutColumnZero", {{0, 0, "a"}, {1, 1, "b"}, {2, 0, "c"}}, ',', "a\r\n,b\r\n"},
+    // Line breaks inside a cell are quoted so the row does not split on reading.
+    {"CarriageReturnQuoted", {{0, 0, "a\rb"}, {0, 1, "x"}}, ',', "\"a\rb\",x\r\n"},
+    {"LineFeedQuoted", {{0, 0, "a\nb"}}, ',', "\"a\nb\"\r\n"},
+    {"EmptyTable", {}, ',', ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableWrite, ::testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableWriteTest, EveryCellTextReadsBackUnchanged)
+{
+    const std::vector<std::string> texts = {
+        "",          "plain",        "a,b",       "\"",         "\"\"",          "\"lead",
+        "trail\"",   "x\"y",         "a\tb",      "line\r\nbreak", "cr\r",       "\nlf",
+        " spaced ",  "Crème brûlée", "\xff\xfe",  "[Isles]",    "a,\"b\"\r\n,c",
+    };
+    for (char delimiter : {',', '\t'}) {
+        ScratchDir dir;
+        const std::string path = dir.File(delimiter == ',' ? "c.csv" : "t.txt");
+        CDelimitedTable out;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            out.Cell(static_cast<int>(i), 0) = "row";
+            out.Cell(static_cast<int>(i), 1) = texts[i];
+            out.Cell(static_cast<int>(i), 2) = texts[texts.size() - 1 - i];
+        }
+        ASSERT_EQ(out.Write(path, delimiter), 0);
+        CDelimitedTable in;
+        ASSERT_EQ(in.Read(path, delimiter, -1), 0);
+        ASSERT_EQ(in.GetRowCount(), static_cast<int>(texts.size()));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int r = static_cast<int>(i);
+            EXPECT_EQ(in.GetColumnCount(r), 3);
+            EXPECT_EQ(in.GetCell(r, 1), texts[i]) << "row " << r;
+            EXPECT_EQ(in.GetCell(r, 2), texts[texts.size() - 1 - i]) << "row " << r;
+        }
+    }
+}
+
+TEST(TableWriteTest, CrLfFileRoundTripsByteForByte)
+{
+    const std::string original = ReadBytes(kTableData + "crlf_mixed.csv");
+    ASSERT_FALSE(original.empty());
+    CDelimitedTable t;
+    ASSERT_EQ(t.Read(kTableData + "crlf_mixed.csv", ',', -1), 0);
+    EXPECT_EQ(t.GetCell(1, 1), "Grains, Flours \"and\" Pasta");
+    EXPECT_EQ(t.ToText(','), original);
+}
+
+TEST(TableWriteTest, UncreatableFileReturnsOne)
+{
+    ScratchDir dir;
+    CDelimitedTable t;
+    t.Cell(0, 0) = "a";
+    EXPECT_EQ(t.Write(dir.File("no/such/dir/out.csv"), ','), 1);
+    EXPECT_EQ(t.Write(dir.File(""), ','), 1);  // the directory itself
+}
+
+TEST(TableWriteTest, FullDeviceIsAFailure)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    CDelimitedTable t;
+    t.Cell(0, 0) = std::string(100000, 'x');
+    EXPECT_EQ(t.Write("/dev/full", ','), 1);
+}
+
+} // namespace
