@@ -1,0 +1,605 @@
+#include "model/Market.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/Random.h"
+#include "storage/DelimitedTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCatalogData = std::string(PROVISIO_TEST_DATA) + "/catalog/";
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ScratchFile(const std::string& name)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::temp_directory_path() /
+                         (std::string("provisio_market_") + info->test_suite_name() + "_" + info->name());
+    fs::create_directories(dir);
+    return (dir / name).string();
+}
+
+CFoodstuff* AddFood(CMarket& m, std::int32_t aisleId, std::int32_t id, const std::string& name = "",
+                    const std::string& vendor = "")
+{
+    auto f = std::make_unique<CFoodstuff>(id);
+    f->m_strName = name;
+    f->m_strVendor = vendor;
+    CFoodstuff* raw = f.get();
+    CAisle* aisle = m.FindAisle(aisleId);
+    if (!aisle) {
+        m.AddAisle(std::make_unique<CAisle>(aisleId, "Aisle " + std::to_string(aisleId)));
+        aisle = m.FindAisle(aisleId);
+    }
+    return aisle->AddFoodstuff(std::move(f)) ? raw : nullptr;
+}
+
+// Every foodstuff as "aisle:id", by position, the way the views walk a catalog.
+std::vector<std::string> Walk(const CMarket& m)
+{
+    std::vector<std::string> out;
+    for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i)
+        for (int j = 0; CFoodstuff* f = a->GetFoodstuffAt(j); ++j)
+            out.push_back(std::to_string(a->m_nID) + ":" + std::to_string(f->m_nID));
+    return out;
+}
+
+// The lookup as a plain walk over the aisles, compared with the indexed one.
+void WalkFindById(const CMarket& m, std::int32_t id, CAisle*& pAisle, CFoodstuff*& pFood)
+{
+    for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i) {
+        if (a->m_nID == id) {
+            pAisle = a;
+            pFood = nullptr;
+            return;
+        }
+        if (CFoodstuff* f = a->FindFoodstuff(id)) {
+            pAisle = a;
+            pFood = f;
+            return;
+        }
+    }
+    pAisle = nullptr;
+    pFood = nullptr;
+}
+
+// ---- Containers ------------------------------------------------------------
+
+TEST(MarketContainers, NewCatalogHasOnlyTheEmptyTopLevel)
+{
+    CMarket m;
+    EXPECT_EQ(m.m_nVersion, 0);
+    ASSERT_EQ(m.GetAisleCount(), 1);
+    EXPECT_EQ(m.GetAisleAt(0)->m_nID, 0);
+    EXPECT_EQ(m.GetAisleAt(0)->m_strName, "");
+    EXPECT_EQ(m.GetAisleAt(1), nullptr);
+    EXPECT_EQ(m.GetAisleAt(-1), nullptr);
+    EXPECT_EQ(m.GetTopLevel(), m.GetAisleAt(0));
+}
+
+TEST(MarketContainers, FoodstuffDefaults)
+{
+    CFoodstuff f(-17000);
+    EXPECT_EQ(f.m_nID, -17000);
+    EXPECT_EQ(f.m_nQuantity, 0u);
+    EXPECT_EQ(f.m_nTime, 2);
+    EXPECT_EQ(f.m_nShelfLife, 0);
+    EXPECT_EQ(f.m_nCost, 0u);
+    EXPECT_EQ(f.m_nPriority, 2);
+    EXPECT_EQ(f.m_nGroup, 1000);
+    EXPECT_TRUE(f.m_strName.empty() && f.m_strUnit.empty() && f.m_strVendor.empty());
+}
+
+TEST(MarketContainers, PositionsFollowAscendingIdentifiers)
+{
+    CMarket m;
+    AddFood(m, 40, 3);
+    AddFood(m, -2, 9);
+    AddFood(m, 40, -8);
+    AddFood(m, 0, 12);
+    AddFood(m, 40, 1);
+    EXPECT_EQ(Walk(m), (std::vector<std::string>{"-2:9", "0:12", "40:-8", "40:1", "40:3"}));
+    EXPECT_EQ(m.FindAisle(40)->GetFoodstuffAt(3), nullptr);
+    EXPECT_EQ(m.FindAisle(40)->GetFoodstuffAt(-1), nullptr);
+    EXPECT_EQ(m.GetFoodstuffCount(), 5);
+}
+
+TEST(MarketContainers, DuplicateNewcomersAreDroppedAndTheOriginalStays)
+{
+    CMarket m;
+    m.AddAisle(std::make_unique<CAisle>(5, "First"));
+    auto second = std::make_unique<CAisle>(5, "Second");
+    second->AddFoodstuff(std::make_unique<CFoodstuff>(77));
+    EXPECT_FALSE(m.AddAisle(std::move(second)));
+    EXPECT_EQ(m.FindAisle(5)->m_strName, "First");
+    EXPECT_EQ(m.FindAisleOfFoodstuff(77), nullptr);  // the dropped aisle's foodstuff is gone too
+    EXPECT_FALSE(m.AddAisle(std::make_unique<CAisle>(0, "Top")));
+    EXPECT_EQ(m.GetTopLevel()->m_strName, "");
+
+    CFoodstuff* kept = AddFood(m, 5, 1, "kept");
+    auto dup = std::make_unique<CFoodstuff>(1);
+    dup->m_strName = "dropped";
+    EXPECT_FALSE(m.AddFoodstuff(std::move(dup), m.FindAisle(5)));
+    EXPECT_EQ(m.FindAisle(5)->FindFoodstuff(1), kept);
+    EXPECT_EQ(kept->m_strName, "kept");
+}
+
+TEST(MarketContainers, RemoveHandsOwnershipBack)
+{
+    CMarket m;
+    CFoodstuff* f = AddFood(m, 3, 10);
+    CAisle* a = m.FindAisle(3);
+    std::unique_ptr<CAisle> removed = m.RemoveAisle(a);
+    ASSERT_EQ(removed.get(), a);
+    EXPECT_EQ(m.FindAisle(3), nullptr);
+    EXPECT_EQ(m.FindAisleOfFoodstuff(10), nullptr);
+    EXPECT_EQ(removed->FindFoodstuff(10), f);
+    EXPECT_EQ(m.RemoveAisle(removed.get()), nullptr);  // no longer there: nothing happens
+    EXPECT_EQ(m.RemoveAisle(m.GetTopLevel()), nullptr);  // the top level stays
+    EXPECT_NE(m.GetTopLevel(), nullptr);
+
+    std::unique_ptr<CFoodstuff> food = removed->RemoveFoodstuff(f);
+    EXPECT_EQ(food.get(), f);
+    EXPECT_EQ(removed->RemoveFoodstuff(f), nullptr);
+}
+
+TEST(MarketContainers, MovedCatalogKeepsWorkingAndTheSourceIsEmpty)
+{
+    CMarket a;
+    a.m_nVersion = 3;
+    AddFood(a, 6, 60);
+    CMarket b(std::move(a));
+    EXPECT_EQ(b.m_nVersion, 3);
+    EXPECT_EQ(b.FindAisleOfFoodstuff(60), b.FindAisle(6));
+    AddFood(b, 6, 61);  // the moved aisle reports to its new catalog
+    EXPECT_EQ(b.FindAisleOfFoodstuff(61), b.FindAisle(6));
+    EXPECT_EQ(a.GetAisleCount(), 1);
+    EXPECT_EQ(a.m_nVersion, 0);
+    EXPECT_EQ(a.FindAisleOfFoodstuff(60), nullptr);
+
+    CMarket c;
+    c = std::move(b);
+    EXPECT_EQ(c.FindAisleOfFoodstuff(61), c.FindAisle(6));
+    EXPECT_EQ(b.GetAisleCount(), 1);
+}
+
+// ---- Lookups ---------------------------------------------------------------
+
+struct FindCase {
+    std::int32_t id;
+    std::int32_t aisle;  // 999 = none
+    std::int32_t food;   // 0 = none
+};
+
+TEST(MarketFindById, FollowsTheAscendingAisleWalk)
+{
+    CMarket m;
+    // 16768 and -16768 belong to both identifier ranges.
+    AddFood(m, -16768, 5);
+    AddFood(m, -30, -16768);
+    AddFood(m, 0, 16768);
+    AddFood(m, 16768, 40);
+    AddFood(m, 7, 7);  // aisle 7 holds foodstuff 7: the aisle is compared first
+    AddFood(m, 20, 3);
+    const FindCase cases[] = {
+        {-16768, -16768, 0},  // the aisle comes before aisle -30 and its foodstuff
+        {16768, 0, 16768},    // the top level's foodstuff comes before aisle 16768
+        {0, 0, 0},
+        {7, 7, 0},
+        {3, 20, 3},
+        {40, 16768, 40},
+        {-30, -30, 0},
+        {12345, 999, 0},
+    };
+    for (const auto& c : cases) {
+        CAisle* a = reinterpret_cast<CAisle*>(1);
+        CFoodstuff* f = reinterpret_cast<CFoodstuff*>(1);
+        m.FindById(c.id, a, f);
+        if (c.aisle == 999) {
+            EXPECT_EQ(a, nullptr) << c.id;
+        } else {
+            ASSERT_NE(a, nullptr) << c.id;
+            EXPECT_EQ(a->m_nID, c.aisle) << c.id;
+        }
+        if (c.food == 0) {
+            EXPECT_EQ(f, nullptr) << c.id;
+        } else {
+            ASSERT_NE(f, nullptr) << c.id;
+            EXPECT_EQ(f->m_nID, c.food) << c.id;
+            EXPECT_EQ(a->FindFoodstuff(c.id), f);
+        }
+    }
+}
+
+TEST(MarketFindById, AgreesWithThePlainWalkThroughEdits)
+{
+    // The lookups use an index; after any mix of edits, including the same
+    // identifier in several aisles as a hand-edited file may have, every answer
+    // must be the walk's.
+    Random::Reset();
+    CMarket m;
+    std::vector<CFoodstuff*> foods;
+    for (int step = 0; step < 3000; ++step) {
+        const int op = Random::Next() % 6;
+        const std::int32_t id = Random::Next() % 41 - 20;
+        const std::int32_t aisleId = Random::Next() % 21 - 10;
+        CAisle* aisle = m.FindAisle(aisleId);
+        if (op == 0 && !aisle) {
+            m.AddAisle(std::make_unique<CAisle>(aisleId));
+        } else if (op <= 2 && aisle) {
+            if (CFoodstuff* f = AddFood(m, aisleId, id))
+                foods.push_back(f);
+        } else if (op == 3 && aisle && aisle->GetFoodstuffCount() > 0) {
+            CFoodstuff* f = aisle->GetFoodstuffAt(Random::Next() % aisle->GetFoodstuffCount());
+            std::erase(foods, f);
+            aisle->RemoveFoodstuff(f);  // straight on the aisle, not through the catalog
+        } else if (op == 4 && !foods.empty()) {
+            CFoodstuff* f = foods[static_cast<std::size_t>(Random::Next()) % foods.size()];
+            m.MoveFoodstuff(f, aisle ? aisle : m.GetTopLevel());
+        } else if (op == 5 && aisle && aisleId != 0 && Random::Next() % 8 == 0) {
+            for (int i = 0; CFoodstuff* f = aisle->GetFoodstuffAt(i); ++i)
+                std::erase(foods, f);
+            m.RemoveAisle(aisle);
+        }
+        for (std::int32_t probe = -21; probe <= 21; ++probe) {
+            CAisle *a1, *a2;
+            CFoodstuff *f1, *f2;
+            m.FindById(probe, a1, f1);
+            WalkFindById(m, probe, a2, f2);
+            ASSERT_EQ(a1, a2) << "step " << step << " id " << probe;
+            ASSERT_EQ(f1, f2) << "step " << step << " id " << probe;
+            CAisle* holder = nullptr;
+            for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i)
+                if (a->FindFoodstuff(probe)) {
+                    holder = a;
+                    break;
+                }
+            ASSERT_EQ(m.FindAisleOfFoodstuff(probe), holder) << "step " << step << " id " << probe;
+        }
+    }
+}
+
+// ---- Identifiers -----------------------------------------------------------
+
+TEST(MarketIds, DrawsInRangeAndSkipsTakenIdsInAnyAisle)
+{
+    Random::Reset();
+    CMarket probe;
+    const std::int32_t first = *probe.NewFoodstuffId(true);
+    const std::int32_t second = *probe.NewFoodstuffId(true);
+    const std::int32_t firstAisle = *probe.NewAisleId(true);
+    EXPECT_TRUE(first >= -33535 && first <= -16768) << first;
+    EXPECT_TRUE(firstAisle >= -16768 && firstAisle <= -1) << firstAisle;
+
+    // The first draw is taken by a foodstuff in another aisle than the top level.
+    CMarket m;
+    AddFood(m, 9, first);
+    Random::Reset();
+    EXPECT_EQ(m.NewFoodstuffId(true), second);
+
+    Random::Reset();
+    const std::int32_t positive = *CMarket().NewFoodstuffId(false);
+    EXPECT_EQ(positive, -first);
+
+    // An aisle draw skips taken aisle identifiers.
+    Random::Reset();
+    const std::int32_t a1 = *CMarket().NewAisleId(true);
+    Random::Reset();
+    CMarket withAisle;
+    withAisle.AddAisle(std::make_unique<CAisle>(a1));
+    const std::int32_t a2 = *withAisle.NewAisleId(true);
+    EXPECT_NE(a2, a1);
+    EXPECT_TRUE(a2 >= -16768 && a2 <= -1);
+}
+
+TEST(MarketIds, FullRangesAreReportedNotSpunOn)
+{
+    CMarket aisles;
+    for (std::int32_t id = 1; id <= 16768; ++id)
+        aisles.AddAisle(std::make_unique<CAisle>(-id));
+    EXPECT_FALSE(aisles.NewAisleId(true).has_value());
+    EXPECT_TRUE(aisles.NewAisleId(false).has_value());  // the other sign still has room
+    // With one identifier free, it is found.
+    aisles.RemoveAisle(aisles.FindAisle(-9999));
+    EXPECT_EQ(aisles.NewAisleId(true), -9999);
+
+    CMarket foods;
+    CAisle* top = foods.GetTopLevel();
+    for (std::int32_t id = 16768; id <= 33535; ++id)
+        top->AddFoodstuff(std::make_unique<CFoodstuff>(-id));
+    EXPECT_FALSE(foods.NewFoodstuffId(true).has_value());
+    top->RemoveFoodstuff(-16768);
+    EXPECT_EQ(foods.NewFoodstuffId(true), -16768);
+}
+
+// ---- Editing ---------------------------------------------------------------
+
+TEST(MarketEditing, MoveHandsTheSameObjectOver)
+{
+    CMarket m;
+    CFoodstuff* f = AddFood(m, 2, 50, "Beans");
+    f->m_nQuantity = 12;
+    AddFood(m, 3, 51);
+    CAisle* a2 = m.FindAisle(2);
+    CAisle* a3 = m.FindAisle(3);
+
+    m.MoveFoodstuff(f, a3);
+    EXPECT_EQ(a3->FindFoodstuff(50), f);
+    EXPECT_EQ(a2->FindFoodstuff(50), nullptr);
+    EXPECT_EQ(m.FindAisleOfFoodstuff(50), a3);
+    EXPECT_EQ(f->m_nQuantity, 12u);
+    EXPECT_EQ(f->m_strName, "Beans");
+
+    m.MoveFoodstuff(f, a3);  // already there
+    EXPECT_EQ(Walk(m), (std::vector<std::string>{"3:50", "3:51"}));
+
+    m.MoveFoodstuff(f, m.GetTopLevel());
+    EXPECT_EQ(Walk(m), (std::vector<std::string>{"0:50", "3:51"}));
+}
+
+TEST(MarketEditing, MoveNeverDestroysAFoodstuffWhoseIdIsRepeated)
+{
+    // A hand-edited file may repeat an identifier in two aisles.
+    CMarket m;
+    CFoodstuff* first = AddFood(m, 1, 70, "first");
+    CFoodstuff* second = AddFood(m, 2, 70, "second");
+    m.MoveFoodstuff(second, m.GetTopLevel());
+    EXPECT_EQ(m.GetTopLevel()->FindFoodstuff(70), second);
+    EXPECT_EQ(m.FindAisle(1)->FindFoodstuff(70), first);
+    EXPECT_EQ(m.FindAisle(2)->FindFoodstuff(70), nullptr);
+    // Moving into an aisle that already holds the identifier would destroy it.
+    m.MoveFoodstuff(first, m.GetTopLevel());
+    EXPECT_EQ(m.FindAisle(1)->FindFoodstuff(70), first);
+    EXPECT_EQ(first->m_strName, "first");
+}
+
+TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)
+{
+    CMarket m;
+    CFoodstuff* a = AddFood(m, -5, 11);
+    CFoodstuff* b = AddFood(m, -5, 12);
+    CFoodstuff* c = AddFood(m, -5, 13);
+    AddFood(m, 0, 1);
+    CAisle* aisle = m.FindAisle(-5);
+    CAisle* top = m.GetTopLevel();
+    std::vector<std::int32_t> moved;
+    while (CFoodstuff* f = aisle->GetFoodstuffAt(0)) {
+        m.MoveFoodstuff(f, top);
+        moved.push_back(f->m_nID);
+    }
+    m.RemoveAisle(aisle);  // the caller destroys it
+    EXPECT_EQ(moved, (std::vector<std::int32_t>{11, 12, 13}));
+    EXPECT_EQ(top->FindFoodstuff(11), a);
+    EXPECT_EQ(top->FindFoodstuff(12), b);
+    EXPECT_EQ(top->FindFoodstuff(13), c);
+    EXPECT_EQ(m.GetAisleCount(), 1);
+}
+
+TEST(MarketEditing, CopyIsDeepAndIncludesTheTopLevel)
+{
+    CMarket source;
+    source.m_nVersion = 3;
+    CFoodstuff* topFood = AddFood(source, 0, 4, "Salt", "Depot");
+    topFood->m_nCost = 99;
+    AddFood(source, -3, -20000, "Honey");
+    source.FindAisle(-3)->SetName("Sweets");
+
+    CMarket copy;
+    copy.Copy(source);
+    EXPECT_EQ(copy.m_nVersion, 3);
+    EXPECT_EQ(Walk(copy), Walk(source));
+    EXPECT_EQ(copy.FindAisle(-3)->m_strName, "Sweets");
+    CFoodstuff* copied = copy.GetTopLevel()->FindFoodstuff(4);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, topFood);
+    EXPECT_EQ(copied->m_nCost, 99u);
+    EXPECT_EQ(copied->m_strVendor, "Depot");
+
+    copied->m_nCost = 1;
+    copied->SetName("Changed");
+    copy.FindAisle(-3)->SetName("Changed");
+    copy.MoveFoodstuff(copy.FindFoodstuff(-20000), copy.GetTopLevel());
+    EXPECT_EQ(topFood->m_nCost, 99u);
+    EXPECT_EQ(topFood->m_strName, "Salt");
+    EXPECT_EQ(source.FindAisle(-3)->m_strName, "Sweets");
+    EXPECT_EQ(source.FindAisleOfFoodstuff(-20000), source.FindAisle(-3));
+}
+
+TEST(MarketEditing, VendorNamesAreDistinctNonEmptyAndInByteOrder)
+{
+    CMarket m;
+    AddFood(m, 0, 1, "", "depot");
+    AddFood(m, 0, 2, "", "Depot");
+    AddFood(m, 3, 3, "", "");
+    AddFood(m, 3, 4, "", "Depot");
+    AddFood(m, 3, 5, "", "\xc3\x89picerie");  // above every ASCII byte
+    EXPECT_EQ(m.GetVendorNames(), (std::vector<std::string>{"Depot", "depot", "\xc3\x89picerie"}));
+    std::vector<std::string> list{"stale"};
+    EXPECT_EQ(m.FillVendorList(list, "depot"), 1);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(m.FillVendorList(list, "DEPOT"), -1);
+    EXPECT_EQ(m.FillVendorList(list, ""), -1);
+}
+
+// ---- File sections ---------------------------------------------------------
+
+TEST(MarketSections, EmptyCatalogWritesBothHeaders)
+{
+    CMarket m;
+    CDelimitedTable t;
+    t.Cell(0, 0) = "before";
+    std::int32_t row = 1;
+    m.WriteSections(t, row);
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(t.ToText(','), "before\r\n[Isles]\r\nId,Name\r\n[Foodstuff]\r\n"
+                             "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n");
+}
+
+TEST(MarketSections, CatalogFileRoundTripsByteForByte)
+{
+    CMarket m;
+    ASSERT_TRUE(m.LoadTemplate(kCatalogData + "small.pvm"));
+    EXPECT_EQ(m.m_nVersion, 3);
+    EXPECT_EQ(Walk(m), (std::vector<std::string>{"-12:-20001", "0:7", "4:101", "4:102", "9:201"}));
+    EXPECT_EQ(m.FindAisle(4)->m_strName, "Grains, Flours and Pasta");
+    const CFoodstuff* jerky = m.FindFoodstuff(-20001);
+    ASSERT_NE(jerky, nullptr);
+    EXPECT_EQ(jerky->m_strName, "Jerky \"Spicy\"");
+    EXPECT_EQ(jerky->m_strUnit, "lb");
+    EXPECT_EQ(jerky->m_nTime, 3);
+    EXPECT_EQ(jerky->m_nQuantity, 4u);
+    EXPECT_EQ(jerky->m_nCost, 899u);
+    EXPECT_EQ(jerky->m_nShelfLife, 12);
+    EXPECT_EQ(jerky->m_strVendor, "Depot");
+    EXPECT_EQ(jerky->m_nPriority, 4);
+    EXPECT_EQ(jerky->m_nGroup, 501);
+    // Negative numbers in unsigned fields keep their bits and are written back as read.
+    EXPECT_EQ(m.FindFoodstuff(201)->m_nQuantity, 4294967293u);
+
+    const std::string out = ScratchFile("small.pvm");
+    ASSERT_TRUE(m.SaveTemplate(out));
+    EXPECT_EQ(ReadBytes(out), ReadBytes(kCatalogData + "small.pvm"));
+}
+
+TEST(MarketSections, ToleratesOddRows)
+{
+    CMarket m;
+    ASSERT_TRUE(m.LoadTemplate(kCatalogData + "odd.pvm"));  // LF line ends
+    EXPECT_EQ(m.m_nVersion, 2);
+    // 5, 5 and 0: the first 5 only; the top level keeps its empty name; "abc" reads as 0.
+    ASSERT_EQ(m.GetAisleCount(), 3);
+    EXPECT_EQ(m.FindAisle(5)->m_strName, "First Five");
+    EXPECT_EQ(m.GetTopLevel()->m_strName, "");
+    EXPECT_EQ(Walk(m), (std::vector<std::string>{"0:31", "5:32", "8:30", "8:33"}));
+
+    const CFoodstuff* shortRow = m.FindFoodstuff(30);
+    EXPECT_EQ(shortRow->m_nQuantity, 2u);
+    EXPECT_EQ(shortRow->m_nCost, 0u);
+    EXPECT_EQ(shortRow->m_strVendor, "");
+    EXPECT_EQ(shortRow->m_nPriority, 0);  // missing cells read as 0, not the defaults
+    EXPECT_EQ(shortRow->m_nGroup, 0);
+    EXPECT_EQ(m.FindFoodstuff(32)->m_strName, "In Five");
+    // An aisle that does not exist puts the foodstuff at the top level.
+    EXPECT_EQ(m.FindFoodstuff(31)->m_strName, "Nowhere");
+    const CFoodstuff* spaced = m.FindFoodstuff(33);
+    EXPECT_EQ(spaced->m_strName, "  Spaced Numbers");
+    EXPECT_EQ(spaced->m_nTime, 2);
+    EXPECT_EQ(spaced->m_nQuantity, 7u);
+    EXPECT_EQ(spaced->m_nCost, 12u);
+    EXPECT_EQ(spaced->m_nShelfLife, 0);
+}
+
+TEST(MarketSections, ReadStopsAtTheNextSectionAndReportsItsRow)
+{
+    struct {
+        const char* name;
+        std::vector<std::vector<std::string>> rows;
+        std::int32_t start;
+        std::int32_t rowAfter;
+        std::vector<std::string> walk;
+    } cases[] = {
+        {"pantry follows",
+         {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[Foodstuff]"}, {"header"},
+          {"8", "Milk", "2"}, {"[Pantry]"}, {"[Item]", "8"}},
+         2, 6, {"2:8"}},
+        {"rows run out", {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[F]"}, {"header"}, {"8", "Milk", "2"}},
+         2, 2, {"2:8"}},
+        {"no marker after aisles", {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"3", "Bread"}}, 2, 2, {}},
+        {"marker is last row", {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[Foodstuff]"}}, 2, 2, {}},
+        {"start past the end", {{"[Isles]"}}, 5, 5, {}},
+        // Any text that begins with "[" ends a list; the row after it is always a header.
+        {"any marker", {{"[x"}, {"8", "Milk", "0"}, {"9", "Eggs", "0"}, {"[Next]"}}, 0, 3, {"0:9"}},
+    };
+    for (const auto& c : cases) {
+        CDelimitedTable t;
+        for (std::size_t r = 0; r < c.rows.size(); ++r)
+            for (std::size_t col = 0; col < c.rows[r].size(); ++col)
+                t.Cell(static_cast<int>(r), static_cast<int>(col)) = c.rows[r][col];
+        CMarket m;
+        std::int32_t row = c.start;
+        m.ReadSections(t, row);
+        EXPECT_EQ(row, c.rowAfter) << c.name;
+        EXPECT_EQ(Walk(m), c.walk) << c.name;
+    }
+}
+
+TEST(MarketSections, WriteThenReadKeepsEveryField)
+{
+    CMarket m;
+    m.AddAisle(std::make_unique<CAisle>(-4, "Odd, \"quoted\" aisle"));
+    m.AddAisle(std::make_unique<CAisle>(16768, ""));
+    CFoodstuff* f = AddFood(m, -4, -33535, "Name, with comma", "Vendor \"V\"");
+    f->m_nQuantity = 4000000000u;
+    f->m_nCost = 2147483648u;
+    f->m_nTime = 3;
+    f->m_nShelfLife = -1;
+    f->m_strUnit = "#10 can";
+    f->m_nPriority = 4;
+    f->m_nGroup = 550;
+    AddFood(m, 0, 16768, "Top");
+    AddFood(m, 16768, 2147483647, "Max");
+
+    CDelimitedTable t;
+    std::int32_t row = 0;
+    m.WriteSections(t, row);
+    t.Cell(row, 0) = "[Pantry]";
+    const std::string path = ScratchFile("sections.csv");
+    ASSERT_EQ(t.Write(path, ','), 0);
+
+    CDelimitedTable in;
+    ASSERT_EQ(in.Read(path, ',', -1), 0);
+    CMarket back;
+    std::int32_t readRow = 2;
+    back.ReadSections(in, readRow);
+    EXPECT_EQ(readRow, row);
+    EXPECT_EQ(Walk(back), Walk(m));
+    EXPECT_EQ(back.FindAisle(-4)->m_strName, "Odd, \"quoted\" aisle");
+    const CFoodstuff* g = back.FindFoodstuff(-33535);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_strName, f->m_strName);
+    EXPECT_EQ(g->m_strVendor, f->m_strVendor);
+    EXPECT_EQ(g->m_strUnit, f->m_strUnit);
+    EXPECT_EQ(g->m_nQuantity, f->m_nQuantity);
+    EXPECT_EQ(g->m_nCost, f->m_nCost);
+    EXPECT_EQ(g->m_nTime, f->m_nTime);
+    EXPECT_EQ(g->m_nShelfLife, f->m_nShelfLife);
+    EXPECT_EQ(g->m_nPriority, f->m_nPriority);
+    EXPECT_EQ(g->m_nGroup, f->m_nGroup);
+}
+
+TEST(MarketTemplate, MissingFileLeavesAnEmptyCatalog)
+{
+    CMarket m;
+    EXPECT_FALSE(m.LoadTemplate(kCatalogData + "no-such-file.pvm"));
+    EXPECT_EQ(m.m_nVersion, 0);
+    EXPECT_EQ(m.GetAisleCount(), 1);
+    EXPECT_EQ(m.GetFoodstuffCount(), 0);
+}
+
+TEST(MarketTemplate, DefaultNameIsReadFromTheWorkingDirectory)
+{
+    const fs::path dir = fs::path(ScratchFile("x")).parent_path();
+    fs::copy_file(kCatalogData + "small.pvm", dir / "supermarket.pvm", fs::copy_options::overwrite_existing);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    CMarket m;
+    const bool read = m.LoadTemplate();
+    fs::current_path(previous);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(m.GetFoodstuffCount(), 5);
+}
+
+} // namespace
