@@ -1,0 +1,608 @@
+// The document's figures, its update protocol, new plans, the Show commands and
+// the report-window bookkeeping, driven through recording fakes of the window hooks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "document/PantryWindowActivator.h"
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "document/PvoView.h"
+#include "document/ReportWindow.h"
+#include "document/ReportWindowFactory.h"
+#include "document/SetupRunner.h"
+#include "model/Clock.h"
+#include "model/Group.h"
+#include "model/Random.h"
+
+namespace {
+
+const CDate kNow = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
+
+class PvoDocClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::Pin(kNow);
+        Random::Reset();
+    }
+    void TearDown() override { Clock::Unpin(); }
+};
+
+// A birthday that makes a member exactly `years` old (in 365.25-day years) now.
+CDate BornYearsAgo(int years) { return kNow.AddDays(-static_cast<int>(years * 365.25) - 30); }
+
+struct MemberSpec {
+    std::int32_t id;
+    int years;
+    std::int32_t gender;
+    std::optional<double> factor;
+};
+
+void AddMembers(CFamily& family, const std::vector<MemberSpec>& members) {
+    for (const auto& m : members) {
+        auto member = std::make_unique<CFamilyMember>("P" + std::to_string(m.id), m.gender, BornYearsAgo(m.years));
+        member->m_nID = m.id;
+        if (m.factor) {
+            member->m_bCustomFactor = true;
+            member->m_dFactor = *m.factor;
+        }
+        family.AddMember(std::move(member));
+    }
+}
+
+CFoodstuff* AddFood(CPvoDoc& doc, std::int32_t id, std::uint32_t qty, std::int32_t time, std::int32_t group,
+                    std::uint32_t cost = 0, std::int32_t priority = CFoodstuff::PRIORITY_SURVIVAL,
+                    std::int32_t aisle = 0) {
+    CMarket& market = doc.GetMarket();
+    CAisle* pAisle = market.FindAisle(aisle);
+    if (pAisle == nullptr) {
+        market.AddAisle(std::make_unique<CAisle>(aisle, "Aisle " + std::to_string(aisle)));
+        pAisle = market.FindAisle(aisle);
+    }
+    auto food = std::make_unique<CFoodstuff>(id);
+    food->m_nQuantity = qty;
+    food->m_nTime = time;
+    food->m_nGroup = group;
+    food->m_nCost = cost;
+    food->m_nPriority = priority;
+    CFoodstuff* raw = food.get();
+    market.AddFoodstuff(std::move(food), pAisle);
+    doc.GetPantry().GetOrCreate(id);
+    return raw;
+}
+
+// ---------------------------------------------------------------- required
+
+struct RequiredCase {
+    const char* name;
+    std::uint32_t qty;
+    std::int32_t time;
+    std::int32_t group;
+    std::int32_t goalWeeks;
+    std::int32_t weeksArg;
+    std::vector<MemberSpec> members;
+    std::uint32_t expected;
+};
+
+void PrintTo(const RequiredCase& c, std::ostream* os) { *os << c.name; }
+
+class PvoDocRequired : public PvoDocClock, public ::testing::WithParamInterface<RequiredCase> {};
+
+TEST_P(PvoDocRequired, ComputesTheRoundedRequirement) {
+    const RequiredCase& c = GetParam();
+    CPvoDoc doc;
+    doc.GetGoal().m_nWeeks = c.goalWeeks;
+    AddMembers(doc.GetFamily(), c.members);
+    AddFood(doc, 101, c.qty, c.time, c.group);
+    EXPECT_EQ(doc.GetRequired(101, c.weeksArg), c.expected);
+}
+
+const std::vector<MemberSpec> kThreePeople = {{501, 30, 0, {}}, {502, 30, 1, {}}, {503, 10, 0, {}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PvoDocRequired,
+    ::testing::Values(
+        RequiredCase{"WeekTimesPeople", 2, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PERSON, 52, -1, kThreePeople, 312},
+        RequiredCase{"YearByFactorRoundsUp", 25, CFoodstuff::TIME_YEAR, GROUP_BY_FACTOR, 52, -1, kThreePeople, 69},
+        RequiredCase{"MonthOverTwentyOne", 1, CFoodstuff::TIME_MONTH, GROUP_OVER_21, 26, -1, kThreePeople, 13},
+        RequiredCase{"GoalPeriodPerPantry", 3, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 52, -1, {}, 3},
+        RequiredCase{"GoalPeriodIgnoresWeeks", 3, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 0, -1, {}, 3},
+        RequiredCase{"GoalPeriodFactorOnePointFive", 3, CFoodstuff::TIME_GOAL_PERIOD, 510, 52, -1,
+                     {{510, 40, 0, 1.5}}, 5},
+        RequiredCase{"FractionBelowPointFourRoundsDown", 1, CFoodstuff::TIME_GOAL_PERIOD, 511, 52, -1,
+                     {{511, 40, 0, 1.25}}, 1},
+        RequiredCase{"HalfRoundsUp", 1, CFoodstuff::TIME_GOAL_PERIOD, 512, 52, -1, {{512, 40, 0, 0.5}}, 1},
+        RequiredCase{"YearOverHalfAYear", 365, CFoodstuff::TIME_YEAR, GROUP_OVER_21, 26, -1, {{501, 30, 0, {}}}, 183},
+        RequiredCase{"ExplicitWeeksOverrideTheGoal", 2, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 52, 10, {}, 20},
+        RequiredCase{"ZeroWeeksZeroesTimedNeeds", 7, CFoodstuff::TIME_YEAR, GROUP_ONE_PER_PANTRY, 0, -1, {}, 0},
+        RequiredCase{"UnknownTimeUnitNeedsNothing", 7, 9, GROUP_ONE_PER_PANTRY, 52, -1, {}, 0},
+        RequiredCase{"EmptyFamilyNeedsNothingPerPerson", 7, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PERSON, 52, -1, {}, 0},
+        RequiredCase{"RemovedMemberCountsZero", 7, CFoodstuff::TIME_WEEK, 530, 52, -1, kThreePeople, 0},
+        RequiredCase{"NegativeFactorIsNotAHugeNumber", 4, CFoodstuff::TIME_GOAL_PERIOD, 513, 52, -1,
+                     {{513, 40, 0, -2.0}}, 0},
+        RequiredCase{"TooLargeIsHeldAtTheTop", 4000000000u, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 52, -1, {},
+                     4294967295u}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PvoDocClock, RequiredForAnUnknownIdIsZeroAndLeavesThePlacesAlone) {
+    CPvoDoc doc;
+    std::uint32_t cost = 77;
+    std::int32_t priority = 5;
+    EXPECT_EQ(doc.GetRequired(4242, -1, &cost, &priority), 0u);
+    EXPECT_EQ(cost, 77u);
+    EXPECT_EQ(priority, 5);
+}
+
+TEST_F(PvoDocClock, RequiredFillsCostAndPriority) {
+    CPvoDoc doc;
+    AddFood(doc, 101, 1, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 250, CFoodstuff::PRIORITY_LUXURY);
+    std::uint32_t cost = 0;
+    std::int32_t priority = 0;
+    EXPECT_EQ(doc.GetRequired(101, -1, &cost, &priority), 1u);
+    EXPECT_EQ(cost, 250u);
+    EXPECT_EQ(priority, CFoodstuff::PRIORITY_LUXURY);
+}
+
+TEST_F(PvoDocClock, RequiredFindsAFoodstuffThatSharesItsIdWithAnAisle) {
+    CPvoDoc doc;
+    doc.GetMarket().AddAisle(std::make_unique<CAisle>(-16768, "Shared"));
+    AddFood(doc, -16768, 3, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 0, 1, 5);
+    EXPECT_EQ(doc.GetRequired(-16768), 3u);
+}
+
+// ---------------------------------------------------------------- per-foodstuff figures
+
+struct ItemCase {
+    const char* name;
+    std::uint32_t required;
+    std::uint32_t have;
+    std::uint32_t cost;
+    std::uint64_t lacking;
+    std::uint64_t value;
+    std::uint64_t percent;
+};
+
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+
+class PvoDocItemFigures : public PvoDocClock, public ::testing::WithParamInterface<ItemCase> {};
+
+TEST_P(PvoDocItemFigures, LackingValueAndPercent) {
+    const ItemCase& c = GetParam();
+    CPvoDoc doc;
+    AddFood(doc, 101, c.required, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, c.cost);
+    if (c.have != 0) doc.GetPantry().AddPurchase(101, kNow, c.have, CDate::Null());
+    const CFoodstuffFigures fig = doc.GetFoodstuffFigures(101);
+    EXPECT_EQ(fig.m_nRequired, c.required);
+    EXPECT_EQ(fig.m_nHave, c.have);
+    EXPECT_EQ(fig.m_nLacking, c.lacking);
+    EXPECT_EQ(fig.m_nLackingValue, c.value);
+    EXPECT_EQ(fig.PercentComplete(), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PvoDocItemFigures,
+                         ::testing::Values(ItemCase{"PartlyStored", 10, 4, 250, 6, 1500, 40},
+                                           ItemCase{"MoreThanRequired", 10, 12, 250, 0, 0, 120},
+                                           ItemCase{"NothingRequired", 0, 3, 250, 0, 0, 100},
+                                           ItemCase{"ValueDoesNotWrap", 4000000000u, 0, 4000000000u, 4000000000u,
+                                                    16000000000000000000ull, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- lacking cost and budget
+
+// Two shown foodstuffs lacking 6 at 250 and 2 at 100 cents, a hidden one lacking 10 at 50.
+void AddLackingCostCase(CPvoDoc& doc) {
+    AddFood(doc, 101, 10, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 250, CFoodstuff::PRIORITY_SURVIVAL);
+    doc.GetPantry().AddPurchase(101, kNow, 4, CDate::Null());
+    AddFood(doc, 102, 2, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 100, CFoodstuff::PRIORITY_STANDARD);
+    AddFood(doc, 103, 10, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 50, CFoodstuff::PRIORITY_LUXURY);
+    // An item naming no foodstuff counts nothing.
+    doc.GetPantry().AddPurchase(999, kNow, 1, CDate::Null());
+    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
+}
+
+TEST_F(PvoDocClock, LackingCostCountsShownFoodstuffsOnly) {
+    CPvoDoc doc;
+    AddLackingCostCase(doc);
+    EXPECT_EQ(doc.GetLackingCost(), 1700u);
+    doc.SetShownPriorities(7);
+    EXPECT_EQ(doc.GetLackingCost(), 2200u);
+}
+
+TEST_F(PvoDocClock, LackingCostIsWeeksDependent) {
+    CPvoDoc doc;
+    doc.GetGoal().m_nWeeks = 52;
+    AddFood(doc, 101, 1, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
+    EXPECT_EQ(doc.GetLackingCost(), 520u);
+    EXPECT_EQ(doc.GetLackingCost(4), 40u);
+}
+
+struct BudgetCase {
+    const char* name;
+    int daysAhead;
+    std::int32_t interval;
+    std::int32_t count;
+    std::uint64_t budget;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
+
+class PvoDocBudget : public PvoDocClock, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(PvoDocBudget, IntervalCountAndBudget) {
+    const BudgetCase& c = GetParam();
+    CPvoDoc doc;
+    AddFood(doc, 101, 520, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 100);  // lacking 52,000 cents
+    const CDate goal = kNow.AddDays(c.daysAhead);
+    EXPECT_EQ(doc.GetIntervalCount(goal, c.interval), c.count);
+    EXPECT_EQ(doc.GetBudgetPerInterval(-1, goal, c.interval), c.budget);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PvoDocBudget,
+    ::testing::Values(BudgetCase{"YearWeekly", 365, 0, 52, 1000}, BudgetCase{"YearBiWeekly", 365, 1, 26, 2000},
+                      BudgetCase{"YearMonthly", 365, 2, 12, 4333}, BudgetCase{"YearQuarterly", 365, 3, 4, 13000},
+                      BudgetCase{"YearSemiAnnually", 365, 4, 2, 26000}, BudgetCase{"YearAtOnce", 365, 5, 1, 52000},
+                      BudgetCase{"UnsetIntervalIsOnePurchase", 365, -1, 1, 52000},
+                      BudgetCase{"ThreeDaysWeekly", 3, 0, 1, 52000}, BudgetCase{"ThreeDaysMonthly", 3, 2, 1, 52000},
+                      BudgetCase{"PastGoalWeekly", -30, 0, 1, 52000},
+                      BudgetCase{"PastGoalSemiAnnually", -400, 4, 1, 52000},
+                      BudgetCase{"FarPastGoalMonthly", -40000, 2, 1, 52000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PvoDocClock, IntervalCountOfANullGoalDateIsOne) {
+    CPvoDoc doc;
+    EXPECT_EQ(doc.GetIntervalCount(CDate::Null(), 0), 1);
+}
+
+// ---------------------------------------------------------------- update protocol
+
+// Records every update as "name:code" (code -1 for a null hint), in one shared log.
+class RecordingView : public IPvoView {
+public:
+    RecordingView(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override {
+        m_log.push_back(m_name + ":" + std::to_string(pHint ? pHint->m_nType : -1));
+        m_senders.push_back(pSender);
+        if (m_onUpdate) m_onUpdate(pHint);
+    }
+    std::string m_name;
+    std::vector<std::string>& m_log;
+    std::vector<IPvoView*> m_senders;
+    std::function<void(const CPvoHint*)> m_onUpdate;
+};
+
+class RecordingActivator : public IPantryWindowActivator {
+public:
+    explicit RecordingActivator(std::vector<std::string>& log) : m_log(log) {}
+    void ActivatePantryWindows(CPvoDoc&) override { m_log.push_back("activate"); }
+    std::vector<std::string>& m_log;
+};
+
+TEST(PvoDocUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder) {
+    CPvoDoc doc;
+    std::vector<std::string> log;
+    RecordingView a("A", log), b("B", log), c("C", log);
+    doc.AddView(&b);
+    doc.AddView(&a);
+    doc.AddView(&c);
+    doc.AddView(&a);  // attaching twice changes nothing
+    doc.UpdateAllViews(&a, CPvoHint::HINT_NAME_CHANGED, 7);
+    EXPECT_EQ(log, (std::vector<std::string>{"B:2", "C:2"}));
+    EXPECT_EQ(b.m_senders, (std::vector<IPvoView*>{&a}));
+    log.clear();
+    doc.UpdateAllViews(nullptr, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"B:-1", "A:-1", "C:-1"}));
+    log.clear();
+    doc.RemoveView(&a);
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 7);
+    EXPECT_EQ(log, (std::vector<std::string>{"B:3", "C:3"}));
+}
+
+TEST(PvoDocUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn) {
+    CPvoDoc doc;
+    std::vector<std::string> log;
+    RecordingActivator activator(log);
+    doc.SetPantryWindowActivator(&activator);
+    RecordingView a("A", log), b("B", log), c("C", log);
+    doc.AddView(&a);
+    doc.AddView(&b);
+    doc.AddView(&c);
+    // A tree that changes its selection while reacting announces it at once.
+    a.m_onUpdate = [&](const CPvoHint* pHint) {
+        if (pHint && pHint->m_nType == CPvoHint::HINT_ITEM_DELETED) doc.UpdateAllViews(&a, CPvoHint::HINT_SELECT, 5);
+    };
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_DELETED, 9);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:4", "activate", "B:0", "C:0", "B:4", "C:4"}));
+}
+
+TEST(PvoDocUpdate, AViewDetachedDuringABroadcastIsNotCalled) {
+    CPvoDoc doc;
+    std::vector<std::string> log;
+    RecordingView a("A", log), b("B", log), c("C", log);
+    doc.AddView(&a);
+    doc.AddView(&b);
+    doc.AddView(&c);
+    a.m_onUpdate = [&](const CPvoHint*) { doc.RemoveView(&b); };
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:6", "C:6"}));
+}
+
+struct HintEffectCase {
+    std::int32_t code;
+    bool modifies;
+    bool dropsCache;
+    bool activates;
+};
+
+void PrintTo(const HintEffectCase& c, std::ostream* os) { *os << "code " << c.code; }
+
+class PvoDocHintEffect : public PvoDocClock, public ::testing::WithParamInterface<HintEffectCase> {};
+
+TEST_P(PvoDocHintEffect, SideEffectHappensBeforeAnyViewIsCalled) {
+    const HintEffectCase& c = GetParam();
+    CPvoDoc doc;
+    std::vector<std::string> log;
+    RecordingActivator activator(log);
+    doc.SetPantryWindowActivator(&activator);
+    AddFood(doc, 101, 10, CFoodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 100);
+    ASSERT_EQ(doc.GetLackingCost(), 1000u);
+    // Changed behind the document's back: only a dropped cache shows the new figure.
+    doc.GetPantry().AddPurchase(101, kNow, 4, CDate::Null());
+
+    RecordingView view("V", log);
+    bool sawModified = false;
+    std::uint64_t sawCost = 0;
+    view.m_onUpdate = [&](const CPvoHint*) {
+        sawModified = doc.IsModified();
+        sawCost = doc.GetLackingCost();
+    };
+    doc.AddView(&view);
+    doc.UpdateAllViews(nullptr, c.code, 101);
+
+    EXPECT_EQ(doc.IsModified(), c.modifies);
+    EXPECT_EQ(sawModified, c.modifies);
+    EXPECT_EQ(sawCost, c.dropsCache ? 600u : 1000u);
+    const std::vector<std::string> expected =
+        c.activates ? std::vector<std::string>{"activate", "V:" + std::to_string(c.code)}
+                    : std::vector<std::string>{"V:" + std::to_string(c.code)};
+    EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PvoDocHintEffect,
+                         ::testing::Values(HintEffectCase{0, false, false, true}, HintEffectCase{1, true, false, false},
+                                           HintEffectCase{2, true, false, false}, HintEffectCase{3, true, true, false},
+                                           HintEffectCase{4, true, true, false}, HintEffectCase{5, true, false, false},
+                                           HintEffectCase{6, true, true, false}, HintEffectCase{7, true, true, false},
+                                           HintEffectCase{8, true, false, false}, HintEffectCase{9, true, false, false},
+                                           HintEffectCase{10, false, false, false},
+                                           HintEffectCase{-1, false, false, false}));
+
+TEST_F(PvoDocClock, OtherPeriodsNeitherReadNorWriteTheCache) {
+    CPvoDoc doc;
+    doc.GetGoal().m_nWeeks = 52;
+    AddFood(doc, 101, 1, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
+    ASSERT_EQ(doc.GetLackingCost(), 520u);
+    doc.GetPantry().AddPurchase(101, kNow, 50, CDate::Null());
+    EXPECT_EQ(doc.GetLackingCost(52), 20u);   // computed afresh
+    EXPECT_EQ(doc.GetLackingCost(-1), 520u);  // the goal-period value still cached
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    EXPECT_EQ(doc.GetLackingCost(-1), 20u);
+}
+
+// ---------------------------------------------------------------- Show commands
+
+TEST_F(PvoDocClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost) {
+    CPvoDoc doc;
+    AddLackingCostCase(doc);
+    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL);
+    std::vector<std::string> log;
+    RecordingView view("V", log);
+    doc.AddView(&view);
+    ASSERT_EQ(doc.GetLackingCost(), 1500u);
+
+    doc.OnShowLuxury();
+    EXPECT_EQ(doc.GetShownPriorities(), 5);
+    EXPECT_EQ(doc.GetLackingCost(), 2000u);
+    doc.OnShowStandard();
+    EXPECT_EQ(doc.GetShownPriorities(), 7);
+    EXPECT_EQ(doc.GetLackingCost(), 2200u);
+    doc.OnShowSurvival();
+    doc.OnShowStandard();
+    doc.OnShowLuxury();
+    EXPECT_EQ(doc.GetShownPriorities(), 0);
+    EXPECT_EQ(doc.GetLackingCost(), 0u);
+    doc.OnShowSurvival();
+    EXPECT_EQ(doc.GetShownPriorities(), 1);
+    EXPECT_EQ(log.size(), 6u);
+    for (const auto& entry : log) EXPECT_EQ(entry, "V:7");
+    EXPECT_EQ(view.m_senders, std::vector<IPvoView*>(6, nullptr));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// ---------------------------------------------------------------- new plan and Setup
+
+class FakeSetup : public ISetupRunner {
+public:
+    explicit FakeSetup(bool confirm) : m_bConfirm(confirm) {}
+    bool RunSetup(CPvoDoc& doc) override {
+        ++m_nRuns;
+        m_nItemsSeen = doc.GetPantry().GetItemCount();
+        m_nMaskSeen = doc.GetShownPriorities();
+        if (m_bConfirm) doc.GetGoal().m_nWeeks = 52;
+        return m_bConfirm;
+    }
+    bool m_bConfirm;
+    int m_nRuns = 0;
+    std::size_t m_nItemsSeen = 0;
+    std::int32_t m_nMaskSeen = -1;
+};
+
+CMarket MakeTemplate(int foodstuffs) {
+    CMarket t;
+    t.m_nVersion = 3;
+    t.AddAisle(std::make_unique<CAisle>(3, "Grains"));
+    t.AddAisle(std::make_unique<CAisle>(-4, "Mine"));
+    for (int i = 0; i < foodstuffs; ++i) {
+        auto f = std::make_unique<CFoodstuff>(100 + i);
+        f->m_strName = "Food " + std::to_string(i);
+        f->m_nPriority = 1 << (i % 3);
+        t.AddFoodstuff(std::move(f), t.FindAisle(i % 3 == 0 ? 0 : (i % 3 == 1 ? 3 : -4)));
+    }
+    return t;
+}
+
+TEST_F(PvoDocClock, NewPlanCopiesTheCatalogAndRunsSetupFirst) {
+    const CMarket templ = MakeTemplate(30);
+    for (const bool confirm : {true, false}) {
+        CPvoDoc doc;
+        doc.SetPathName("/old/path.pvo");
+        std::vector<std::string> log;
+        RecordingView view("V", log);
+        doc.AddView(&view);
+        FakeSetup setup(confirm);
+        doc.SetSetupRunner(&setup);
+        EXPECT_TRUE(doc.OnNewDocument(templ));
+        EXPECT_EQ(setup.m_nRuns, 1);
+        EXPECT_EQ(setup.m_nItemsSeen, 30u);
+        EXPECT_EQ(setup.m_nMaskSeen, 1);
+        EXPECT_EQ(doc.GetPathName(), "");
+        EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), 30);
+        EXPECT_EQ(doc.GetMarket().m_nVersion, 3);
+        EXPECT_EQ(doc.GetPantry().GetItemCount(), 30u);
+        for (std::size_t i = 0; i < 30; ++i) {
+            const CPantryItem* item = doc.GetPantry().GetItemAt(i);
+            ASSERT_NE(item, nullptr);
+            EXPECT_NE(doc.GetMarket().FindFoodstuff(item->m_nID), nullptr);
+            EXPECT_EQ(item->GetPurchaseCount(), 0u);
+        }
+        EXPECT_EQ(doc.GetShownPriorities(), 1);
+        EXPECT_EQ(doc.IsModified(), confirm);
+        EXPECT_EQ(log, confirm ? std::vector<std::string>{"V:6"} : std::vector<std::string>{});
+        EXPECT_EQ(doc.GetGoal().m_nWeeks, confirm ? 52 : 0);
+    }
+}
+
+TEST_F(PvoDocClock, NewPlanWithoutSetupKeepsTheDefaultsAndDoesNotShareTheTemplate) {
+    const CMarket templ = MakeTemplate(4);
+    CPvoDoc doc;
+    doc.OnNewDocument(templ);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetGoal().m_nWeeks, 0);
+    EXPECT_EQ(doc.GetGoal().m_nInterval, -1);
+    EXPECT_EQ(doc.GetGoal().m_dtHaveBy, kNow.AddDays(365));
+    EXPECT_EQ(doc.GetFamily().GetMemberCount(), 0u);
+    doc.GetMarket().FindFoodstuff(100)->m_strName = "Changed";
+    EXPECT_EQ(templ.FindFoodstuff(100)->m_strName, "Food 0");
+}
+
+TEST(PvoDocSetup, ConfirmedSetupBroadcastsDocumentChangedWithoutSender) {
+    CPvoDoc doc;
+    std::vector<std::string> log;
+    RecordingView view("V", log);
+    doc.AddView(&view);
+    doc.OnSetup();  // no hook: nothing happens
+    EXPECT_TRUE(log.empty());
+    FakeSetup cancel(false);
+    doc.SetSetupRunner(&cancel);
+    doc.OnSetup();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(doc.IsModified());
+    FakeSetup ok(true);
+    doc.SetSetupRunner(&ok);
+    doc.OnSetup();
+    EXPECT_EQ(log, std::vector<std::string>{"V:6"});
+    EXPECT_EQ(view.m_senders, std::vector<IPvoView*>{nullptr});
+}
+
+// ---------------------------------------------------------------- report windows
+
+class FakeReportWindow : public IReportWindow {
+public:
+    FakeReportWindow(CPvoDoc& doc, std::string title) : m_doc(doc), m_title(std::move(title)) {}
+    void SetTitle(const std::string& title) override { m_title = title; }
+    void Close() override {
+        m_bClosed = true;
+        m_doc.OnReportWindowClosed(this);
+    }
+    CPvoDoc& m_doc;
+    std::string m_title;
+    bool m_bClosed = false;
+};
+
+class FakeReportFactory : public IReportWindowFactory {
+public:
+    IReportWindow* OpenReportWindow(CPvoDoc& doc, ReportWindowKind kind, const std::string& title) override {
+        m_kinds.push_back(kind);
+        m_windows.push_back(std::make_unique<FakeReportWindow>(doc, title));
+        return m_windows.back().get();
+    }
+    std::vector<ReportWindowKind> m_kinds;
+    std::vector<std::unique_ptr<FakeReportWindow>> m_windows;
+};
+
+TEST(PvoDocReportWindows, EachCommandTogglesOneWindowWithItsTitle) {
+    CPvoDoc doc;
+    doc.SetTitle("Provisio1");
+    FakeReportFactory factory;
+    doc.SetReportWindowFactory(&factory);
+
+    doc.OnViewSummary();
+    doc.OnViewShoppingList();
+    doc.OnViewPantryList();
+    doc.OnViewRotation();
+    ASSERT_EQ(factory.m_windows.size(), 4u);
+    const char* titles[] = {"Provisio1: Summary", "Provisio1: Shopping List", "Provisio1: Pantry List",
+                            "Provisio1: Rotation"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(factory.m_kinds[i], kAllReportWindowKinds[i]);
+        EXPECT_EQ(factory.m_windows[i]->m_title, titles[i]);
+        EXPECT_EQ(doc.GetReportWindow(kAllReportWindowKinds[i]), factory.m_windows[i].get());
+    }
+
+    doc.OnViewSummary();  // second time: closes it
+    EXPECT_TRUE(factory.m_windows[0]->m_bClosed);
+    EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary), nullptr);
+    EXPECT_EQ(factory.m_windows.size(), 4u);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(PvoDocReportWindows, AWindowClosedOnItsOwnIsForgottenAndCanBeReopened) {
+    CPvoDoc doc, other;
+    FakeReportFactory factory;
+    doc.SetReportWindowFactory(&factory);
+    other.SetReportWindowFactory(&factory);
+    doc.OnViewRotation();
+    other.OnViewRotation();
+    ASSERT_EQ(factory.m_windows.size(), 2u);
+
+    factory.m_windows[0]->Close();  // its own close box
+    EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Rotation), nullptr);
+    EXPECT_EQ(other.GetReportWindow(ReportWindowKind::Rotation), factory.m_windows[1].get());
+
+    doc.OnViewRotation();
+    ASSERT_EQ(factory.m_windows.size(), 3u);
+    EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Rotation), factory.m_windows[2].get());
+    doc.OnReportWindowClosed(factory.m_windows[1].get());  // another document's window: ignored
+    EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Rotation), factory.m_windows[2].get());
+}
+
+TEST(PvoDocReportWindows, WithoutAFactoryNothingOpens) {
+    CPvoDoc doc;
+    doc.OnViewSummary();
+    EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary), nullptr);
+}
+
+TEST(PvoDocFileName, TakesTheTextAfterTheLastSlashOrBackslash) {
+    EXPECT_EQ(CPvoDoc::FileNameOf("D:\\Plans\\home.pvo"), "home.pvo");
+    EXPECT_EQ(CPvoDoc::FileNameOf("/home/ann/plans/home.pvo"), "home.pvo");
+    EXPECT_EQ(CPvoDoc::FileNameOf("/mixed\\dir/x\\y.pvo"), "y.pvo");
+    EXPECT_EQ(CPvoDoc::FileNameOf("plain.pvo"), "plain.pvo");
+}
+
+}  // namespace
