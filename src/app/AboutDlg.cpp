@@ -1,0 +1,55 @@
+#include "app/AboutDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "ui/Resources.h"
+
+CAboutDlg::CAboutDlg(QWidget* pParent)
+    : QDialog(pParent)
+{
+    EnsureProvisioResources();
+    setObjectName(QStringLiteral("about"));
+    setWindowTitle(QStringLiteral("About Provisio"));
+    // The whole box is white: the picture's background runs into the text.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto* pLayout = new QGridLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 12);
+    pLayout->setHorizontalSpacing(24);
+
+    auto* pPicture = new QLabel(this);
+    pPicture->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+    pPicture->setAlignment(Qt::AlignCenter);
+    pLayout->addWidget(pPicture, 0, 0, 1, 2);
+
+    auto* pContact = new QLabel(QStringLiteral("Version 2.03\n"
+                                               "Kestrin Provisio\n"
+                                               "Food-storage planning for households"),
+                                this);
+    pContact->setObjectName(QStringLiteral("contact"));
+    pContact->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* pNotice = new QLabel(QStringLiteral("Copyright \u00A9 2026 Kestrin Provisio.\n"
+                                              "Provided as is, without warranty\n"
+                                              "of any kind."),
+                               this);
+    pNotice->setObjectName(QStringLiteral("notice"));
+    pLayout->addWidget(pContact, 1, 0, Qt::AlignTop | Qt::AlignLeft);
+    pLayout->addWidget(pNotice, 1, 1, Qt::AlignTop | Qt::AlignLeft);
+    pLayout->setColumnStretch(1, 1);
+    for (int column : {0, 1})
+        pLayout->itemAtPosition(1, column)->widget()->setContentsMargins(16, 8, 16, 0);
+
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    pButtons->setContentsMargins(16, 0, 16, 0);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    pLayout->addWidget(pButtons, 2, 0, 1, 2);
+    setFixedSize(sizeHint());
+}

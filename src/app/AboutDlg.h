@@ -1,0 +1,11 @@
+#pragma once
+// Help > About Provisio: the picture, the version and contact lines on the left,
+// the notice lines on the right, all on white.
+
+#include <QDialog>
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* pParent = nullptr);
+};

@@ -1,0 +1,122 @@
+#include "app/PvoApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+
+#include "app/RecentFileList.h"
+#include "app/SplashWnd.h"
+#include "ui/DialogPrompts.h"
+#include "ui/MainFrame.h"
+
+CPvoApp* CPvoApp::s_pTheApp = nullptr;
+
+namespace {
+constexpr std::uint32_t kSplashMilliseconds = 2000;
+// The idle handler runs this often while the splash is up.
+constexpr int kIdleInterval = 100;
+}
+
+CPvoApp::CPvoApp(std::unique_ptr<CPrompts> pPrompts, TickSource ticks)
+    : m_pPrompts(pPrompts ? std::move(pPrompts) : std::make_unique<CDialogPrompts>())
+    , m_ticks(ticks ? std::move(ticks) : TickSource([] {
+                  // Milliseconds of the monotonic clock, cut to 32 bits like any tick counter.
+                  static QElapsedTimer timer;
+                  if (!timer.isValid())
+                      timer.start();
+                  return static_cast<std::uint32_t>(timer.msecsSinceReference());
+              }))
+{
+    s_pTheApp = this;
+}
+
+CPvoApp::~CPvoApp()
+{
+    CloseSplash();
+    m_pMainFrame.reset();
+    if (s_pTheApp == this)
+        s_pTheApp = nullptr;
+}
+
+bool CPvoApp::IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown)
+{
+    // Unsigned difference: correct across a wrap of the counter.
+    return static_cast<std::uint32_t>(dwNow - dwShown) > kSplashMilliseconds;
+}
+
+QString CPvoApp::FindTemplateCatalog()
+{
+    const QString strName = QString::fromLatin1(CMarket::kTemplateFileName);
+    const QString strAppDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        QDir::current().filePath(strName),
+        QDir(strAppDir).filePath(QStringLiteral("../share/provisio/") + strName),
+        QDir(strAppDir).filePath(QStringLiteral("../resources/") + strName),
+    };
+    for (const QString& strPath : candidates)
+        if (QFileInfo(strPath).isFile())
+            return QDir::cleanPath(strPath);
+    return QString();
+}
+
+bool CPvoApp::InitInstance(const QStringList& files)
+{
+    // Settings: the recent-file list lives under "Kestrin Provisio/Provisio".
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin Provisio"));
+    QCoreApplication::setApplicationName(QStringLiteral("Provisio"));
+    m_pSettings = std::make_unique<QSettings>(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
+    m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettings, CRecentFileList::kDefaultSize);
+
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pPrompts, *m_pRecentFiles, m_market);
+    m_pMainFrame->SetBeforeDocumentHook([this] { CloseSplash(); });
+
+    // The template catalog; a missing file leaves it empty and is not reported.
+    const QString strCatalog = FindTemplateCatalog();
+    if (!strCatalog.isEmpty())
+        m_market.LoadTemplate(strCatalog.toStdString());
+
+    m_pMainFrame->show();
+    m_pMainFrame->repaint();
+
+    m_pSplash = new CSplashWnd([this] { m_pSplash = nullptr; });
+    m_pSplash->ShowCentred();
+    m_dwSplashTime = m_ticks();
+    m_pIdleTimer = new QTimer(this);
+    m_pIdleTimer->setInterval(kIdleInterval);
+    connect(m_pIdleTimer, &QTimer::timeout, this, [this] {
+        if (!OnIdle())
+            m_pIdleTimer->stop();
+    });
+    m_pIdleTimer->start();
+
+    if (!files.isEmpty()) {
+        for (const QString& strFile : files)
+            m_pMainFrame->OpenDocumentFile(strFile);
+    } else if (!m_pRecentFiles->Files().isEmpty()) {
+        try {
+            m_pMainFrame->OpenDocumentFile(m_pRecentFiles->Files().first(), true);
+        } catch (...) {
+            // The reopen is a convenience; nothing it throws may stop the start.
+        }
+    }
+    m_pMainFrame->UpdateCommandStates();
+    return true;
+}
+
+bool CPvoApp::OnIdle()
+{
+    if (m_pSplash && IsSplashDue(m_ticks(), m_dwSplashTime))
+        CloseSplash();
+    return m_pSplash != nullptr;
+}
+
+void CPvoApp::CloseSplash()
+{
+    if (CSplashWnd* pSplash = m_pSplash) {
+        m_pSplash = nullptr;
+        pSplash->DestroyWindow();
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The application: brings the program up (settings, main window, the template
+// catalog, the start-up picture, the plan to open) and takes the start-up picture
+// down once it has been up long enough. One per process.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/RecentFileList.h"
+#include "model/Market.h"
+#include "ui/Prompts.h"
+
+#include <QSettings>
+
+class CMainFrame;
+class CSplashWnd;
+class QTimer;
+
+class CPvoApp : public QObject {
+    Q_OBJECT
+public:
+    // A millisecond counter that may wrap around (32 bits).
+    using TickSource = std::function<std::uint32_t()>;
+
+    // Without prompts, real message boxes and file dialogs; without a tick source,
+    // the system's monotonic millisecond counter.
+    explicit CPvoApp(std::unique_ptr<CPrompts> pPrompts = nullptr, TickSource ticks = {});
+    ~CPvoApp() override;
+
+    // Start-up. files are the plans named on the command line: they are opened, and
+    // only when there are none is the most recent plan reopened (silently: a failure
+    // just drops it from the list). Returns false when the program cannot run.
+    bool InitInstance(const QStringList& files);
+    // Called while the program has nothing else to do: takes the start-up picture
+    // down once more than 2000 ms have passed since it was shown. Returns true while
+    // further idle calls are wanted.
+    bool OnIdle();
+    // The splash rule on a counter that may wrap: strictly more than 2000 ms.
+    static bool IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown);
+
+    // Destroys the start-up picture if it is still up.
+    void CloseSplash();
+    CSplashWnd* GetSplash() const { return m_pSplash; }
+    std::uint32_t GetSplashTime() const { return m_dwSplashTime; }
+
+    // The template catalog every new plan copies.
+    const CMarket& GetTemplateCatalog() const { return m_market; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CRecentFileList& GetRecentFiles() { return *m_pRecentFiles; }
+    CPrompts& GetPrompts() { return *m_pPrompts; }
+    static CPvoApp* Instance() { return s_pTheApp; }
+
+    // Where the template catalog is read from: "supermarket.pvm" in the working
+    // folder, else the one installed with the program, else the source tree's.
+    static QString FindTemplateCatalog();
+
+private:
+    static CPvoApp* s_pTheApp;
+
+    std::unique_ptr<CPrompts> m_pPrompts;
+    TickSource m_ticks;
+    std::unique_ptr<QSettings> m_pSettings;
+    std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    CMarket m_market;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    CSplashWnd* m_pSplash = nullptr;
+    std::uint32_t m_dwSplashTime = 0;
+    QTimer* m_pIdleTimer = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "app/RecentFileList.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString kSection = QStringLiteral("Recent File List");
+}
+
+CRecentFileList::CRecentFileList(QSettings& settings, int nSize)
+    : m_settings(settings)
+    , m_nSize(nSize)
+{
+    Load();
+}
+
+QString CRecentFileList::Normalised(const QString& strPath)
+{
+    // The same file reached through a relative path is still the same entry.
+    return QFileInfo(strPath).absoluteFilePath();
+}
+
+void CRecentFileList::Load()
+{
+    m_files.clear();
+    m_settings.beginGroup(kSection);
+    for (int i = 1; i <= m_nSize; ++i) {
+        const QString strPath = m_settings.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!strPath.isEmpty() && !m_files.contains(strPath))
+            m_files.append(strPath);
+    }
+    m_settings.endGroup();
+}
+
+void CRecentFileList::Add(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return;
+    const QString strFull = Normalised(strPath);
+    m_files.removeAll(strFull);
+    m_files.prepend(strFull);
+    while (m_files.size() > m_nSize)
+        m_files.removeLast();
+    Save();
+}
+
+void CRecentFileList::Remove(const QString& strPath)
+{
+    if (m_files.removeAll(strPath) + m_files.removeAll(Normalised(strPath)) > 0)
+        Save();
+}
+
+void CRecentFileList::Save()
+{
+    m_settings.beginGroup(kSection);
+    m_settings.remove(QString());
+    for (int i = 0; i < m_files.size(); ++i)
+        m_settings.setValue(QStringLiteral("File%1").arg(i + 1), m_files[i]);
+    m_settings.endGroup();
+    m_settings.sync();
+}

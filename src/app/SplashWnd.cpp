@@ -1,0 +1,83 @@
+#include "app/SplashWnd.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/Resources.h"
+
+CSplashWnd::CSplashWnd(std::function<void()> onGone)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_onGone(std::move(onGone))
+{
+    EnsureProvisioResources();
+    setObjectName(QStringLiteral("splash"));
+    setModal(false);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(1, 1, 1, 1);
+    auto* pPicture = new QLabel(this);
+    pPicture->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    pLayout->addWidget(pPicture);
+    // A thin border around the picture: the window has no caption.
+    setStyleSheet(QStringLiteral("CSplashWnd { background: #5b4632; }"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(sizeHint());
+}
+
+void CSplashWnd::ShowCentred()
+{
+    if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        const QRect area = pScreen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    repaint();
+}
+
+void CSplashWnd::DestroyWindow()
+{
+    if (m_bGone)
+        return;
+    m_bGone = true;
+    hide();
+    if (m_onGone)
+        m_onGone();
+    deleteLater();
+}
+
+void CSplashWnd::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton || pEvent->button() == Qt::RightButton) {
+        DestroyWindow();
+        return;
+    }
+    QDialog::mousePressEvent(pEvent);
+}
+
+void CSplashWnd::keyPressEvent(QKeyEvent* /*pEvent*/)
+{
+    DestroyWindow();
+}
+
+void CSplashWnd::focusOutEvent(QFocusEvent* pEvent)
+{
+    // Let the focus move first, then go.
+    QDialog::focusOutEvent(pEvent);
+    DestroyWindow();
+}
+
+void CSplashWnd::changeEvent(QEvent* pEvent)
+{
+    QDialog::changeEvent(pEvent);
+    // Another window taking over the keyboard counts as losing the focus.
+    if (pEvent->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && m_bWasActive)
+        DestroyWindow();
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow())
+        m_bWasActive = true;
+}

@@ -1,0 +1,24 @@
+// Provisio: a planner for a household's long-term food storage.
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/PvoApp.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral("2.03"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
+    QApplication::setDesktopFileName(QStringLiteral("provisio"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/provisio-256.png")));
+
+    CPvoApp theApp;
+    // Whatever remains after Qt's own options names plans to open (the desktop's
+    // "open" request arrives this way too).
+    QStringList files = QApplication::arguments();
+    files.removeFirst();
+    if (!theApp.InitInstance(files))
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The prompts as the person sees them: Qt message boxes and file dialogs.
+
+#include "ui/Prompts.h"
+
+class CDialogPrompts : public CPrompts {
+public:
+    bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) override;
+    SaveAnswer AskSaveChanges(QWidget* pParent, const QString& strTitle) override;
+    void ShowError(QWidget* pParent, const QString& strText) override;
+    QString GetOpenFileName(QWidget* pParent, const QString& strFilter) override;
+    QString GetSaveFileName(QWidget* pParent, const QString& strProposed,
+                            const QString& strFilter) override;
+    int RunModal(QDialog& dlg) override;
+};

@@ -1,0 +1,419 @@
+#include "ui/LeftView.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <array>
+
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "ui/Resources.h"
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+
+// A node orders itself among its siblings through the tree's CompareNodes, so the
+// tree widget's own stable sort keeps equal nodes where they were.
+class CCatalogNode : public QTreeWidgetItem {
+public:
+    CCatalogNode() = default;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const auto* pView = qobject_cast<const CLeftView*>(treeWidget());
+        if (!pView)
+            return QTreeWidgetItem::operator<(other);
+        return pView->CompareNodes(CLeftView::NodeId(this), CLeftView::NodeId(&other)) < 0;
+    }
+};
+
+// Hands the edited label to the tree instead of writing it into the node, so the
+// tree can rename the catalog object first. Escape never reaches setModelData.
+class CLabelDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* pEditor, QAbstractItemModel* /*pModel*/,
+                      const QModelIndex& index) const override
+    {
+        auto* pView = qobject_cast<CLeftView*>(parent());
+        auto* pEdit = qobject_cast<QLineEdit*>(pEditor);
+        if (!pView || !pEdit)
+            return;
+        QTreeWidgetItem* pNode = nullptr;
+        // The index belongs to the tree's own model; find its node by walking up.
+        QList<int> rows;
+        for (QModelIndex i = index; i.isValid(); i = i.parent())
+            rows.prepend(i.row());
+        QTreeWidgetItem* pAt = pView->invisibleRootItem();
+        for (int row : rows)
+            pAt = pAt ? pAt->child(row) : nullptr;
+        pNode = pAt;
+        if (pNode)
+            pView->OnEndLabelEdit(pNode, pEdit->text());
+    }
+};
+
+int CompareBytes(const std::string& a, const std::string& b)
+{
+    const int n = a.compare(b);
+    return n < 0 ? -1 : (n > 0 ? 1 : 0);
+}
+
+} // namespace
+
+CLeftView::CLeftView(CPvoDoc& doc, QWidget* pParent)
+    : QTreeWidget(pParent)
+    , m_pDoc(&doc)
+{
+    EnsureProvisioResources();
+    setObjectName(QStringLiteral("catalogTree"));
+    setColumnCount(1);
+    header()->hide();
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setIconSize(QSize(16, 16));
+    setItemDelegate(new CLabelDelegate(this));
+    // The selection stays visible while the focus is in the detail form.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight).lighter(130));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(pal);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* pCurrent, QTreeWidgetItem*) { OnSelChanged(pCurrent); });
+}
+
+CLeftView::~CLeftView()
+{
+    DetachDocument();
+}
+
+void CLeftView::DetachDocument()
+{
+    if (m_pDoc)
+        m_pDoc->RemoveView(this);
+    m_pDoc = nullptr;
+}
+
+QIcon CLeftView::NodeIcon(int nImage)
+{
+    static const std::array<const char*, 4> files = {":/images/store.png", ":/images/cart_red.png",
+                                                     ":/images/cart_yellow.png", ":/images/cart_green.png"};
+    if (nImage < 0 || nImage >= static_cast<int>(files.size()))
+        return QIcon();
+    return QIcon(QString::fromLatin1(files[static_cast<std::size_t>(nImage)]));
+}
+
+int CLeftView::PriorityImage(std::int32_t nPriority)
+{
+    switch (nPriority) {
+    case CFoodstuff::PRIORITY_SURVIVAL:
+    case CFoodstuff::PRIORITY_STANDARD:
+    case CFoodstuff::PRIORITY_LUXURY: return nPriority / 2 + 1;
+    default: return -1;
+    }
+}
+
+std::int32_t CLeftView::NodeId(const QTreeWidgetItem* pNode)
+{
+    return pNode ? pNode->data(0, kIdRole).toInt() : 0;
+}
+
+std::int32_t CLeftView::GetSelectedId() const
+{
+    return NodeId(currentItem());
+}
+
+void CLeftView::SetNodeImage(QTreeWidgetItem* pNode, int nImage)
+{
+    pNode->setIcon(0, NodeIcon(nImage));
+    pNode->setData(0, Qt::UserRole + 1, nImage);
+}
+
+QTreeWidgetItem* CLeftView::InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
+                                       std::int32_t id, int nImage)
+{
+    auto* pNode = new CCatalogNode;
+    pNode->setText(0, QString::fromStdString(strName));
+    pNode->setData(0, kIdRole, id);
+    pNode->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    SetNodeImage(pNode, nImage);
+    (pParent ? pParent : invisibleRootItem())->addChild(pNode);
+    return pNode;
+}
+
+QTreeWidgetItem* CLeftView::ParentOrRoot(QTreeWidgetItem* pNode) const
+{
+    return pNode && pNode->parent() ? pNode->parent() : invisibleRootItem();
+}
+
+void CLeftView::OnInitialUpdate()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->AddView(this);
+    m_bFilling = true;
+    FillCatalogTree(0);
+    SortSubtree(SORT_BY_ITEM, nullptr);
+    m_bFilling = false;
+}
+
+void CLeftView::FillCatalogTree(std::int32_t selectId)
+{
+    clear();
+    if (!m_pDoc)
+        return;
+    const CMarket& market = m_pDoc->GetMarket();
+    QTreeWidgetItem* pSelect = nullptr;
+    for (std::int32_t i = 0; CAisle* pAisle = market.GetAisleAt(i); ++i) {
+        QTreeWidgetItem* pParent = nullptr;
+        if (pAisle->m_nID != 0) {
+            pParent = InsertNode(nullptr, pAisle->m_strName, pAisle->m_nID, IMAGE_AISLE);
+            if (pAisle->m_nID == selectId)
+                pSelect = pParent;
+        }
+        for (std::int32_t j = 0; CFoodstuff* pFood = pAisle->GetFoodstuffAt(j); ++j) {
+            if (!m_pDoc->IsShown(pFood->m_nPriority))
+                continue;
+            QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, pFood->m_nID,
+                                                PriorityImage(pFood->m_nPriority));
+            if (pFood->m_nID == selectId && !pSelect)
+                pSelect = pNode;
+        }
+    }
+    if (pSelect)
+        SelectNode(pSelect);
+}
+
+QTreeWidgetItem* CLeftView::FindNode(std::int32_t id) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* pTop = topLevelItem(i);
+        if (NodeId(pTop) == id)
+            return pTop;
+        for (int j = 0; j < pTop->childCount(); ++j)
+            if (NodeId(pTop->child(j)) == id)
+                return pTop->child(j);
+    }
+    return nullptr;
+}
+
+void CLeftView::SortSubtree(int nMode, QTreeWidgetItem* pParent)
+{
+    m_nSortMode = nMode;
+    QTreeWidgetItem* pNode = pParent ? pParent : invisibleRootItem();
+    pNode->sortChildren(0, Qt::AscendingOrder);
+    for (int i = 0; i < pNode->childCount(); ++i)
+        SortSubtree(nMode, pNode->child(i));
+}
+
+int CLeftView::CompareNodes(std::int32_t id1, std::int32_t id2) const
+{
+    if (!m_pDoc)
+        return 0;
+    enum Kind { FOODSTUFF, AISLE, STRAY };
+    const CMarket& market = m_pDoc->GetMarket();
+    CAisle* pAisle1 = nullptr;
+    CFoodstuff* pFood1 = nullptr;
+    CAisle* pAisle2 = nullptr;
+    CFoodstuff* pFood2 = nullptr;
+    market.FindById(id1, pAisle1, pFood1);
+    market.FindById(id2, pAisle2, pFood2);
+    const Kind k1 = pFood1 ? FOODSTUFF : (pAisle1 ? AISLE : STRAY);
+    const Kind k2 = pFood2 ? FOODSTUFF : (pAisle2 ? AISLE : STRAY);
+
+    if (k1 == AISLE && k2 == AISLE)
+        return CompareBytes(pAisle1->m_strName, pAisle2->m_strName);
+    if (k1 == AISLE)
+        return -1;
+    if (k2 == AISLE)
+        return 1;
+    if (k1 == STRAY || k2 == STRAY)
+        return 0;
+    switch (m_nSortMode) {
+    case SORT_BY_ITEM: return CompareBytes(pFood1->m_strName, pFood2->m_strName);
+    case SORT_BY_PRIORITY:
+        if (pFood1->m_nPriority != pFood2->m_nPriority)
+            return pFood1->m_nPriority < pFood2->m_nPriority ? -1 : 1;
+        return CompareBytes(pFood1->m_strName, pFood2->m_strName);
+    default: return 0;
+    }
+}
+
+void CLeftView::SelectNode(QTreeWidgetItem* pNode)
+{
+    if (pNode) {
+        // A node inside an aisle is seen only with its aisle open.
+        if (pNode->parent())
+            pNode->parent()->setExpanded(true);
+        setCurrentItem(pNode);
+        pNode->setSelected(true);
+        scrollToItem(pNode);
+    } else {
+        setCurrentItem(nullptr);
+        clearSelection();
+    }
+}
+
+void CLeftView::EditNode(QTreeWidgetItem* pNode)
+{
+    if (!pNode)
+        return;
+    SelectNode(pNode);
+    setFocus();
+    editItem(pNode, 0);
+}
+
+void CLeftView::OnSelChanged(QTreeWidgetItem* pCurrent)
+{
+    if (m_bFilling || !m_pDoc)
+        return;
+    if (pCurrent && pCurrent->parent())
+        pCurrent->parent()->setExpanded(true);
+    m_pDoc->UpdateAllViews(this, CPvoHint::HINT_SELECT, NodeId(pCurrent));
+}
+
+void CLeftView::DeleteNode(QTreeWidgetItem* pNode)
+{
+    if (!pNode)
+        return;
+    QTreeWidgetItem* pCurrent = currentItem();
+    bool bHoldsSelection = false;
+    for (QTreeWidgetItem* p = pCurrent; p; p = p->parent())
+        bHoldsSelection = bHoldsSelection || p == pNode;
+    if (bHoldsSelection) {
+        QTreeWidgetItem* pParent = ParentOrRoot(pNode);
+        const int nIndex = pParent->indexOfChild(pNode);
+        QTreeWidgetItem* pNext = pParent->child(nIndex + 1);
+        if (!pNext && nIndex > 0)
+            pNext = pParent->child(nIndex - 1);
+        if (!pNext)
+            pNext = pNode->parent();
+        SelectNode(pNext);
+    }
+    delete pNode;
+}
+
+void CLeftView::OnEndLabelEdit(QTreeWidgetItem* pNode, const QString& strText)
+{
+    if (!pNode || !m_pDoc)
+        return;
+    const std::int32_t id = NodeId(pNode);
+    const std::string strName = strText.toStdString();
+    CAisle* pAisle = nullptr;
+    CFoodstuff* pFood = nullptr;
+    m_pDoc->GetMarket().FindById(id, pAisle, pFood);
+    if (pFood)
+        pFood->SetName(strName);
+    else if (pAisle)
+        pAisle->SetName(strName);
+    pNode->setText(0, strText);
+    SortSubtree(m_nSortMode, pNode->parent());
+    scrollToItem(pNode);
+    m_pDoc->UpdateAllViews(this, CPvoHint::HINT_NAME_CHANGED, id);
+}
+
+void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
+{
+    if (!m_pDoc)
+        return;
+    if (!pHint) {
+        viewport()->update();
+        return;
+    }
+    CMarket& market = m_pDoc->GetMarket();
+    const std::int32_t id = pHint->m_nID;
+    switch (pHint->m_nType) {
+    case CPvoHint::HINT_SELECT: {
+        QTreeWidgetItem* pNode = FindNode(id);
+        SelectNode(pNode);
+        break;
+    }
+    case CPvoHint::HINT_ITEM_ADDED:
+        if (CFoodstuff* pFood = market.FindFoodstuff(id)) {
+            InsertNode(nullptr, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
+            SortSubtree(m_nSortMode, nullptr);
+        }
+        break;
+    case CPvoHint::HINT_NAME_CHANGED: {
+        CAisle* pAisle = nullptr;
+        CFoodstuff* pFood = nullptr;
+        market.FindById(id, pAisle, pFood);
+        const std::string strName = pFood ? pFood->m_strName : (pAisle ? pAisle->m_strName : std::string());
+        if (QTreeWidgetItem* pNode = FindNode(id)) {
+            pNode->setText(0, QString::fromStdString(strName));
+            SortSubtree(m_nSortMode, pNode->parent());
+        }
+        break;
+    }
+    case CPvoHint::HINT_ITEM_CHANGED: {
+        CFoodstuff* pFood = market.FindFoodstuff(id);
+        if (!pFood)
+            break;
+        const bool bShown = m_pDoc->IsShown(pFood->m_nPriority);
+        if (QTreeWidgetItem* pNode = FindNode(id)) {
+            if (bShown)
+                SetNodeImage(pNode, PriorityImage(pFood->m_nPriority));
+            else
+                DeleteNode(pNode);
+        } else if (bShown) {
+            CAisle* pAisle = market.FindAisleOfFoodstuff(id);
+            QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
+            QTreeWidgetItem* pAt = pParent ? pParent : invisibleRootItem();
+            // The tree's own alphabetical place, regardless of the sort mode.
+            const QString strName = QString::fromStdString(pFood->m_strName);
+            int nIndex = 0;
+            while (nIndex < pAt->childCount() &&
+                   QString::compare(pAt->child(nIndex)->text(0), strName, Qt::CaseInsensitive) <= 0)
+                ++nIndex;
+            auto* pNode = new CCatalogNode;
+            pNode->setText(0, strName);
+            pNode->setData(0, kIdRole, id);
+            pNode->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+            SetNodeImage(pNode, PriorityImage(pFood->m_nPriority));
+            pAt->insertChild(nIndex, pNode);
+        }
+        break;
+    }
+    case CPvoHint::HINT_ITEM_DELETED:
+    case CPvoHint::HINT_AISLE_DELETED:
+        DeleteNode(FindNode(id));
+        break;
+    case CPvoHint::HINT_ITEM_MOVED: {
+        CFoodstuff* pFood = market.FindFoodstuff(id);
+        CAisle* pAisle = market.FindAisleOfFoodstuff(id);
+        QTreeWidgetItem* pOld = FindNode(id);
+        if (!pOld || !pFood)
+            break;
+        const bool bSelected = currentItem() == pOld;
+        DeleteNode(pOld);
+        QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
+        QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
+        if (bSelected)
+            SelectNode(pNode);
+        SortSubtree(m_nSortMode, pParent);
+        break;
+    }
+    case CPvoHint::HINT_DOCUMENT_CHANGED:
+        break;
+    case CPvoHint::HINT_PRIORITIES_CHANGED: {
+        const std::int32_t selectId = GetSelectedId();
+        m_bFilling = true;
+        FillCatalogTree(selectId);
+        SortSubtree(m_nSortMode, nullptr);
+        m_bFilling = false;
+        if (!currentItem())
+            m_pDoc->UpdateAllViews(this, CPvoHint::HINT_SELECT, 0);
+        break;
+    }
+    case CPvoHint::HINT_AISLE_ADDED:
+        if (CAisle* pAisle = market.FindAisle(id); pAisle && id != 0) {
+            InsertNode(nullptr, pAisle->m_strName, id, IMAGE_AISLE);
+            SortSubtree(m_nSortMode, nullptr);
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The catalog tree: the left pane of a pantry window. Aisles at the top level with
+// their foodstuffs below them, the top level's foodstuffs beside the aisles, only
+// foodstuffs of shown priorities. Selecting a node tells the document's views what
+// to show; labels are renamed in place; every change of the catalog arrives as an
+// update hint and is followed node by node.
+
+#include <QTreeWidget>
+#include <cstdint>
+
+#include "document/PvoView.h"
+
+class CPvoDoc;
+
+class CLeftView : public QTreeWidget, public IPvoView {
+    Q_OBJECT
+public:
+    // Node images, in this order.
+    enum Image { IMAGE_AISLE = 0, IMAGE_SURVIVAL = 1, IMAGE_STANDARD = 2, IMAGE_LUXURY = 3 };
+    // Sort modes.
+    enum { SORT_BY_ITEM = 0, SORT_BY_PRIORITY = 1 };
+
+    CLeftView(CPvoDoc& doc, QWidget* pParent = nullptr);
+    ~CLeftView() override;
+
+    CPvoDoc* GetDocument() const { return m_pDoc; }
+    // Attaches to the document and builds the tree, sorted by Item, nothing selected.
+    void OnInitialUpdate();
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
+    // Detaches from the document (the window is closing before the document goes).
+    void DetachDocument();
+
+    // Rebuilds every node from the document, selecting the node of selectId (0: none).
+    // The caller sorts afterwards.
+    void FillCatalogTree(std::int32_t selectId);
+    // The first node in display order standing for id, or null.
+    QTreeWidgetItem* FindNode(std::int32_t id) const;
+    // Sorts the children of pParent (null: the top level) and, recursively, theirs.
+    void SortSubtree(int nMode, QTreeWidgetItem* pParent);
+    // -1, 0 or 1: aisles first by name, then foodstuffs by the sort mode.
+    int CompareNodes(std::int32_t id1, std::int32_t id2) const;
+    int GetSortMode() const { return m_nSortMode; }
+
+    // Adds a node after the last child of pParent (null: the top level).
+    QTreeWidgetItem* InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
+                                std::int32_t id, int nImage);
+    // Scrolls the node into view, selects it and opens its label for typing.
+    void EditNode(QTreeWidgetItem* pNode);
+    // The identifier a node stands for.
+    static std::int32_t NodeId(const QTreeWidgetItem* pNode);
+    // The node image of a foodstuff priority (1, 2, 4); -1 for any other value.
+    static int PriorityImage(std::int32_t nPriority);
+    static QIcon NodeIcon(int nImage);
+    // The identifier of the selected node, 0 when none.
+    std::int32_t GetSelectedId() const;
+
+    // The end of an in-place edit that was not cancelled.
+    void OnEndLabelEdit(QTreeWidgetItem* pNode, const QString& strText);
+
+private:
+    void OnSelChanged(QTreeWidgetItem* pCurrent);
+    void SetNodeImage(QTreeWidgetItem* pNode, int nImage);
+    // Removes a node; when it holds the selection, the selection moves first to the
+    // next sibling, else the previous one, else the parent.
+    void DeleteNode(QTreeWidgetItem* pNode);
+    void SelectNode(QTreeWidgetItem* pNode);
+    QTreeWidgetItem* ParentOrRoot(QTreeWidgetItem* pNode) const;
+
+    CPvoDoc* m_pDoc;
+    bool m_bFilling = false;
+    int m_nSortMode = SORT_BY_ITEM;
+};

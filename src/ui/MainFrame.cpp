@@ -1,0 +1,867 @@
+#include "ui/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/AboutDlg.h"
+#include "app/RecentFileList.h"
+#include "document/PvoDoc.h"
+#include "document/PvoView.h"
+#include "document/ReportWindow.h"
+#include "ui/ChildFrame.h"
+#include "ui/LeftView.h"
+#include "ui/Prompts.h"
+#include "ui/PvoView.h"
+#include "ui/Resources.h"
+
+namespace {
+
+const QString kPvoFilter = QStringLiteral("PVO Files (*.pvo);;All Files (*)");
+
+// A prompt "status text\ntool tip" gives the status bar the first part and the
+// tool tip the second.
+void SetPrompt(QAction* pAction, const QString& strPrompt)
+{
+    const qsizetype nBreak = strPrompt.indexOf(QLatin1Char('\n'));
+    pAction->setStatusTip(nBreak < 0 ? strPrompt : strPrompt.left(nBreak));
+    if (nBreak >= 0)
+        pAction->setToolTip(strPrompt.mid(nBreak + 1));
+}
+
+QIcon ToolIcon(const char* pszTheme, const char* pszOwn)
+{
+    return QIcon::fromTheme(QString::fromLatin1(pszTheme), QIcon(QString::fromLatin1(pszOwn)));
+}
+
+QString Escaped(QString strText)
+{
+    return strText.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CPrompts& prompts, CRecentFileList& recentFiles, const CMarket& templateCatalog)
+    : m_prompts(prompts)
+    , m_recentFiles(recentFiles)
+    , m_templateCatalog(templateCatalog)
+{
+    EnsureProvisioResources();
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("Provisio"));
+    QIcon appIcon;
+    for (const char* pszFile : {":/images/provisio.png", ":/images/provisio-48.png", ":/images/provisio-64.png",
+                                ":/images/provisio-128.png", ":/images/provisio-256.png"})
+        appIcon.addFile(QString::fromLatin1(pszFile));
+    setWindowIcon(appIcon);
+    setAcceptDrops(true);
+
+    m_pMdi = new QMdiArea(this);
+    m_pMdi->setObjectName(QStringLiteral("windowArea"));
+    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_pMdi);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandStates);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    resize(900, 640);
+
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCommandStates);
+    // Command states also follow changes no signal reports (a selection inside a
+    // text box, the clipboard): refreshed while the program is idle.
+    auto* pIdle = new QTimer(this);
+    pIdle->setInterval(300);
+    connect(pIdle, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    pIdle->start();
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // Windows go before the documents they show.
+    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList())
+        if (auto* pChild = qobject_cast<CChildFrame*>(pWindow))
+            pChild->DetachDocument();
+    for (auto& pDoc : m_documents)
+        for (ReportWindowKind kind : kAllReportWindowKinds)
+            if (IReportWindow* pReport = pDoc->GetReportWindow(kind))
+                pReport->Close();
+    delete m_pMdi;
+    m_pMdi = nullptr;
+}
+
+QAction* CMainFrame::MakeAction(const char* pszName, const QString& strText, const QString& strPrompt)
+{
+    auto* pAction = new QAction(strText, this);
+    pAction->setObjectName(QString::fromLatin1(pszName));
+    SetPrompt(pAction, strPrompt);
+    // Shortcuts work whichever menu bar is up.
+    addAction(pAction);
+    m_actions.insert(pAction->objectName(), pAction);
+    return pAction;
+}
+
+QAction* CMainFrame::GetAction(const QString& strName) const
+{
+    return m_actions.value(strName, nullptr);
+}
+
+CPvoDoc* CMainFrame::ActiveDocument() const
+{
+    CDocFrame* pFrame = GetActiveFrame();
+    return pFrame ? pFrame->GetDocument() : nullptr;
+}
+
+void CMainFrame::CreateActions()
+{
+    // File.
+    QAction* p = MakeAction("actionNew", QStringLiteral("&New\tCtrl+N"), QStringLiteral("Create a new pantry\nNew"));
+    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    p->setIcon(ToolIcon("document-new", ":/images/new.png"));
+    connect(p, &QAction::triggered, this, [this] { NewDocument(); });
+    p = MakeAction("actionOpen", QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("Open an existing pantry\nOpen"));
+    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    p->setIcon(ToolIcon("document-open", ":/images/open.png"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnFileOpen);
+    p = MakeAction("actionClose", QStringLiteral("&Close"), QStringLiteral("Close the active pantry\nClose"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnFileClose);
+    p = MakeAction("actionSave", QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save the active pantry\nSave"));
+    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    p->setIcon(ToolIcon("document-save", ":/images/save.png"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnFileSave);
+    p = MakeAction("actionSaveAs", QStringLiteral("Save &As..."), QStringLiteral("Save the active pantry under a new name\nSave As"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    p = MakeAction("actionExport", QStringLiteral("&Export"), QStringLiteral("Export the report as a text file\nExport"));
+    p->setIcon(ToolIcon("document-export", ":/images/export.png"));
+    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame()) f->OnFileExport(); });
+    p = MakeAction("actionPrint", QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print the report\nPrint"));
+    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    p->setIcon(ToolIcon("document-print", ":/images/print.png"));
+    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame()) f->OnFilePrint(); });
+    p = MakeAction("actionPrintPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Show the pages as they will print\nPrint Preview"));
+    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame()) f->OnFilePrintPreview(); });
+    p = MakeAction("actionPrintSetup", QStringLiteral("P&rint Setup..."), QStringLiteral("Choose the printer and its options\nPrint Setup"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
+    p = MakeAction("actionExit", QStringLiteral("E&xit"), QStringLiteral("Quit the program; asks to save changes\nExit"));
+    p->setMenuRole(QAction::QuitRole);
+    connect(p, &QAction::triggered, this, &QWidget::close);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* pRecent = new QAction(this);
+        pRecent->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
+        pRecent->setStatusTip(QStringLiteral("Open this pantry"));
+        connect(pRecent, &QAction::triggered, this, [this, i] {
+            if (i < m_recentFiles.Files().size())
+                OpenDocumentFile(m_recentFiles.Files().at(i));
+        });
+        m_recentActions.append(pRecent);
+    }
+    m_pNoRecent = new QAction(QStringLiteral("Recent File"), this);
+    m_pNoRecent->setEnabled(false);
+
+    // Edit.
+    p = MakeAction("actionCut", QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("Cut the selection to the clipboard\nCut"));
+    p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    p->setIcon(ToolIcon("edit-cut", ":/images/cut.png"));
+    connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->GetPvoView()->OnEditCut(); });
+    p = MakeAction("actionCopy", QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("Copy the selection to the clipboard\nCopy"));
+    p->setIcon(ToolIcon("edit-copy", ":/images/copy.png"));
+    connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->GetPvoView()->OnEditCopy(); });
+    p = MakeAction("actionPaste", QStringLiteral("&Paste\tCtrl+V"), QStringLiteral("Insert the clipboard's text\nPaste"));
+    p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    p->setIcon(ToolIcon("edit-paste", ":/images/paste.png"));
+    connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->GetPvoView()->OnEditPaste(); });
+    p = MakeAction("actionSetup", QStringLiteral("&Setup..."), QStringLiteral("Show the Setup dialog\nSetup Dialog"));
+    connect(p, &QAction::triggered, this, [this] { if (CPvoDoc* d = ActiveDocument()) d->OnSetup(); UpdateCommandStates(); });
+
+    // View.
+    p = MakeAction("actionToolbar", QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
+    p->setCheckable(true);
+    connect(p, &QAction::triggered, this, [this](bool bOn) { m_pToolBar->setVisible(bOn); });
+    p = MakeAction("actionStatusBar", QStringLiteral("Status &Bar"), QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
+    p->setCheckable(true);
+    connect(p, &QAction::triggered, this, [this](bool bOn) { statusBar()->setVisible(bOn); });
+    p = MakeAction("actionSplit", QStringLiteral("S&plit"), QStringLiteral("Move the divider between the catalog and the detail form\nSplit"));
+    connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->OnSplit(); });
+    struct Report { const char* pszName; const char* pszText; const char* pszPrompt; Qt::Key key; ReportWindowKind kind; };
+    const Report reports[] = {
+        {"actionViewSummary", "&Summary", "Show the Summary view.", Qt::Key_Y, ReportWindowKind::Summary},
+        {"actionViewShoppingList", "Shopping &List", "Show the shopping list report.", Qt::Key_L, ReportWindowKind::ShoppingList},
+        {"actionViewPantryList", "&Pantry List", "Show the Inventory view.", Qt::Key_I, ReportWindowKind::PantryList},
+        {"actionViewRotation", "&Rotation", "Show the Rotation view.", Qt::Key_T, ReportWindowKind::Rotation},
+    };
+    for (const Report& r : reports) {
+        p = MakeAction(r.pszName, QString::fromLatin1(r.pszText), QString::fromLatin1(r.pszPrompt));
+        p->setCheckable(true);
+        p->setData(static_cast<int>(r.key));
+        const ReportWindowKind kind = r.kind;
+        connect(p, &QAction::triggered, this, [this, kind] {
+            if (CPvoDoc* d = ActiveDocument())
+                d->ToggleReportWindow(kind);
+            UpdateCommandStates();
+        });
+    }
+
+    // Supermarket.
+    struct Show { const char* pszName; const char* pszText; const char* pszPrompt; void (CPvoDoc::*pfn)(); };
+    const Show shows[] = {
+        {"actionShowSurvival", "Show &Survival", "Includes Survival items in lists and reports.", &CPvoDoc::OnShowSurvival},
+        {"actionShowStandard", "Show S&tandard", "Includes Standard items in lists and reports.", &CPvoDoc::OnShowStandard},
+        {"actionShowLuxury", "Show &Luxury", "Includes Luxury items in lists and reports.", &CPvoDoc::OnShowLuxury},
+    };
+    for (const Show& s : shows) {
+        p = MakeAction(s.pszName, QString::fromLatin1(s.pszText), QString::fromLatin1(s.pszPrompt));
+        p->setCheckable(true);
+        auto pfn = s.pfn;
+        connect(p, &QAction::triggered, this, [this, pfn] {
+            if (CPvoDoc* d = ActiveDocument())
+                (d->*pfn)();
+            UpdateCommandStates();
+        });
+    }
+    struct Catalog { const char* pszName; const char* pszText; const char* pszPrompt; void (CChildFrame::*pfn)(); };
+    const Catalog catalog[] = {
+        {"actionNewAisle", "New &Aisle", "Creates a new Aisle in the Supermarket.", &CChildFrame::OnNewAisle},
+        {"actionDeleteAisle", "Delete Aisle", "Removes the selected Aisle from the Supermarket.", &CChildFrame::OnDeleteAisle},
+        {"actionExpandAll", "&Expand All Aisles", "Expands all Aisles in the Supermarket.", &CChildFrame::OnExpandAll},
+        {"actionCollapseAll", "&Collapse All Aisles", "Collapse all Aisles in the Supermarket.", &CChildFrame::OnCollapseAll},
+        {"actionNewItem", "&New Item\tCtrl+Ins", "Creates a new Item in the Supermarket.", &CChildFrame::OnNewItem},
+        {"actionDeleteItem", "&Delete Item\tCtrl+Del", "Removes the selected Item from the Supermarket.", &CChildFrame::OnDeleteItem},
+    };
+    for (const Catalog& c : catalog) {
+        p = MakeAction(c.pszName, QString::fromLatin1(c.pszText), QString::fromLatin1(c.pszPrompt));
+        auto pfn = c.pfn;
+        connect(p, &QAction::triggered, this, [this, pfn] {
+            if (CChildFrame* f = GetActivePantryFrame())
+                (f->*pfn)();
+            UpdateCommandStates();
+        });
+    }
+    m_pPlainSort = new QAction(QStringLiteral("&Sort"), this);
+    m_pPlainSort->setObjectName(QStringLiteral("actionPlainSort"));
+
+    // Window.
+    p = MakeAction("actionNewWindow", QStringLiteral("&New Window"), QStringLiteral("Open another window for the active pantry\nNew Window"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnWindowNew);
+    p = MakeAction("actionCascade", QStringLiteral("&Cascade"), QStringLiteral("Arrange the windows so they overlap\nCascade Windows"));
+    connect(p, &QAction::triggered, m_pMdi, &QMdiArea::cascadeSubWindows);
+    p = MakeAction("actionTile", QStringLiteral("&Tile"), QStringLiteral("Arrange the windows side by side\nTile Windows"));
+    connect(p, &QAction::triggered, m_pMdi, &QMdiArea::tileSubWindows);
+    p = MakeAction("actionArrangeIcons", QStringLiteral("&Arrange Icons"), QStringLiteral("Line up the minimized windows along the bottom\nArrange Icons"));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnArrangeIcons);
+    // F6 and Shift+F6 move the focus between the catalog and the detail form.
+    p = MakeAction("actionNextPane", QStringLiteral("Next Pane"), QStringLiteral("Move to the next pane\nNext Pane"));
+    p->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->OnNextPane(); });
+
+    // Help.
+    p = MakeAction("actionAbout", QStringLiteral("&About Provisio"), QStringLiteral("Show the program's version and notices\nAbout"));
+    p->setMenuRole(QAction::AboutRole);
+    connect(p, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+}
+
+void CMainFrame::CreateMenus()
+{
+    auto Act = [this](const char* pszName) { return m_actions.value(QString::fromLatin1(pszName)); };
+    auto AddRecent = [this](QMenu* pMenu) {
+        pMenu->addAction(m_pNoRecent);
+        pMenu->addActions(m_recentActions);
+    };
+
+    m_pFileMenu = new QMenu(QStringLiteral("&File"), this);
+    m_pFileMenu->setObjectName(QStringLiteral("menuFile"));
+    m_pFileMenu->addActions({Act("actionNew"), Act("actionOpen"), Act("actionClose"), Act("actionSave"),
+                             Act("actionSaveAs"), Act("actionExport")});
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addActions({Act("actionPrint"), Act("actionPrintPreview"), Act("actionPrintSetup")});
+    m_pFileMenu->addSeparator();
+    AddRecent(m_pFileMenu);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(Act("actionExit"));
+
+    m_pFileMenuNoDoc = new QMenu(QStringLiteral("&File"), this);
+    m_pFileMenuNoDoc->setObjectName(QStringLiteral("menuFileNoDocument"));
+    m_pFileMenuNoDoc->addActions({Act("actionNew"), Act("actionOpen")});
+    m_pFileMenuNoDoc->addSeparator();
+    m_pFileMenuNoDoc->addAction(Act("actionPrintSetup"));
+    m_pFileMenuNoDoc->addSeparator();
+    AddRecent(m_pFileMenuNoDoc);
+    m_pFileMenuNoDoc->addSeparator();
+    m_pFileMenuNoDoc->addAction(Act("actionExit"));
+
+    m_pEditMenu = new QMenu(QStringLiteral("&Edit"), this);
+    m_pEditMenu->setObjectName(QStringLiteral("menuEdit"));
+    m_pEditMenu->addActions({Act("actionCut"), Act("actionCopy"), Act("actionPaste")});
+    m_pEditMenu->addSeparator();
+    m_pEditMenu->addAction(Act("actionSetup"));
+
+    m_pViewMenu = new QMenu(QStringLiteral("&View"), this);
+    m_pViewMenu->setObjectName(QStringLiteral("menuView"));
+    m_pViewMenu->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
+    m_pViewMenu->addSeparator();
+    m_pViewMenu->addActions({Act("actionViewSummary"), Act("actionViewShoppingList"), Act("actionViewPantryList"),
+                             Act("actionViewRotation")});
+
+    m_pViewMenuNoDoc = new QMenu(QStringLiteral("&View"), this);
+    m_pViewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
+    m_pViewMenuNoDoc->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
+
+    m_pMarketMenu = new QMenu(QStringLiteral("Super&market"), this);
+    m_pMarketMenu->setObjectName(QStringLiteral("menuSupermarket"));
+    m_pMarketMenu->addActions({Act("actionShowSurvival"), Act("actionShowStandard"), Act("actionShowLuxury")});
+    m_pMarketMenu->addSeparator();
+    m_pMarketMenu->addActions({Act("actionNewAisle"), Act("actionDeleteAisle"), Act("actionExpandAll"),
+                               Act("actionCollapseAll")});
+    m_pMarketMenu->addSeparator();
+    m_pMarketMenu->addActions({Act("actionNewItem"), Act("actionDeleteItem")});
+
+    m_pWindowMenu = new QMenu(QStringLiteral("&Window"), this);
+    m_pWindowMenu->setObjectName(QStringLiteral("menuWindow"));
+    m_pWindowMenu->addActions({Act("actionNewWindow"), Act("actionCascade"), Act("actionTile"), Act("actionArrangeIcons")});
+    connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+
+    m_pHelpMenu = new QMenu(QStringLiteral("&Help"), this);
+    m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
+    m_pHelpMenu->addAction(Act("actionAbout"));
+
+    for (QMenu* pMenu : {m_pFileMenu, m_pFileMenuNoDoc, m_pEditMenu, m_pViewMenu, m_pViewMenuNoDoc, m_pMarketMenu,
+                         m_pWindowMenu, m_pHelpMenu})
+        connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+
+    RebuildMenuBar(MenuBarKind::NoDocument, nullptr);
+}
+
+void CMainFrame::RebuildMenuBar(MenuBarKind kind, CDocFrame* pFrame)
+{
+    QMenu* pSortMenu = pFrame ? pFrame->GetSortMenu() : nullptr;
+    if (kind == m_barKind && pFrame == m_pBarFrame && pSortMenu == m_pBarSortMenu && !menuBar()->actions().isEmpty())
+        return;
+    m_barKind = kind;
+    m_pBarFrame = pFrame;
+    m_pBarSortMenu = pSortMenu;
+    QMenuBar* pBar = menuBar();
+    pBar->clear();
+    if (kind == MenuBarKind::NoDocument) {
+        pBar->addMenu(m_pFileMenuNoDoc);
+        pBar->addMenu(m_pViewMenuNoDoc);
+        pBar->addMenu(m_pHelpMenu);
+    } else {
+        pBar->addMenu(m_pFileMenu);
+        pBar->addMenu(m_pEditMenu);
+        pBar->addMenu(m_pViewMenu);
+        pBar->addMenu(m_pMarketMenu);
+        if (pSortMenu) {
+            pBar->addMenu(pSortMenu);
+            connect(pSortMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates, Qt::UniqueConnection);
+        } else {
+            pBar->addAction(m_pPlainSort);
+        }
+        pBar->addMenu(m_pWindowMenu);
+        pBar->addMenu(m_pHelpMenu);
+    }
+    // The pantry window's own shortcuts are consulted first: there Ctrl+Insert is
+    // New Item; elsewhere it is Copy, and the report keys do nothing.
+    const bool bPantry = kind == MenuBarKind::Pantry;
+    QList<QKeySequence> copyKeys = {QKeySequence(Qt::CTRL | Qt::Key_C)};
+    if (!bPantry)
+        copyKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    GetAction(QStringLiteral("actionCopy"))->setShortcuts(copyKeys);
+    GetAction(QStringLiteral("actionNewItem"))->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Insert) : QKeySequence());
+    GetAction(QStringLiteral("actionDeleteItem"))->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence());
+    for (const char* pszName : {"actionViewSummary", "actionViewShoppingList", "actionViewPantryList", "actionViewRotation"}) {
+        QAction* pAction = GetAction(QString::fromLatin1(pszName));
+        pAction->setShortcut(bPantry ? QKeySequence(Qt::CTRL | static_cast<Qt::Key>(pAction->data().toInt())) : QKeySequence());
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pToolBar->addActions({GetAction("actionNew"), GetAction("actionOpen"), GetAction("actionSave"), GetAction("actionExport")});
+    m_pToolBar->addSeparator();
+    m_pToolBar->addActions({GetAction("actionCut"), GetAction("actionCopy"), GetAction("actionPaste")});
+    m_pToolBar->addSeparator();
+    m_pToolBar->addAction(GetAction("actionPrint"));
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* pBar = statusBar();
+    pBar->setObjectName(QStringLiteral("statusBar"));
+    m_pSortPane = new QLabel(QStringLiteral(" "), pBar);
+    m_pSortPane->setObjectName(QStringLiteral("sortIndicator"));
+    m_pSortPane->setFixedWidth(300);
+    m_pSortPane->setFrameShape(QFrame::StyledPanel);
+    m_pSortPane->setFrameShadow(QFrame::Sunken);
+    m_pSortPane->setContentsMargins(4, 0, 4, 0);
+    pBar->addPermanentWidget(m_pSortPane);
+}
+
+QPrinter& CMainFrame::GetPrinter()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+void CMainFrame::SetReportWindowMaker(ReportWindowMaker maker)
+{
+    m_reportMaker = std::move(maker);
+    UpdateCommandStates();
+}
+
+// ---- Active window and command states.
+
+CDocFrame* CMainFrame::GetActiveFrame() const
+{
+    if (!m_pMdi)
+        return nullptr;
+    auto* pFrame = qobject_cast<CDocFrame*>(m_pMdi->currentSubWindow());
+    return pFrame && pFrame->GetDocument() ? pFrame : nullptr;
+}
+
+CChildFrame* CMainFrame::GetActivePantryFrame() const
+{
+    return qobject_cast<CChildFrame*>(GetActiveFrame());
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    if (m_bInUpdate || !m_pMdi)
+        return;
+    m_bInUpdate = true;
+    CDocFrame* pFrame = GetActiveFrame();
+    CChildFrame* pChild = qobject_cast<CChildFrame*>(pFrame);
+    CPvoDoc* pDoc = pFrame ? pFrame->GetDocument() : nullptr;
+    RebuildMenuBar(!pFrame ? MenuBarKind::NoDocument : (pChild ? MenuBarKind::Pantry : MenuBarKind::Report), pFrame);
+
+    auto Set = [this](const char* pszName, bool bEnabled) { GetAction(QString::fromLatin1(pszName))->setEnabled(bEnabled); };
+    auto Check = [this](const char* pszName, bool bChecked) { GetAction(QString::fromLatin1(pszName))->setChecked(bChecked); };
+
+    for (const char* pszName : {"actionClose", "actionSave", "actionSaveAs", "actionSetup", "actionNewWindow"})
+        Set(pszName, pDoc != nullptr);
+    Set("actionExport", pFrame && pFrame->CanExport());
+    Set("actionPrint", pFrame && pFrame->CanPrint());
+    Set("actionPrintPreview", pFrame && pFrame->CanPrint());
+    Set("actionCut", pChild && pChild->GetPvoView()->CanCut());
+    Set("actionCopy", pChild && pChild->GetPvoView()->CanCopy());
+    Set("actionPaste", pChild && pChild->GetPvoView()->CanPaste());
+    Set("actionSplit", pChild != nullptr && !pChild->IsSplitting());
+    Set("actionNextPane", pChild != nullptr);
+    Check("actionToolbar", !m_pToolBar->isHidden());
+    Check("actionStatusBar", !statusBar()->isHidden());
+
+    const struct { const char* pszName; ReportWindowKind kind; } reports[] = {
+        {"actionViewSummary", ReportWindowKind::Summary},
+        {"actionViewShoppingList", ReportWindowKind::ShoppingList},
+        {"actionViewPantryList", ReportWindowKind::PantryList},
+        {"actionViewRotation", ReportWindowKind::Rotation},
+    };
+    for (const auto& r : reports) {
+        const bool bOpen = pDoc && pDoc->GetReportWindow(r.kind) != nullptr;
+        Set(r.pszName, pDoc && (m_reportMaker || bOpen));
+        Check(r.pszName, bOpen);
+    }
+    const std::int32_t nMask = pDoc ? pDoc->GetShownPriorities() : 0;
+    const struct { const char* pszName; std::int32_t nBit; } shows[] = {
+        {"actionShowSurvival", CFoodstuff::PRIORITY_SURVIVAL},
+        {"actionShowStandard", CFoodstuff::PRIORITY_STANDARD},
+        {"actionShowLuxury", CFoodstuff::PRIORITY_LUXURY},
+    };
+    for (const auto& s : shows) {
+        Set(s.pszName, pDoc != nullptr);
+        Check(s.pszName, (nMask & s.nBit) != 0);
+    }
+    Set("actionNewAisle", pChild != nullptr);
+    Set("actionExpandAll", pChild != nullptr);
+    Set("actionCollapseAll", pChild != nullptr);
+    Set("actionDeleteAisle", pChild && pChild->CanDeleteAisle());
+    Set("actionNewItem", pChild && pChild->CanNewItem());
+    Set("actionDeleteItem", pChild && pChild->CanDeleteItem());
+
+    const bool bAnyWindow = !m_pMdi->subWindowList().isEmpty();
+    Set("actionCascade", bAnyWindow);
+    Set("actionTile", bAnyWindow);
+    Set("actionArrangeIcons", bAnyWindow);
+
+    m_pSortPane->setEnabled(pFrame != nullptr);
+    m_pSortPane->setText(pFrame ? pFrame->GetSortIndicator() : QStringLiteral(" "));
+
+    const QString strTitle = pFrame ? QStringLiteral("Provisio - %1").arg(pFrame->windowTitle()) : QStringLiteral("Provisio");
+    if (windowTitle() != strTitle)
+        setWindowTitle(strTitle);
+    UpdateRecentFileActions();
+    m_bInUpdate = false;
+}
+
+void CMainFrame::UpdateRecentFileActions()
+{
+    const QStringList& files = m_recentFiles.Files();
+    m_pNoRecent->setVisible(files.isEmpty());
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction* pAction = m_recentActions[i];
+        const bool bUsed = i < files.size();
+        pAction->setVisible(bUsed);
+        if (bUsed)
+            pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(QDir::toNativeSeparators(files[i]))));
+    }
+}
+
+void CMainFrame::UpdateWindowMenu()
+{
+    for (QAction* pAction : m_windowListActions)
+        m_pWindowMenu->removeAction(pAction);
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = m_pMdi->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_windowListActions.append(m_pWindowMenu->addSeparator());
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* pWindow = windows[i];
+        QAction* pAction = m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(pWindow->windowTitle())));
+        pAction->setCheckable(true);
+        pAction->setChecked(pWindow == m_pMdi->currentSubWindow());
+        connect(pAction, &QAction::triggered, this, [this, pWindow = QPointer<QMdiSubWindow>(pWindow)] {
+            if (pWindow)
+                m_pMdi->setActiveSubWindow(pWindow);
+        });
+        m_windowListActions.append(pAction);
+    }
+}
+
+// ---- Documents.
+
+void CMainFrame::AdoptDocument(std::unique_ptr<CPvoDoc> pDoc)
+{
+    m_documents.push_back(std::move(pDoc));
+}
+
+CPvoDoc* CMainFrame::NewDocument()
+{
+    if (m_beforeDocument)
+        m_beforeDocument();
+    auto pDoc = std::make_unique<CPvoDoc>();
+    pDoc->SetPantryWindowActivator(this);
+    pDoc->SetSetupRunner(this);
+    pDoc->SetReportWindowFactory(this);
+    if (!pDoc->OnNewDocument(m_templateCatalog))
+        return nullptr;
+    pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_nUntitled).toStdString());
+    CPvoDoc* pResult = pDoc.get();
+    AdoptDocument(std::move(pDoc));
+    CreatePantryWindow(*pResult);
+    return pResult;
+}
+
+CPvoDoc* CMainFrame::OpenDocumentFile(const QString& strPath, bool bQuiet)
+{
+    const QFileInfo info(strPath);
+    const QString strFull = info.absoluteFilePath();
+    // A plan already open is brought forward rather than opened twice.
+    for (const auto& pOpen : m_documents) {
+        const QString strOpen = QString::fromStdString(pOpen->GetPathName());
+        if (!strOpen.isEmpty() && QFileInfo(strOpen).absoluteFilePath() == strFull) {
+            const QList<CChildFrame*> frames = GetPantryFrames(*pOpen);
+            if (!frames.isEmpty())
+                m_pMdi->setActiveSubWindow(frames.first());
+            m_recentFiles.Add(strFull);
+            UpdateCommandStates();
+            return pOpen.get();
+        }
+    }
+    if (m_beforeDocument)
+        m_beforeDocument();
+    auto pDoc = std::make_unique<CPvoDoc>();
+    pDoc->SetPantryWindowActivator(this);
+    pDoc->SetSetupRunner(this);
+    pDoc->SetReportWindowFactory(this);
+    std::string strError;
+    if (!pDoc->OnOpenDocument(strFull.toStdString(), &strError)) {
+        m_recentFiles.Remove(strPath);
+        UpdateCommandStates();
+        if (!bQuiet) {
+            // The reason names the file.
+            m_prompts.ShowError(this, strError.empty() ? QStringLiteral("%1: cannot be opened").arg(strFull)
+                                                       : QString::fromStdString(strError));
+        }
+        return nullptr;
+    }
+    CPvoDoc* pResult = pDoc.get();
+    AdoptDocument(std::move(pDoc));
+    m_recentFiles.Add(strFull);
+    CreatePantryWindow(*pResult);
+    return pResult;
+}
+
+bool CMainFrame::SaveDocument(CPvoDoc& doc)
+{
+    if (doc.GetPathName().empty())
+        return SaveDocumentAs(doc);
+    return DoSave(doc, QString::fromStdString(doc.GetPathName()));
+}
+
+bool CMainFrame::SaveDocumentAs(CPvoDoc& doc)
+{
+    QString strProposed = QString::fromStdString(doc.GetPathName());
+    if (strProposed.isEmpty())
+        strProposed = QString::fromStdString(doc.GetTitle()) + QStringLiteral(".pvo");
+    QString strPath = m_prompts.GetSaveFileName(this, strProposed, kPvoFilter);
+    if (strPath.isEmpty())
+        return false;
+    if (QFileInfo(strPath).suffix().isEmpty())
+        strPath += QStringLiteral(".pvo");
+    return DoSave(doc, strPath);
+}
+
+bool CMainFrame::DoSave(CPvoDoc& doc, const QString& strPath)
+{
+    const QString strFull = QFileInfo(strPath).absoluteFilePath();
+    std::string strError;
+    if (!doc.OnSaveDocument(strFull.toStdString(), &strError)) {
+        m_prompts.ShowError(this, strError.empty() ? QStringLiteral("%1: cannot be written").arg(strFull)
+                                                   : QString::fromStdString(strError));
+        UpdateCommandStates();
+        return false;
+    }
+    m_recentFiles.Add(strFull);
+    RetitleWindows(doc);
+    UpdateCommandStates();
+    return true;
+}
+
+bool CMainFrame::CloseDocument(CPvoDoc& doc)
+{
+    if (doc.IsModified()) {
+        switch (m_prompts.AskSaveChanges(this, QString::fromStdString(doc.GetTitle()))) {
+        case CPrompts::SaveAnswer::Save:
+            if (!SaveDocument(doc))
+                return false;
+            break;
+        case CPrompts::SaveAnswer::Discard: break;
+        case CPrompts::SaveAnswer::Cancel: return false;
+        }
+    }
+    DestroyDocument(doc);
+    return true;
+}
+
+void CMainFrame::DestroyDocument(CPvoDoc& doc)
+{
+    for (ReportWindowKind kind : kAllReportWindowKinds)
+        if (IReportWindow* pReport = doc.GetReportWindow(kind))
+            pReport->Close();
+    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList()) {
+        auto* pFrame = qobject_cast<CDocFrame*>(pWindow);
+        if (!pFrame || pFrame->GetDocument() != &doc)
+            continue;
+        if (auto* pChild = qobject_cast<CChildFrame*>(pFrame))
+            pChild->DetachDocument();
+        m_pMdi->removeSubWindow(pFrame);
+        pFrame->hide();
+        pFrame->deleteLater();
+    }
+    std::erase_if(m_documents, [&doc](const std::unique_ptr<CPvoDoc>& p) { return p.get() == &doc; });
+    UpdateCommandStates();
+}
+
+// ---- Windows.
+
+QList<CChildFrame*> CMainFrame::GetPantryFrames(const CPvoDoc& doc) const
+{
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto* pChild = qobject_cast<CChildFrame*>(pWindow); pChild && pChild->GetDocument() == &doc)
+            frames.append(pChild);
+    return frames;
+}
+
+CChildFrame* CMainFrame::CreatePantryWindow(CPvoDoc& doc)
+{
+    auto* pFrame = new CChildFrame(*this, doc, m_prompts);
+    m_pMdi->addSubWindow(pFrame);
+    RetitleWindows(doc);
+    pFrame->show();
+    m_pMdi->setActiveSubWindow(pFrame);
+    UpdateCommandStates();
+    return pFrame;
+}
+
+void CMainFrame::AddDocumentWindow(CDocFrame* pFrame)
+{
+    m_pMdi->addSubWindow(pFrame);
+}
+
+void CMainFrame::RetitleWindows(const CPvoDoc& doc)
+{
+    const QString strTitle = QString::fromStdString(doc.GetTitle());
+    const QList<CChildFrame*> frames = GetPantryFrames(doc);
+    for (int i = 0; i < frames.size(); ++i)
+        frames[i]->setWindowTitle(frames.size() == 1 ? strTitle : QStringLiteral("%1:%2").arg(strTitle).arg(i + 1));
+}
+
+void CMainFrame::LetGoEverywhere(CPvoDoc& doc, const CAisle* pAisle, const CFoodstuff* pFoodstuff)
+{
+    for (CChildFrame* pFrame : GetPantryFrames(doc))
+        pFrame->GetPvoView()->LetGo(pAisle, pFoodstuff);
+}
+
+void CMainFrame::ActivatePantryWindows(CPvoDoc& doc)
+{
+    for (IPvoView* pView : doc.GetViews()) {
+        auto* pForm = dynamic_cast<CPvoView*>(pView);
+        if (!pForm)
+            continue;
+        for (QWidget* p = pForm->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* pFrame = qobject_cast<CChildFrame*>(p)) {
+                m_pMdi->setActiveSubWindow(pFrame);
+                break;
+            }
+        }
+    }
+}
+
+bool CMainFrame::RunSetup(CPvoDoc& doc)
+{
+    if (!m_setupMaker)
+        return false;
+    std::unique_ptr<QDialog> pDialog(m_setupMaker(doc, this));
+    return pDialog && m_prompts.RunModal(*pDialog) == QDialog::Accepted;
+}
+
+IReportWindow* CMainFrame::OpenReportWindow(CPvoDoc& doc, ReportWindowKind kind, const std::string& strTitle)
+{
+    if (!m_reportMaker)
+        return nullptr;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    IReportWindow* pWindow = m_reportMaker(*this, doc, kind, strTitle);
+    QApplication::restoreOverrideCursor();
+    return pWindow;
+}
+
+// ---- Commands.
+
+void CMainFrame::OnFileOpen()
+{
+    const QString strPath = m_prompts.GetOpenFileName(this, kPvoFilter);
+    if (!strPath.isEmpty())
+        OpenDocumentFile(strPath);
+}
+
+void CMainFrame::OnFileClose()
+{
+    if (CPvoDoc* pDoc = ActiveDocument())
+        CloseDocument(*pDoc);
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (CPvoDoc* pDoc = ActiveDocument())
+        SaveDocument(*pDoc);
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    if (CPvoDoc* pDoc = ActiveDocument())
+        SaveDocumentAs(*pDoc);
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&GetPrinter(), this);
+    m_prompts.RunModal(dialog);
+}
+
+void CMainFrame::OnWindowNew()
+{
+    if (CPvoDoc* pDoc = ActiveDocument())
+        CreatePantryWindow(*pDoc);
+}
+
+void CMainFrame::OnArrangeIcons()
+{
+    // Minimized windows line up along the bottom edge, left to right.
+    int x = 0;
+    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!pWindow->isMinimized())
+            continue;
+        const QSize size = pWindow->size();
+        pWindow->move(x, m_pMdi->viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dialog(this);
+    m_prompts.RunModal(dialog);
+}
+
+// ---- Window events.
+
+void CMainFrame::showEvent(QShowEvent* pEvent)
+{
+    QMainWindow::showEvent(pEvent);
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        showMaximized();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    while (!m_documents.empty()) {
+        if (!CloseDocument(*m_documents.front())) {
+            pEvent->ignore();
+            return;
+        }
+    }
+    pEvent->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    const QMimeData* pData = pEvent->mimeData();
+    if (pData && pData->hasUrls())
+        for (const QUrl& url : pData->urls())
+            if (url.isLocalFile()) {
+                pEvent->acceptProposedAction();
+                return;
+            }
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    const QMimeData* pData = pEvent->mimeData();
+    if (!pData)
+        return;
+    pEvent->acceptProposedAction();
+    activateWindow();
+    for (const QUrl& url : pData->urls())
+        if (url.isLocalFile())
+            OpenDocumentFile(url.toLocalFile());
+}

@@ -1,0 +1,173 @@
+#pragma once
+// The main window: menu bar, toolbar, status bar and the area holding the document
+// windows. It keeps the open documents, runs the File and Window commands, routes
+// every other command to the active window or its document, and implements what
+// the documents ask of windows (bring the pantry windows forward, run Setup, open
+// report windows).
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/PantryWindowActivator.h"
+#include "document/ReportWindowFactory.h"
+#include "document/ReportWindowKind.h"
+#include "document/SetupRunner.h"
+
+class CAisle;
+class CChildFrame;
+class CDocFrame;
+class CFoodstuff;
+class CMarket;
+class CPrompts;
+class CPvoDoc;
+class CRecentFileList;
+class IReportWindow;
+class QAction;
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+class CMainFrame : public QMainWindow,
+                   public IPantryWindowActivator,
+                   public ISetupRunner,
+                   public IReportWindowFactory {
+    Q_OBJECT
+public:
+    // Which menu bar is up: no document window, a pantry window or a report window.
+    enum class MenuBarKind { NoDocument, Pantry, Report };
+
+    using SetupDialogMaker = std::function<QDialog*(CPvoDoc&, QWidget*)>;
+    using ReportWindowMaker =
+        std::function<IReportWindow*(CMainFrame&, CPvoDoc&, ReportWindowKind, const std::string&)>;
+
+    // templateCatalog is what File > New copies; it must outlive the window.
+    CMainFrame(CPrompts& prompts, CRecentFileList& recentFiles, const CMarket& templateCatalog);
+    ~CMainFrame() override;
+
+    // ---- Pieces that arrive from elsewhere.
+    // Called before a plan is created or opened (the start-up picture goes away).
+    void SetBeforeDocumentHook(std::function<void()> hook) { m_beforeDocument = std::move(hook); }
+    // Makes the Setup dialog of a plan; without it Setup does nothing.
+    void SetSetupDialogMaker(SetupDialogMaker maker) { m_setupMaker = std::move(maker); }
+    // Makes report windows; without it the View report commands are unavailable.
+    void SetReportWindowMaker(ReportWindowMaker maker);
+
+    // ---- Documents.
+    const std::vector<std::unique_ptr<CPvoDoc>>& GetDocuments() const { return m_documents; }
+    // File > New: a new plan (Setup runs before its window appears). Null on failure.
+    CPvoDoc* NewDocument();
+    // Opens a plan, or brings its window forward when it is open already. A failure
+    // drops the file from the recent list and, unless bQuiet, tells the person why.
+    CPvoDoc* OpenDocumentFile(const QString& strPath, bool bQuiet = false);
+    // Save, or Save As for a plan that has no file yet; false when not saved.
+    bool SaveDocument(CPvoDoc& doc);
+    bool SaveDocumentAs(CPvoDoc& doc);
+    // Asks to save a modified plan, then closes it with all its windows; false when
+    // the person cancelled (or the save failed) and everything stays open.
+    bool CloseDocument(CPvoDoc& doc);
+
+    // ---- Windows.
+    QMdiArea* GetMdiArea() const { return m_pMdi; }
+    // The active document window (also while a dialog has the focus), or null.
+    CDocFrame* GetActiveFrame() const;
+    CChildFrame* GetActivePantryFrame() const;
+    QList<CChildFrame*> GetPantryFrames(const CPvoDoc& doc) const;
+    // Another pantry window on doc (Window > New Window).
+    CChildFrame* CreatePantryWindow(CPvoDoc& doc);
+    // Puts a report window into the window area (for the report window maker).
+    void AddDocumentWindow(CDocFrame* pFrame);
+    // Every detail form of doc stops pointing at an object about to be destroyed.
+    void LetGoEverywhere(CPvoDoc& doc, const CAisle* pAisle, const CFoodstuff* pFoodstuff);
+    MenuBarKind GetMenuBarKind() const { return m_barKind; }
+    QLabel* GetSortIndicator() const { return m_pSortPane; }
+    QToolBar* GetToolBar() const { return m_pToolBar; }
+    // The printer the print commands and Print Setup share.
+    QPrinter& GetPrinter();
+
+    // A command by its object name ("actionNew", "actionNewAisle", ...), or null.
+    QAction* GetAction(const QString& strName) const;
+
+    // IPantryWindowActivator, ISetupRunner, IReportWindowFactory.
+    void ActivatePantryWindows(CPvoDoc& doc) override;
+    bool RunSetup(CPvoDoc& doc) override;
+    IReportWindow* OpenReportWindow(CPvoDoc& doc, ReportWindowKind kind, const std::string& strTitle) override;
+
+public slots:
+    // Enables, checks and relabels every command for the active window, the
+    // selection and the focus; switches the menu bar when the kind of window changed.
+    void UpdateCommandStates();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    QAction* MakeAction(const char* pszName, const QString& strText, const QString& strPrompt);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RebuildMenuBar(MenuBarKind kind, CDocFrame* pFrame);
+    void UpdateRecentFileActions();
+    void RetitleWindows(const CPvoDoc& doc);
+    void UpdateWindowMenu();
+    void AdoptDocument(std::unique_ptr<CPvoDoc> pDoc);
+    void DestroyDocument(CPvoDoc& doc);
+    bool DoSave(CPvoDoc& doc, const QString& strPath);
+    CPvoDoc* ActiveDocument() const;
+
+    // Commands.
+    void OnFileOpen();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    void OnWindowNew();
+    void OnArrangeIcons();
+    void OnAppAbout();
+
+    CPrompts& m_prompts;
+    CRecentFileList& m_recentFiles;
+    const CMarket& m_templateCatalog;
+    std::vector<std::unique_ptr<CPvoDoc>> m_documents;
+    int m_nUntitled = 0;
+    bool m_bShownOnce = false;
+
+    std::function<void()> m_beforeDocument;
+    SetupDialogMaker m_setupMaker;
+    ReportWindowMaker m_reportMaker;
+
+    QMdiArea* m_pMdi = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pSortPane = nullptr;
+    std::unique_ptr<QPrinter> m_pPrinter;
+
+    QHash<QString, QAction*> m_actions;
+    QList<QAction*> m_recentActions;
+    QAction* m_pNoRecent = nullptr;
+    QAction* m_pPlainSort = nullptr;
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pFileMenuNoDoc = nullptr;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pViewMenu = nullptr;
+    QMenu* m_pViewMenuNoDoc = nullptr;
+    QMenu* m_pMarketMenu = nullptr;
+    QMenu* m_pWindowMenu = nullptr;
+    QMenu* m_pHelpMenu = nullptr;
+    QList<QAction*> m_windowListActions;
+    MenuBarKind m_barKind = MenuBarKind::NoDocument;
+    QPointer<CDocFrame> m_pBarFrame;
+    QPointer<QMenu> m_pBarSortMenu;
+    bool m_bInUpdate = false;
+};

@@ -1,0 +1,113 @@
+#include "ui/PiePercent.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The share of a full turn per percent point.
+constexpr double kRadiansPerPercent = 0.062831854;
+constexpr double kPi = 3.14159265358979323846;
+} // namespace
+
+CPiePercent::CPiePercent(QWidget* pParent)
+    : QGroupBox(QStringLiteral("Percent Complete"), pParent)
+    , m_pPercentText(new QLabel(this))
+{
+    setObjectName(QStringLiteral("percentComplete"));
+    m_pPercentText->setObjectName(QStringLiteral("percentText"));
+    m_pPercentText->setTextFormat(Qt::PlainText);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(8, 4, 8, 4);
+    pLayout->addWidget(m_pPercentText, 0, Qt::AlignLeft | Qt::AlignTop);
+    pLayout->addStretch(1);
+    setMinimumSize(120, 120);
+}
+
+void CPiePercent::SetPercent(int nPercent)
+{
+    m_nPercent = nPercent;
+    update();
+}
+
+const QColor& CPiePercent::CircleColor()
+{
+    static const QColor color(150, 150, 150);
+    return color;
+}
+
+const QColor& CPiePercent::SectorColor()
+{
+    static const QColor color(240, 240, 100);
+    return color;
+}
+
+QRect CPiePercent::CircleRect(const QRect& rcBox)
+{
+    // Edges as the exclusive rectangle arithmetic of the drawing has them.
+    const int nLeft = rcBox.left();
+    const int nTop = rcBox.top();
+    const int nRight = rcBox.left() + rcBox.width();
+    const int nBottom = rcBox.top() + rcBox.height();
+    const int cx = (nLeft + nRight) / 2;
+    const int cy = (nTop + nBottom) / 2 + 5;
+    const int r = std::min(nRight - cx, nBottom - cy) - 15;
+    if (r <= 0)
+        return {};
+    return QRect(QPoint(cx - r, cy - r), QPoint(cx + r, cy + r));
+}
+
+QPoint CPiePercent::SectorEdge(const QPoint& ptCentre, int nPercent)
+{
+    const double a = nPercent * kRadiansPerPercent;
+    return QPoint(static_cast<int>(std::trunc(ptCentre.x() + 50 * std::sin(a))),
+                  static_cast<int>(std::trunc(ptCentre.y() - 50 * std::cos(a))));
+}
+
+double CPiePercent::SectorDegrees(int nPercent)
+{
+    // Measured at a fixed, large centre so the truncation of the edge point is the
+    // same whichever box the pie is drawn in.
+    const QPoint ptCentre(10000, 10000);
+    const QPoint ptEdge = SectorEdge(ptCentre, nPercent);
+    const double dx = ptEdge.x() - ptCentre.x();
+    const double dy = ptEdge.y() - ptCentre.y();
+    double deg = std::atan2(dx, -dy) * 180.0 / kPi;
+    if (deg < 0)
+        deg += 360.0;
+    return deg;
+}
+
+void CPiePercent::paintEvent(QPaintEvent* pEvent)
+{
+    QGroupBox::paintEvent(pEvent);
+    if (m_nPercent < 0)
+        return;
+    const QRect rcCircle = CircleRect(rect());
+    if (rcCircle.isEmpty())
+        return;
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    // The circle spans (cx - r, cy - r) to (cx + r, cy + r) inclusive of its centre line.
+    const QRectF rcDraw(rcCircle.left(), rcCircle.top(), rcCircle.width() - 1, rcCircle.height() - 1);
+    painter.setBrush(CircleColor());
+    painter.drawEllipse(rcDraw);
+    if (m_nPercent == 0)
+        return;
+    painter.setBrush(SectorColor());
+    if (m_nPercent >= 100) {
+        painter.drawEllipse(rcDraw);
+        return;
+    }
+    const QPoint ptCentre = rcCircle.center();
+    const QPoint ptEdge = SectorEdge(ptCentre, m_nPercent);
+    double deg = std::atan2(double(ptEdge.x() - ptCentre.x()), double(ptCentre.y() - ptEdge.y())) * 180.0 / kPi;
+    if (deg < 0)
+        deg += 360.0;
+    // Qt counts angles counter-clockwise from 3 o'clock in sixteenths of a degree.
+    painter.drawPie(rcDraw, 90 * 16, -qRound(deg * 16));
+}

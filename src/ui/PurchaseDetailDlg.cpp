@@ -1,0 +1,159 @@
+#include "ui/PurchaseDetailDlg.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "model/Clock.h"
+#include "ui/Prompts.h"
+
+const QString CPurchaseDetailDlg::kInvalidNumber = QStringLiteral("Please enter a positive integer.");
+
+CPurchaseDetailDlg::CPurchaseDetailDlg(CPrompts& prompts, QWidget* pParent)
+    : QDialog(pParent)
+    , m_prompts(prompts)
+    , m_pPurchaseDate(new QLineEdit(this))
+    , m_pExpiration(new QLineEdit(this))
+    , m_pQuantity(new QLineEdit(this))
+    , m_pOk(new QPushButton(QStringLiteral("OK"), this))
+    , m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("purchaseDetailDlg"));
+    setWindowTitle(QStringLiteral("Purchase Detail"));
+    m_pPurchaseDate->setObjectName(QStringLiteral("purchaseDate"));
+    m_pExpiration->setObjectName(QStringLiteral("expirationDate"));
+    m_pQuantity->setObjectName(QStringLiteral("quantity"));
+    m_pOk->setObjectName(QStringLiteral("ok"));
+    m_pCancel->setObjectName(QStringLiteral("cancel"));
+
+    auto* pIntro = new QLabel(QStringLiteral("Enter or change the details of the purchase:"), this);
+    auto* pForm = new QFormLayout;
+    pForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    const int nDateWidth = m_pPurchaseDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/20000")) + 16;
+    m_pPurchaseDate->setFixedWidth(nDateWidth);
+    m_pExpiration->setFixedWidth(nDateWidth);
+    m_pQuantity->setFixedWidth(nDateWidth * 2 / 3);
+    pForm->addRow(QStringLiteral("Date of purchase:"), m_pPurchaseDate);
+    pForm->addRow(QStringLiteral("Expiration date of goods:"), m_pExpiration);
+    pForm->addRow(QStringLiteral("Quantity purchased:"), m_pQuantity);
+
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch(1);
+    pButtons->addWidget(m_pCancel);
+    pButtons->addWidget(m_pOk);
+    m_pOk->setDefault(true);
+    m_pOk->setAutoDefault(true);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pIntro);
+    pLayout->addLayout(pForm);
+    pLayout->addSpacing(6);
+    pLayout->addLayout(pButtons);
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(m_pQuantity, m_pPurchaseDate);
+    setTabOrder(m_pPurchaseDate, m_pExpiration);
+    setTabOrder(m_pExpiration, m_pOk);
+    setTabOrder(m_pOk, m_pCancel);
+
+    connect(m_pOk, &QPushButton::clicked, this, &CPurchaseDetailDlg::accept);
+    connect(m_pCancel, &QPushButton::clicked, this, &CPurchaseDetailDlg::reject);
+    m_pPurchaseDate->installEventFilter(this);
+}
+
+bool CPurchaseDetailDlg::ReadQuantity(const QString& strText, std::uint32_t& nQuantity)
+{
+    const QString strTrimmed = strText.trimmed();
+    if (strTrimmed.isEmpty() || strTrimmed.size() > 10)
+        return false;
+    std::uint64_t n = 0;
+    for (QChar c : strTrimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        n = n * 10 + static_cast<std::uint64_t>(c.unicode() - '0');
+    }
+    if (n > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    nQuantity = static_cast<std::uint32_t>(n);
+    return true;
+}
+
+CDate CPurchaseDetailDlg::ProposeExpiration(const CDate& dtFrom, std::int32_t nMonths)
+{
+    const std::int64_t nDays = static_cast<std::int64_t>(nMonths) * 365 / 12;
+    const CDate dt = dtFrom.AddDays(static_cast<int>(
+        std::clamp<std::int64_t>(nDays, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    return dt.IsValid() ? dt : CDate::Null();
+}
+
+bool CPurchaseDetailDlg::UpdateData(bool bSaveAndValidate)
+{
+    if (!bSaveAndValidate) {
+        m_pPurchaseDate->setText(QString::fromStdString(m_strPurchaseDate));
+        m_pExpiration->setText(QString::fromStdString(m_strExpirationDate));
+        m_pQuantity->setText(QString::number(m_nQuantity));
+        return true;
+    }
+    std::uint32_t nQuantity = 0;
+    if (!ReadQuantity(m_pQuantity->text(), nQuantity)) {
+        m_prompts.ShowError(this, kInvalidNumber);
+        m_pQuantity->setFocus(Qt::OtherFocusReason);
+        m_pQuantity->selectAll();
+        return false;
+    }
+    m_nQuantity = nQuantity;
+    m_strPurchaseDate = m_pPurchaseDate->text().toStdString();
+    m_strExpirationDate = m_pExpiration->text().toStdString();
+    return true;
+}
+
+void CPurchaseDetailDlg::showEvent(QShowEvent* pEvent)
+{
+    if (!m_bInitialized) {
+        m_bInitialized = true;
+        UpdateData(false);
+        m_pExpiration->setEnabled(m_bHasExpiration);
+        m_pQuantity->setFocus(Qt::TabFocusReason);
+        m_pQuantity->selectAll();
+    }
+    QDialog::showEvent(pEvent);
+}
+
+void CPurchaseDetailDlg::accept()
+{
+    if (!UpdateData(true))
+        return;
+    QDialog::accept();
+}
+
+bool CPurchaseDetailDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pPurchaseDate && pEvent->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(pEvent)->reason();
+        // A context menu or another application taking over does not leave the box.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible())
+            OnPurchaseDateLeft();
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+void CPurchaseDetailDlg::OnPurchaseDateLeft()
+{
+    if (!m_bHasExpiration)
+        return;
+    if (!UpdateData(true))
+        return;
+    CDate dtPurchased;
+    if (!CDate::Parse(m_strPurchaseDate, dtPurchased))
+        dtPurchased = Clock::Now().DatePart();
+    m_strPurchaseDate = dtPurchased.Format();
+    m_strExpirationDate = ProposeExpiration(dtPurchased, m_nMonths).Format();
+    UpdateData(false);
+}

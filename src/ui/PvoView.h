@@ -1,0 +1,145 @@
+#pragma once
+// The detail form: the right pane of a pantry window. It shows what the catalog tree
+// beside it has selected: every field of a foodstuff (edited in place and written
+// straight into the plan), its purchases with the buttons to record, change, delete
+// and use them, and its figures with the "Percent Complete" pie; a summary for an
+// aisle; and in every state the goal date, purchase interval and goal balance.
+// The form scrolls when the pane is smaller than the form.
+
+#include <QScrollArea>
+#include <cstdint>
+#include <string>
+
+#include "document/PvoView.h"
+
+class CAisle;
+class CFoodstuff;
+class CPantryItem;
+class CPiePercent;
+class CPrompts;
+class CPurchase;
+class CPvoDoc;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class CPvoView : public QScrollArea, public IPvoView {
+    Q_OBJECT
+public:
+    // Modal dialogs (purchase details, usage) are run through prompts.
+    CPvoView(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent = nullptr);
+    ~CPvoView() override;
+
+    CPvoDoc* GetDocument() const { return m_pDoc; }
+    // Attaches to the document and shows the nothing-shown state.
+    void OnInitialUpdate();
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
+    // Detaches from the document (the window is closing before the document goes).
+    void DetachDocument();
+    // An aisle or foodstuff is about to be destroyed: stop pointing at it.
+    void LetGo(const CAisle* pAisle, const CFoodstuff* pFoodstuff);
+
+    // Fills every control from m_pAisle and m_pFoodstuff.
+    void Refresh();
+    // The goal line, the goal balance and, for a foodstuff, its figures.
+    void RefreshBalances();
+    // The purchase list from m_pPantryItem, oldest purchase date first.
+    void FillPurchaseList();
+    // Tells the other views that the shown foodstuff changed (HINT_ITEM_CHANGED).
+    void NotifyFoodstuffChanged();
+
+    // The four buttons; Edit also answers a double-click on a purchase row.
+    void OnPurchase();
+    void OnEditPurchase();
+    void OnDeletePurchase();
+    void OnUse();
+
+    // Edit > Cut, Copy, Paste on the focused text box of the form.
+    bool CanCut() const;
+    bool CanCopy() const;
+    bool CanPaste() const;
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+
+    // The percent drawn by the pie; -1 when nothing is shown.
+    int GetPercent() const { return m_nPercent; }
+
+    CAisle* m_pAisle = nullptr;
+    CFoodstuff* m_pFoodstuff = nullptr;
+    CPantryItem* m_pPantryItem = nullptr;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void CreateControls();
+    void ShowNothing();
+    void ShowAisle();
+    void ShowFoodstuff();
+    void ShowPriorityPicture(std::int32_t nPriority);
+    void UpdateFigures();
+    void NotifyChanged(std::int32_t nFoodstuffID);
+    CPurchase* SelectedPurchase() const;
+    QLineEdit* FocusedTextBox() const;
+
+    // Field handlers.
+    void OnShelfLifeFocusIn();
+    void OnShelfLifeFocusOut();
+    void OnUnitFocusOut();
+    void OnQuantityFocusOut();
+    void OnCostFocusIn();
+    void OnCostFocusOut();
+    void OnTimeSelected(int nIndex);
+    void OnGroupDropDown();
+    void OnGroupSelected(int nIndex);
+    void OnAisleDropDown();
+    void OnAisleSelected(int nIndex);
+    void OnPriorityDropDown();
+    void OnPrioritySelected(int nIndex);
+    void OnVendorDropDown();
+    void OnVendorSelected(int nIndex);
+    void OnVendorFocusOut();
+    void OnPurchaseSelectionChanged();
+    // True while the form is being filled or a handler must not act.
+    bool Quiet() const;
+
+    CPvoDoc* m_pDoc;
+    CPrompts& m_prompts;
+    bool m_bInitialized = false;
+    bool m_bRefreshing = false;
+    int m_nPercent = -1;
+    // The goal line's interval name; kept when the goal has no valid interval.
+    std::string m_strInterval;
+    // The unit-cost box's text when it got the focus.
+    QString m_strCostOnFocus;
+
+    QWidget* m_pForm = nullptr;
+    QLabel* m_pTitle = nullptr;
+    QLabel* m_pStorePicture = nullptr;
+    QComboBox* m_pAisleChoice = nullptr;
+    QLabel* m_pPriorityPictures[3] = {nullptr, nullptr, nullptr};
+    QComboBox* m_pPriorityChoice = nullptr;
+    QLineEdit* m_pShelfLife = nullptr;
+    QLineEdit* m_pUnitCost = nullptr;
+    QLineEdit* m_pQuantity = nullptr;
+    QLineEdit* m_pUnit = nullptr;
+    QComboBox* m_pTimeChoice = nullptr;
+    QComboBox* m_pGroupChoice = nullptr;
+    QPushButton* m_pPurchaseButton = nullptr;
+    QPushButton* m_pEditButton = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QPushButton* m_pUseButton = nullptr;
+    QTableWidget* m_pPurchaseList = nullptr;
+    QLabel* m_pRequired = nullptr;
+    QLabel* m_pPurchased = nullptr;
+    QLabel* m_pLacking = nullptr;
+    CPiePercent* m_pPie = nullptr;
+    QLabel* m_pBalanceLabel = nullptr;
+    QLabel* m_pBalance = nullptr;
+    QLabel* m_pGoalBalance = nullptr;
+    QComboBox* m_pVendorChoice = nullptr;
+    QLabel* m_pGoalDate = nullptr;
+};

@@ -1,0 +1,18 @@
+#include "ui/Resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(provisio);
+}
+
+void EnsureProvisioResources()
+{
+    static const bool bDone = [] {
+        InitResources();
+        return true;
+    }();
+    (void)bDone;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The pictures compiled into the program (resources/provisio.qrc). They live in a
+// static library, so they must be registered explicitly before first use.
+
+void EnsureProvisioResources();
