@@ -1,0 +1,66 @@
+#include "model/Market.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kShipped = std::string(PROVISIO_RESOURCES) + "/supermarket.pvm";
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
+{
+    CMarket m;
+    ASSERT_TRUE(m.LoadTemplate(kShipped));
+    const fs::path out = fs::temp_directory_path() / "provisio_supermarket_roundtrip.pvm";
+    ASSERT_TRUE(m.SaveTemplate(out.string()));
+    const std::string written = ReadBytes(out.string());
+    fs::remove(out);
+    EXPECT_EQ(written, ReadBytes(kShipped));
+}
+
+TEST(MarketTemplateFile, ShippedCatalogIsAUsableStarterCatalog)
+{
+    CMarket m;
+    ASSERT_TRUE(m.LoadTemplate(kShipped));
+    EXPECT_EQ(m.m_nVersion, 3);
+    EXPECT_GE(m.GetAisleCount() - 1, 12);
+    EXPECT_GE(m.GetFoodstuffCount(), 120);
+    EXPECT_EQ(m.GetTopLevel()->GetFoodstuffCount(), 0);  // every foodstuff has its aisle
+
+    std::set<std::string> names;
+    for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i) {
+        if (a->m_nID != 0) {
+            EXPECT_GT(a->m_nID, 0);
+            EXPECT_FALSE(a->m_strName.empty());
+        }
+        for (int j = 0; CFoodstuff* f = a->GetFoodstuffAt(j); ++j) {
+            SCOPED_TRACE(f->m_strName);
+            EXPECT_GT(f->m_nID, 0);
+            EXPECT_TRUE(names.insert(f->m_strName).second) << "name used twice";
+            EXPECT_FALSE(f->m_strUnit.empty());
+            EXPECT_FALSE(f->m_strVendor.empty());
+            EXPECT_GT(f->m_nQuantity, 0u);
+            EXPECT_GT(f->m_nCost, 0u);
+            EXPECT_GE(f->m_nShelfLife, 0);
+            EXPECT_TRUE(f->m_nTime >= 0 && f->m_nTime <= 3);
+            EXPECT_TRUE(f->m_nPriority == 1 || f->m_nPriority == 2 || f->m_nPriority == 4);
+            EXPECT_TRUE(f->m_nGroup >= 1000 && f->m_nGroup <= 1008);
+        }
+    }
+    EXPECT_GE(m.GetVendorNames().size(), 5u);
+}
+
+} // namespace
