@@ -1,0 +1,138 @@
+// provisio-cli plan: the plan's figures, for a person or (--json) for a program.
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "cli/CliSupport.h"
+#include "cli/JsonText.h"
+#include "document/PvoDoc.h"
+#include "model/Goal.h"
+
+namespace {
+
+std::string Dollars(std::uint64_t cents) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "$%llu.%02llu", static_cast<unsigned long long>(cents / 100),
+                  static_cast<unsigned long long>(cents % 100));
+    return buf;
+}
+
+std::string ShownNames(std::int32_t mask) {
+    std::string names;
+    const std::pair<std::int32_t, const char*> bits[] = {
+        {CPvoDoc::PRIORITY_SURVIVAL, "Survival"}, {CPvoDoc::PRIORITY_STANDARD, "Standard"}, {CPvoDoc::PRIORITY_LUXURY, "Luxury"}};
+    for (const auto& [bit, name] : bits)
+        if (mask & bit) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names.empty() ? "nothing" : names;
+}
+
+void WriteJson(const CPvoDoc& doc, std::ostream& out) {
+    const CGoal& goal = doc.GetGoal();
+    out << "{\n";
+    out << "  \"version\": " << doc.GetMarket().m_nVersion << ",\n";
+    out << "  \"goal\": {\"weeks\": " << goal.m_nWeeks << ", \"have_by\": " << JsonString(goal.m_dtHaveBy.Format())
+        << ", \"interval\": " << goal.m_nInterval << "},\n";
+    out << "  \"shown_priorities\": " << doc.GetShownPriorities() << ",\n";
+
+    const CFamily& family = doc.GetFamily();
+    out << "  \"members\": [";
+    for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
+        const CFamilyMember* m = family.GetMemberAt(i);
+        out << (i ? ",\n    " : "\n    ") << "{\"id\": " << m->m_nID << ", \"name\": " << JsonString(m->m_strName)
+            << ", \"gender\": \"" << (m->m_nGender != 0 ? "F" : "M") << "\", \"birthday\": "
+            << JsonString(m->m_dtBirthday.Format()) << ", \"age\": " << m->GetAge()
+            << ", \"factor\": " << JsonReal(m->GetFactor()) << "}";
+    }
+    out << (family.GetMemberCount() ? "\n  ],\n" : "],\n");
+
+    out << "  \"lacking_cost_cents\": " << doc.GetLackingCost() << ",\n";
+    out << "  \"interval_count\": " << doc.GetIntervalCount(goal.m_dtHaveBy, goal.m_nInterval) << ",\n";
+    out << "  \"budget_per_interval_cents\": [";
+    for (std::int32_t code = 0; code < CGoal::kIntervalCount; ++code)
+        out << (code ? ", " : "") << doc.GetBudgetPerInterval(-1, goal.m_dtHaveBy, code);
+    out << "],\n";
+
+    out << "  \"foodstuffs\": [";
+    bool first = true;
+    for (const auto& aisle : doc.GetMarket().Aisles()) {
+        for (const auto& food : aisle->Foodstuffs()) {
+            const CFoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
+            out << (first ? "\n    " : ",\n    ") << "{\"id\": " << food->m_nID
+                << ", \"name\": " << JsonString(food->m_strName) << ", \"aisle_id\": " << aisle->m_nID
+                << ", \"shown\": " << (fig.m_bShown ? "true" : "false") << ", \"required\": " << fig.m_nRequired
+                << ", \"have\": " << fig.m_nHave << ", \"lacking\": " << fig.m_nLacking
+                << ", \"lacking_value_cents\": " << fig.m_nLackingValue << ", \"percent\": " << fig.PercentComplete()
+                << "}";
+            first = false;
+        }
+    }
+    out << (first ? "]\n" : "\n  ]\n");
+    out << "}\n";
+}
+
+void WriteSummary(const CPvoDoc& doc, const std::string& path, std::ostream& out) {
+    const CGoal& goal = doc.GetGoal();
+    const std::string_view interval = GoalIntervalName(goal.m_nInterval);
+    out << "Plan: " << path << " (version " << doc.GetMarket().m_nVersion << ")\n";
+    out << "Goal: " << goal.m_nWeeks << " week(s), have by " << goal.m_dtHaveBy.Format() << ", purchase "
+        << (interval.empty() ? std::string("interval not set") : std::string(interval)) << "\n";
+    out << "Shown: " << ShownNames(doc.GetShownPriorities()) << "\n";
+
+    const CFamily& family = doc.GetFamily();
+    out << "Family: " << family.GetMemberCount() << " member(s)\n";
+    for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
+        const CFamilyMember* m = family.GetMemberAt(i);
+        char factor[32];
+        std::snprintf(factor, sizeof factor, "%.2f", m->GetFactor());
+        out << "  " << m->m_strName << " (" << m->m_nID << "), " << (m->m_nGender != 0 ? "female" : "male")
+            << ", born " << m->m_dtBirthday.Format() << ", age " << m->GetAge() << ", factor " << factor << "\n";
+    }
+
+    out << "Cost of everything lacking: " << Dollars(doc.GetLackingCost()) << "\n";
+    out << "Purchase intervals left: " << doc.GetIntervalCount(goal.m_dtHaveBy, goal.m_nInterval) << "\n";
+    out << "Budget per interval:\n";
+    for (std::int32_t code = 0; code < CGoal::kIntervalCount; ++code)
+        out << "  " << GoalIntervalName(code) << ": " << Dollars(doc.GetBudgetPerInterval(-1, goal.m_dtHaveBy, code))
+            << "\n";
+
+    out << "Foodstuffs (required / have / lacking, lacking value, percent complete):\n";
+    for (const auto& aisle : doc.GetMarket().Aisles()) {
+        if (aisle->Foodstuffs().empty()) continue;
+        out << "  " << (aisle->m_nID == 0 ? std::string("(no aisle)") : aisle->m_strName) << "\n";
+        for (const auto& food : aisle->Foodstuffs()) {
+            const CFoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
+            out << "    " << food->m_strName << ": " << fig.m_nRequired << " / " << fig.m_nHave << " / "
+                << fig.m_nLacking << " " << food->m_strUnit << ", " << Dollars(fig.m_nLackingValue) << ", "
+                << fig.PercentComplete() << "%" << (fig.m_bShown ? "" : " (not shown)") << "\n";
+        }
+    }
+}
+
+int RunPlan(const CliCommand& self, const std::vector<std::string>& args) {
+    CliArgs cli;
+    if (const int status = ParseCommandLine(self, args, {{"--show", true}, {"--json", false}}, 1, cli); status >= 0)
+        return status;
+    int mask = -1;
+    if (const std::string* show = cli.Value("--show"); show && !ParseShownMask(*show, mask))
+        return UsageError(self, "plan: --show takes a mask from 0 to 7, not '" + *show + "'");
+
+    const std::string& path = cli.Positionals()[0];
+    CPvoDoc doc;
+    if (!OpenPlan(path, doc)) return kExitFileError;
+    if (mask >= 0) doc.SetShownPriorities(mask);
+
+    std::ostringstream text;
+    if (cli.Has("--json")) WriteJson(doc, text);
+    else WriteSummary(doc, path, text);
+    std::cout << text.str() << std::flush;
+    if (!std::cout) return FileError("standard output: cannot be written");
+    return kExitOk;
+}
+
+const CliCommandRegistrar kRegistrar({"plan", "plan IN.pvo [--show MASK] [--json]",
+                                      "Print the plan's figures; --json prints one JSON object, --show replaces "
+                                      "the shown priorities (1 Survival + 2 Standard + 4 Luxury).",
+                                      &RunPlan});
+
+}  // namespace

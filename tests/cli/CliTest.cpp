@@ -1,0 +1,542 @@
+// Runs the built provisio-cli and checks its contract: exit statuses, messages,
+// the files it writes and the JSON it prints.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+#include "model/Clock.h"
+#include "model/Date.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kData = std::string(PROVISIO_TEST_DATA) + "/";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ShellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("provisio-cli-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    // Runs the tool with args in folder cwd (default: the test's folder).
+    RunResult Run(const std::vector<std::string>& args, const fs::path& cwd = {}) const {
+        std::string cmd = "cd " + ShellQuote((cwd.empty() ? m_dir : cwd).string()) + " && " + ShellQuote(PROVISIO_CLI);
+        for (const auto& a : args) cmd += " " + ShellQuote(a);
+        cmd += " >" + ShellQuote((m_dir / ".out").string()) + " 2>" + ShellQuote((m_dir / ".err").string());
+        RunResult r;
+        const int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = ReadBytes(m_dir / ".out");
+        r.err = ReadBytes(m_dir / ".err");
+        return r;
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    fs::path m_dir;
+};
+
+// ---------------------------------------------------------------- a small JSON reader
+
+struct Json;
+using JsonArray = std::vector<Json>;
+using JsonObject = std::vector<std::pair<std::string, Json>>;
+
+struct Json {
+    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<JsonArray>, std::shared_ptr<JsonObject>> v;
+    std::string numberText;
+
+    const Json& operator[](const std::string& key) const {
+        static const Json missing;
+        if (auto* o = std::get_if<std::shared_ptr<JsonObject>>(&v))
+            for (const auto& [k, val] : **o)
+                if (k == key) return val;
+        ADD_FAILURE() << "no key " << key;
+        return missing;
+    }
+    const Json& operator[](std::size_t i) const {
+        static const Json missing;
+        if (auto* a = std::get_if<std::shared_ptr<JsonArray>>(&v); a && i < (*a)->size()) return (**a)[i];
+        ADD_FAILURE() << "no element " << i;
+        return missing;
+    }
+    std::size_t size() const {
+        if (auto* a = std::get_if<std::shared_ptr<JsonArray>>(&v)) return (*a)->size();
+        if (auto* o = std::get_if<std::shared_ptr<JsonObject>>(&v)) return (*o)->size();
+        return 0;
+    }
+    std::vector<std::string> keys() const {
+        std::vector<std::string> k;
+        if (auto* o = std::get_if<std::shared_ptr<JsonObject>>(&v))
+            for (const auto& e : **o) k.push_back(e.first);
+        return k;
+    }
+    const std::string& str() const {
+        static const std::string none = "<not a string>";
+        auto* s = std::get_if<std::string>(&v);
+        return s ? *s : none;
+    }
+    // Numbers as written, so that 1.0 and 1 can be told apart.
+    const std::string& num() const { return numberText; }
+    bool boolean() const { return std::get_if<bool>(&v) && std::get<bool>(v); }
+};
+
+class JsonParser {
+public:
+    explicit JsonParser(const std::string& text) : m_s(text) {}
+    bool Parse(Json& out) {
+        if (!Value(out)) return false;
+        Skip();
+        return m_i == m_s.size();
+    }
+
+private:
+    void Skip() {
+        while (m_i < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_i]))) ++m_i;
+    }
+    bool Lit(const char* word) {
+        const std::string w(word);
+        if (m_s.compare(m_i, w.size(), w) != 0) return false;
+        m_i += w.size();
+        return true;
+    }
+    bool Value(Json& out) {
+        Skip();
+        if (m_i >= m_s.size()) return false;
+        const char c = m_s[m_i];
+        if (c == '{') return Object(out);
+        if (c == '[') return Array(out);
+        if (c == '"') {
+            std::string s;
+            if (!String(s)) return false;
+            out.v = s;
+            return true;
+        }
+        if (Lit("true")) { out.v = true; return true; }
+        if (Lit("false")) { out.v = false; return true; }
+        if (Lit("null")) { out.v = nullptr; return true; }
+        const std::size_t start = m_i;
+        if (m_s[m_i] == '-') ++m_i;
+        while (m_i < m_s.size() && (std::isdigit(static_cast<unsigned char>(m_s[m_i])) || m_s[m_i] == '.' ||
+                                    m_s[m_i] == 'e' || m_s[m_i] == 'E' || m_s[m_i] == '+' || m_s[m_i] == '-'))
+            ++m_i;
+        if (m_i == start) return false;
+        out.numberText = m_s.substr(start, m_i - start);
+        out.v = std::strtod(out.numberText.c_str(), nullptr);
+        return true;
+    }
+    bool String(std::string& s) {
+        ++m_i;  // opening quote
+        while (m_i < m_s.size()) {
+            const char c = m_s[m_i++];
+            if (c == '"') return true;
+            if (static_cast<unsigned char>(c) < 0x20) return false;  // raw control characters are not JSON
+            if (c != '\\') {
+                s += c;
+                continue;
+            }
+            if (m_i >= m_s.size()) return false;
+            const char e = m_s[m_i++];
+            switch (e) {
+            case '"': s += '"'; break;
+            case '\\': s += '\\'; break;
+            case '/': s += '/'; break;
+            case 'n': s += '\n'; break;
+            case 'r': s += '\r'; break;
+            case 't': s += '\t'; break;
+            case 'b': s += '\b'; break;
+            case 'f': s += '\f'; break;
+            case 'u': {
+                if (m_i + 4 > m_s.size()) return false;
+                const unsigned cp = std::stoul(m_s.substr(m_i, 4), nullptr, 16);
+                m_i += 4;
+                if (cp >= 0x80) return false;  // enough for this tool's output
+                s += static_cast<char>(cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+        return false;
+    }
+    bool Array(Json& out) {
+        auto arr = std::make_shared<JsonArray>();
+        ++m_i;
+        Skip();
+        if (m_i < m_s.size() && m_s[m_i] == ']') { ++m_i; out.v = arr; return true; }
+        for (;;) {
+            Json item;
+            if (!Value(item)) return false;
+            arr->push_back(item);
+            Skip();
+            if (m_i >= m_s.size()) return false;
+            if (m_s[m_i] == ',') { ++m_i; continue; }
+            if (m_s[m_i] == ']') { ++m_i; out.v = arr; return true; }
+            return false;
+        }
+    }
+    bool Object(Json& out) {
+        auto obj = std::make_shared<JsonObject>();
+        ++m_i;
+        Skip();
+        if (m_i < m_s.size() && m_s[m_i] == '}') { ++m_i; out.v = obj; return true; }
+        for (;;) {
+            Skip();
+            std::string key;
+            if (m_i >= m_s.size() || m_s[m_i] != '"' || !String(key)) return false;
+            Skip();
+            if (m_i >= m_s.size() || m_s[m_i++] != ':') return false;
+            Json val;
+            if (!Value(val)) return false;
+            obj->emplace_back(key, val);
+            Skip();
+            if (m_i >= m_s.size()) return false;
+            if (m_s[m_i] == ',') { ++m_i; continue; }
+            if (m_s[m_i] == '}') { ++m_i; out.v = obj; return true; }
+            return false;
+        }
+    }
+
+    const std::string& m_s;
+    std::size_t m_i = 0;
+};
+
+bool IsValidUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t len = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3
+                                                                    : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- usage and errors
+
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* expectInOut;  // for --help: printed on standard output
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class CliUsage : public CliTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliUsage, ExitsWithTheContractStatus) {
+    const UsageCase& c = GetParam();
+    const RunResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status == 0) {
+        EXPECT_NE(r.out.find(c.expectInOut), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("provisio-cli: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("\nUsage: provisio-cli "), std::string::npos) << "usage follows the message: " << r.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(
+        UsageCase{"Help", {"--help"}, 0, "Usage: provisio-cli COMMAND"},
+        UsageCase{"HelpListsCommands", {"--help"}, 0, "resave IN.pvo OUT.pvo"},
+        UsageCase{"PlanHelp", {"plan", "--help"}, 0, "Usage: provisio-cli plan IN.pvo [--show MASK] [--json]"},
+        UsageCase{"NewHelp", {"new", "--help"}, 0, "Usage: provisio-cli new OUT.pvo [--catalog FILE]"},
+        UsageCase{"ResaveHelp", {"resave", "-h"}, 0, "Usage: provisio-cli resave IN.pvo OUT.pvo"},
+        UsageCase{"NoCommand", {}, 2, ""}, UsageCase{"UnknownCommand", {"frobnicate"}, 2, ""},
+        UsageCase{"PlanWithoutFile", {"plan"}, 2, ""}, UsageCase{"PlanTwoFiles", {"plan", "a.pvo", "b.pvo"}, 2, ""},
+        UsageCase{"MaskTooLarge", {"plan", "a.pvo", "--show", "8"}, 2, ""},
+        UsageCase{"MaskNotANumber", {"plan", "a.pvo", "--show=x"}, 2, ""},
+        UsageCase{"MaskNegative", {"plan", "a.pvo", "--show", "-1"}, 2, ""},
+        UsageCase{"MaskMissing", {"plan", "a.pvo", "--show"}, 2, ""},
+        UsageCase{"UnknownOption", {"plan", "a.pvo", "--bogus"}, 2, ""},
+        UsageCase{"OptionTwice", {"plan", "a.pvo", "--json", "--json"}, 2, ""},
+        UsageCase{"ResaveOneFile", {"resave", "a.pvo"}, 2, ""}, UsageCase{"NewWithoutFile", {"new"}, 2, ""},
+        UsageCase{"CatalogWithoutValue", {"new", "a.pvo", "--catalog"}, 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, ExportIsReservedUntilItIsBuilt) {
+    const RunResult help = Run({"--help"});
+    if (help.out.find("export REPORT") != std::string::npos) GTEST_SKIP() << "export is built";
+    const RunResult r = Run({"export", "summary", "a.pvo"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("export: not yet available"), std::string::npos) << r.err;
+}
+
+struct FileErrorCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" stands for the test's folder
+    const char* file;               // the file the message must name ("@" expanded)
+    const char* what;
+};
+
+void PrintTo(const FileErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class CliFileError : public CliTest, public ::testing::WithParamInterface<FileErrorCase> {};
+
+std::string Expand(const std::string& s, const fs::path& dir) {
+    std::string out = s;
+    for (std::size_t p; (p = out.find('@')) != std::string::npos;) out.replace(p, 1, dir.string());
+    return out;
+}
+
+TEST_P(CliFileError, ExitsWithOneAndOneLineNamingTheFile) {
+    const FileErrorCase& c = GetParam();
+    std::vector<std::string> args;
+    for (const auto& a : c.args) args.push_back(Expand(a, m_dir));
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string file = Expand(c.file, m_dir);
+    EXPECT_EQ(r.err.rfind("provisio-cli: " + file + ": " + c.what, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFileError,
+    ::testing::Values(
+        FileErrorCase{"PlanMissingFile", {"plan", "@/missing.pvo"}, "@/missing.pvo", "cannot be read"},
+        FileErrorCase{"PlanNotAPantry",
+                      {"plan", std::string(PROVISIO_TEST_DATA) + "/pantry/nine-rows.pvo", "--json"},
+                      PROVISIO_TEST_DATA "/pantry/nine-rows.pvo", "is not a pantry file"},
+        FileErrorCase{"PlanFolder", {"plan", "@"}, "@", "is a directory"},
+        FileErrorCase{"ResaveMissingInput", {"resave", "@/missing.pvo", "@/out.pvo"}, "@/missing.pvo", "cannot be read"},
+        FileErrorCase{"ResaveIntoMissingFolder",
+                      {"resave", std::string(PROVISIO_TEST_DATA) + "/pantry/written.pvo", "@/no/such/out.pvo"},
+                      "@/no/such/out.pvo", "cannot be written"},
+        FileErrorCase{"ResaveOntoFullDevice",
+                      {"resave", std::string(PROVISIO_TEST_DATA) + "/pantry/written.pvo", "/dev/full"}, "/dev/full",
+                      "cannot be written: No space left on device"},
+        FileErrorCase{"NewWithMissingCatalog", {"new", "@/out.pvo", "--catalog", "@/none.pvm"}, "@/none.pvm",
+                      "cannot be read"},
+        FileErrorCase{"NewIntoMissingFolder",
+                      {"new", "@/no/such/out.pvo", "--catalog", std::string(PROVISIO_TEST_DATA) + "/cli/small.pvm"},
+                      "@/no/such/out.pvo", "cannot be written"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- resave and new
+
+TEST_F(CliTest, ResaveWritesWhatFileSaveWrites) {
+    struct Case {
+        const char* in;
+        const char* expected;
+    } cases[] = {
+        {"pantry/written.pvo", "pantry/written.pvo"},
+        {"pantry/version1.pvo", "cli/version1-upgraded.pvo"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path("out.pvo"), "an older file\r\n");
+        const RunResult r = Run({"resave", kData + c.in, "out.pvo"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out + r.err, "");
+        EXPECT_EQ(ReadBytes(Path("out.pvo")), ReadBytes(kData + c.expected)) << c.in;
+    }
+}
+
+// The bytes of a new plan made from tests/data/cli/small.pvm today.
+std::string NewPlanFromSmallCatalog() {
+    return "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n0," +
+           Clock::Now().AddDays(365).Format() +
+           ",-1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n[Isles]\r\nId,Name\r\n1,Grains\r\n"
+           "[Foodstuff]\r\nId,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n"
+           "12,Candles,0,Each,3,20,50,0,,2,1007\r\n11,Rice,1,lb,2,100,60,360,Costco,1,1000\r\n"
+           "[Pantry]\r\n[Item],11\r\n[Item],12\r\n";
+}
+
+TEST_F(CliTest, NewCopiesTheNamedCatalog) {
+    const RunResult r = Run({"new", "plan.pvo", "--catalog", kData + "cli/small.pvm"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Path("plan.pvo")), NewPlanFromSmallCatalog());
+}
+
+TEST_F(CliTest, NewFindsTheCatalogInTheWorkingDirectory) {
+    fs::copy_file(kData + "cli/small.pvm", m_dir / "supermarket.pvm");
+    const RunResult r = Run({"new", "plan.pvo"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(Path("plan.pvo")), NewPlanFromSmallCatalog());
+}
+
+TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff) {
+    const std::string shipped = std::string(PROVISIO_RESOURCES) + "/supermarket.pvm";
+    if (!fs::exists(shipped)) GTEST_SKIP() << "no shipped catalog yet";
+    ASSERT_EQ(Run({"new", "plan.pvo", "--catalog", shipped}).status, 0);
+    const RunResult r = Run({"plan", "plan.pvo", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j;
+    ASSERT_TRUE(JsonParser(r.out).Parse(j)) << r.out;
+    EXPECT_EQ(j["shown_priorities"].num(), "1");
+    EXPECT_EQ(j["goal"]["weeks"].num(), "0");
+    EXPECT_EQ(j["goal"]["interval"].num(), "-1");
+    EXPECT_EQ(j["members"].size(), 0u);
+    EXPECT_GE(j["foodstuffs"].size(), 120u);
+    // The file has one [Item] row per foodstuff and no purchase rows.
+    const std::string bytes = ReadBytes(Path("plan.pvo"));
+    const std::string pantry = bytes.substr(bytes.find("[Pantry]\r\n") + 10);
+    std::size_t items = 0;
+    for (std::size_t p = 0; (p = pantry.find("[Item],", p)) != std::string::npos; ++p) ++items;
+    EXPECT_EQ(items, j["foodstuffs"].size());
+    EXPECT_EQ(std::count(pantry.begin(), pantry.end(), '\n'), static_cast<long>(items));
+}
+
+// ---------------------------------------------------------------- plan
+
+// A plan whose figures are those of the tool's documented example: today's goal
+// date one year ahead, Ann aged 66, a lacking cost of 52,000 cents.
+std::string ExamplePlan() {
+    const CDate today = Clock::Now();
+    const CDate annBorn = today.AddDays(-static_cast<int>(66 * 365.25) - 30);
+    const CDate zoeBorn = today.AddDays(-static_cast<int>(15 * 365.25) - 30);
+    std::string text =
+        "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n52," +
+        today.AddDays(365).Format() + ",1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n512,Ann,F," +
+        annBorn.Format() + ",\r\n520,\"Zo\xC3\xAB \"\"Z\"\"\",M," + zoeBorn.Format() +
+        ",1.250000\r\n[Isles]\r\nId,Name\r\n3,Grains\r\n[Foodstuff]\r\n"
+        "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n"
+        "103,Cocoa \xFF,0,lb,3,10,50,0,,4,1007\r\n"
+        "101,Wheat,3,lb,3,10,250,0,,1,1007\r\n"
+        "102,Beans,3,lb,3,505,100,0,,1,1007\r\n"
+        "[Pantry]\r\n[Item],101\r\n1/2/2026,,4\r\n[Item],102\r\n[Item],103\r\n";
+    return text;
+}
+
+TEST_F(CliTest, PlanJsonFollowsTheContract) {
+    WriteBytes(Path("plan.pvo"), ExamplePlan());
+    const RunResult r = Run({"plan", "plan.pvo", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(IsValidUtf8(r.out));
+    Json j;
+    ASSERT_TRUE(JsonParser(r.out).Parse(j)) << r.out;
+
+    EXPECT_EQ(j.keys(), (std::vector<std::string>{"version", "goal", "shown_priorities", "members",
+                                                  "lacking_cost_cents", "interval_count",
+                                                  "budget_per_interval_cents", "foodstuffs"}));
+    EXPECT_EQ(j["version"].num(), "3");
+    EXPECT_EQ(j["goal"]["weeks"].num(), "52");
+    EXPECT_EQ(j["goal"]["have_by"].str(), Clock::Now().AddDays(365).Format());
+    EXPECT_EQ(j["goal"]["interval"].num(), "1");
+    EXPECT_EQ(j["shown_priorities"].num(), "1");
+
+    ASSERT_EQ(j["members"].size(), 2u);
+    const Json& ann = j["members"][0];
+    EXPECT_EQ(ann.keys(), (std::vector<std::string>{"id", "name", "gender", "birthday", "age", "factor"}));
+    EXPECT_EQ(ann["id"].num(), "512");
+    EXPECT_EQ(ann["name"].str(), "Ann");
+    EXPECT_EQ(ann["gender"].str(), "F");
+    EXPECT_EQ(ann["age"].num(), "66");
+    EXPECT_EQ(ann["factor"].num(), "1.0");
+    const Json& zoe = j["members"][1];
+    EXPECT_EQ(zoe["name"].str(), "Zo\xC3\xAB \"Z\"");
+    EXPECT_EQ(zoe["gender"].str(), "M");
+    EXPECT_EQ(zoe["age"].num(), "15");
+    EXPECT_EQ(zoe["factor"].num(), "1.25");
+
+    EXPECT_EQ(j["lacking_cost_cents"].num(), "52000");
+    EXPECT_EQ(j["interval_count"].num(), "26");
+    ASSERT_EQ(j["budget_per_interval_cents"].size(), 6u);
+    const char* budgets[] = {"1000", "2000", "4333", "13000", "26000", "52000"};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(j["budget_per_interval_cents"][i].num(), budgets[i]) << i;
+
+    ASSERT_EQ(j["foodstuffs"].size(), 3u);
+    const Json& cocoa = j["foodstuffs"][0];  // the top level comes before aisle 3
+    EXPECT_EQ(cocoa["id"].num(), "103");
+    EXPECT_EQ(cocoa["name"].str(), "Cocoa \xEF\xBF\xBD") << "a stray byte becomes U+FFFD";
+    EXPECT_EQ(cocoa["aisle_id"].num(), "0");
+    EXPECT_FALSE(cocoa["shown"].boolean());
+    EXPECT_EQ(cocoa["required"].num(), "10");
+    EXPECT_EQ(cocoa["percent"].num(), "0");
+    const Json& wheat = j["foodstuffs"][1];
+    EXPECT_EQ(wheat.keys(), (std::vector<std::string>{"id", "name", "aisle_id", "shown", "required", "have",
+                                                    "lacking", "lacking_value_cents", "percent"}));
+    EXPECT_EQ(wheat["id"].num(), "101");
+    EXPECT_EQ(wheat["aisle_id"].num(), "3");
+    EXPECT_TRUE(wheat["shown"].boolean());
+    EXPECT_EQ(wheat["required"].num(), "10");
+    EXPECT_EQ(wheat["have"].num(), "4");
+    EXPECT_EQ(wheat["lacking"].num(), "6");
+    EXPECT_EQ(wheat["lacking_value_cents"].num(), "1500");
+    EXPECT_EQ(wheat["percent"].num(), "40");
+    EXPECT_EQ(j["foodstuffs"][2]["id"].num(), "102");
+}
+
+TEST_F(CliTest, PlanShowReplacesTheShownPrioritiesForThisRunOnly) {
+    WriteBytes(Path("plan.pvo"), ExamplePlan());
+    const RunResult r = Run({"plan", "plan.pvo", "--show", "7", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j;
+    ASSERT_TRUE(JsonParser(r.out).Parse(j)) << r.out;
+    EXPECT_EQ(j["shown_priorities"].num(), "7");
+    EXPECT_EQ(j["lacking_cost_cents"].num(), "52500");
+    EXPECT_TRUE(j["foodstuffs"][0]["shown"].boolean());
+    EXPECT_EQ(ReadBytes(Path("plan.pvo")), ExamplePlan()) << "the file is not touched";
+
+    const RunResult none = Run({"plan", "--show=0", "plan.pvo", "--json"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    ASSERT_TRUE(JsonParser(none.out).Parse(j)) << none.out;
+    EXPECT_EQ(j["lacking_cost_cents"].num(), "0");
+    EXPECT_EQ(j["budget_per_interval_cents"][5].num(), "0");
+}
+
+TEST_F(CliTest, PlanWithoutJsonIsAReadableSummary) {
+    WriteBytes(Path("plan.pvo"), ExamplePlan());
+    const RunResult r = Run({"plan", "plan.pvo"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* expected : {"Goal: 52 week(s)", "Bi-weekly", "Ann (512), female", "age 66",
+                                 "Cost of everything lacking: $520.00", "Monthly: $43.33", "Wheat: 10 / 4 / 6 lb, $15.00, 40%",
+                                 "(not shown)"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+}
+
+}  // namespace
