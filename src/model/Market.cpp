@@ -362,7 +362,7 @@ void CMarket::ReadSections(const CDelimitedTable& table, std::int32_t& nRow)
     if (r >= n)
         return;
     auto isMarker = [&](std::int32_t row) {
-        const std::string& c0 = table.GetCell(row, 0);
+        const std::string_view c0 = table.GetCell(row, 0);
         return !c0.empty() && c0[0] == '[';
     };
 
@@ -372,7 +372,7 @@ void CMarket::ReadSections(const CDelimitedTable& table, std::int32_t& nRow)
             return;  // no marker: no foodstuffs
         if (isMarker(r))
             break;
-        AddAisle(std::make_unique<CAisle>(TextToInt(table.GetCell(r, 0)), table.GetCell(r, 1)));
+        AddAisle(std::make_unique<CAisle>(TextToInt(table.GetCell(r, 0)), std::string(table.GetCell(r, 1))));
     }
 
     // Skip the marker and the header after it.

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -26,15 +25,17 @@ bool ReadWholeFile(const std::string& path, std::string& out)
     FilePtr f(std::fopen(path.c_str(), "rb"));
     if (!f)
         return false;
-    // Read in large blocks: one allocation for ordinary files, and still correct
-    // for pipes and files that change size while being read.
+    // One allocation for ordinary files; still correct for pipes and for files
+    // that change size while being read.
     out.clear();
     if (std::fseek(f.get(), 0, SEEK_END) == 0) {
         const long size = std::ftell(f.get());
         if (size > 0)
-            out.reserve(static_cast<std::size_t>(size));
+            out.resize(static_cast<std::size_t>(size));
         std::fseek(f.get(), 0, SEEK_SET);
     }
+    std::size_t used = std::fread(out.data(), 1, out.size(), f.get());
+    out.resize(used);
     char block[1 << 16];
     std::size_t got;
     while ((got = std::fread(block, 1, sizeof block, f.get())) > 0)
@@ -45,6 +46,8 @@ bool ReadWholeFile(const std::string& path, std::string& out)
 } // namespace
 
 CDelimitedTable::~CDelimitedTable() = default;
+
+// ---- Cell storage ------------------------------------------------------------
 
 CDelimitedTable::Row* CDelimitedTable::FindRow(std::int32_t row)
 {
@@ -79,50 +82,66 @@ CDelimitedTable::Row& CDelimitedTable::GetOrCreateRow(std::int32_t row)
     return m_farRows[row];
 }
 
-std::string& CDelimitedTable::CellInRow(Row& r, std::int32_t column)
+CDelimitedTable::CellSlot* CDelimitedTable::DenseSlot(Row& r, std::int32_t column)
 {
-    if (column >= 0 && column < kDenseColumns) {
-        const auto index = static_cast<std::size_t>(column);
-        if (index >= r.dense.size()) {
-            // Rows of one file tend to be alike: size a new row like the last one.
-            if (r.dense.capacity() == 0 && m_nWidthHint > index)
-                r.dense.reserve(m_nWidthHint);
-            r.dense.resize(index + 1);
-            if (index + 1 > m_nWidthHint)
-                m_nWidthHint = index + 1;
-        }
-        CellSlot& slot = r.dense[index];
-        if (!slot.exists) {
-            slot.exists = true;
-            if (column == 0)
-                ++m_nRowCount;
-        }
-        return slot.text;
+    if (column < 0 || column >= kDenseColumns)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(column);
+    if (index >= r.dense.size()) {
+        // Rows of one file tend to be alike: size a new row like the widest so far.
+        if (r.dense.capacity() == 0 && m_nWidthHint > index)
+            r.dense.reserve(m_nWidthHint);
+        r.dense.resize(index + 1);
+        m_nWidthHint = std::max(m_nWidthHint, index + 1);
     }
-    if (!r.sparse)
-        r.sparse = std::make_unique<std::map<std::int32_t, std::string>>();
-    return (*r.sparse)[column];
+    return &r.dense[index];
+}
+
+std::string_view CDelimitedTable::SlotText(const CellSlot& slot) const
+{
+    switch (slot.kind) {
+    case kView:
+        return {slot.view, slot.size};
+    case kOwned:
+        return m_owned[slot.size];
+    default:
+        return {};
+    }
 }
 
 std::string& CDelimitedTable::Cell(std::int32_t row, std::int32_t column)
 {
-    return CellInRow(GetOrCreateRow(row), column);
+    Row& r = GetOrCreateRow(row);
+    CellSlot* slot = DenseSlot(r, column);
+    if (!slot) {
+        if (!r.sparse)
+            r.sparse = std::make_unique<std::map<std::int32_t, std::string>>();
+        return (*r.sparse)[column];
+    }
+    if (slot->kind == kOwned)
+        return m_owned[slot->size];
+    if (slot->kind == kAbsent && column == 0)
+        ++m_nRowCount;
+    m_owned.emplace_back(SlotText(*slot));
+    slot->kind = kOwned;
+    slot->view = nullptr;
+    slot->size = static_cast<std::uint32_t>(m_owned.size() - 1);
+    return m_owned.back();
 }
 
-const std::string& CDelimitedTable::GetCell(std::int32_t row, std::int32_t column) const
+std::string_view CDelimitedTable::GetCell(std::int32_t row, std::int32_t column) const
 {
-    static const std::string kEmpty;
     const Row* r = FindRow(row);
     if (!r)
-        return kEmpty;
+        return {};
     if (column >= 0 && column < kDenseColumns) {
         const auto index = static_cast<std::size_t>(column);
-        return index < r->dense.size() ? r->dense[index].text : kEmpty;
+        return index < r->dense.size() ? SlotText(r->dense[index]) : std::string_view();
     }
     if (!r->sparse)
-        return kEmpty;
+        return {};
     auto it = r->sparse->find(column);
-    return it == r->sparse->end() ? kEmpty : it->second;
+    return it == r->sparse->end() ? std::string_view() : std::string_view(it->second);
 }
 
 bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
@@ -132,7 +151,7 @@ bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
         return false;
     if (column >= 0 && column < kDenseColumns) {
         const auto index = static_cast<std::size_t>(column);
-        return index < r->dense.size() && r->dense[index].exists;
+        return index < r->dense.size() && r->dense[index].kind != kAbsent;
     }
     return r->sparse && r->sparse->count(column) != 0;
 }
@@ -157,168 +176,174 @@ std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
     return 0;
 }
 
-void CDelimitedTable::Store(std::int32_t row, std::int32_t column, std::string& text)
+void CDelimitedTable::Store(std::int32_t row, std::int32_t column, const char* text, std::size_t size)
 {
-    std::string& cell = Cell(row, column);
-    cell.swap(text);
-    text.clear();
+    Row& r = GetOrCreateRow(row);
+    CellSlot* slot = DenseSlot(r, column);
+    if (!slot) {
+        Cell(row, column).assign(text, size);
+        return;
+    }
+    if (slot->kind == kAbsent && column == 0)
+        ++m_nRowCount;
+    // An owned string this replaces stays unused in m_owned until the table goes.
+    slot->kind = kView;
+    slot->view = text;
+    slot->size = static_cast<std::uint32_t>(size);
 }
+
+// ---- Reading -------------------------------------------------------------------
 
 int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t maxRows)
 {
-    std::string data;
-    if (!ReadWholeFile(path, data))
+    auto bytes = std::make_unique<std::string>();
+    if (!ReadWholeFile(path, *bytes))
+        return 1;
+    // Cells are views into the bytes, with 32-bit lengths.
+    if (bytes->size() > std::numeric_limits<std::uint32_t>::max())
         return 1;
 
-    enum class State { CellStart, Unquoted, Quoted, AfterQuote };
-    State state = State::CellStart;
-    std::int32_t row = 0;
-    std::int32_t column = 0;
-    std::string buffer;
+    // Cells are unescaped in place: a cell's text never grows, so the write
+    // position w never passes the read position p.
+    char* const begin = bytes->data();
+    char* const end = begin + bytes->size();
+    char* p = begin;
+    char* start = p;  // first byte of the current cell's text
+    char* w = p;      // where the current quoted cell's next byte goes
 
-    // One allocation for the row index instead of repeated growth.
     {
         const std::size_t lineEnds = static_cast<std::size_t>(
-            std::count_if(data.begin(), data.end(), [](char c) { return c == kCR || c == kLF; }));
-        const std::size_t wanted = std::min<std::size_t>(lineEnds + 1, 1u << 26);
+            std::count_if(begin, end, [](char c) { return c == kCR || c == kLF; }));
+        const std::size_t wanted = std::min<std::size_t>(lineEnds + 1, std::size_t{1} << 26);
         if (m_rows.capacity() < wanted)
             m_rows.reserve(wanted);
     }
 
-    const char* p = data.data();
-    const char* const end = p + data.size();
+    enum class State { CellStart, Quoted, AfterQuote };
+    State state = State::CellStart;
+    std::int32_t row = 0;
+    std::int32_t column = 0;
     const bool limited = maxRows >= 0;
-
+    // The row counter changes only when a row ends, so the limit is checked there
+    // (and once before the first byte) rather than before every byte.
     auto endRow = [&] {
-        Store(row, column, buffer);
         ++row;
         column = 0;
         state = State::CellStart;
+        return limited && row == maxRows;
     };
+    bool stopped = limited && row == maxRows;
 
-    // The row counter changes only when a row ends, so the limit is checked there
-    // (and once before the first byte) rather than before every byte.
-    if (limited && row == maxRows)
-        return 0;
-
-    while (p < end) {
+    while (!stopped && p < end) {
         const char c = *p;
-        switch (state) {
-        case State::CellStart:
-            buffer.clear();
+        if (state == State::CellStart) {
             if (c == kLF) {
                 // The LF of a CR LF pair is skipped; a lone LF ends a row like CR.
-                if (p != data.data() && p[-1] == kCR) {
-                    ++p;
-                    continue;
+                const bool pairedWithCR = p != begin && p[-1] == kCR;
+                ++p;
+                if (!pairedWithCR) {
+                    Store(row, column, p, 0);
+                    stopped = endRow();
                 }
+            } else if (c == kQuote) {
                 ++p;
-                endRow();
-                if (limited && row == maxRows)
-                    return 0;
-                continue;
-            }
-            if (c == kQuote) {
-                state = State::Quoted;
-                ++p;
-                continue;
-            }
-            if (c == delimiter) {
-                Store(row, column, buffer);
-                ++column;
-                ++p;
-                continue;
-            }
-            if (c == kCR) {
-                ++p;
-                endRow();
-                if (limited && row == maxRows)
-                    return 0;
-                continue;
-            }
-            state = State::Unquoted;
-            [[fallthrough]];
-        case State::Unquoted: {
-            // Take the whole run up to the next delimiter or line end in one go.
-            const char* q = p;
-            while (q < end && *q != delimiter && *q != kCR && *q != kLF)
-                ++q;
-            buffer.append(p, static_cast<std::size_t>(q - p));
-            p = q;
-            if (p == end)
-                break;
-            ++p;
-            if (*(p - 1) == delimiter) {
-                Store(row, column, buffer);
-                ++column;
-                state = State::CellStart;
-            } else {
-                endRow();
-                if (limited && row == maxRows)
-                    return 0;
-            }
-            continue;
-        }
-        case State::Quoted: {
-            const void* hit = std::memchr(p, kQuote, static_cast<std::size_t>(end - p));
-            const char* q = hit ? static_cast<const char*>(hit) : end;
-            buffer.append(p, static_cast<std::size_t>(q - p));
-            p = q;
-            if (p == end)
-                break;
-            ++p;
-            state = State::AfterQuote;
-            continue;
-        }
-        case State::AfterQuote:
-            ++p;
-            if (c == kQuote) {
-                buffer.push_back(kQuote);
+                start = w = p;
                 state = State::Quoted;
             } else if (c == delimiter) {
-                Store(row, column, buffer);
+                Store(row, column, p, 0);
+                ++column;
+                ++p;
+            } else if (c == kCR) {
+                Store(row, column, p, 0);
+                ++p;
+                stopped = endRow();
+            } else {
+                // An unquoted cell: everything up to the next delimiter or line end.
+                char* q = p;
+                while (q < end && *q != delimiter && *q != kCR && *q != kLF)
+                    ++q;
+                Store(row, column, p, static_cast<std::size_t>(q - p));
+                p = q;
+                if (p == end)
+                    break;  // kept although no line end follows
+                const char terminator = *p++;
+                if (terminator == delimiter) {
+                    ++column;
+                } else {
+                    stopped = endRow();
+                }
+            }
+        } else if (state == State::Quoted) {
+            void* hit = std::memchr(p, kQuote, static_cast<std::size_t>(end - p));
+            char* q = hit ? static_cast<char*>(hit) : end;
+            const auto n = static_cast<std::size_t>(q - p);
+            if (w != p)
+                std::memmove(w, p, n);
+            w += n;
+            p = q;
+            if (p == end)
+                break;  // unterminated: not a cell
+            ++p;
+            state = State::AfterQuote;
+        } else {  // AfterQuote
+            ++p;
+            if (c == kQuote) {
+                *w++ = kQuote;
+                state = State::Quoted;
+            } else if (c == delimiter) {
+                Store(row, column, start, static_cast<std::size_t>(w - start));
                 ++column;
                 state = State::CellStart;
             } else if (c == kCR || c == kLF) {
-                endRow();
-                if (limited && row == maxRows)
-                    return 0;
+                Store(row, column, start, static_cast<std::size_t>(w - start));
+                stopped = endRow();
             } else {
-                // Bytes after a closing quote are dropped; the cell is stored as is.
-                Cell(row, column) = buffer;
+                // Bytes after a closing quote are dropped; the cell stands as it is.
+                Store(row, column, start, static_cast<std::size_t>(w - start));
             }
-            continue;
         }
     }
 
-    // A cell still in progress at the end of the file is kept; an unterminated
-    // quoted cell is not a cell.
-    if (state == State::Unquoted || state == State::AfterQuote)
-        Store(row, column, buffer);
+    // A closed quoted cell still open for more bytes at the end of the file is kept.
+    if (!stopped && state == State::AfterQuote)
+        Store(row, column, start, static_cast<std::size_t>(w - start));
+    m_fileBytes.push_back(std::move(bytes));
     return 0;
 }
+
+// ---- Writing -------------------------------------------------------------------
 
 std::string CDelimitedTable::ToText(char delimiter) const
 {
     std::string out;
-    const char specials[] = {kQuote, delimiter, kCR, kLF, '\0'};
-    const std::string_view specialSet(specials, 4);
+    const char specials[] = {kQuote, delimiter, kCR, kLF};
+    const std::string_view specialSet(specials, sizeof specials);
 
-    auto put = [&](const std::string& text) {
-        if (text.find_first_of(specialSet) == std::string::npos) {
+    auto put = [&](std::string_view text) {
+        if (text.find_first_of(specialSet) == std::string_view::npos) {
             out += text;
             return;
         }
         out.push_back(kQuote);
-        for (char c : text) {
-            if (c == kQuote)
-                out.push_back(kQuote);
-            out.push_back(c);
+        for (std::size_t from = 0;;) {
+            const std::size_t quote = text.find(kQuote, from);
+            if (quote == std::string_view::npos) {
+                out.append(text.substr(from));
+                break;
+            }
+            out.append(text.substr(from, quote + 1 - from));
+            out.push_back(kQuote);  // doubled
+            from = quote + 1;
         }
         out.push_back(kQuote);
     };
 
+    static const std::map<std::int32_t, std::string> kNone;
     const std::int32_t rows = m_nRowCount;
+    std::size_t estimate = 0;
+    for (const auto& bytes : m_fileBytes)
+        estimate += bytes->size();
+    out.reserve(estimate + estimate / 16);
     for (std::int32_t r = 0; r < rows; ++r) {
         const Row* row = FindRow(r);
         if (!row)
@@ -326,13 +351,12 @@ std::string CDelimitedTable::ToText(char delimiter) const
         const std::int32_t m = GetColumnCount(r);
         if (m <= 0)
             continue;
-        static const std::map<std::int32_t, std::string> kNone;
         const auto& far = row->sparse ? *row->sparse : kNone;
         auto sparse = far.lower_bound(0);
         for (std::int32_t c = 0; c < m; ++c) {
             // Missing cells are written as empty ones.
             if (static_cast<std::size_t>(c) < row->dense.size()) {
-                put(row->dense[static_cast<std::size_t>(c)].text);
+                put(SlotText(row->dense[static_cast<std::size_t>(c)]));
             } else if (sparse != far.end() && sparse->first == c) {
                 put(sparse->second);
                 ++sparse;

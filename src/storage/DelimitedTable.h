@@ -2,12 +2,14 @@
 // The one file-format engine: a sparse grid of byte-string cells read from and
 // written to delimited text (double-quote quoting, rows ended by CR LF). Every
 // data file and every report export goes through it. It knows nothing of
-// sections; callers lay records out row by row.
+// sections; callers lay their records out row by row.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDelimitedTable {
@@ -30,14 +32,15 @@ public:
     // file could not be created or written.
     int Write(const std::string& path, char delimiter) const;
 
-    // The same text Write would put in a file.
+    // The same bytes Write would put in a file.
     std::string ToText(char delimiter) const;
 
-    // The cell's text, created empty when it did not exist yet.
+    // The cell's text for reading and assigning, created empty when it did not exist.
     std::string& Cell(std::int32_t row, std::int32_t column);
 
-    // The cell's text, or the empty text when it does not exist; never creates one.
-    const std::string& GetCell(std::int32_t row, std::int32_t column) const;
+    // The cell's text, or the empty text when it does not exist; never creates a
+    // cell. The fast way to read a table: valid until the cell is next changed.
+    std::string_view GetCell(std::int32_t row, std::int32_t column) const;
 
     // Whether a cell exists at (row, column); never creates one.
     bool HasCell(std::int32_t row, std::int32_t column) const;
@@ -51,10 +54,17 @@ public:
     std::int32_t GetColumnCount(std::int32_t row) const;
 
 private:
+    // A cell read from a file points into the file's bytes, kept by the table, and
+    // becomes a string of its own only when a caller asks for a modifiable one.
     struct CellSlot {
-        std::string text;
-        bool exists = false;
+        const char* view = nullptr;
+        std::uint32_t size = 0;  // view length, or index into m_owned
+        std::uint8_t kind = kAbsent;
     };
+    static constexpr std::uint8_t kAbsent = 0;
+    static constexpr std::uint8_t kView = 1;
+    static constexpr std::uint8_t kOwned = 2;
+
     // Columns 0 .. kDenseColumns-1 live in a vector (constant-time access); any
     // other column (negative or far away) in an ordered side map, so a stray
     // address never allocates a huge vector.
@@ -71,11 +81,14 @@ private:
     Row* FindRow(std::int32_t row);
     const Row* FindRow(std::int32_t row) const;
     Row& GetOrCreateRow(std::int32_t row);
-    std::string& CellInRow(Row& r, std::int32_t column);
-    void Store(std::int32_t row, std::int32_t column, std::string& text);
+    CellSlot* DenseSlot(Row& r, std::int32_t column);
+    std::string_view SlotText(const CellSlot& slot) const;
+    void Store(std::int32_t row, std::int32_t column, const char* text, std::size_t size);
 
     std::vector<Row> m_rows;
     std::map<std::int32_t, Row> m_farRows;
+    std::deque<std::string> m_owned;
+    std::vector<std::unique_ptr<std::string>> m_fileBytes;
     std::int32_t m_nRowCount = 0;
     std::size_t m_nWidthHint = 0;
 };
