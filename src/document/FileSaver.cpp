@@ -73,6 +73,7 @@ bool CFileSaver::Save(const std::string& strPath, std::string_view bytes, std::s
     }
 
     mode_t mode = 0;
+    bool keepOwner = false;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             strReason = Reason(strPath, "is a directory", 0);
@@ -86,6 +87,7 @@ bool CFileSaver::Save(const std::string& strPath, std::string_view bytes, std::s
             return false;
         }
         mode = st.st_mode & 07777;
+        keepOwner = true;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -102,6 +104,8 @@ bool CFileSaver::Save(const std::string& strPath, std::string_view bytes, std::s
     }
     int err = WriteAll(fd, bytes);
     if (err == 0 && ::fchmod(fd, mode) != 0) err = errno;
+    // Only root can hand the file back to its owner; for anyone else this is a no-op.
+    if (err == 0 && keepOwner && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;

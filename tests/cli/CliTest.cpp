@@ -444,7 +444,7 @@ std::string ExamplePlan() {
         annBorn.Format() + ",\r\n520,\"Zo\xC3\xAB \"\"Z\"\"\",M," + zoeBorn.Format() +
         ",1.250000\r\n[Isles]\r\nId,Name\r\n3,Grains\r\n[Foodstuff]\r\n"
         "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n"
-        "103,Cocoa \xFF,0,lb,3,10,50,0,,4,1007\r\n"
+        "103,Cocoa\t\xFF,0,lb,3,10,50,0,,4,1007\r\n"
         "101,Wheat,3,lb,3,10,250,0,,1,1007\r\n"
         "102,Beans,3,lb,3,505,100,0,,1,1007\r\n"
         "[Pantry]\r\n[Item],101\r\n1/2/2026,,4\r\n[Item],102\r\n[Item],103\r\n";
@@ -492,7 +492,7 @@ TEST_F(CliTest, PlanJsonFollowsTheContract) {
     ASSERT_EQ(j["foodstuffs"].size(), 3u);
     const Json& cocoa = j["foodstuffs"][0];  // the top level comes before aisle 3
     EXPECT_EQ(cocoa["id"].num(), "103");
-    EXPECT_EQ(cocoa["name"].str(), "Cocoa \xEF\xBF\xBD") << "a stray byte becomes U+FFFD";
+    EXPECT_EQ(cocoa["name"].str(), "Cocoa\t\xEF\xBF\xBD") << "a stray byte becomes U+FFFD";
     EXPECT_EQ(cocoa["aisle_id"].num(), "0");
     EXPECT_FALSE(cocoa["shown"].boolean());
     EXPECT_EQ(cocoa["required"].num(), "10");
