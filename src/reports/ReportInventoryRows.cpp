@@ -1,0 +1,71 @@
+#include "reports/ReportInventoryRows.h"
+
+#include "document/PvoDoc.h"
+#include "reports/ReportCells.h"
+
+const ReportDefinition& ReportInventoryRows::Definition() {
+    static const ReportDefinition def{
+        ReportWindowKind::PantryList,
+        {{"Aisle", ReportAlign::Left, 65},
+         {"Item", ReportAlign::Left, 150},
+         {"Unit", ReportAlign::Left, 50},
+         {"Qty", ReportAlign::Center, 36},
+         {"%", ReportAlign::Center, 36},
+         {"Goal", ReportAlign::Center, 36},
+         {"Lack", ReportAlign::Center, 36},
+         {"Cost", ReportAlign::Right, 60},
+         {"Life", ReportAlign::Right, 50},
+         {"Priority", ReportAlign::Left, 60}},
+        {"Aisle", "Item", "Unit", "Quantity", "Percent", "Goal", "Lack", "Cost", "Life", "Priority"},
+        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+         {"by Quantity", "Sort by Quantity.", {Quantity}},
+         {"by Percentage", "Sort by Percentage.", {Percent}},
+         {"by Cost", "Sort by Cost.", {Cost}},
+         {"by Priority", "Sort by Priority, then Item.", {Priority}},
+         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}}},
+        "Inventory Report",
+        true,
+        "Pantry List.txt",
+        "Pantry List",
+        {"Aisle", "Item", "Unit", "Qty", "%", "Goal", "Lack", "Cost", "Life", "Priority"},
+        false};
+    return def;
+}
+
+ReportInventoryRows::ReportInventoryRows(const CPvoDoc& doc) : ReportRows(doc, Definition()) { Refill(); }
+
+void ReportInventoryRows::Build(std::vector<ReportRow>& rows) const {
+    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
+        for (const auto& pFood : pAisle->Foodstuffs()) {
+            const CPantryItem* pItem = m_doc.GetPantry().Find(pFood->m_nID);
+            if (pItem == nullptr || pItem->GetTotalQuantity() == 0) continue;
+            const CFoodstuffFigures fig = m_doc.GetFoodstuffFigures(pFood->m_nID);
+            const std::uint64_t required = fig.m_nRequired;
+            const std::uint64_t have = fig.m_nHave;
+
+            ReportRow row;
+            row.m_nID = pFood->m_nID;
+            row.m_cells = {pAisle->m_strName,
+                           pFood->m_strName,
+                           pFood->m_strUnit,
+                           ReportCountText(have),
+                           ReportPercentText(have, required),
+                           ReportCountText(required),
+                           ReportLackText(fig.m_nLacking),
+                           ReportDollarText(fig.m_nLackingValue),
+                           ReportShelfLifeText(pFood->m_nShelfLife),
+                           ReportPriorityText(pFood->m_nPriority)};
+            row.m_values = {pAisle->m_strName,
+                            pFood->m_strName,
+                            pFood->m_strUnit,
+                            have,
+                            ReportPercentValue(have, required),
+                            required,
+                            fig.m_nLacking,
+                            fig.m_nLackingValue,
+                            std::int64_t{pFood->m_nShelfLife},
+                            std::int64_t{pFood->m_nPriority}};
+            rows.push_back(std::move(row));
+        }
+    }
+}

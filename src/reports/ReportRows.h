@@ -1,0 +1,128 @@
+#pragma once
+// The rows of one report over one plan, in display order, with everything a view
+// needs to show them: columns, cell texts, the foodstuff of each row, the sort
+// order and the Sort menu state, the status text, and the texts of the printout
+// and the export. A report window, its printout, its export and provisio-cli all
+// read the same object, so they never disagree.
+//
+// A list view is a thin layer over it:
+//     auto pRows = ReportRows::Create(ReportWindowKind::Summary, doc);  // built, Aisle, Item
+//     for (int c = 0; c < pRows->GetColumnCount(); ++c) insert pRows->GetColumn(c);
+//     for (std::size_t r = 0; r < pRows->GetRowCount(); ++r)
+//         add a row of pRows->GetCell(r, c), with pRows->GetRowId(r) as its data;
+//     view's OnUpdate(sender, hint):  if (ReportRows::RebuildsOn(hint)) { pRows->Refill(); reload; }
+//     Sort menu item i:               pRows->SortBy(i); reload; check item GetMenuSort()
+//     header click on column c:       if (pRows->IsSortable()) { pRows->OnColumnClick(c); reload; }
+//     status bar:                     pRows->GetStatusText()
+//     double-click on row r:          doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, pRows->GetRowId(r))
+// The object holds a reference to the document, which must outlive it. Rows are
+// rebuilt only by Refill (and by the Shopping List's and Rotation's own inputs);
+// sorting never rebuilds them.
+//
+// Sorting is stable from build order: rows equal in every key keep the order in
+// which the report built them (catalog order), whatever order was shown before.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/ReportWindowKind.h"
+#include "reports/ReportDefinition.h"
+#include "reports/ReportRow.h"
+#include "reports/ReportSortKeys.h"
+
+class CDate;
+class CPvoDoc;
+class CPvoHint;
+
+class ReportRows {
+public:
+    virtual ~ReportRows();
+    ReportRows(const ReportRows&) = delete;
+    ReportRows& operator=(const ReportRows&) = delete;
+
+    // A report of that kind as it opens (order Aisle, Item; Shopping List showing
+    // everything lacking; Rotation over 1 month), already built from doc.
+    static std::unique_ptr<ReportRows> Create(ReportWindowKind kind, const CPvoDoc& doc);
+
+    // Whether an announced change calls for a rebuild: every hint but HINT_SELECT.
+    // A broadcast without a hint object asks for a repaint only.
+    static bool RebuildsOn(const CPvoHint* pHint);
+
+    ReportWindowKind GetKind() const { return m_def.m_kind; }
+    const ReportDefinition& GetDefinition() const { return m_def; }
+    const CPvoDoc& GetDocument() const { return m_doc; }
+
+    // ---- Columns.
+    int GetColumnCount() const { return static_cast<int>(m_def.m_columns.size()); }
+    const ReportColumn& GetColumn(int column) const { return m_def.m_columns.at(static_cast<std::size_t>(column)); }
+
+    // ---- Rows, in display (sorted) order.
+    std::size_t GetRowCount() const { return m_order.size(); }
+    // The text of a cell; empty outside the table.
+    const std::string& GetCell(std::size_t row, int column) const;
+    const std::vector<std::string>& GetRowCells(std::size_t row) const { return Row(row).m_cells; }
+    // The foodstuff id of the row (0 outside the table).
+    std::int32_t GetRowId(std::size_t row) const;
+
+    // Rebuilds every row from the document, then sorts them with the current keys.
+    void Refill();
+
+    // ---- Order (Summary, Shopping List, Pantry List; the Rotation has a fixed order
+    // and all of these do nothing there).
+    bool IsSortable() const { return !m_def.m_keyNames.empty(); }
+    const ReportSortKeys& GetSortKeys() const { return m_keys; }
+    // The index of the Sort menu command in force; -1 after a header click or a
+    // direct Assign. 0 when the report opens.
+    int GetMenuSort() const { return m_nMenuSort; }
+    int GetSortMenuCount() const { return static_cast<int>(m_def.m_sortMenu.size()); }
+    // The Sort menu command with that index; returns false (and does nothing) for an
+    // index the menu does not have.
+    bool SortBy(int index);
+    // A click on the header of that column: after a menu command (or the opening)
+    // the order becomes that column alone, else the column is pushed (a second
+    // click on the primary key reverses it). No Sort menu item is in force after.
+    void OnColumnClick(int column);
+    // Keys with directions, as the command line's --sort gives them; no menu item in
+    // force after. False (nothing changes) for an unknown or repeated key.
+    bool AssignSortKeys(const std::vector<ReportSortKey>& keys);
+    // "Sorted: " and the key names ("Sorted: Aisle, Item"); empty for the Rotation.
+    std::string GetStatusText() const;
+
+    // ---- Printout (the subtitle is the document's title).
+    std::string_view GetPrintTitle() const { return m_def.m_strPrintTitle; }
+    std::string GetPrintSubtitle() const;
+    std::string GetPrintFooter() const;
+
+    // ---- Export (see ExportReport).
+    std::string_view GetExportFileName() const { return m_def.m_strExportFileName; }
+    std::string_view GetExportTitle() const { return m_def.m_strExportTitle; }
+    const std::vector<std::string_view>& GetExportHeaders() const { return m_def.m_exportHeaders; }
+    // Whether the export has the "Sorted: " row (all but the Rotation).
+    bool HasExportSortRow() const { return IsSortable(); }
+    // The export's date row for that date.
+    std::string GetExportDateText(const CDate& date) const;
+
+protected:
+    ReportRows(const CPvoDoc& doc, const ReportDefinition& def);
+    // Appends every row of the report to rows, in build (catalog) order, each with
+    // one cell per column and, in a sortable report, one value per key code.
+    virtual void Build(std::vector<ReportRow>& rows) const = 0;
+    // Sorts the built rows with the current keys; for reports that rebuild on
+    // their own inputs (Shopping List) after Build.
+    void Sort();
+
+    const CPvoDoc& m_doc;
+
+private:
+    const ReportRow& Row(std::size_t row) const;
+
+    const ReportDefinition& m_def;
+    ReportSortKeys m_keys;
+    int m_nMenuSort = 0;
+    std::vector<ReportRow> m_rows;     // build order
+    std::vector<std::size_t> m_order;  // display order: indexes into m_rows
+};

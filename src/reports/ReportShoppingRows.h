@@ -1,0 +1,71 @@
+#pragma once
+// The Shopping List: every lacking foodstuff of a shown priority with the quantity
+// to buy and its cost. With "Show Everything Lacking" (the default) the quantity is
+// the whole lacking quantity; without it, as many units as the amount pays for, up
+// to the lacking quantity, each foodstuff measured against the whole amount by
+// itself (so the Cost column may add up to more than the amount); a foodstuff of
+// which not one unit fits is left out. Eight columns, key code = column.
+//
+// The window's amount field and check box map onto it:
+//     check box clicked              SetShowAll(checked); field enabled = IsAmountEnabled()
+//     amount field gains the focus   show GetAmountEditText() ("100.00"), selected
+//     amount field loses the focus   EnterAmount(field text); show GetAmountText()
+//     otherwise                      the field shows GetAmountText() ("$100.00")
+// Each of SetShowAll, SetBudget and a changed amount rebuilds the rows.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/ReportRows.h"
+
+class ReportShoppingRows final : public ReportRows {
+public:
+    // Key codes (= column indexes).
+    enum Key { Aisle, Item, Quantity, Unit, Lack, Cost, Vendor, Priority };
+
+    static constexpr std::uint32_t kDefaultBudget = 10000;  // $100.00
+
+    // Built from doc with "Show Everything Lacking" and $100.00, ordered by Aisle, Item.
+    explicit ReportShoppingRows(const CPvoDoc& doc);
+
+    static const ReportDefinition& Definition();
+
+    // ---- "Show Everything Lacking".
+    bool GetShowAll() const { return m_bShowAll; }
+    // Sets the check box state and rebuilds.
+    void SetShowAll(bool bShowAll);
+    // The amount field takes input only while the check box is clear.
+    bool IsAmountEnabled() const { return !m_bShowAll; }
+
+    // ---- The amount, in cents.
+    std::uint32_t GetBudget() const { return m_nBudget; }
+    // Sets the amount, shows it as "$%.2f" and rebuilds.
+    void SetBudget(std::uint32_t nCents);
+    // The field's text when it does not have the focus: "$100.00".
+    const std::string& GetAmountText() const { return m_strAmount; }
+    // The field's text while it has the focus: "100.00".
+    std::string GetAmountEditText() const;
+    // The field lost the focus with this text in it. The amount is the decimal number
+    // the text starts with (0 when it starts with none), rounded to the nearest cent,
+    // a negative amount counting as 0. When that equals the current amount only the
+    // shown text is restored ("$" added back) and false is returned; otherwise the
+    // amount is taken, the rows are rebuilt and true is returned.
+    bool EnterAmount(std::string_view text);
+
+    // The amount the text starts with, in cents, by the rule above; amounts beyond
+    // the 32-bit range are held at its maximum.
+    static std::uint32_t AmountToCents(std::string_view text);
+    // Whether the whole text (blanks around it aside) is one decimal amount: an
+    // optional sign, digits, an optional decimal point and fraction ("42.50", "100").
+    static bool IsAmountText(std::string_view text);
+
+protected:
+    void Build(std::vector<ReportRow>& rows) const override;
+
+private:
+    bool m_bShowAll = true;
+    std::uint32_t m_nBudget = kDefaultBudget;
+    std::string m_strAmount;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// One command of a report's Sort menu: its menu text, its status-bar prompt and the
+// key codes (all ascending) it orders by.
+
+#include <string_view>
+#include <vector>
+
+struct ReportSortMenuItem {
+    std::string_view m_strText;    // "by Vendor, Cost"
+    std::string_view m_strPrompt;  // "Sort by Vendor, then by Cost."
+    std::vector<int> m_keys;       // key codes, primary first
+};

@@ -1,0 +1,83 @@
+#include "reports/ReportSummaryRows.h"
+
+#include "document/PvoDoc.h"
+#include "reports/ReportCells.h"
+
+const ReportDefinition& ReportSummaryRows::Definition() {
+    static const ReportDefinition def{
+        ReportWindowKind::Summary,
+        {{"Aisle", ReportAlign::Left, 65},
+         {"Item", ReportAlign::Left, 150},
+         {"Unit", ReportAlign::Left, 50},
+         {"Qty", ReportAlign::Center, 36},
+         {"%", ReportAlign::Center, 36},
+         {"Goal", ReportAlign::Center, 36},
+         {"Lack", ReportAlign::Center, 36},
+         {"Cost", ReportAlign::Right, 60},
+         {"Life", ReportAlign::Right, 50},
+         {"Factor", ReportAlign::Center, 45},
+         {"Vendor", ReportAlign::Left, 100},
+         {"Priority", ReportAlign::Left, 60}},
+        {"Aisle", "Item", "Unit", "Quantity", "Percent", "Goal", "Lack", "Cost", "Life", "Factor", "Vendor",
+         "Priority"},
+        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+         {"by Vendor, Priority", "Sort by Vendor, then Priority.", {Vendor, Priority}},
+         {"by Vendor, Cost", "Sort by Vendor, then by Cost.", {Vendor, Cost}},
+         {"by Quantity", "Sort by Quantity.", {Quantity}},
+         {"by Percentage", "Sort by Percentage.", {Percent}},
+         {"by Shelf Life", "Sort by Shelf Life.", {Life}},
+         {"by Cost", "Sort by Cost.", {Cost}},
+         {"by Priority", "Sort by Priority, then Item.", {Priority}},
+         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
+         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.",
+          {Vendor, Priority, Cost}}},
+        "Summary Report",
+        true,
+        "Summary.txt",
+        "Summary",
+        {"Aisle", "Item", "Unit", "Qty", "%", "Goal", "Lack", "Cost", "Life", "Factor", "Vendor", "Priority"},
+        false};
+    return def;
+}
+
+ReportSummaryRows::ReportSummaryRows(const CPvoDoc& doc) : ReportRows(doc, Definition()) { Refill(); }
+
+void ReportSummaryRows::Build(std::vector<ReportRow>& rows) const {
+    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
+        for (const auto& pFood : pAisle->Foodstuffs()) {
+            if (!m_doc.IsShown(pFood->m_nPriority)) continue;
+            const CFoodstuffFigures fig = m_doc.GetFoodstuffFigures(pFood->m_nID);
+            const std::uint64_t required = fig.m_nRequired;
+            const std::uint64_t have = fig.m_nHave;
+            const double factor = m_doc.GetFamily().CountGroup(pFood->m_nGroup);
+
+            ReportRow row;
+            row.m_nID = pFood->m_nID;
+            row.m_cells = {pAisle->m_strName,
+                           pFood->m_strName,
+                           pFood->m_strUnit,
+                           ReportCountText(have),
+                           ReportPercentText(have, required),
+                           ReportCountText(required),
+                           ReportLackText(fig.m_nLacking),
+                           ReportDollarText(fig.m_nLackingValue),
+                           ReportShelfLifeText(pFood->m_nShelfLife),
+                           ReportFactorText(factor),
+                           pFood->m_strVendor,
+                           ReportPriorityText(pFood->m_nPriority)};
+            row.m_values = {pAisle->m_strName,
+                            pFood->m_strName,
+                            pFood->m_strUnit,
+                            have,
+                            ReportPercentValue(have, required),
+                            required,
+                            fig.m_nLacking,
+                            fig.m_nLackingValue,
+                            std::int64_t{pFood->m_nShelfLife},
+                            factor,
+                            pFood->m_strVendor,
+                            std::int64_t{pFood->m_nPriority}};
+            rows.push_back(std::move(row));
+        }
+    }
+}

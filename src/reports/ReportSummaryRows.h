@@ -1,0 +1,20 @@
+#pragma once
+// The Summary: one row per foodstuff of a shown priority, in catalog order, with
+// what is stored, what the goal requires, what is lacking and its cost, shelf
+// life, group factor, vendor and priority. Twelve columns, key code = column.
+
+#include "reports/ReportRows.h"
+
+class ReportSummaryRows final : public ReportRows {
+public:
+    // Key codes (= column indexes).
+    enum Key { Aisle, Item, Unit, Quantity, Percent, Goal, Lack, Cost, Life, Factor, Vendor, Priority };
+
+    // Built from doc, ordered by Aisle, Item.
+    explicit ReportSummaryRows(const CPvoDoc& doc);
+
+    static const ReportDefinition& Definition();
+
+protected:
+    void Build(std::vector<ReportRow>& rows) const override;
+};

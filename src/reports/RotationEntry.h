@@ -1,0 +1,14 @@
+#pragma once
+// One purchase the Rotation collects: whose it is, when it was bought and expires,
+// and how much it was.
+
+#include <cstdint>
+
+#include "model/Date.h"
+
+struct RotationEntry {
+    std::int32_t m_nID = 0;  // the foodstuff
+    CDate m_dtPurchased;
+    CDate m_dtExpires;       // always a valid date
+    std::uint32_t m_nQuantity = 0;
+};
