@@ -1,0 +1,402 @@
+#include "ui/FamilyPage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "document/PvoDoc.h"
+#include "model/Clock.h"
+#include "model/FamilyMember.h"
+#include "ui/SetupDlg.h"
+
+namespace {
+
+struct Column {
+    const char* pszTitle;
+    int nWidth;
+    Qt::Alignment align;
+};
+
+const Column kColumns[] = {
+    {"Name", 88, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Gender", 50, Qt::AlignCenter},
+    {"Birthday", 72, Qt::AlignCenter},
+    {"Factor", 45, Qt::AlignCenter},
+};
+
+constexpr int kMemberRole = Qt::UserRole;
+
+QString Factor(double dFactor)
+{
+    return QString::asprintf("%.2f", dFactor);
+}
+
+// The number at the start of the text, as the C library reads a decimal
+// (0 when none starts it). Not a finite number is no number either.
+double LeadingNumber(const QString& strText)
+{
+    const std::string text = strText.toStdString();
+    const char* p = text.c_str();
+    const char* const pEnd = p + text.size();
+    while (p < pEnd && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
+        ++p;
+    bool bNegative = false;
+    if (p < pEnd && (*p == '+' || *p == '-')) {
+        bNegative = *p == '-';
+        ++p;
+    }
+    double dValue = 0.0;
+    if (p == pEnd || *p == '-' || *p == '+')
+        return 0.0;
+    const auto result = std::from_chars(p, pEnd, dValue, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(dValue))
+        return 0.0;
+    return bNegative ? -dValue : dValue;
+}
+
+// Oldest first: valid birthdays by date, those without one after them.
+bool BornBefore(const CFamilyMember* a, const CFamilyMember* b)
+{
+    const bool bValidA = a->m_dtBirthday.IsValid();
+    const bool bValidB = b->m_dtBirthday.IsValid();
+    if (bValidA != bValidB)
+        return bValidA;
+    if (bValidA && a->m_dtBirthday.Days() != b->m_dtBirthday.Days())
+        return a->m_dtBirthday.Days() < b->m_dtBirthday.Days();
+    return a->m_strName < b->m_strName;
+}
+
+}  // namespace
+
+CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
+    : QWidget(pParent)
+    , m_doc(doc)
+{
+    auto* pOverview = new QGroupBox(QStringLiteral("Family Overview"), this);
+    m_pList = new QTableWidget(0, 4, pOverview);
+    m_pList->setObjectName(QStringLiteral("memberList"));
+    for (int nCol = 0; nCol < 4; ++nCol) {
+        auto* pHeader = new QTableWidgetItem(QString::fromLatin1(kColumns[nCol].pszTitle));
+        pHeader->setTextAlignment(kColumns[nCol].align);
+        m_pList->setHorizontalHeaderItem(nCol, pHeader);
+        m_pList->setColumnWidth(nCol, kColumns[nCol].nWidth);
+    }
+    m_pList->verticalHeader()->hide();
+    m_pList->verticalHeader()->setDefaultSectionSize(m_pList->fontMetrics().height() + 6);
+    m_pList->horizontalHeader()->setSectionsClickable(false);
+    m_pList->horizontalHeader()->setHighlightSections(false);
+    m_pList->horizontalHeader()->setStretchLastSection(true);
+    m_pList->setSortingEnabled(false);
+    m_pList->setShowGrid(true);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setWordWrap(false);
+    m_pList->viewport()->installEventFilter(this);
+
+    m_pNew = new QPushButton(QStringLiteral("&New"), pOverview);
+    m_pDelete = new QPushButton(QStringLiteral("Delete"), pOverview);
+    auto* pButtons = new QVBoxLayout;
+    pButtons->addWidget(m_pNew);
+    pButtons->addWidget(m_pDelete);
+    pButtons->addStretch(1);
+    auto* pOverviewLayout = new QHBoxLayout(pOverview);
+    pOverviewLayout->addWidget(m_pList, 1);
+    pOverviewLayout->addLayout(pButtons);
+
+    auto* pDetail = new QGroupBox(QStringLiteral("Family Member Detail"), this);
+    auto* pGrid = new QGridLayout(pDetail);
+    m_pName = new QLineEdit(pDetail);
+    m_pName->setObjectName(QStringLiteral("name"));
+    m_pMale = new QRadioButton(QStringLiteral("&Male"), pDetail);
+    m_pFemale = new QRadioButton(QStringLiteral("&Female"), pDetail);
+    // The two are kept apart by hand: with no member neither may be checked.
+    m_pMale->setAutoExclusive(false);
+    m_pFemale->setAutoExclusive(false);
+    m_pBirthday = new QLineEdit(pDetail);
+    m_pBirthday->setObjectName(QStringLiteral("birthday"));
+    m_pCustom = new QCheckBox(pDetail);
+    m_pCustom->setObjectName(QStringLiteral("customFactor"));
+    m_pCustom->setAccessibleName(QStringLiteral("Custom Factor"));
+    m_pFactor = new QLineEdit(pDetail);
+    m_pFactor->setObjectName(QStringLiteral("factor"));
+    const int nBoxWidth = m_pBirthday->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
+    m_pBirthday->setMaximumWidth(nBoxWidth);
+    m_pFactor->setMaximumWidth(nBoxWidth);
+
+    auto* pNameText = new QLabel(QStringLiteral("Name"), pDetail);
+    pNameText->setBuddy(m_pName);
+    auto* pGenderRow = new QHBoxLayout;
+    pGenderRow->addWidget(m_pMale);
+    pGenderRow->addWidget(m_pFemale);
+    pGenderRow->addStretch(1);
+    auto* pBirthdayText = new QLabel(QStringLiteral("Birthday"), pDetail);
+    pBirthdayText->setBuddy(m_pBirthday);
+    auto* pFactorRow = new QHBoxLayout;
+    pFactorRow->addWidget(m_pCustom);
+    pFactorRow->addWidget(m_pFactor);
+    pFactorRow->addStretch(1);
+    pGrid->addWidget(pNameText, 0, 0);
+    pGrid->addWidget(m_pName, 0, 1);
+    pGrid->addWidget(new QLabel(QStringLiteral("Gender"), pDetail), 1, 0);
+    pGrid->addLayout(pGenderRow, 1, 1);
+    pGrid->addWidget(pBirthdayText, 2, 0);
+    pGrid->addWidget(m_pBirthday, 2, 1, Qt::AlignLeft);
+    pGrid->addWidget(new QLabel(QStringLiteral("Custom Factor"), pDetail), 3, 0);
+    pGrid->addLayout(pFactorRow, 3, 1);
+    pGrid->setColumnStretch(1, 1);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(pOverview, 1);
+    pLayout->addWidget(pDetail);
+
+    setTabOrder(m_pList, m_pNew);
+    setTabOrder(m_pNew, m_pDelete);
+    setTabOrder(m_pDelete, m_pName);
+    setTabOrder(m_pName, m_pMale);
+    setTabOrder(m_pMale, m_pFemale);
+    setTabOrder(m_pFemale, m_pBirthday);
+    setTabOrder(m_pBirthday, m_pCustom);
+    setTabOrder(m_pCustom, m_pFactor);
+
+    connect(m_pNew, &QPushButton::clicked, this, &CFamilyPage::OnNew);
+    connect(m_pDelete, &QPushButton::clicked, this, &CFamilyPage::OnDelete);
+    connect(m_pName, &QLineEdit::textEdited, this, &CFamilyPage::OnNameEdited);
+    connect(m_pMale, &QRadioButton::clicked, this, [this] { OnGender(CFamilyMember::kMale); });
+    connect(m_pFemale, &QRadioButton::clicked, this, [this] { OnGender(CFamilyMember::kFemale); });
+    connect(m_pCustom, &QCheckBox::clicked, this, &CFamilyPage::OnCustomFactor);
+    m_pBirthday->installEventFilter(this);
+    m_pFactor->installEventFilter(this);
+
+    m_doc.GetFamily().BeginEdit();
+    m_bEditOpen = true;
+    ShowMember();
+    FillList();
+}
+
+CFamilyPage::~CFamilyPage()
+{
+    if (m_bEditOpen)
+        m_doc.GetFamily().CancelEdit();
+}
+
+CFamilyMember* CFamilyPage::GetRowMember(int nRow) const
+{
+    const QTableWidgetItem* pItem = m_pList->item(nRow, COL_NAME);
+    return pItem ? reinterpret_cast<CFamilyMember*>(pItem->data(kMemberRole).value<quintptr>()) : nullptr;
+}
+
+void CFamilyPage::FillList()
+{
+    CFamily& family = m_doc.GetFamily();
+    std::vector<CFamilyMember*> members;
+    for (std::size_t i = 0; CFamilyMember* pMember = family.GetMemberAt(i); ++i)
+        members.push_back(pMember);
+    std::stable_sort(members.begin(), members.end(), BornBefore);
+
+    m_pList->clearContents();
+    m_pList->setRowCount(static_cast<int>(members.size()));
+    int nCurrentRow = -1;
+    for (int nRow = 0; nRow < static_cast<int>(members.size()); ++nRow) {
+        const CFamilyMember* pMember = members[static_cast<std::size_t>(nRow)];
+        const QString cells[] = {
+            QString::fromStdString(pMember->m_strName),
+            pMember->m_nGender != 0 ? QStringLiteral("Female") : QStringLiteral("Male"),
+            QString::fromStdString(pMember->m_dtBirthday.Format()),
+            Factor(pMember->GetFactor()),
+        };
+        for (int nCol = 0; nCol < 4; ++nCol) {
+            auto* pItem = new QTableWidgetItem(cells[nCol]);
+            pItem->setTextAlignment(kColumns[nCol].align);
+            pItem->setData(kMemberRole, QVariant::fromValue(reinterpret_cast<quintptr>(pMember)));
+            m_pList->setItem(nRow, nCol, pItem);
+        }
+        if (pMember == m_pCurrent)
+            nCurrentRow = nRow;
+    }
+    m_pList->clearSelection();
+    if (nCurrentRow >= 0) {
+        m_pList->setCurrentCell(nCurrentRow, COL_NAME);
+        m_pList->scrollToItem(m_pList->item(nCurrentRow, COL_NAME));
+    } else {
+        m_pList->setCurrentCell(-1, -1);
+    }
+}
+
+void CFamilyPage::ShowMember()
+{
+    const bool bMember = m_pCurrent != nullptr;
+    for (QWidget* pControl : std::initializer_list<QWidget*>{m_pName, m_pMale, m_pFemale, m_pBirthday, m_pCustom, m_pDelete})
+        pControl->setEnabled(bMember);
+    if (!bMember) {
+        m_pName->clear();
+        m_pBirthday->clear();
+        m_pFactor->clear();
+        m_pFactor->setEnabled(false);
+        m_pMale->setChecked(false);
+        m_pFemale->setChecked(false);
+        m_pCustom->setChecked(false);
+        return;
+    }
+    m_pName->setText(QString::fromStdString(m_pCurrent->m_strName));
+    m_pMale->setChecked(m_pCurrent->m_nGender == CFamilyMember::kMale);
+    m_pFemale->setChecked(m_pCurrent->m_nGender == CFamilyMember::kFemale);
+    m_pBirthday->setText(QString::fromStdString(m_pCurrent->m_dtBirthday.Format()));
+    m_pCustom->setChecked(m_pCurrent->m_bCustomFactor);
+    m_pFactor->setText(Factor(m_pCurrent->GetFactor()));
+    m_pFactor->setEnabled(m_pCurrent->m_bCustomFactor);
+}
+
+void CFamilyPage::MakeCurrent(CFamilyMember* pMember)
+{
+    if (pMember == m_pCurrent)
+        return;
+    m_pCurrent = pMember;
+    ShowMember();
+    if (m_pCurrent) {
+        m_pName->setFocus(Qt::OtherFocusReason);
+        m_pName->selectAll();
+    }
+}
+
+void CFamilyPage::OnListClicked()
+{
+    const QList<QTableWidgetItem*> selected = m_pList->selectedItems();
+    MakeCurrent(selected.isEmpty() ? nullptr : GetRowMember(selected.first()->row()));
+}
+
+void CFamilyPage::OnNew()
+{
+    auto pMember = std::make_unique<CFamilyMember>();  // male, born now, no custom factor
+    pMember->m_strName = "<name>";
+    // A family whose every member id is taken cannot grow; the button then does nothing.
+    CFamilyMember* pAdded = m_doc.GetFamily().AddMember(std::move(pMember));
+    if (!pAdded)
+        return;
+    MakeCurrent(pAdded);
+    FillList();
+}
+
+void CFamilyPage::OnDelete()
+{
+    if (!m_pCurrent)
+        return;
+    m_doc.GetFamily().RemoveMember(m_pCurrent);
+    m_pCurrent = nullptr;
+    ShowMember();
+    FillList();
+}
+
+void CFamilyPage::OnNameEdited(const QString& strText)
+{
+    if (!m_pCurrent)
+        return;
+    m_pCurrent->m_strName = strText.toStdString();
+    FillList();
+}
+
+void CFamilyPage::OnGender(int nGender)
+{
+    if (!m_pCurrent) {
+        ShowMember();
+        return;
+    }
+    m_pCurrent->m_nGender = nGender;
+    // Only the buttons follow; the factor box keeps its text until the member is
+    // shown again, while the list shows the new factor at once.
+    m_pMale->setChecked(nGender == CFamilyMember::kMale);
+    m_pFemale->setChecked(nGender == CFamilyMember::kFemale);
+    FillList();
+}
+
+void CFamilyPage::OnBirthdayLeft()
+{
+    if (!m_pCurrent)
+        return;
+    CDate birthday;
+    if (!CDate::Parse(m_pBirthday->text().toStdString(), birthday) || !birthday.IsValid())
+        birthday = Clock::Now().DatePart();
+    m_pCurrent->m_dtBirthday = birthday;
+    // The box keeps the text as typed.
+    m_pFactor->setText(Factor(m_pCurrent->GetFactor()));
+    FillList();
+}
+
+void CFamilyPage::OnCustomFactor(bool bChecked)
+{
+    if (!m_pCurrent) {
+        ShowMember();
+        return;
+    }
+    // Checked for the first time: start from the factor the age gives.
+    if (!m_pCurrent->m_bCustomFactor && bChecked && m_pCurrent->m_dFactor == 0.0)
+        m_pCurrent->m_dFactor = m_pCurrent->GetFactor();
+    m_pCurrent->m_bCustomFactor = bChecked;
+    m_pFactor->setEnabled(bChecked);
+    FillList();
+    ShowMember();
+}
+
+void CFamilyPage::OnFactorLeft()
+{
+    if (!m_pCurrent)
+        return;
+    const double dValue = LeadingNumber(m_pFactor->text());
+    m_pCurrent->m_dFactor = dValue;
+    m_pFactor->setText(Factor(dValue));
+    FillList();
+}
+
+void CFamilyPage::ApplyPage(bool bKeep)
+{
+    if (m_bEditOpen) {
+        m_bEditOpen = false;
+        // The current member may not survive a cancel.
+        m_pCurrent = nullptr;
+        if (bKeep)
+            m_doc.GetFamily().CommitEdit();
+        else
+            m_doc.GetFamily().CancelEdit();
+    }
+    hide();
+}
+
+bool CFamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() == Qt::LeftButton) {
+            // A click below the rows leaves none selected.
+            if (!m_pList->itemAt(pMouse->position().toPoint()))
+                m_pList->clearSelection();
+            OnListClicked();
+        }
+    } else if (pWatched == m_pBirthday && CSetupDlg::IsLeavingBox(pEvent)) {
+        OnBirthdayLeft();
+    } else if (pWatched == m_pFactor && CSetupDlg::IsLeavingBox(pEvent)) {
+        OnFactorLeft();
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CFamilyPage::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!CSetupDlg::SwallowPageKey(pEvent))
+        QWidget::keyPressEvent(pEvent);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The "Family" page of the Setup dialog: the members of the household in a list
+// (oldest first) and the fields of the one chosen. Edits go straight into the
+// document's family; the family keeps a copy from when the page opened, so that
+// ApplyPage(false) puts back exactly the members (ids and order) of that moment.
+
+#include <QWidget>
+
+class CFamilyMember;
+class CPvoDoc;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+class CFamilyPage : public QWidget {
+    Q_OBJECT
+public:
+    // Columns of the member list.
+    enum { COL_NAME = 0, COL_GENDER = 1, COL_BIRTHDAY = 2, COL_FACTOR = 3 };
+
+    // Opens an edit of the document's family.
+    explicit CFamilyPage(CPvoDoc& doc, QWidget* pParent = nullptr);
+    // A page destroyed without ApplyPage drops its edits.
+    ~CFamilyPage() override;
+
+    // bKeep: the edits stay; otherwise the family is put back as it was when the
+    // page opened. The page is hidden either way and is to be destroyed by its owner.
+    void ApplyPage(bool bKeep);
+
+    // The member whose fields are shown, or null.
+    CFamilyMember* GetCurrentMember() const { return m_pCurrent; }
+    // The member a row of the list stands for.
+    CFamilyMember* GetRowMember(int nRow) const;
+
+    QTableWidget* GetMemberList() const { return m_pList; }
+    QPushButton* GetNewButton() const { return m_pNew; }
+    QPushButton* GetDeleteButton() const { return m_pDelete; }
+    QLineEdit* GetNameBox() const { return m_pName; }
+    QRadioButton* GetMaleButton() const { return m_pMale; }
+    QRadioButton* GetFemaleButton() const { return m_pFemale; }
+    QLineEdit* GetBirthdayBox() const { return m_pBirthday; }
+    QCheckBox* GetCustomFactorBox() const { return m_pCustom; }
+    QLineEdit* GetFactorBox() const { return m_pFactor; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    void FillList();
+    void ShowMember();
+    void MakeCurrent(CFamilyMember* pMember);
+    void OnListClicked();
+    void OnNew();
+    void OnDelete();
+    void OnNameEdited(const QString& strText);
+    void OnGender(int nGender);
+    void OnBirthdayLeft();
+    void OnCustomFactor(bool bChecked);
+    void OnFactorLeft();
+
+    CPvoDoc& m_doc;
+    CFamilyMember* m_pCurrent = nullptr;
+    bool m_bEditOpen = false;
+
+    QTableWidget* m_pList = nullptr;
+    QPushButton* m_pNew = nullptr;
+    QPushButton* m_pDelete = nullptr;
+    QLineEdit* m_pName = nullptr;
+    QRadioButton* m_pMale = nullptr;
+    QRadioButton* m_pFemale = nullptr;
+    QLineEdit* m_pBirthday = nullptr;
+    QCheckBox* m_pCustom = nullptr;
+    QLineEdit* m_pFactor = nullptr;
+};

@@ -1,0 +1,285 @@
+#include "ui/GoalsPage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "document/PvoDoc.h"
+#include "model/Clock.h"
+#include "model/Goal.h"
+#include "model/GoalPeriod.h"
+#include "ui/Calendar.h"
+#include "ui/Prompts.h"
+#include "ui/SetupDlg.h"
+
+const char* const CGoalsPage::kInvalidNumber = "Please enter a positive integer.";
+
+namespace {
+
+constexpr int kDefaultWeeks = 52;
+constexpr int kDefaultInterval = 1;  // Bi-Weekly
+
+QString Money(std::uint64_t nCents)
+{
+    return QString::asprintf("$ %.2f", static_cast<double>(nCents) * 0.01);
+}
+
+// The goal period of a count and unit; a count past the signed range is held there.
+std::int32_t WeeksOf(std::uint32_t nCount, int nUnit)
+{
+    const auto nNumber = static_cast<std::int32_t>(
+        std::min<std::uint32_t>(nCount, static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())));
+    return GoalPeriodToWeeks(nNumber, nUnit);
+}
+
+}  // namespace
+
+CGoalsPage::CGoalsPage(CPvoDoc& doc, CPrompts* pPrompts, QWidget* pParent)
+    : QWidget(pParent)
+    , m_doc(doc)
+    , m_pPrompts(pPrompts)
+{
+}
+
+bool CGoalsPage::Create()
+{
+    QWidget* pDateControl = CreateDateControl();
+    if (!pDateControl)
+        return false;
+
+    auto* pGoals = new QGroupBox(QStringLiteral("Goals"), this);
+    auto* pGrid = new QGridLayout(pGoals);
+
+    auto* pGoalText = new QLabel(QStringLiteral("Enter your food storage goal:"), pGoals);
+    m_pCount = new QLineEdit(pGoals);
+    m_pCount->setObjectName(QStringLiteral("count"));
+    m_pCount->setAlignment(Qt::AlignRight);
+    m_pCount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pCount));
+    m_pCount->setMaxLength(10);
+    m_pCount->setMaximumWidth(m_pCount->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    m_pUnit = new QComboBox(pGoals);
+    m_pUnit->setObjectName(QStringLiteral("unit"));
+    for (int nUnit = 0; nUnit < GOAL_UNIT_COUNT; ++nUnit)
+        m_pUnit->addItem(QString::fromUtf8(GoalPeriodUnitName(nUnit).data(),
+                                           static_cast<qsizetype>(GoalPeriodUnitName(nUnit).size())));
+    auto* pGoalRow = new QHBoxLayout;
+    pGoalRow->addWidget(m_pCount);
+    pGoalRow->addWidget(m_pUnit);
+    pGoalRow->addStretch(1);
+    pGrid->addWidget(pGoalText, 0, 0);
+    pGrid->addLayout(pGoalRow, 0, 1);
+
+    // The text is kept as the form has it; its carriage returns only end lines.
+    QString strDateText = QStringLiteral("Select a goal date for obtaining your storage.\n\r\n\rThis date is used to calculate your budget below.");
+    strDateText.remove(QLatin1Char('\r'));
+    auto* pDateText = new QLabel(strDateText, pGoals);
+    pDateText->setWordWrap(true);
+    pDateText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pDateControl->setParent(pGoals);
+    pGrid->addWidget(pDateText, 1, 0);
+    pGrid->addWidget(pDateControl, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+
+    auto* pIntervalText = new QLabel(QStringLiteral("Choose an interval for purchasing your storage:"), pGoals);
+    m_pInterval = new QComboBox(pGoals);
+    m_pInterval->setObjectName(QStringLiteral("interval"));
+    for (int nInterval = 0; nInterval < CGoal::kIntervalCount; ++nInterval) {
+        const std::string_view entry = GoalIntervalEntry(nInterval);
+        m_pInterval->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    }
+    pGrid->addWidget(pIntervalText, 2, 0);
+    pGrid->addWidget(m_pInterval, 2, 1, Qt::AlignLeft);
+    pGrid->setColumnStretch(0, 1);
+
+    auto* pSummary = new QGroupBox(QStringLiteral("Planning Summary"), this);
+    auto* pSummaryGrid = new QGridLayout(pSummary);
+    auto* pTotalText = new QLabel(QStringLiteral("Total estimated cost of your storage:"), pSummary);
+    auto* pBudgetText = new QLabel(QStringLiteral("Amount you need to budget for each interval to reach your goal:"), pSummary);
+    pBudgetText->setWordWrap(true);
+    m_pTotal = new QLabel(pSummary);
+    m_pTotal->setObjectName(QStringLiteral("total"));
+    m_pBudget = new QLabel(pSummary);
+    m_pBudget->setObjectName(QStringLiteral("budget"));
+    for (QLabel* pValue : {m_pTotal, m_pBudget}) {
+        pValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pValue->setMinimumWidth(pValue->fontMetrics().horizontalAdvance(QStringLiteral("$ 00,000,000.00")));
+    }
+    pSummaryGrid->addWidget(pTotalText, 0, 0);
+    pSummaryGrid->addWidget(m_pTotal, 0, 1);
+    pSummaryGrid->addWidget(pBudgetText, 1, 0);
+    pSummaryGrid->addWidget(m_pBudget, 1, 1);
+    pSummaryGrid->setColumnStretch(0, 1);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(pGoals);
+    pLayout->addWidget(pSummary);
+    pLayout->addStretch(1);
+
+    m_pCount->installEventFilter(this);
+    connect(m_pUnit, &QComboBox::activated, this, &CGoalsPage::OnUnitChosen);
+    connect(m_pInterval, &QComboBox::activated, this, &CGoalsPage::OnIntervalChosen);
+    if (m_pCalendar) {
+        connect(m_pCalendar, &CCalendar::DayClicked, this, &CGoalsPage::RecomputeSummary);
+        connect(m_pCalendar, &CCalendar::MonthChanged, this, &CGoalsPage::OnCalendarMonthChanged);
+    }
+
+    // Opening: the goal as it stands, with defaults for what is not set yet.
+    const CGoal& goal = m_doc.GetGoal();
+    // A period that cannot be (negative, from a damaged file) is not set either.
+    const std::int32_t nWeeks = goal.m_nWeeks > 0 ? goal.m_nWeeks : kDefaultWeeks;
+    const GoalPeriodText period = FormatGoalPeriod(nWeeks);
+    m_nCount = static_cast<std::uint32_t>(std::max(period.number, 0));
+    m_nUnit = period.unit;
+    // The list holds codes 0..5 only; anything else is not set.
+    m_nInterval = goal.m_nInterval >= 0 && goal.m_nInterval < CGoal::kIntervalCount ? goal.m_nInterval
+                                                                                      : kDefaultInterval;
+    ShowGoalDate(goal.m_dtHaveBy);
+    m_bCreated = true;
+    RecomputeSummary();
+    m_bInitialized = true;
+    return true;
+}
+
+QWidget* CGoalsPage::CreateDateControl()
+{
+    m_pCalendar = new CCalendar(this);
+    m_pCalendar->setObjectName(QStringLiteral("calendar"));
+    return m_pCalendar;
+}
+
+void CGoalsPage::ShowGoalDate(const CDate& date)
+{
+    if (m_pCalendar)
+        m_pCalendar->SetValue(date);
+}
+
+CDate CGoalsPage::ReadGoalDate() const
+{
+    const CDate date = m_pCalendar ? m_pCalendar->GetValue() : CDate();
+    return date.IsValid() ? date : Today();
+}
+
+CDate CGoalsPage::Today()
+{
+    return Clock::Now().DatePart();
+}
+
+void CGoalsPage::RecomputeSummary()
+{
+    if (!m_bCreated)
+        return;
+    const std::int32_t nWeeks = WeeksOf(m_nCount, m_nUnit);
+    const std::uint64_t nTotal = m_doc.GetLackingCost(nWeeks);
+    const std::int32_t nIntervals = m_doc.GetIntervalCount(ReadGoalDate(), m_nInterval);
+    const std::uint64_t nBudget = nTotal / static_cast<std::uint64_t>(std::max(nIntervals, 1));
+    m_pTotal->setText(Money(nTotal));
+    m_pBudget->setText(Money(nBudget));
+    ShowMembers();
+}
+
+bool CGoalsPage::Transfer()
+{
+    m_nUnit = std::max(m_pUnit->currentIndex(), 0);
+    m_nInterval = std::max(m_pInterval->currentIndex(), 0);
+    TransferDate();
+    bool bOk = false;
+    const qulonglong nValue = m_pCount->text().toULongLong(&bOk);
+    if (!bOk || nValue > std::numeric_limits<std::uint32_t>::max()) {
+        ShowInvalidNumber();
+        return false;
+    }
+    m_nCount = static_cast<std::uint32_t>(nValue);
+    return true;
+}
+
+void CGoalsPage::ShowMembers()
+{
+    m_pCount->setText(QString::number(m_nCount));
+    m_pUnit->setCurrentIndex(m_nUnit);
+    m_pInterval->setCurrentIndex(m_nInterval);
+    ShowDate();
+}
+
+void CGoalsPage::ShowInvalidNumber()
+{
+    const QString strText = QString::fromLatin1(kInvalidNumber);
+    if (m_pPrompts)
+        m_pPrompts->ShowError(this, strText);
+    else
+        QMessageBox::warning(this, QStringLiteral("Provisio"), strText);
+}
+
+void CGoalsPage::OnUnitChosen()
+{
+    if (!Transfer())
+        return;
+    if (m_nCount == 0)
+        m_nCount = 1;
+    ShowMembers();
+    RecomputeSummary();
+}
+
+void CGoalsPage::OnIntervalChosen()
+{
+    Transfer();
+    RecomputeSummary();
+}
+
+void CGoalsPage::OnCalendarMonthChanged()
+{
+    // The calendar turns its page while the goal is first shown; that is not the
+    // person choosing a month.
+    if (!m_bInitialized)
+        return;
+    m_pCalendar->SelectFirstDayOfShownMonth();
+    m_pCalendar->Refresh();
+    RecomputeSummary();
+}
+
+void CGoalsPage::ApplyPage(bool bKeep)
+{
+    if (bKeep && m_bCreated) {
+        Transfer();
+        CGoal& goal = m_doc.GetGoal();
+        goal.m_nWeeks = WeeksOf(m_nCount, m_nUnit);
+        goal.m_nInterval = m_nInterval;
+        goal.SetHaveBy(ReadGoalDate());
+    }
+    hide();
+}
+
+bool CGoalsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pCount && CSetupDlg::IsLeavingBox(pEvent)) {
+        Transfer();
+        RecomputeSummary();
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CGoalsPage::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!CSetupDlg::SwallowPageKey(pEvent))
+        QWidget::keyPressEvent(pEvent);
+}
+
+void CGoalsPage::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    RecomputeSummary();
+}
+
+void CGoalsPage::hideEvent(QHideEvent* pEvent)
+{
+    QWidget::hideEvent(pEvent);
+    RecomputeSummary();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The "Goal" page of the Setup dialog: how long the storage must last (a count and
+// a unit), the goal date (picked on a calendar) and the purchase interval, with
+// the cost of everything lacking and the budget per interval recomputed at once
+// from the values on the page. Nothing reaches the document's goal before OK.
+//
+// CGoalsDatePage is the same page with a date text box in place of the calendar;
+// it overrides the few date hooks below.
+
+#include <QWidget>
+#include <cstdint>
+
+#include "model/Date.h"
+
+class CCalendar;
+class CPrompts;
+class CPvoDoc;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+class CGoalsPage : public QWidget {
+    Q_OBJECT
+public:
+    // What an empty (or too large) count gets: the standard message of a number
+    // field that holds no number.
+    static const char* const kInvalidNumber;
+
+    // pPrompts shows the invalid-number message; without it a message box does.
+    CGoalsPage(CPvoDoc& doc, CPrompts* pPrompts, QWidget* pParent = nullptr);
+
+    // Builds the controls and shows the document's goal: 52 weeks when no period
+    // is set yet, "Bi-Weekly" when no interval is. False when the date control
+    // cannot be made; the page is then to be discarded.
+    bool Create();
+
+    // The cost of everything lacking for the page's period and the budget per
+    // interval up to the page's goal date, from the values last read from the
+    // controls; then shows those values in the controls again.
+    void RecomputeSummary();
+
+    // bKeep: reads the controls and stores period, interval and goal date in the
+    // document's goal. Otherwise nothing is written. The page is hidden either way
+    // and is to be destroyed by its owner.
+    void ApplyPage(bool bKeep);
+
+    // The values as last read from the controls.
+    std::uint32_t GetCount() const { return m_nCount; }
+    int GetUnit() const { return m_nUnit; }
+    int GetInterval() const { return m_nInterval; }
+
+    QLineEdit* GetCountBox() const { return m_pCount; }
+    QComboBox* GetUnitList() const { return m_pUnit; }
+    QComboBox* GetIntervalList() const { return m_pInterval; }
+    QLabel* GetTotalText() const { return m_pTotal; }
+    QLabel* GetBudgetText() const { return m_pBudget; }
+    // The calendar; null on the date-box form.
+    CCalendar* GetCalendar() const { return m_pCalendar; }
+    // Set once the page has shown the goal; the calendar's month changes count
+    // from then on.
+    bool IsInitialized() const { return m_bInitialized; }
+
+protected:
+    // ---- The goal date, which the two forms enter differently.
+    // Makes the control that sits beside the goal-date text; null when it fails.
+    virtual QWidget* CreateDateControl();
+    // Shows the goal date when the page opens.
+    virtual void ShowGoalDate(const CDate& date);
+    // The goal date the page currently holds.
+    virtual CDate ReadGoalDate() const;
+    // Reads the date control into the page's values / shows them in it.
+    virtual void TransferDate() {}
+    virtual void ShowDate() {}
+
+    // Reads every control into the page's values. A count box without a number is
+    // refused with the invalid-number message and the count keeps its last value;
+    // false then.
+    bool Transfer();
+    // Shows the page's values in the controls.
+    void ShowMembers();
+    // Today at midnight: what a text that is not a date stands for.
+    static CDate Today();
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+    CPvoDoc& m_doc;
+
+private:
+    void OnUnitChosen();
+    void OnIntervalChosen();
+    void OnCalendarMonthChanged();
+    void ShowInvalidNumber();
+
+    CPrompts* m_pPrompts;
+    std::uint32_t m_nCount = 0;
+    int m_nUnit = 0;
+    int m_nInterval = 0;
+    bool m_bInitialized = false;
+    bool m_bCreated = false;
+
+    QLineEdit* m_pCount = nullptr;
+    QComboBox* m_pUnit = nullptr;
+    QComboBox* m_pInterval = nullptr;
+    QLabel* m_pTotal = nullptr;
+    QLabel* m_pBudget = nullptr;
+    CCalendar* m_pCalendar = nullptr;
+};

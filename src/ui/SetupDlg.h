@@ -1,0 +1,86 @@
+#pragma once
+// The Setup dialog: the household side of a plan (family, goal, vendors), one page
+// per entry of the icon list on its left. The pages edit the document while the
+// dialog is open; OK keeps every page's edits and Cancel drops them.
+//
+//     CSetupDlg dlg(doc, parentWindow, &prompts);
+//     if (dlg.exec() == QDialog::Accepted)
+//         doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+//
+// Which Goals page appears (calendar or date box) is remembered in the settings
+// ("Settings/WhichGoal"); holding Shift while the dialog opens switches it.
+
+#include <QDialog>
+#include <functional>
+
+class CFamilyPage;
+class CGoalsDatePage;
+class CGoalsPage;
+class CPrompts;
+class CPvoDoc;
+class CVendorsPage;
+class QFrame;
+class QKeyEvent;
+class QListWidget;
+class QPushButton;
+
+class CSetupDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Entries of the page list, top to bottom.
+    enum Entry { ENTRY_FAMILY = 0, ENTRY_GOAL = 1, ENTRY_VENDORS = 2 };
+
+    // The live keyboard modifiers (tests substitute their own).
+    using ModifierSource = std::function<Qt::KeyboardModifiers()>;
+
+    // Settings section and key of the Goals page choice; "TRUE" means the date box.
+    static const char* const kSettingsKey;
+
+    // pPrompts shows the pages' messages (a number that is not one); without it
+    // they appear in a plain message box.
+    explicit CSetupDlg(CPvoDoc& doc, QWidget* pParent = nullptr, CPrompts* pPrompts = nullptr,
+                       ModifierSource modifiers = {});
+    // A dialog destroyed without being closed drops the pages' edits.
+    ~CSetupDlg() override;
+
+    // Closing with OK keeps the pages' edits, any other way drops them; the pages
+    // are gone afterwards.
+    void done(int nResult) override;
+
+    QListWidget* GetPageList() const { return m_pPageList; }
+    QFrame* GetPageArea() const { return m_pPageArea; }
+    QPushButton* GetOkButton() const { return m_pOk; }
+    QPushButton* GetCancelButton() const { return m_pCancel; }
+    // The pages; null when absent or once the dialog has closed. At most one of
+    // the two Goals pages exists.
+    CFamilyPage* GetFamilyPage() const { return m_pFamilyPage; }
+    CGoalsPage* GetGoalsPage() const { return m_pGoalsPage; }
+    CGoalsDatePage* GetGoalsDatePage() const { return m_pGoalsDatePage; }
+    CVendorsPage* GetVendorsPage() const { return m_pVendorsPage; }
+
+    // Pages call this from their key handling: Enter and Escape do nothing on a
+    // page (they must not reach the dialog's OK and Cancel). True when swallowed.
+    static bool SwallowPageKey(QKeyEvent* pEvent);
+    // True for the focus leaving a box for another control of the dialog; a menu,
+    // a popup or another window taking the focus for a moment is not leaving.
+    static bool IsLeavingBox(const QEvent* pEvent);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void CreatePageList();
+    void ShowPageOfSelection();
+    void ApplyPages(bool bKeep);
+
+    CPvoDoc& m_doc;
+    QListWidget* m_pPageList = nullptr;
+    QFrame* m_pPageArea = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pCancel = nullptr;
+    // Owned as child widgets; destroyed (and cleared) when the dialog closes.
+    CFamilyPage* m_pFamilyPage = nullptr;
+    CGoalsPage* m_pGoalsPage = nullptr;
+    CGoalsDatePage* m_pGoalsDatePage = nullptr;
+    CVendorsPage* m_pVendorsPage = nullptr;
+};

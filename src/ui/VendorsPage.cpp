@@ -1,0 +1,149 @@
+#include "ui/VendorsPage.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/PvoDoc.h"
+#include "model/Aisle.h"
+#include "model/Foodstuff.h"
+#include "model/Market.h"
+#include "ui/SetupDlg.h"
+
+namespace {
+// The row's text before the edit under way: the old name of a rename.
+constexpr int kShownNameRole = Qt::UserRole;
+constexpr int kListWidth = 170;
+}
+
+CVendorsPage::CVendorsPage(CPvoDoc& doc, QWidget* pParent)
+    : QWidget(pParent)
+    , m_doc(doc)
+{
+    for (const std::string& strName : m_doc.GetMarket().GetVendorNames())
+        m_names.insert(strName);
+
+    auto* pBox = new QGroupBox(QStringLiteral("Vendor Summary"), this);
+    m_pList = new QListWidget(pBox);
+    m_pList->setObjectName(QStringLiteral("vendorList"));
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // In place, as a file manager renames: click a selected row, or F2.
+    m_pList->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_pList->setMinimumWidth(kListWidth);
+    for (const std::string& strName : m_names) {
+        auto* pItem = new QListWidgetItem(QString::fromStdString(strName), m_pList);
+        pItem->setData(kShownNameRole, pItem->text());
+        pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
+    }
+    m_pList->viewport()->installEventFilter(this);
+
+    m_pDelete = new QPushButton(QStringLiteral("Delete"), pBox);
+    m_pEdit = new QPushButton(QStringLiteral("Edit"), pBox);
+    m_pDelete->setEnabled(false);
+    m_pEdit->setEnabled(false);
+    auto* pButtons = new QVBoxLayout;
+    pButtons->addWidget(m_pDelete);
+    pButtons->addWidget(m_pEdit);
+    pButtons->addStretch(1);
+    auto* pBoxLayout = new QHBoxLayout(pBox);
+    pBoxLayout->addWidget(m_pList, 1);
+    pBoxLayout->addLayout(pButtons);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(pBox);
+
+    connect(m_pDelete, &QPushButton::clicked, this, &CVendorsPage::OnDelete);
+    connect(m_pEdit, &QPushButton::clicked, this, &CVendorsPage::OnEdit);
+    connect(m_pList, &QListWidget::itemChanged, this, &CVendorsPage::OnLabelEdited);
+}
+
+QListWidgetItem* CVendorsPage::SelectedRow() const
+{
+    const QList<QListWidgetItem*> selected = m_pList->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void CVendorsPage::OnListClicked()
+{
+    const bool bSelected = SelectedRow() != nullptr;
+    m_pDelete->setEnabled(bSelected);
+    m_pEdit->setEnabled(bSelected);
+}
+
+void CVendorsPage::OnEdit()
+{
+    QListWidgetItem* pItem = SelectedRow();
+    if (!pItem)
+        return;
+    m_pList->setFocus(Qt::OtherFocusReason);
+    m_pList->setCurrentItem(pItem);
+    m_pList->editItem(pItem);
+}
+
+void CVendorsPage::OnDelete()
+{
+    QListWidgetItem* pItem = SelectedRow();
+    if (!pItem)
+        return;
+    const std::string strName = pItem->text().toStdString();
+    m_changes.emplace_back(strName, std::string());
+    m_names.erase(strName);
+    delete pItem;
+    // No row takes the deleted one's place in the selection.
+    m_pList->clearSelection();
+    m_pList->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+}
+
+void CVendorsPage::OnLabelEdited(QListWidgetItem* pItem)
+{
+    // Only a finished in-place edit changes a row's text; a cancelled one never
+    // gets here. The names set stays as it was.
+    const QString strOld = pItem->data(kShownNameRole).toString();
+    const QString strNew = pItem->text();
+    m_changes.emplace_back(strOld.toStdString(), strNew.toStdString());
+    const QSignalBlocker block(m_pList);
+    pItem->setData(kShownNameRole, strNew);
+}
+
+void CVendorsPage::ApplyPage(bool bKeep)
+{
+    if (bKeep) {
+        const CMarket& market = m_doc.GetMarket();
+        for (const Change& change : m_changes) {
+            for (std::int32_t nAisle = 0; CAisle* pAisle = market.GetAisleAt(nAisle); ++nAisle) {
+                for (std::int32_t nFood = 0; CFoodstuff* pFood = pAisle->GetFoodstuffAt(nFood); ++nFood) {
+                    if (pFood->m_strVendor == change.first)
+                        pFood->SetVendor(change.second);
+                }
+            }
+        }
+        m_changes.clear();
+    }
+    hide();
+}
+
+bool CVendorsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() == Qt::LeftButton) {
+            // A click below the rows leaves none selected.
+            if (!m_pList->itemAt(pMouse->position().toPoint()))
+                m_pList->clearSelection();
+            OnListClicked();
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CVendorsPage::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!CSetupDlg::SwallowPageKey(pEvent))
+        QWidget::keyPressEvent(pEvent);
+}

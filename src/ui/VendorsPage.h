@@ -1,0 +1,58 @@
+#pragma once
+// The "Vendors" page of the Setup dialog: every vendor name the catalog uses, once
+// each in byte order. A name is renamed in place or deleted for all foodstuffs at
+// once; the page only records these changes and applies them, in the order they
+// were made, when the dialog ends with OK. Renames therefore chain (Alpha to Beta,
+// then Beta to Gamma moves both to Gamma) and a rename onto another vendor's name
+// merges the two.
+
+#include <QWidget>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CPvoDoc;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class CVendorsPage : public QWidget {
+    Q_OBJECT
+public:
+    // (old name, new name); a deletion has an empty new name.
+    using Change = std::pair<std::string, std::string>;
+
+    explicit CVendorsPage(CPvoDoc& doc, QWidget* pParent = nullptr);
+
+    // bKeep: rewrites the vendor of every foodstuff of the catalog, change by
+    // change. Otherwise the catalog is untouched. The page is hidden either way and
+    // is to be destroyed by its owner.
+    void ApplyPage(bool bKeep);
+
+    const std::set<std::string>& GetVendorNames() const { return m_names; }
+    const std::vector<Change>& GetChanges() const { return m_changes; }
+
+    QListWidget* GetVendorList() const { return m_pList; }
+    QPushButton* GetDeleteButton() const { return m_pDelete; }
+    QPushButton* GetEditButton() const { return m_pEdit; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    QListWidgetItem* SelectedRow() const;
+    void OnListClicked();
+    void OnEdit();
+    void OnDelete();
+    void OnLabelEdited(QListWidgetItem* pItem);
+
+    CPvoDoc& m_doc;
+    std::set<std::string> m_names;  // std::string orders byte by byte
+    std::vector<Change> m_changes;
+
+    QListWidget* m_pList = nullptr;
+    QPushButton* m_pDelete = nullptr;
+    QPushButton* m_pEdit = nullptr;
+};
