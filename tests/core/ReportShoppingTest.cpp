@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/ReportShoppingRows.h"
+#include "ReportTestFixture.h"
+
+namespace {
+
+using ReportShoppingTest = ReportPlanTest;
+
+TEST_F(ReportShoppingTest, OpensWithEverythingLackingAndTheAmountDisabled) {
+    ReportShoppingRows rows(doc);
+    EXPECT_TRUE(rows.GetShowAll());
+    EXPECT_FALSE(rows.IsAmountEnabled());
+    EXPECT_EQ(rows.GetBudget(), 10000u);
+    EXPECT_EQ(rows.GetAmountText(), "$100.00");
+    EXPECT_EQ(rows.GetStatusText(), "Sorted: Aisle, Item");
+    // Aisle|Item|Qty|Unit|Lack|Cost|Vendor|Priority. Not listed: what is stored in
+    // full (Wheat, Rice), what nothing is required of (Formula), the hidden Luxury.
+    EXPECT_EQ(RowTexts(rows), (std::vector<std::string>{
+                                  "|Salt|10|lb|10|$2.50||Survival",
+                                  "Baking|Honey|1|jar|1|$150.00||Standard",
+                                  "Baking|Yeast|2|pkg|2|$3.00||3",
+                                  "Canned, Dry|Beans, Pinto|50|lb|50|$150.00|Walmart|Standard",
+                                  "Canned, Dry|Milk powder|10|box|10|$40.00|Costco|Survival",
+                                  "Canned, Dry|Water|6|gal|6|$0.00||Survival",
+                                  "Grains|Oats|7|lb|7|$2.10||Survival",
+                              }));
+}
+
+struct BudgetCase {
+    const char* name;
+    std::uint32_t cents;
+    std::vector<std::string> rows;  // Item|Qty|Cost in Aisle, Item order
+};
+
+class ReportShoppingBudgetTest : public ReportPlanTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(ReportShoppingBudgetTest, ListsWhatTheAmountBuysOfEachFoodstuffByItself) {
+    const BudgetCase& c = GetParam();
+    ReportShoppingRows rows(doc);
+    rows.SetShowAll(false);
+    EXPECT_TRUE(rows.IsAmountEnabled());
+    rows.SetBudget(c.cents);
+    std::vector<std::string> got;
+    for (std::size_t r = 0; r < rows.GetRowCount(); ++r)
+        got.push_back(rows.GetCell(r, ReportShoppingRows::Item) + "|" + rows.GetCell(r, ReportShoppingRows::Quantity) +
+                      "|" + rows.GetCell(r, ReportShoppingRows::Cost));
+    EXPECT_EQ(got, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, ReportShoppingBudgetTest,
+    ::testing::Values(
+        // 10 at $4.00 fits whole; 50 at $3.00 gives 33 for $99.00; a $150.00 unit does
+        // not fit; the lines add up to more than the amount.
+        BudgetCase{"Hundred",
+                   10000,
+                   {"Salt|10|$2.50", "Yeast|2|$3.00", "Beans, Pinto|33|$99.00", "Milk powder|10|$40.00",
+                    "Water|6|$0.00", "Oats|7|$2.10"}},
+        // Exactly the whole lacking cost of Salt: all of it; Yeast only one of two.
+        BudgetCase{"ExactlyEnough", 250, {"Salt|10|$2.50", "Yeast|1|$1.50", "Water|6|$0.00", "Oats|7|$2.10"}},
+        // Only what costs nothing.
+        BudgetCase{"Nothing", 0, {"Water|6|$0.00"}},
+        BudgetCase{"EverythingFits",
+                   4294967295u,
+                   {"Salt|10|$2.50", "Honey|1|$150.00", "Yeast|2|$3.00", "Beans, Pinto|50|$150.00",
+                    "Milk powder|10|$40.00", "Water|6|$0.00", "Oats|7|$2.10"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportShoppingTest, CheckingShowEverythingAgainListsWholeLackingQuantities) {
+    ReportShoppingRows rows(doc);
+    const auto all = RowTexts(rows);
+    rows.SetShowAll(false);
+    rows.SetBudget(0);
+    rows.SetShowAll(true);
+    EXPECT_EQ(RowTexts(rows), all);
+}
+
+TEST_F(ReportShoppingTest, SortByCostUsesTheQuantityToBuyNotTheLackingCost) {
+    ReportShoppingRows rows(doc);
+    rows.SetShowAll(false);
+    rows.SetBudget(4000);  // Beans: 13 for $39.00 (lacking cost $150.00); Milk powder: 10 for $40.00
+    ASSERT_TRUE(rows.SortBy(4));
+    EXPECT_EQ(rows.GetStatusText(), "Sorted: Cost");
+    EXPECT_EQ(Items(rows), (std::vector<std::string>{"Water", "Oats", "Salt", "Yeast", "Beans, Pinto", "Milk powder"}));
+}
+
+TEST_F(ReportShoppingTest, SortMenuAndHeadersUseTheShoppingKeys) {
+    ReportShoppingRows rows(doc);
+    ASSERT_TRUE(rows.SortBy(7));
+    EXPECT_EQ(rows.GetStatusText(), "Sorted: Vendor, Priority, Cost");
+    EXPECT_EQ(Items(rows), (std::vector<std::string>{"Water", "Oats", "Salt", "Honey", "Yeast", "Milk powder",
+                                                     "Beans, Pinto"}));
+    EXPECT_FALSE(rows.SortBy(8));
+    rows.OnColumnClick(ReportShoppingRows::Quantity);
+    rows.OnColumnClick(ReportShoppingRows::Quantity);
+    EXPECT_EQ(rows.GetStatusText(), "Sorted: Quantity");
+    EXPECT_EQ(Items(rows).front(), "Beans, Pinto");
+    EXPECT_EQ(rows.GetPrintFooter(), "");  // the Shopping List prints no footer
+}
+
+TEST_F(ReportShoppingTest, NothingLackingGivesNoRows) {
+    doc.SetShownPriorities(4);  // only the Luxury cocoa, now shown... and lacking 8
+    ReportShoppingRows rows(doc);
+    EXPECT_EQ(RowTexts(rows), (std::vector<std::string>{"Baking|Cocoa \"Dutch\"|8|oz|8|$32.00|Walmart|Luxury"}));
+    doc.SetShownPriorities(0);
+    rows.Refill();
+    EXPECT_EQ(rows.GetRowCount(), 0u);
+}
+
+// ---- The amount field.
+
+struct AmountCase {
+    const char* text;
+    std::uint32_t cents;
+};
+
+class ReportAmountTest : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(ReportAmountTest, ReadsTheLeadingAmountToTheNearestCent) {
+    EXPECT_EQ(ReportShoppingRows::AmountToCents(GetParam().text), GetParam().cents) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, ReportAmountTest,
+    ::testing::Values(AmountCase{"250", 25000}, AmountCase{"100.00", 10000}, AmountCase{"  42.5", 4250},
+                      // a binary double would make these 4256.9999 and 28.9999 and lose a cent
+                      AmountCase{"42.57", 4257}, AmountCase{"0.29", 29}, AmountCase{"1.005", 101},
+                      AmountCase{"1.0049", 100}, AmountCase{".75", 75}, AmountCase{"7.", 700},
+                      AmountCase{"+3", 300}, AmountCase{"12abc", 1200},
+                      // not a number: 0
+                      AmountCase{"", 0}, AmountCase{"abc", 0}, AmountCase{"$100.00", 0}, AmountCase{".", 0},
+                      AmountCase{"-", 0},
+                      // negative counts as 0; beyond 32 bits is held at the maximum
+                      AmountCase{"-5", 0}, AmountCase{"-0.01", 0}, AmountCase{"42949672.95", 4294967295u},
+                      AmountCase{"99999999999999999999999", 4294967295u}));
+
+TEST(ReportAmountTextTest, WholeTextMustBeOneAmount) {
+    for (const char* ok : {"100", "42.50", " 7 ", "-3", ".5"}) EXPECT_TRUE(ReportShoppingRows::IsAmountText(ok)) << ok;
+    for (const char* bad : {"", "abc", "$100", "12abc", "1.2.3", "1e3", "."})
+        EXPECT_FALSE(ReportShoppingRows::IsAmountText(bad)) << bad;
+}
+
+TEST_F(ReportShoppingTest, LeavingTheAmountFieldTakesANewAmountAndRestoresTheDollarSign) {
+    ReportShoppingRows rows(doc);
+    rows.SetShowAll(false);
+    EXPECT_EQ(rows.GetAmountEditText(), "100.00");
+    // Unchanged: only the text is restored.
+    EXPECT_FALSE(rows.EnterAmount("100.00"));
+    EXPECT_EQ(rows.GetAmountText(), "$100.00");
+    // A new amount rebuilds the rows.
+    EXPECT_TRUE(rows.EnterAmount("250"));
+    EXPECT_EQ(rows.GetBudget(), 25000u);
+    EXPECT_EQ(rows.GetAmountText(), "$250.00");
+    EXPECT_EQ(rows.GetAmountEditText(), "250.00");
+    EXPECT_EQ(Items(rows), (std::vector<std::string>{"Salt", "Honey", "Yeast", "Beans, Pinto", "Milk powder",
+                                                     "Water", "Oats"}));
+    EXPECT_TRUE(rows.EnterAmount("nonsense"));
+    EXPECT_EQ(rows.GetAmountText(), "$0.00");
+    EXPECT_EQ(Items(rows), (std::vector<std::string>{"Water"}));
+}
+
+}  // namespace
