@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -259,6 +260,30 @@ TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace) {
     EXPECT_EQ(Quantities(pantry.Find(777)), std::vector<std::uint32_t>{1});
     EXPECT_EQ(pantry.Find(102)->GetPurchaseCount(), 0u);
     EXPECT_EQ(doc.GetRequired(777), 0u);
+}
+
+TEST_F(PantryFileTest, AFileCutShortAnywhereOpensOrFailsCleanlyAndThenSavesStably) {
+    for (const char* fixture : {"written.pvo", "quirks.pvo"}) {
+        const std::string full = ReadBytes(kData + fixture);
+        for (std::size_t cut = 0; cut <= full.size(); ++cut) {
+            // Fresh files each time: rewriting one in place makes some file systems flush it.
+            fs::remove(Path("cut.pvo"));
+            fs::remove(Path("a.pvo"));
+            WriteBytes(Path("cut.pvo"), full.substr(0, cut));
+            CPvoDoc doc;
+            if (!doc.OnOpenDocument(Path("cut.pvo"))) {
+                // Only a file of fewer than 10 rows is refused.
+                EXPECT_LT(std::count(full.begin(), full.begin() + static_cast<long>(cut), '\r'), 10) << cut;
+                continue;
+            }
+            // Saved as text only: a thousand flushes to disk would make this test crawl.
+            const std::string saved = CPantryFile::ToText(doc);
+            WriteBytes(Path("a.pvo"), saved);
+            CPvoDoc again;
+            ASSERT_TRUE(again.OnOpenDocument(Path("a.pvo"))) << cut;
+            ASSERT_EQ(CPantryFile::ToText(again), saved) << fixture << " cut at " << cut;
+        }
+    }
 }
 
 struct ShortFileCase {
