@@ -117,15 +117,18 @@ public:
     CFoodstuffFigures GetFoodstuffFigures(std::int32_t nID) const;
 
     // ---- Lifecycle.
-    // File > New on a freshly constructed document: no path, not modified, the
+    // File > New on a freshly constructed document (closing the splash window and
+    // titling it "Provisio1" are the caller's business): no path, not modified, the
     // catalog copied from templateCatalog, one empty pantry item per foodstuff, only
     // Survival shown, then the Setup command (OnSetup). Always returns true; the plan
     // is modified afterwards only if Setup was confirmed.
     bool OnNewDocument(const CMarket& templateCatalog);
-    // Fills a freshly constructed document from a .pvo file (older versions upgraded).
-    // On failure returns false with the reason in *pstrError ("cannot be read: ...",
-    // "is not a pantry file"); the document is then to be discarded. On success the
-    // path name and title (the file name) are set and the plan is not modified.
+    // File > Open on a freshly constructed document (no views point into its plan
+    // yet): replaces the plan with the .pvo file's, older versions upgraded. On
+    // failure returns false with a one-line reason naming the file in *pstrError
+    // ("<path>: cannot be read: ...", "<path>: is not a pantry file") and leaves the
+    // document as it was. On success the path name and title (the file name) are set
+    // and the plan is not modified. Closing the splash window is the caller's business.
     bool OnOpenDocument(const std::string& strPath, std::string* pstrError = nullptr);
     // Writes the plan to strPath safely (a temporary file beside it, flushed to disk,
     // renamed over it). On success: not modified, path name and title = the file,
