@@ -1,0 +1,126 @@
+#include "reports/PrintLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Cuts a UTF-8 text to at most n bytes without splitting a character.
+std::string CutText(std::string text, std::size_t n)
+{
+    if (text.size() <= n)
+        return text;
+    std::size_t end = n;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
+int ClampToInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+PrintRect PrintPageLayout::CellRect(std::size_t k, std::size_t c) const
+{
+    const int y = m_nHeaderTop + m_nBodyHeight + 1 + static_cast<int>(k) * (m_nBodyHeight + 1);
+    const int x = c < m_columnLefts.size() ? m_columnLefts[c] : 0;
+    const int w = c < m_columnWidths.size() ? m_columnWidths[c] : 0;
+    return {x + 4, y, x + w - 2, y + m_nBodyHeight};
+}
+
+void PrintLayout::Prepare(std::vector<PrintColumn> columns)
+{
+    m_captured = std::move(columns);
+    std::int64_t total = 0;
+    for (PrintColumn& column : m_captured) {
+        column.m_strHeader = CutText(std::move(column.m_strHeader), kMaxHeaderLength);
+        column.m_nWidth = std::max(column.m_nWidth, 0);
+        total += column.m_nWidth;
+    }
+    m_nTotalWidth = ClampToInt(total);
+    m_columns = m_captured;
+    m_bJobStarted = false;
+    m_nRowsPerPage = 0;
+    m_nMaxPage = 0;
+}
+
+void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows)
+{
+    m_drawRect = drawRect;
+    m_nTitleHeight = std::max(nTitleHeight, 0);
+    m_nBodyHeight = std::max(nBodyHeight, 0);
+    m_nRows = nRows;
+
+    // The columns fill the page width less a fraction of a column. Always from the
+    // captured widths, so that a second job does not shrink them again.
+    const std::int64_t pageWidth = std::max(drawRect.Width(), 0);
+    m_columns = m_captured;
+    for (PrintColumn& column : m_columns)
+        column.m_nWidth = ClampToInt(static_cast<std::int64_t>(column.m_nWidth) * pageWidth / (m_nTotalWidth + std::int64_t{1}));
+
+    const int headerTop = drawRect.m_nTop + m_nTitleHeight + 3;
+    const int bodyBottom = drawRect.m_nBottom - m_nBodyHeight - 3;
+    // One line is kept free for the headers. A page too small for even that still
+    // takes one row per page rather than none (or a negative count).
+    m_nRowsPerPage = std::max((bodyBottom - headerTop) / (m_nBodyHeight + 1) - 1, 1);
+    const std::size_t rowsPerPage = static_cast<std::size_t>(m_nRowsPerPage);
+    const std::size_t pages = (nRows + rowsPerPage - 1) / rowsPerPage;
+    m_nMaxPage = ClampToInt(static_cast<std::int64_t>(std::min<std::size_t>(pages, std::numeric_limits<int>::max())));
+    m_bJobStarted = true;
+}
+
+bool PrintLayout::HasPage(int nPage) const
+{
+    return m_bJobStarted && nPage >= 1 && nPage <= GetPageCount();
+}
+
+int PrintLayout::GetPageCount() const
+{
+    return std::max(m_nMaxPage, 1);
+}
+
+PrintPageLayout PrintLayout::LayoutPage(int nPage) const
+{
+    const int L = m_drawRect.m_nLeft;
+    const int T = m_drawRect.m_nTop;
+    const int R = m_drawRect.m_nRight;
+    const int B = m_drawRect.m_nBottom;
+    const int H = m_nBodyHeight;
+
+    PrintPageLayout page;
+    page.m_nPage = nPage;
+    page.m_nBodyHeight = H;
+    page.m_titleBand = {L, T, R, T + m_nTitleHeight};
+    page.m_nHeaderTop = T + m_nTitleHeight + 3;
+    page.m_footerBand = {L, B - H, R, B};
+    page.m_nBodyBottom = B - H - 3;
+    page.m_frame = {L, page.m_nHeaderTop - 1, R, page.m_nBodyBottom};
+
+    int x = L;
+    for (const PrintColumn& column : m_columns) {
+        page.m_columnLefts.push_back(x);
+        page.m_columnWidths.push_back(column.m_nWidth);
+        page.m_columnLines.push_back({x, page.m_nHeaderTop - 1, x, page.m_nBodyBottom});
+        page.m_headerRects.push_back({x, page.m_nHeaderTop, x + column.m_nWidth, page.m_nHeaderTop + H});
+        x += column.m_nWidth;
+    }
+    page.m_headerRule = {L, page.m_nHeaderTop + H, R, page.m_nHeaderTop + H};
+
+    if (nPage >= 1 && m_nRowsPerPage > 0) {
+        const std::size_t rowsPerPage = static_cast<std::size_t>(m_nRowsPerPage);
+        const std::size_t first = static_cast<std::size_t>(nPage - 1) * rowsPerPage;
+        page.m_nFirstRow = first;
+        page.m_nRowCount = first < m_nRows ? std::min(rowsPerPage, m_nRows - first) : 0;
+    }
+    return page;
+}
+
+std::string PrintLayout::PageText(int nPage)
+{
+    return "Page " + std::to_string(nPage);
+}

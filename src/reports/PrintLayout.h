@@ -1,0 +1,125 @@
+#pragma once
+// Where everything of a printed report goes on the page: the title band, the footer
+// band, the frame around the table, the column lines and headers, and which rows go
+// on which page. Pure arithmetic in the printer's device units (y grows downward);
+// the desktop layer draws what it says.
+//
+// One print job:
+//     PrintLayout layout;
+//     layout.Prepare(columns captured from the list, left to right, in screen pixels);
+//     layout.BeginJob(drawing rectangle, title font height, body font height, row count);
+//     for (int page = 1; layout.HasPage(page); ++page) {
+//         PrintPageLayout p = layout.LayoutPage(page);
+//         draw p's bands, frame, lines, headers and the cells of rows
+//         p.m_nFirstRow .. p.m_nFirstRow + p.m_nRowCount - 1 in p.CellRect(k, c)
+//     }
+// The column widths are scaled to the page and the rows per page computed once per
+// job, from the captured widths; a job run again (a preview re-rendered after a page
+// change) starts from the captured widths, never from already scaled ones.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "reports/ReportColumn.h"
+
+// A rectangle of device units; right and bottom are exclusive.
+struct PrintRect {
+    int m_nLeft = 0;
+    int m_nTop = 0;
+    int m_nRight = 0;
+    int m_nBottom = 0;
+    int Width() const { return m_nRight - m_nLeft; }
+    int Height() const { return m_nBottom - m_nTop; }
+    bool operator==(const PrintRect&) const = default;
+};
+
+// A straight line from (x1, y1) to (x2, y2).
+struct PrintLine {
+    int m_nX1 = 0;
+    int m_nY1 = 0;
+    int m_nX2 = 0;
+    int m_nY2 = 0;
+    bool operator==(const PrintLine&) const = default;
+};
+
+// One column of the printed table, in the order the list shows its columns.
+struct PrintColumn {
+    int m_nWidth = 0;          // screen pixels when captured, device units once scaled
+    std::string m_strHeader;   // at most kMaxHeaderLength bytes
+    int m_nSource = 0;         // the report column whose cells it prints
+    ReportAlign m_align = ReportAlign::Left;
+};
+
+// Everything drawn on one page.
+struct PrintPageLayout {
+    int m_nPage = 0;                       // from 1
+    PrintRect m_titleBand;                 // title centred; subtitle left and date right, both at the bottom
+    PrintRect m_footerBand;                // footer text left, "Page n" right
+    PrintRect m_frame;                     // the one-unit frame around the table
+    int m_nHeaderTop = 0;
+    int m_nBodyBottom = 0;
+    int m_nBodyHeight = 0;                 // the body font's character height
+    std::vector<PrintLine> m_columnLines;  // one at the left edge of every column
+    std::vector<PrintRect> m_headerRects;  // one per column, header text centred
+    PrintLine m_headerRule;                // the line under the headers
+    std::size_t m_nFirstRow = 0;           // the first report row on this page
+    std::size_t m_nRowCount = 0;           // how many rows this page holds
+    std::vector<int> m_columnLefts;        // x of every column's left edge
+    std::vector<int> m_columnWidths;       // every column's width
+
+    // The rectangle the cell of the k-th row on this page in the c-th printed column
+    // is drawn in: inset 4 units on the left and 2 on the right, one line high.
+    PrintRect CellRect(std::size_t k, std::size_t c) const;
+};
+
+class PrintLayout {
+public:
+    // Headers longer than this are cut (at a character boundary).
+    static constexpr std::size_t kMaxHeaderLength = 49;
+
+    // Takes the list's columns as shown (left to right) with their widths in screen
+    // pixels. Any job in progress is forgotten.
+    void Prepare(std::vector<PrintColumn> columns);
+
+    // Starts a job on pages whose drawing rectangle is drawRect, with fonts whose
+    // character heights are nTitleHeight and nBodyHeight, for nRows report rows:
+    // scales the widths (w x page width / (total width + 1), truncated) and computes
+    // the rows per page (at least 1) and the maximum page.
+    void BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows);
+
+    // Whether the job prints page nPage: page 1 always (an empty report still prints
+    // its frame and headers), later pages up to the maximum page.
+    bool HasPage(int nPage) const;
+    // The number of pages the job prints: the maximum page, at least 1.
+    int GetPageCount() const;
+    // The number of pages the rows fill; 0 for an empty report.
+    int GetMaxPage() const { return m_nMaxPage; }
+    int GetRowsPerPage() const { return m_nRowsPerPage; }
+    bool IsJobStarted() const { return m_bJobStarted; }
+
+    // The columns as captured, and as scaled for the job in progress.
+    const std::vector<PrintColumn>& GetCapturedColumns() const { return m_captured; }
+    const std::vector<PrintColumn>& GetColumns() const { return m_columns; }
+    // The sum of the captured widths (screen pixels).
+    int GetTotalWidth() const { return m_nTotalWidth; }
+
+    // The geometry of page nPage (from 1) of the job begun last.
+    PrintPageLayout LayoutPage(int nPage) const;
+
+    // "Page 3".
+    static std::string PageText(int nPage);
+
+private:
+    std::vector<PrintColumn> m_captured;
+    std::vector<PrintColumn> m_columns;
+    int m_nTotalWidth = 0;
+    bool m_bJobStarted = false;
+    PrintRect m_drawRect;
+    int m_nTitleHeight = 0;
+    int m_nBodyHeight = 0;
+    std::size_t m_nRows = 0;
+    int m_nRowsPerPage = 0;
+    int m_nMaxPage = 0;
+};

@@ -1,0 +1,182 @@
+// The page layout of printed reports: column scaling, rows per page, page flow and
+// the geometry of one page.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reports/PrintLayout.h"
+
+namespace {
+
+std::vector<PrintColumn> Columns(const std::vector<int>& widths)
+{
+    std::vector<PrintColumn> columns;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        columns.push_back({widths[i], "Column " + std::to_string(i), static_cast<int>(i), ReportAlign::Left});
+    return columns;
+}
+
+std::vector<int> Widths(const std::vector<PrintColumn>& columns)
+{
+    std::vector<int> widths;
+    for (const PrintColumn& c : columns)
+        widths.push_back(c.m_nWidth);
+    return widths;
+}
+
+} // namespace
+
+TEST(PrintLayoutTest, ColumnWidthsAreScaledToThePageWidthOncePerJob)
+{
+    const struct {
+        std::vector<int> captured;
+        PrintRect page;
+        std::vector<int> scaled;
+    } cases[] = {
+        // w x 530 / 266, truncated.
+        {{65, 150, 50}, {0, 0, 530, 800}, {129, 298, 99}},
+        // Only the width of the drawing rectangle counts, not where it starts.
+        {{65, 150, 50}, {120, 40, 650, 900}, {129, 298, 99}},
+        // The Summary's twelve columns on a 1200 dpi letter page (9600 units).
+        {{65, 150, 50, 36, 36, 36, 36, 60, 50, 45, 100, 60},
+         {0, 0, 9600, 12000},
+         {860, 1986, 662, 476, 476, 476, 476, 794, 662, 595, 1324, 794}},
+        // A single column of width 0 stays 0; no columns at all are no trouble.
+        {{0}, {0, 0, 500, 500}, {0}},
+        {{}, {0, 0, 500, 500}, {}},
+    };
+    for (const auto& c : cases) {
+        PrintLayout layout;
+        layout.Prepare(Columns(c.captured));
+        layout.BeginJob(c.page, 30, 20, 5);
+        EXPECT_EQ(Widths(layout.GetColumns()), c.scaled);
+        // A second job (a preview drawn again) starts from the captured widths.
+        layout.BeginJob(c.page, 30, 20, 5);
+        EXPECT_EQ(Widths(layout.GetColumns()), c.scaled);
+        EXPECT_EQ(Widths(layout.GetCapturedColumns()), c.captured);
+    }
+}
+
+TEST(PrintLayoutTest, RowsAreSpreadOverPagesWithoutGapsOrRepeats)
+{
+    // Drawing rectangle 1000 high, title 30, body 20: header top 33, body bottom
+    // 977, (977 - 33) / 21 - 1 = 43 rows per page.
+    const PrintRect page{0, 0, 1000, 1000};
+    const int r = 43;
+    const struct {
+        std::size_t rows;
+        int maxPage;
+        int pages;
+        std::size_t lastPageRows;
+    } cases[] = {
+        {0, 0, 1, 0},  // an empty report still prints one page of headers
+        {1, 1, 1, 1},
+        {static_cast<std::size_t>(r), 1, 1, static_cast<std::size_t>(r)},
+        {static_cast<std::size_t>(r + 1), 2, 2, 1},
+        {static_cast<std::size_t>(2 * r + 1), 3, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        PrintLayout layout;
+        layout.Prepare(Columns({65, 150, 50}));
+        layout.BeginJob(page, 30, 20, c.rows);
+        EXPECT_EQ(layout.GetRowsPerPage(), r);
+        EXPECT_EQ(layout.GetMaxPage(), c.maxPage);
+        EXPECT_EQ(layout.GetPageCount(), c.pages);
+        EXPECT_FALSE(layout.HasPage(0));
+        EXPECT_TRUE(layout.HasPage(c.pages));
+        EXPECT_FALSE(layout.HasPage(c.pages + 1));
+
+        std::multiset<std::size_t> printed;
+        for (int p = 1; layout.HasPage(p); ++p) {
+            const PrintPageLayout pageLayout = layout.LayoutPage(p);
+            for (std::size_t k = 0; k < pageLayout.m_nRowCount; ++k)
+                printed.insert(pageLayout.m_nFirstRow + k);
+            if (p == c.pages) {
+                EXPECT_EQ(pageLayout.m_nRowCount, c.lastPageRows);
+            }
+        }
+        ASSERT_EQ(printed.size(), c.rows);
+        std::size_t expected = 0;
+        for (std::size_t row : printed)
+            EXPECT_EQ(row, expected++);
+    }
+}
+
+TEST(PrintLayoutTest, RowsPerPageIsAtLeastOneOnAPageTooSmall)
+{
+    const struct {
+        PrintRect page;
+        int rowsPerPage;
+    } cases[] = {
+        {{0, 0, 500, 80}, 1},   // (57 - 33) / 21 - 1 = 0, taken as 1
+        {{0, 0, 500, 40}, 1},   // body bottom above header top: negative, taken as 1
+        {{0, 0, 500, 0}, 1},
+        {{0, 0, 500, 122}, 2},  // (99 - 33) / 21 - 1 = 2
+    };
+    for (const auto& c : cases) {
+        PrintLayout layout;
+        layout.Prepare(Columns({10, 10}));
+        layout.BeginJob(c.page, 30, 20, 7);
+        EXPECT_EQ(layout.GetRowsPerPage(), c.rowsPerPage) << c.page.m_nBottom;
+        EXPECT_EQ(layout.GetMaxPage(), (7 + c.rowsPerPage - 1) / c.rowsPerPage);
+    }
+}
+
+TEST(PrintLayoutTest, PageGeometry)
+{
+    PrintLayout layout;
+    layout.Prepare(Columns({65, 150, 50}));
+    // Drawing rectangle (10, 20) - (540, 820): 530 wide; title 30 high, body 20.
+    layout.BeginJob({10, 20, 540, 820}, 30, 20, 100);
+    ASSERT_EQ(layout.GetRowsPerPage(), 34);  // (797 - 53) / 21 - 1
+    ASSERT_EQ(layout.GetMaxPage(), 3);
+
+    const PrintPageLayout p = layout.LayoutPage(2);
+    EXPECT_EQ(p.m_titleBand, (PrintRect{10, 20, 540, 50}));
+    EXPECT_EQ(p.m_nHeaderTop, 53);
+    EXPECT_EQ(p.m_footerBand, (PrintRect{10, 800, 540, 820}));
+    EXPECT_EQ(p.m_nBodyBottom, 797);
+    EXPECT_EQ(p.m_frame, (PrintRect{10, 52, 540, 797}));
+    EXPECT_EQ(p.m_columnLines,
+              (std::vector<PrintLine>{{10, 52, 10, 797}, {139, 52, 139, 797}, {437, 52, 437, 797}}));
+    EXPECT_EQ(p.m_headerRects,
+              (std::vector<PrintRect>{{10, 53, 139, 73}, {139, 53, 437, 73}, {437, 53, 536, 73}}));
+    EXPECT_EQ(p.m_headerRule, (PrintLine{10, 73, 540, 73}));
+    EXPECT_EQ(p.m_nFirstRow, 34u);
+    EXPECT_EQ(p.m_nRowCount, 34u);
+    // Row k starts at header top + H + 1 + k (H + 1); cells are inset 4 and 2.
+    EXPECT_EQ(p.CellRect(0, 1), (PrintRect{143, 74, 435, 94}));
+    EXPECT_EQ(p.CellRect(2, 0), (PrintRect{14, 116, 137, 136}));
+    // The last row of a full page ends inside the frame.
+    EXPECT_LT(p.CellRect(p.m_nRowCount - 1, 2).m_nBottom, p.m_nBodyBottom);
+
+    const PrintPageLayout last = layout.LayoutPage(3);
+    EXPECT_EQ(last.m_nFirstRow, 68u);
+    EXPECT_EQ(last.m_nRowCount, 32u);
+}
+
+TEST(PrintLayoutTest, PrepareKeepsTheColumnsAndCutsLongHeaders)
+{
+    PrintLayout layout;
+    const std::string strLong(60, 'x');
+    // 48 ASCII bytes and a two-byte character: the cut may not split it.
+    const std::string strAccent = std::string(48, 'y') + "\xC3\xA9" + "z";
+    layout.Prepare({{65, strLong, 2, ReportAlign::Right},
+                    {150, strAccent, 0, ReportAlign::Center},
+                    {50, "Qty", 1, ReportAlign::Left}});
+    const auto& columns = layout.GetCapturedColumns();
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].m_strHeader, std::string(49, 'x'));
+    EXPECT_EQ(columns[1].m_strHeader, std::string(48, 'y'));
+    EXPECT_EQ(columns[2].m_strHeader, "Qty");
+    EXPECT_EQ(columns[0].m_nSource, 2);
+    EXPECT_EQ(columns[1].m_align, ReportAlign::Center);
+    EXPECT_EQ(layout.GetTotalWidth(), 265);
+    // No job yet: nothing is printed until one begins.
+    EXPECT_FALSE(layout.HasPage(1));
+    EXPECT_EQ(PrintLayout::PageText(12), "Page 12");
+}
