@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -181,6 +182,120 @@ TEST(TableReadTest, LinuxEditorFileReadsRowByRow)
     EXPECT_EQ(t.GetCell(2, 1), "Baking, Spices");
     EXPECT_EQ(t.GetCell(3, 1), "note\nspanning lines");
     EXPECT_EQ(t.GetColumnCount(3), 2);
+}
+
+// The reader takes whole runs of bytes at a time and unescapes in place; it must
+// give exactly what the byte-by-byte state machine gives, on any input.
+CellList ReferenceRead(const std::string& bytes, char delimiter)
+{
+    std::map<std::pair<int, int>, std::string> cells;
+    enum { Start, Unquoted, Quoted, After } state = Start;
+    int row = 0, col = 0;
+    std::string buf;
+    auto store = [&] { cells[{row, col}] = buf; };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const bool lineEnd = c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'));
+        switch (state) {
+        case Start:
+            buf.clear();
+            if (c == '\n' && !lineEnd) {
+            } else if (c == '"') {
+                state = Quoted;
+            } else if (c == delimiter) {
+                store();
+                ++col;
+            } else if (lineEnd) {
+                store();
+                ++row;
+                col = 0;
+            } else {
+                buf += c;
+                state = Unquoted;
+            }
+            break;
+        case Unquoted:
+            if (c == delimiter) {
+                store();
+                ++col;
+                state = Start;
+            } else if (c == '\r' || c == '\n') {
+                store();
+                ++row;
+                col = 0;
+                state = Start;
+            } else {
+                buf += c;
+            }
+            break;
+        case Quoted:
+            if (c == '"')
+                state = After;
+            else
+                buf += c;
+            break;
+        case After:
+            if (c == '"') {
+                buf += '"';
+                state = Quoted;
+            } else if (c == delimiter) {
+                store();
+                ++col;
+                state = Start;
+            } else if (c == '\r' || c == '\n') {
+                store();
+                ++row;
+                col = 0;
+                state = Start;
+            } else {
+                store();
+            }
+            break;
+        }
+    }
+    if (state == Unquoted || state == After)
+        store();
+    CellList out;
+    for (const auto& [address, text] : cells)
+        out.emplace_back(address.first, address.second, text);
+    return out;
+}
+
+TEST(TableReadTest, AgreesWithTheByteByByteMachineOnRandomInput)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("fuzz.txt");
+    const char alphabet[] = {'a', 'b', ',', '"', '\r', '\n', '\t', ' '};
+    std::uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes;
+        const int length = static_cast<int>(next() % 32);
+        for (int i = 0; i < length; ++i)
+            bytes += alphabet[next() % sizeof alphabet];
+        const char delimiter = (round % 3 == 0) ? '\t' : ',';
+        WriteBytes(path, bytes);
+        CDelimitedTable t;
+        ASSERT_EQ(t.Read(path, delimiter, -1), 0);
+        CellList got;
+        for (int r = 0; r < 45; ++r)
+            for (int c = 0; c < 45; ++c)
+                if (t.HasCell(r, c))
+                    got.emplace_back(r, c, t.GetCell(r, c));
+        ASSERT_EQ(got, ReferenceRead(bytes, delimiter)) << "input #" << round;
+
+        // Whatever was read is written so that it reads back the same.
+        CDelimitedTable again;
+        const std::string copy = dir.File("copy.txt");
+        ASSERT_EQ(t.Write(copy, delimiter), 0);
+        ASSERT_EQ(again.Read(copy, delimiter, -1), 0);
+        for (int r = 0; r < t.GetRowCount(); ++r)
+            for (int c = 0; c < t.GetColumnCount(r); ++c)
+                ASSERT_EQ(again.GetCell(r, c), t.GetCell(r, c)) << "input #" << round;
+    }
 }
 
 // ---- Counts ----------------------------------------------------------------

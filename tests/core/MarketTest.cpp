@@ -10,6 +10,7 @@
 
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
+#include "storage/TextNumber.h"
 
 namespace {
 
@@ -432,6 +433,59 @@ TEST(MarketEditing, VendorNamesAreDistinctNonEmptyAndInByteOrder)
     EXPECT_EQ(list.size(), 3u);
     EXPECT_EQ(m.FillVendorList(list, "DEPOT"), -1);
     EXPECT_EQ(m.FillVendorList(list, ""), -1);
+}
+
+TEST(MarketEditing, CloneCopiesEveryFieldAndSharesNothing)
+{
+    CFoodstuff f(-20000);
+    f.SetName("Rice");
+    f.SetUnit("lb");
+    f.SetVendor("Depot");
+    f.m_nQuantity = 3;
+    f.m_nTime = 1;
+    f.m_nShelfLife = 360;
+    f.m_nCost = 75;
+    f.m_nPriority = 1;
+    f.m_nGroup = 1007;
+    std::unique_ptr<CFoodstuff> c = f.Clone();
+    f.SetName("changed");
+    EXPECT_EQ(c->m_nID, -20000);
+    EXPECT_EQ(c->m_strName, "Rice");
+    EXPECT_EQ(c->m_strUnit, "lb");
+    EXPECT_EQ(c->m_strVendor, "Depot");
+    EXPECT_EQ(c->m_nQuantity, 3u);
+    EXPECT_EQ(c->m_nTime, 1);
+    EXPECT_EQ(c->m_nShelfLife, 360);
+    EXPECT_EQ(c->m_nCost, 75u);
+    EXPECT_EQ(c->m_nPriority, 1);
+    EXPECT_EQ(c->m_nGroup, 1007);
+
+    CAisle aisle(-3, "Bulk");
+    aisle.AddFoodstuff(f.Clone());
+    std::unique_ptr<CAisle> copy = aisle.Clone();
+    EXPECT_EQ(copy->m_nID, -3);
+    EXPECT_EQ(copy->m_strName, "Bulk");
+    ASSERT_NE(copy->FindFoodstuff(-20000), nullptr);
+    EXPECT_NE(copy->FindFoodstuff(-20000), aisle.FindFoodstuff(-20000));
+}
+
+// Numbers in files read the way atoi reads them, without its overflow.
+TEST(MarketFileNumbers, TextToIntReadsLikeAtoi)
+{
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {
+        {"", 0},           {"abc", 0},          {"12", 12},         {"  \t\n12", 12},
+        {"+7", 7},         {"-5", -5},          {"12abc", 12},      {"1 2", 1},
+        {"- 5", 0},        {"--5", 0},          {"0x10", 0},        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},             {"-2147483648", -2147483647 - 1},
+        {"99999999999999999999", 2147483647},   {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(IntToText(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(IntToText(0), "0");
 }
 
 // ---- File sections ---------------------------------------------------------
