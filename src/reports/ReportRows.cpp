@@ -29,6 +29,16 @@ std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const CPvo
     return nullptr;
 }
 
+const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
+    switch (kind) {
+    case ReportWindowKind::Summary: return ReportSummaryRows::Definition();
+    case ReportWindowKind::ShoppingList: return ReportShoppingRows::Definition();
+    case ReportWindowKind::PantryList: return ReportInventoryRows::Definition();
+    case ReportWindowKind::Rotation: return ReportRotationRows::Definition();
+    }
+    return ReportSummaryRows::Definition();
+}
+
 bool ReportRows::RebuildsOn(const CPvoHint* pHint) {
     return pHint != nullptr && pHint->m_nType != CPvoHint::HINT_SELECT;
 }

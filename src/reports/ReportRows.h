@@ -48,6 +48,9 @@ public:
     // everything lacking; Rotation over 1 month), already built from doc.
     static std::unique_ptr<ReportRows> Create(ReportWindowKind kind, const CPvoDoc& doc);
 
+    // The fixed parts of a report of that kind (columns, key names, Sort menu, texts).
+    static const ReportDefinition& DefinitionOf(ReportWindowKind kind);
+
     // Whether an announced change calls for a rebuild: every hint but HINT_SELECT.
     // A broadcast without a hint object asks for a repaint only.
     static bool RebuildsOn(const CPvoHint* pHint);
