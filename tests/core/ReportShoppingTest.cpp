@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,27 @@ TEST_F(ReportShoppingTest, NothingLackingGivesNoRows) {
     doc.SetShownPriorities(0);
     rows.Refill();
     EXPECT_EQ(rows.GetRowCount(), 0u);
+}
+
+TEST_F(ReportShoppingTest, CostsBeyond32BitsNeitherWrapNorSeemAffordable) {
+    // 65536 lacking at $655.36: $42,949,672.96, which is 2^32 cents and would wrap to 0.
+    auto pFood = std::make_unique<CFoodstuff>(120);
+    pFood->SetName("Gold flakes");
+    pFood->m_nTime = CFoodstuff::TIME_GOAL_PERIOD;
+    pFood->m_nQuantity = 65536;
+    pFood->m_nCost = 65536;
+    pFood->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
+    pFood->m_nGroup = 1007;
+    ASSERT_TRUE(doc.GetMarket().AddFoodstuff(std::move(pFood), doc.GetMarket().FindAisle(3)));
+    doc.GetPantry().GetOrCreate(120);
+
+    ReportShoppingRows rows(doc);
+    rows.SortBy(4);  // by Cost: the dearest last
+    ASSERT_EQ(rows.GetCell(rows.GetRowCount() - 1, ReportShoppingRows::Item), "Gold flakes");
+    EXPECT_EQ(rows.GetCell(rows.GetRowCount() - 1, ReportShoppingRows::Cost), "$42949672.96");
+    rows.SetShowAll(false);  // $100.00 buys not one unit
+    for (std::size_t r = 0; r < rows.GetRowCount(); ++r)
+        EXPECT_NE(rows.GetCell(r, ReportShoppingRows::Item), "Gold flakes");
 }
 
 // ---- The amount field.
