@@ -1,11 +1,13 @@
-// Saving must never cost the user the plan already on disk: whatever stops a save
-// (no folder, no permission, no room, a folder in the way, a write that fails
-// half-way), the save reports why, the previous file keeps every byte, nothing is
-// left behind in the folder, and the plan stays marked as modified.
+// Saving must never cost the user the file already on disk: whatever stops a save
+// of the plan or an export of a report (no folder, no permission, no room, a
+// folder in the way, a write that fails half-way), it reports why, the previous
+// file keeps every byte, nothing is left behind in the folder, and the plan stays
+// marked as modified.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +29,8 @@
 #include "document/ReportWindowFactory.h"
 #include "model/Clock.h"
 #include "model/Random.h"
+#include "reports/ExportReport.h"
+#include "reports/ReportSummaryRows.h"
 
 namespace {
 
@@ -87,11 +92,29 @@ struct FaultCase {
     bool bindsOnlyNonRoot;                                   // permissions that root ignores
 };
 
+// The two ways the program writes a file the user chose.
+enum class Writer { SavePlan, ExportSummary };
+
+bool WriteWith(Writer writer, CPvoDoc& doc, const std::string& path, std::string& reason) {
+    if (writer == Writer::SavePlan) return doc.OnSaveDocument(path, &reason);
+    const ReportSummaryRows rows(doc);
+    return ExportReport::WriteFile(rows, path, reason);
+}
+
+std::string BytesOf(Writer writer, const CPvoDoc& doc) {
+    if (writer == Writer::SavePlan) return CPantryFile::ToText(doc);
+    const ReportSummaryRows rows(doc);
+    return ExportReport::ToBytes(rows);
+}
+
+const char* NameOf(Writer writer) { return writer == Writer::SavePlan ? "Save" : "Export"; }
+
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(Writer writer, std::ostream* os) { *os << NameOf(writer); }
 
 const std::string kPrevious = "[Version]\r\n3\r\nthe plan saved last week\r\n";
 
-class SaveFaultTest : public ::testing::TestWithParam<FaultCase> {
+class SaveFaultFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Clock::Pin(CDate::FromYmd(2026, 12, 16, 9, 0));
@@ -126,6 +149,8 @@ protected:
     // Checks what a refused save must leave as it was.
     void ExpectUntouched(const CPvoDoc& doc, const Situation& s, const std::string& previousBytes,
                          const std::map<std::string, std::string>& folderBefore, const std::string& reason) {
+        // Shown in the test log; the reliability notes quote these reasons.
+        std::printf("[ reason   ] %s\n", reason.c_str());
         EXPECT_EQ(reason.rfind(s.target + ": ", 0), 0u) << "the reason names the file: " << reason;
         EXPECT_GT(reason.size(), s.target.size() + 2) << "and says what went wrong";
         EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
@@ -146,8 +171,12 @@ protected:
     RecorderFactory m_factory;
 };
 
+class SaveFaultTest : public SaveFaultFixture,
+                      public ::testing::WithParamInterface<std::tuple<FaultCase, Writer>> {};
+
 TEST_P(SaveFaultTest, ReportsWhyAndKeepsThePreviousFile) {
-    const FaultCase& c = GetParam();
+    const FaultCase& c = std::get<0>(GetParam());
+    const Writer writer = std::get<1>(GetParam());
     if (c.bindsOnlyNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes regardless of permissions";
     const Situation s = c.prepare(m_dir);
     if (s.target.empty()) GTEST_SKIP() << "not available on this system";
@@ -157,13 +186,13 @@ TEST_P(SaveFaultTest, ReportsWhyAndKeepsThePreviousFile) {
     CPvoDoc doc;
     OpenChangedPlan(doc);
     std::string reason;
-    EXPECT_FALSE(doc.OnSaveDocument(s.target, &reason));
+    EXPECT_FALSE(WriteWith(writer, doc, s.target, reason));
     ExpectUntouched(doc, s, previousBytes, folderBefore, reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         FaultCase{"FolderDoesNotExist",
                   [](const fs::path& d) { return Situation{(d / "gone" / "plan.pvo").string(), {}, "No such file"}; },
                   false},
@@ -215,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                       return Situation{"/proc/provisio-plan.pvo", {}, nullptr};
                   },
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       ::testing::Values(Writer::SavePlan, Writer::ExportSummary)),
+    [](const auto& info) {
+        return std::string(NameOf(std::get<1>(info.param))) + std::get<0>(info.param).name;
+    });
 
 // The file-size limit makes the write fail once part of the new file is out, the
 // way a disk filling up during the save does.
@@ -245,15 +277,18 @@ private:
     void (*m_oldHandler)(int) = SIG_ERR;
 };
 
-using SaveInterruptedTest = SaveFaultTest;
+class SaveInterruptedTest : public SaveFaultFixture, public ::testing::WithParamInterface<Writer> {};
 
-TEST_F(SaveInterruptedTest, AWriteFailingHalfWayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+TEST_P(SaveInterruptedTest, AWriteFailingHalfWayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+    const Writer writer = GetParam();
     CPvoDoc doc;
     OpenChangedPlan(doc);
     // Enough purchases that the new file is much larger than the limit below.
     for (int i = 0; i < 500; ++i)
         doc.GetPantry().AddPurchase(102, CDate::FromYmd(2020, 1, 1).AddDays(i), 1, CDate::Null());
-    const std::size_t fullSize = CPantryFile::ToText(doc).size();
+    const std::string full = BytesOf(writer, doc);
+    const std::size_t fullSize = full.size();
+    ASSERT_GT(fullSize, 100u);
     const fs::path target = m_dir / "plan.pvo";
     Spill(target, kPrevious);
     const auto folderBefore = Snapshot(m_dir);
@@ -263,17 +298,17 @@ TEST_F(SaveInterruptedTest, AWriteFailingHalfWayKeepsThePreviousFileAndLeavesNoT
     {
         FileSizeLimit limit(fullSize / 2);
         ASSERT_TRUE(limit.IsSet());
-        saved = doc.OnSaveDocument(target.string(), &reason);
+        saved = WriteWith(writer, doc, target.string(), reason);
     }
     EXPECT_FALSE(saved);
     ExpectUntouched(doc, Situation{target.string(), target, "File too large"}, kPrevious, folderBefore, reason);
 
-    // The same plan saves once there is room again, and reads back complete.
-    ASSERT_TRUE(doc.OnSaveDocument(target.string(), &reason)) << reason;
-    EXPECT_EQ(Slurp(target).size(), fullSize);
-    CPvoDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(target.string(), &reason)) << reason;
-    EXPECT_EQ(CPantryFile::ToText(reopened), Slurp(target));
+    // The same file is written complete once there is room again.
+    ASSERT_TRUE(WriteWith(writer, doc, target.string(), reason)) << reason;
+    EXPECT_EQ(Slurp(target), full);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, SaveInterruptedTest, ::testing::Values(Writer::SavePlan, Writer::ExportSummary),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
