@@ -11,6 +11,8 @@
 //     amount field gains the focus   show GetAmountEditText() ("100.00"), selected
 //     amount field loses the focus   EnterAmount(field text); show GetAmountText()
 //     otherwise                      the field shows GetAmountText() ("$100.00")
+//     header click                   first put GetAmountText() back in the field (an
+//                                    amount being typed is dropped), then OnColumnClick
 // Each of SetShowAll, SetBudget and a changed amount rebuilds the rows.
 
 #include <cstdint>
