@@ -22,10 +22,7 @@ int main(int argc, char** argv) {
     }
     const CliCommand* command = CliCommandTable::Find(name);
     if (command == nullptr) {
-        if (name == "export")
-            std::cerr << "provisio-cli: export: not yet available in this build\n";
-        else
-            std::cerr << "provisio-cli: unknown command " << name << "\n";
+        std::cerr << "provisio-cli: unknown command " << name << "\n";
         PrintGeneralUsage(std::cerr);
         return kExitUsageError;
     }

@@ -47,7 +47,7 @@ bool ReportRotationRows::EnterMonths(std::string_view text) {
 }
 
 std::string_view ReportRotationRows::GetMonthsInvalidMessage() {
-    return "Please enter a whole number of months (0 or more).";
+    return "Please enter a positive integer.";
 }
 
 bool ReportRotationRows::ParseMonths(std::string_view text, std::uint32_t& nMonths) {

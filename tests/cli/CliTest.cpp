@@ -307,14 +307,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CatalogWithoutValue", {"new", "a.pvo", "--catalog"}, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CliTest, ExportIsReservedUntilItIsBuilt) {
-    const RunResult help = Run({"--help"});
-    if (help.out.find("export REPORT") != std::string::npos) GTEST_SKIP() << "export is built";
-    const RunResult r = Run({"export", "summary", "a.pvo"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("export: not yet available"), std::string::npos) << r.err;
-}
-
 struct FileErrorCase {
     const char* name;
     std::vector<std::string> args;  // "@" stands for the test's folder
