@@ -33,7 +33,7 @@ CChildFrame::CChildFrame(CMainFrame& mainFrame, CPvoDoc& doc, CPrompts& prompts)
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pSplitter->setChildrenCollapsible(false);
     m_pLeftView = new CLeftView(doc, m_pSplitter);
-    m_pPvoView = new CPvoView(doc, m_pSplitter);
+    m_pPvoView = new CPvoView(doc, m_prompts, m_pSplitter);
     m_pSplitter->addWidget(m_pLeftView);
     m_pSplitter->addWidget(m_pPvoView);
     m_pSplitter->setStretchFactor(0, 0);
@@ -61,7 +61,7 @@ CChildFrame::CChildFrame(CMainFrame& mainFrame, CPvoDoc& doc, CPrompts& prompts)
     }
     UpdateSortChecks();
 
-    connect(m_pLeftView, &QTreeWidget::currentItemChanged, &m_mainFrame, &CMainFrame::UpdateCommandStates);
+    connect(m_pLeftView, &QTreeWidget::itemSelectionChanged, &m_mainFrame, &CMainFrame::UpdateCommandStates);
 }
 
 CChildFrame::~CChildFrame()

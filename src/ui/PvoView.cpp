@@ -2,43 +2,163 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
+#include "model/Clock.h"
+#include "model/ShelfLife.h"
+#include "ui/PiePercent.h"
+#include "ui/Prompts.h"
+#include "ui/PurchaseDetailDlg.h"
+#include "ui/RecordUsageDlg.h"
+#include "ui/Resources.h"
 
 namespace {
-QLineEdit* FocusedTextBox(const QWidget* pForm)
+
+constexpr int kPurchaseRole = Qt::UserRole;
+
+// A drop-down list that lets the form refill it just before it opens.
+class CDropDownChoice : public QComboBox {
+public:
+    explicit CDropDownChoice(QWidget* pParent)
+        : QComboBox(pParent)
+    {
+    }
+    void SetDropDownHandler(std::function<void()> handler) { m_onDropDown = std::move(handler); }
+    void showPopup() override
+    {
+        if (m_onDropDown)
+            m_onDropDown();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_onDropDown;
+};
+
+QString Money(std::uint64_t nCents)
 {
-    auto* pEdit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return pEdit && pForm->isAncestorOf(pEdit) ? pEdit : nullptr;
+    return QString::asprintf("$ %.2f", static_cast<double>(nCents) * 0.01);
 }
+
+QString Text(const std::string& str)
+{
+    return QString::fromStdString(str);
+}
+
+const char* PriorityName(std::int32_t nPriority)
+{
+    switch (nPriority) {
+    case CFoodstuff::PRIORITY_SURVIVAL: return "Survival";
+    case CFoodstuff::PRIORITY_STANDARD: return "Standard";
+    case CFoodstuff::PRIORITY_LUXURY: return "Luxury";
+    default: return "";
+    }
+}
+
+// The number at the start of the text, read as a decimal with optional blanks,
+// sign, fraction and exponent; 0 when no number starts the text. The decimal point
+// is always '.', whatever the user's locale.
+double ReadLeadingNumber(const std::string& str)
+{
+    std::size_t i = 0;
+    while (i < str.size() && std::isspace(static_cast<unsigned char>(str[i])))
+        ++i;
+    bool bNegative = false;
+    if (i < str.size() && (str[i] == '+' || str[i] == '-')) {
+        bNegative = str[i] == '-';
+        ++i;
+    }
+    if (i >= str.size() || !(std::isdigit(static_cast<unsigned char>(str[i])) || str[i] == '.'))
+        return 0.0; // "inf", "nan", "$" and the like are not numbers here
+    double value = 0.0;
+    const char* pBegin = str.data() + i;
+    const auto result = std::from_chars(pBegin, str.data() + str.size(), value, std::chars_format::general);
+    if (result.ec == std::errc::invalid_argument)
+        return 0.0;
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::string_view strNumber(pBegin, static_cast<std::size_t>(result.ptr - pBegin));
+        const std::size_t nExp = strNumber.find_first_of("eE");
+        const bool bTiny = nExp != std::string_view::npos && nExp + 1 < strNumber.size() && strNumber[nExp + 1] == '-';
+        value = bTiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return bNegative ? -value : value;
+}
+
+// Dollars as typed -> cents, rounded to the nearest cent (0.29 is 29 cents, although
+// 0.29 x 100 lies just below 29 in binary). Negative amounts are 0; amounts beyond
+// the 32-bit range are held at its top.
+std::uint32_t DollarsToCents(const QString& strText)
+{
+    const double cents = ReadLeadingNumber(strText.toStdString()) * 100.0;
+    if (!(cents > 0.0))
+        return 0;
+    if (cents >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
+        return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(std::llround(cents));
+}
+
+// The leading whole number of the text; 0 when there is none; held at the top of
+// the 32-bit range.
+std::uint32_t LeadingUnsigned(const QString& strText)
+{
+    std::uint64_t n = 0;
+    for (QChar c : strText) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        n = std::min<std::uint64_t>(n * 10 + static_cast<std::uint64_t>(c.unicode() - '0'),
+                                    std::numeric_limits<std::uint32_t>::max());
+    }
+    return static_cast<std::uint32_t>(n);
+}
+
+int ClampPercent(std::uint64_t n)
+{
+    return static_cast<int>(std::min<std::uint64_t>(n, std::numeric_limits<int>::max()));
+}
+
+QLabel* MakeValue(QWidget* pParent, const char* pszName)
+{
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setObjectName(QString::fromLatin1(pszName));
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pLabel->setMinimumWidth(pLabel->fontMetrics().horizontalAdvance(QStringLiteral("$ 00000.00")));
+    return pLabel;
+}
+
 } // namespace
 
-CPvoView::CPvoView(CPvoDoc& doc, QWidget* pParent)
-    : QWidget(pParent)
+CPvoView::CPvoView(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent)
+    : QScrollArea(pParent)
     , m_pDoc(&doc)
+    , m_prompts(prompts)
 {
+    EnsureProvisioResources();
     setObjectName(QStringLiteral("detailForm"));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(16, 12, 16, 12);
-    m_pTitle = new QLabel(this);
-    m_pTitle->setObjectName(QStringLiteral("title"));
-    QFont title = m_pTitle->font();
-    title.setPointSize(12);
-    title.setWeight(QFont::Black);
-    m_pTitle->setFont(title);
-    m_pTitle->setTextFormat(Qt::PlainText);
-    m_pKind = new QLabel(this);
-    m_pKind->setForegroundRole(QPalette::PlaceholderText);
-    pLayout->addWidget(m_pTitle);
-    pLayout->addWidget(m_pKind);
-    pLayout->addStretch(1);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    CreateControls();
 }
 
 CPvoView::~CPvoView()
@@ -46,11 +166,258 @@ CPvoView::~CPvoView()
     DetachDocument();
 }
 
+void CPvoView::CreateControls()
+{
+    m_pForm = new QWidget;
+    m_pForm->setObjectName(QStringLiteral("formPage"));
+
+    // ---- Title.
+    m_pTitle = new QLabel(m_pForm);
+    m_pTitle->setObjectName(QStringLiteral("title"));
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pTitle->setWordWrap(true);
+
+    // ---- Detail.
+    auto* pDetail = new QGroupBox(QStringLiteral("Detail"), m_pForm);
+    pDetail->setObjectName(QStringLiteral("detailBox"));
+    auto* pDetailGrid = new QGridLayout(pDetail);
+    pDetailGrid->setColumnStretch(2, 1);
+    m_pStorePicture = new QLabel(pDetail);
+    m_pStorePicture->setPixmap(QIcon(QStringLiteral(":/images/store.png")).pixmap(16, 16));
+    m_pStorePicture->setFixedSize(20, 20);
+    m_pStorePicture->setAlignment(Qt::AlignCenter);
+    auto* pAisleChoice = new CDropDownChoice(pDetail);
+    pAisleChoice->SetDropDownHandler([this] { OnAisleDropDown(); });
+    m_pAisleChoice = pAisleChoice;
+    m_pAisleChoice->setObjectName(QStringLiteral("aisleChoice"));
+    static const char* const kCarts[3] = {":/images/cart_red.png", ":/images/cart_yellow.png",
+                                          ":/images/cart_green.png"};
+    for (int i = 0; i < 3; ++i) {
+        m_pPriorityPictures[i] = new QLabel(pDetail);
+        m_pPriorityPictures[i]->setObjectName(QStringLiteral("priorityPicture%1").arg(i));
+        m_pPriorityPictures[i]->setPixmap(QIcon(QString::fromLatin1(kCarts[i])).pixmap(16, 16));
+        m_pPriorityPictures[i]->setFixedSize(20, 20);
+        m_pPriorityPictures[i]->setAlignment(Qt::AlignCenter);
+        m_pPriorityPictures[i]->hide();
+        pDetailGrid->addWidget(m_pPriorityPictures[i], 1, 0);
+    }
+    auto* pPriorityChoice = new CDropDownChoice(pDetail);
+    pPriorityChoice->SetDropDownHandler([this] { OnPriorityDropDown(); });
+    m_pPriorityChoice = pPriorityChoice;
+    m_pPriorityChoice->setObjectName(QStringLiteral("priorityChoice"));
+    m_pShelfLife = new QLineEdit(pDetail);
+    m_pShelfLife->setObjectName(QStringLiteral("shelfLife"));
+    m_pUnitCost = new QLineEdit(pDetail);
+    m_pUnitCost->setObjectName(QStringLiteral("unitCost"));
+    const int nShortBox = m_pShelfLife->fontMetrics().horizontalAdvance(QStringLiteral("000 month(s)")) + 16;
+    m_pShelfLife->setFixedWidth(nShortBox);
+    m_pUnitCost->setFixedWidth(nShortBox);
+    pDetailGrid->addWidget(m_pStorePicture, 0, 0);
+    pDetailGrid->addWidget(new QLabel(QStringLiteral("Aisle:"), pDetail), 0, 1);
+    pDetailGrid->addWidget(m_pAisleChoice, 0, 2);
+    pDetailGrid->addWidget(new QLabel(QStringLiteral("Priority:"), pDetail), 1, 1);
+    pDetailGrid->addWidget(m_pPriorityChoice, 1, 2);
+    pDetailGrid->addWidget(new QLabel(QStringLiteral("Shelf Life:"), pDetail), 2, 1);
+    pDetailGrid->addWidget(m_pShelfLife, 2, 2, Qt::AlignLeft);
+    pDetailGrid->addWidget(new QLabel(QStringLiteral("Unit Cost:"), pDetail), 3, 1);
+    pDetailGrid->addWidget(m_pUnitCost, 3, 2, Qt::AlignLeft);
+    pDetailGrid->setRowStretch(4, 1);
+
+    // ---- Cost.
+    auto* pCost = new QGroupBox(QStringLiteral("Cost"), m_pForm);
+    pCost->setObjectName(QStringLiteral("costBox"));
+    auto* pCostGrid = new QGridLayout(pCost);
+    pCostGrid->setColumnStretch(1, 1);
+    m_pBalanceLabel = new QLabel(QStringLiteral("Item (or Aisle) Balance:"), pCost);
+    m_pBalanceLabel->setObjectName(QStringLiteral("balanceLabel"));
+    m_pBalance = MakeValue(pCost, "balance");
+    m_pGoalBalance = MakeValue(pCost, "goalBalance");
+    auto* pVendorChoice = new CDropDownChoice(pCost);
+    pVendorChoice->SetDropDownHandler([this] { OnVendorDropDown(); });
+    m_pVendorChoice = pVendorChoice;
+    m_pVendorChoice->setObjectName(QStringLiteral("vendorChoice"));
+    m_pVendorChoice->setEditable(true);
+    m_pVendorChoice->setInsertPolicy(QComboBox::NoInsert);
+    m_pVendorChoice->setMinimumContentsLength(14);
+    m_pGoalDate = MakeValue(pCost, "goalDate");
+    pCostGrid->addWidget(m_pBalanceLabel, 0, 0);
+    pCostGrid->addWidget(m_pBalance, 0, 1);
+    pCostGrid->addWidget(new QLabel(QStringLiteral("Goal Balance:"), pCost), 1, 0);
+    pCostGrid->addWidget(m_pGoalBalance, 1, 1);
+    pCostGrid->addWidget(new QLabel(QStringLiteral("Vendor:"), pCost), 2, 0);
+    pCostGrid->addWidget(m_pVendorChoice, 2, 1);
+    pCostGrid->addWidget(new QLabel(QStringLiteral("Goal Date:"), pCost), 3, 0);
+    pCostGrid->addWidget(m_pGoalDate, 3, 1);
+    pCostGrid->setRowStretch(4, 1);
+
+    // ---- Pantry: the sentence "Store: [qty] [unit] per [time] for [group]".
+    auto* pPantry = new QGroupBox(QStringLiteral("Pantry"), m_pForm);
+    pPantry->setObjectName(QStringLiteral("pantryBox"));
+    m_pQuantity = new QLineEdit(pPantry);
+    m_pQuantity->setObjectName(QStringLiteral("quantity"));
+    m_pQuantity->setAlignment(Qt::AlignCenter);
+    m_pQuantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pQuantity));
+    m_pQuantity->setFixedWidth(m_pQuantity->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    m_pUnit = new QLineEdit(pPantry);
+    m_pUnit->setObjectName(QStringLiteral("unit"));
+    m_pUnit->setAlignment(Qt::AlignCenter);
+    m_pUnit->setFixedWidth(m_pUnit->fontMetrics().horizontalAdvance(QStringLiteral("Pounds (lb)")) + 16);
+    m_pTimeChoice = new QComboBox(pPantry);
+    m_pTimeChoice->setObjectName(QStringLiteral("timeChoice"));
+    m_pTimeChoice->addItems({QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year"),
+                             QStringLiteral("Goal Period")});
+    auto* pGroupChoice = new CDropDownChoice(pPantry);
+    pGroupChoice->SetDropDownHandler([this] { OnGroupDropDown(); });
+    m_pGroupChoice = pGroupChoice;
+    m_pGroupChoice->setObjectName(QStringLiteral("groupChoice"));
+    m_pGroupChoice->setMaxVisibleItems(12);
+    m_pGroupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pGroupChoice->setMinimumContentsLength(18);
+
+    auto* pSentence = new QGridLayout;
+    pSentence->setHorizontalSpacing(6);
+    pSentence->setVerticalSpacing(0);
+    auto MakeHint = [pPantry](const QString& str) {
+        auto* pHint = new QLabel(str, pPantry);
+        QFont font = pHint->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        pHint->setFont(font);
+        pHint->setForegroundRole(QPalette::PlaceholderText);
+        pHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return pHint;
+    };
+    pSentence->addWidget(new QLabel(QStringLiteral("Store:"), pPantry), 0, 0);
+    pSentence->addWidget(m_pQuantity, 0, 1);
+    pSentence->addWidget(MakeHint(QStringLiteral("(Qty)")), 1, 1);
+    pSentence->addWidget(m_pUnit, 0, 2);
+    pSentence->addWidget(MakeHint(QStringLiteral("(Unit)")), 1, 2);
+    pSentence->addWidget(new QLabel(QStringLiteral("per"), pPantry), 0, 3);
+    pSentence->addWidget(m_pTimeChoice, 0, 4);
+    pSentence->addWidget(new QLabel(QStringLiteral("for"), pPantry), 0, 5);
+    pSentence->addWidget(m_pGroupChoice, 0, 6);
+    pSentence->setColumnStretch(7, 1);
+
+    auto* pButtons = new QVBoxLayout;
+    m_pPurchaseButton = new QPushButton(QStringLiteral("&Purchase"), pPantry);
+    m_pPurchaseButton->setObjectName(QStringLiteral("purchaseButton"));
+    m_pEditButton = new QPushButton(QStringLiteral("Edit"), pPantry);
+    m_pEditButton->setObjectName(QStringLiteral("editButton"));
+    m_pDeleteButton = new QPushButton(QStringLiteral("Delete"), pPantry);
+    m_pDeleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_pUseButton = new QPushButton(QStringLiteral("&Use"), pPantry);
+    m_pUseButton->setObjectName(QStringLiteral("useButton"));
+    for (QPushButton* pButton : {m_pPurchaseButton, m_pEditButton, m_pDeleteButton, m_pUseButton}) {
+        pButton->setAutoDefault(false);
+        pButtons->addWidget(pButton);
+    }
+    pButtons->addStretch(1);
+
+    m_pPurchaseList = new QTableWidget(0, 3, pPantry);
+    m_pPurchaseList->setObjectName(QStringLiteral("purchaseList"));
+    m_pPurchaseList->setHorizontalHeaderLabels({QStringLiteral("Purchased"), QStringLiteral("Expires"), QStringLiteral("Qty")});
+    m_pPurchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    m_pPurchaseList->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    m_pPurchaseList->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pPurchaseList->verticalHeader()->hide();
+    m_pPurchaseList->horizontalHeader()->setSectionsClickable(false);
+    m_pPurchaseList->horizontalHeader()->setHighlightSections(false);
+    m_pPurchaseList->horizontalHeader()->setStretchLastSection(true);
+    m_pPurchaseList->setSortingEnabled(false);
+    m_pPurchaseList->setShowGrid(true);
+    m_pPurchaseList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pPurchaseList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pPurchaseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pPurchaseList->setWordWrap(false);
+    m_pPurchaseList->verticalHeader()->setDefaultSectionSize(m_pPurchaseList->fontMetrics().height() + 6);
+    {
+        // Column widths: 74, 74 and 38 pixels, widened where the header text needs it.
+        const QFontMetrics fm = m_pPurchaseList->horizontalHeader()->fontMetrics();
+        const int nDateWidth = std::max(74, fm.horizontalAdvance(QStringLiteral("12/31/2000")) + 16);
+        const int nQtyWidth = std::max(38, fm.horizontalAdvance(QStringLiteral("00000")) + 16);
+        m_pPurchaseList->setColumnWidth(0, nDateWidth);
+        m_pPurchaseList->setColumnWidth(1, nDateWidth);
+        m_pPurchaseList->setColumnWidth(2, nQtyWidth);
+        m_pPurchaseList->setMinimumWidth(2 * nDateWidth + nQtyWidth + 24);
+    }
+    // The selected row stays visible while the focus is elsewhere.
+    QPalette pal = m_pPurchaseList->palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+    m_pPurchaseList->setPalette(pal);
+    m_pPurchaseList->setMinimumHeight(130);
+
+    auto* pFigures = new QGridLayout;
+    m_pRequired = MakeValue(pPantry, "totalRequired");
+    m_pPurchased = MakeValue(pPantry, "totalPurchased");
+    m_pLacking = MakeValue(pPantry, "lacking");
+    pFigures->addWidget(new QLabel(QStringLiteral("Total Required:"), pPantry), 0, 0);
+    pFigures->addWidget(m_pRequired, 0, 1);
+    pFigures->addWidget(new QLabel(QStringLiteral("Total purchased:"), pPantry), 1, 0);
+    pFigures->addWidget(m_pPurchased, 1, 1);
+    pFigures->addWidget(new QLabel(QStringLiteral("Lacking:"), pPantry), 2, 0);
+    pFigures->addWidget(m_pLacking, 2, 1);
+    pFigures->setRowStretch(3, 1);
+
+    m_pPie = new CPiePercent(pPantry);
+    m_pPie->setMinimumSize(150, 150);
+
+    auto* pLower = new QHBoxLayout;
+    pLower->addLayout(pButtons);
+    pLower->addWidget(m_pPurchaseList, 3);
+    pLower->addSpacing(6);
+    pLower->addLayout(pFigures);
+    pLower->addSpacing(6);
+    pLower->addWidget(m_pPie, 2);
+
+    auto* pPantryLayout = new QVBoxLayout(pPantry);
+    pPantryLayout->addLayout(pSentence);
+    pPantryLayout->addSpacing(4);
+    pPantryLayout->addLayout(pLower, 1);
+
+    // ---- The page.
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(pDetail, 1);
+    pTop->addWidget(pCost, 1);
+    auto* pPage = new QVBoxLayout(m_pForm);
+    pPage->setContentsMargins(12, 10, 12, 10);
+    pPage->addWidget(m_pTitle);
+    pPage->addLayout(pTop);
+    pPage->addWidget(pPantry, 1);
+    setWidget(m_pForm);
+
+    // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
+    QWidget* const order[] = {m_pAisleChoice, m_pPriorityChoice, m_pShelfLife, m_pUnitCost,
+                              m_pQuantity, m_pUnit, m_pTimeChoice, m_pGroupChoice,
+                              m_pPurchaseButton, m_pEditButton, m_pDeleteButton, m_pUseButton,
+                              m_pPurchaseList, m_pVendorChoice};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    for (QObject* pWatched : {static_cast<QObject*>(m_pShelfLife), static_cast<QObject*>(m_pUnit),
+                              static_cast<QObject*>(m_pQuantity), static_cast<QObject*>(m_pUnitCost),
+                              static_cast<QObject*>(m_pVendorChoice),
+                              static_cast<QObject*>(m_pVendorChoice->lineEdit())})
+        pWatched->installEventFilter(this);
+
+    connect(m_pTimeChoice, &QComboBox::activated, this, &CPvoView::OnTimeSelected);
+    connect(m_pGroupChoice, &QComboBox::activated, this, &CPvoView::OnGroupSelected);
+    connect(m_pAisleChoice, &QComboBox::activated, this, &CPvoView::OnAisleSelected);
+    connect(m_pPriorityChoice, &QComboBox::activated, this, &CPvoView::OnPrioritySelected);
+    connect(m_pVendorChoice, &QComboBox::activated, this, &CPvoView::OnVendorSelected);
+    connect(m_pPurchaseButton, &QPushButton::clicked, this, &CPvoView::OnPurchase);
+    connect(m_pEditButton, &QPushButton::clicked, this, &CPvoView::OnEditPurchase);
+    connect(m_pDeleteButton, &QPushButton::clicked, this, &CPvoView::OnDeletePurchase);
+    connect(m_pUseButton, &QPushButton::clicked, this, &CPvoView::OnUse);
+    connect(m_pPurchaseList, &QTableWidget::itemSelectionChanged, this, &CPvoView::OnPurchaseSelectionChanged);
+    connect(m_pPurchaseList, &QTableWidget::itemDoubleClicked, this, [this] { OnEditPurchase(); });
+}
+
 void CPvoView::DetachDocument()
 {
     if (m_pDoc)
         m_pDoc->RemoveView(this);
     m_pDoc = nullptr;
+    m_bInitialized = false;
     m_pAisle = nullptr;
     m_pFoodstuff = nullptr;
     m_pPantryItem = nullptr;
@@ -60,8 +427,14 @@ void CPvoView::OnInitialUpdate()
 {
     if (!m_pDoc)
         return;
+    QFont font(QStringLiteral("Arial Black"), 12);
+    font.setWeight(QFont::Black);
+    m_pTitle->setFont(font);
     m_pDoc->AddView(this);
     m_bInitialized = true;
+    m_pAisle = nullptr;
+    m_pFoodstuff = nullptr;
+    m_pPantryItem = nullptr;
     Refresh();
 }
 
@@ -70,7 +443,7 @@ void CPvoView::OnUpdate(IPvoView* pSender, const CPvoHint* pHint)
     if (!m_pDoc)
         return;
     if (!pHint) {
-        update();
+        viewport()->update();
         return;
     }
     if (pHint->m_nType != CPvoHint::HINT_SELECT) {
@@ -93,7 +466,8 @@ void CPvoView::OnUpdate(IPvoView* pSender, const CPvoHint* pHint)
         m_pAisle = market.FindAisle(0);
     else
         market.FindById(pHint->m_nID, m_pAisle, m_pFoodstuff);
-    m_pPantryItem = m_pDoc->GetPantry().Find(pHint->m_nID);
+    // An aisle that shares its identifier with a foodstuff has no purchases.
+    m_pPantryItem = m_pFoodstuff ? m_pDoc->GetPantry().Find(pHint->m_nID) : nullptr;
     Refresh();
 }
 
@@ -108,55 +482,643 @@ void CPvoView::LetGo(const CAisle* pAisle, const CFoodstuff* pFoodstuff)
     Refresh();
 }
 
+bool CPvoView::Quiet() const
+{
+    return !m_bInitialized || m_bRefreshing || !m_pDoc;
+}
+
+// ---- Filling the form.
+
 void CPvoView::Refresh()
 {
     if (!m_bInitialized)
         return;
-    if (m_pFoodstuff) {
-        m_pTitle->setText(QString::fromStdString(m_pFoodstuff->m_strName));
-        m_pKind->setText(tr("Item"));
-    } else if (m_pAisle) {
-        m_pTitle->setText(m_pAisle->m_nID == 0 ? QString() : QString::fromStdString(m_pAisle->m_strName));
-        m_pKind->setText(m_pAisle->m_nID == 0 ? tr("Top level") : tr("Aisle"));
+    const bool bWasRefreshing = m_bRefreshing;
+    m_bRefreshing = true;
+    m_pEditButton->setEnabled(false);
+    m_pDeleteButton->setEnabled(false);
+    const bool bFoodstuff = m_pFoodstuff != nullptr;
+    for (QWidget* pControl : {static_cast<QWidget*>(m_pUnit), static_cast<QWidget*>(m_pShelfLife),
+                              static_cast<QWidget*>(m_pQuantity), static_cast<QWidget*>(m_pTimeChoice),
+                              static_cast<QWidget*>(m_pGroupChoice), static_cast<QWidget*>(m_pAisleChoice),
+                              static_cast<QWidget*>(m_pPriorityChoice), static_cast<QWidget*>(m_pUnitCost),
+                              static_cast<QWidget*>(m_pVendorChoice), static_cast<QWidget*>(m_pPurchaseList),
+                              static_cast<QWidget*>(m_pPurchaseButton), static_cast<QWidget*>(m_pEditButton),
+                              static_cast<QWidget*>(m_pDeleteButton), static_cast<QWidget*>(m_pUseButton)})
+        pControl->setEnabled(bFoodstuff);
+    if (m_pFoodstuff)
+        ShowFoodstuff();
+    else if (m_pAisle)
+        ShowAisle();
+    else
+        ShowNothing();
+    m_bRefreshing = bWasRefreshing;
+}
+
+void CPvoView::ShowFoodstuff()
+{
+    const CFoodstuff& food = *m_pFoodstuff;
+    m_pBalanceLabel->setText(QStringLiteral("Item Balance:"));
+    m_pTitle->setText(Text(food.m_strName));
+    m_pUnit->setText(Text(food.m_strUnit));
+    // A box being typed in keeps the form it shows while it has the focus.
+    if (m_pShelfLife->hasFocus() && food.m_nShelfLife == 0)
+        m_pShelfLife->setText(QStringLiteral("0"));
+    else
+        m_pShelfLife->setText(Text(FormatShelfLife(food.m_nShelfLife)));
+    m_pQuantity->setText(QString::number(food.m_nQuantity));
+    m_pTimeChoice->setCurrentIndex(food.m_nTime >= 0 && food.m_nTime < m_pTimeChoice->count() ? food.m_nTime : -1);
+
+    m_pGroupChoice->clear();
+    for (const auto& [id, strName] : m_pDoc->GetFamily().GetGroupChoices())
+        m_pGroupChoice->addItem(Text(strName), id);
+    m_pGroupChoice->setCurrentIndex(m_pGroupChoice->findData(food.m_nGroup));
+
+    if (m_pUnitCost->hasFocus()) {
+        m_strCostOnFocus = QString::asprintf("%.2f", food.m_nCost * 0.01);
+        m_pUnitCost->setText(m_strCostOnFocus);
     } else {
-        m_pTitle->clear();
-        m_pKind->clear();
+        m_pUnitCost->setText(Money(food.m_nCost));
     }
+
+    m_pAisleChoice->clear();
+    if (m_pAisle) {
+        m_pAisleChoice->addItem(m_pAisle->m_strName.empty() ? QStringLiteral(" <none>") : Text(m_pAisle->m_strName),
+                                m_pAisle->m_nID);
+        m_pAisleChoice->setCurrentIndex(0);
+    }
+
+    m_pPriorityChoice->clear();
+    m_pPriorityChoice->addItem(QString::fromLatin1(PriorityName(food.m_nPriority)), food.m_nPriority);
+    m_pPriorityChoice->setCurrentIndex(0);
+    ShowPriorityPicture(food.m_nPriority);
+
+    m_pVendorChoice->setEditText(Text(food.m_strVendor));
+
+    FillPurchaseList();
+    RefreshBalances();
+}
+
+void CPvoView::ShowAisle()
+{
+    m_pBalanceLabel->setText(QStringLiteral("Aisle Balance:"));
+    m_pTitle->setText(Text(m_pAisle->m_strName));
+    for (QLineEdit* pBox : {m_pUnit, m_pShelfLife, m_pQuantity, m_pUnitCost})
+        pBox->clear();
+    m_pVendorChoice->setEditText(QString());
+    m_pLacking->clear();
+    m_pGroupChoice->clear();
+    m_pAisleChoice->clear();
+    m_pTimeChoice->setCurrentIndex(-1);
+    m_pPriorityChoice->setCurrentIndex(-1);
+    m_pPurchaseList->setRowCount(0);
+    ShowPriorityPicture(0);
+
+    // Only foodstuffs that are shown and have a requirement count.
+    std::uint64_t nCounted = 0;
+    std::uint64_t nPercentSum = 0;
+    std::uint64_t nLackingValue = 0;
+    for (std::int32_t i = 0; const CFoodstuff* pFood = m_pAisle->GetFoodstuffAt(i); ++i) {
+        if (!m_pDoc->IsShown(pFood->m_nPriority))
+            continue;
+        const std::uint32_t nRequired = m_pDoc->GetRequired(pFood->m_nID, -1);
+        if (nRequired == 0)
+            continue;
+        const CPantryItem* pItem = m_pDoc->GetPantry().Find(pFood->m_nID);
+        const std::uint64_t nHave = pItem ? pItem->GetTotalQuantity() : 0;
+        ++nCounted;
+        nPercentSum += nHave * 100 / nRequired;
+        if (nRequired > nHave)
+            nLackingValue += (nRequired - nHave) * pFood->m_nCost;
+    }
+    const int nPercent = nCounted ? ClampPercent(nPercentSum / nCounted) : 100;
+    m_pRequired->setText(QString::number(nCounted));
+    m_pPurchased->setText(QStringLiteral("%1 %").arg(nPercent));
+    m_pPie->GetPercentText()->setText(QStringLiteral("%1 %").arg(nPercent));
+    m_nPercent = nPercent;
+    m_pBalance->setText(Money(nLackingValue));
+    RefreshBalances();
+    m_pPie->SetPercent(m_nPercent);
+}
+
+void CPvoView::ShowNothing()
+{
+    m_pBalanceLabel->setText(QStringLiteral("Balance:"));
+    m_pTitle->clear();
+    for (QLineEdit* pBox : {m_pUnit, m_pShelfLife, m_pQuantity, m_pUnitCost})
+        pBox->clear();
+    m_pVendorChoice->setEditText(QString());
+    for (QLabel* pValue : {m_pRequired, m_pPurchased, m_pLacking, m_pBalance})
+        pValue->clear();
+    m_pPie->GetPercentText()->clear();
+    m_pGroupChoice->clear();
+    m_pAisleChoice->clear();
+    m_pPriorityChoice->clear();
+    m_pTimeChoice->setCurrentIndex(-1);
+    m_pPurchaseList->setRowCount(0);
+    ShowPriorityPicture(0);
+    m_nPercent = -1;
+    RefreshBalances();
+    m_pPie->SetPercent(m_nPercent);
+}
+
+void CPvoView::ShowPriorityPicture(std::int32_t nPriority)
+{
+    const int nShown = nPriority == CFoodstuff::PRIORITY_SURVIVAL   ? 0
+                       : nPriority == CFoodstuff::PRIORITY_STANDARD ? 1
+                       : nPriority == CFoodstuff::PRIORITY_LUXURY   ? 2
+                                                                     : -1;
+    for (int i = 0; i < 3; ++i)
+        m_pPriorityPictures[i]->setVisible(i == nShown);
+}
+
+void CPvoView::RefreshBalances()
+{
+    if (!m_pDoc)
+        return;
+    const CGoal& goal = m_pDoc->GetGoal();
+    if (goal.m_nInterval >= 0 && goal.m_nInterval < CGoal::kIntervalCount)
+        m_strInterval = std::string(GoalIntervalName(goal.m_nInterval));
+    m_pGoalDate->setText(Text(goal.m_dtHaveBy.Format() + " (" + m_strInterval + ")"));
+    m_pGoalBalance->setText(Money(m_pDoc->GetLackingCost(-1)));
+    if (!m_pFoodstuff)
+        return;
+    const std::uint32_t nRequired = m_pDoc->GetRequired(m_pFoodstuff->m_nID, -1);
+    const std::uint64_t nHave = m_pPantryItem ? m_pPantryItem->GetTotalQuantity() : 0;
+    m_pRequired->setText(QString::number(nRequired));
+    m_pPurchased->setText(QString::number(nHave));
+    const std::uint64_t nLacking = nRequired > nHave ? nRequired - nHave : 0;
+    m_pLacking->setText(QString::number(nLacking));
+    m_pBalance->setText(Money(nLacking * m_pFoodstuff->m_nCost));
+    m_nPercent = nRequired != 0 ? ClampPercent(nHave * 100 / nRequired) : 100;
+    m_pPie->GetPercentText()->setText(QStringLiteral("%1 %").arg(m_nPercent));
+    m_pPie->SetPercent(m_nPercent);
+}
+
+void CPvoView::UpdateFigures()
+{
+    RefreshBalances();
+}
+
+void CPvoView::FillPurchaseList()
+{
+    m_pEditButton->setEnabled(false);
+    m_pDeleteButton->setEnabled(false);
+    m_pPurchaseList->setRowCount(0);
+    if (!m_pPantryItem)
+        return;
+    // Each purchase goes before the first row not bought earlier than it: oldest
+    // first, and purchases of one date in reverse list order.
+    std::vector<const CPurchase*> rows;
+    for (std::size_t i = 0; i < m_pPantryItem->GetPurchaseCount(); ++i) {
+        const CPurchase* pPurchase = m_pPantryItem->GetPurchaseAt(i);
+        const auto at = std::find_if(rows.begin(), rows.end(), [pPurchase](const CPurchase* pRow) {
+            return !(pRow->m_dtPurchased < pPurchase->m_dtPurchased);
+        });
+        rows.insert(at, pPurchase);
+    }
+    m_pPurchaseList->setRowCount(static_cast<int>(rows.size()));
+    for (int nRow = 0; nRow < static_cast<int>(rows.size()); ++nRow) {
+        const CPurchase* pPurchase = rows[static_cast<std::size_t>(nRow)];
+        auto* pPurchased = new QTableWidgetItem(Text(pPurchase->m_dtPurchased.Format()));
+        pPurchased->setTextAlignment(Qt::AlignCenter);
+        pPurchased->setData(kPurchaseRole, QVariant::fromValue(reinterpret_cast<quintptr>(pPurchase)));
+        auto* pExpires = new QTableWidgetItem(pPurchase->m_dtExpires.IsNull() ? QString()
+                                                                              : Text(pPurchase->m_dtExpires.Format()));
+        pExpires->setTextAlignment(Qt::AlignCenter);
+        auto* pQuantity = new QTableWidgetItem(QString::number(pPurchase->m_nQuantity));
+        pQuantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pPurchaseList->setItem(nRow, 0, pPurchased);
+        m_pPurchaseList->setItem(nRow, 1, pExpires);
+        m_pPurchaseList->setItem(nRow, 2, pQuantity);
+    }
+    m_pPurchaseList->clearSelection();
+}
+
+CPurchase* CPvoView::SelectedPurchase() const
+{
+    if (!m_pPantryItem)
+        return nullptr;
+    const QList<QTableWidgetItem*> selected = m_pPurchaseList->selectedItems();
+    if (selected.isEmpty())
+        return nullptr;
+    const QTableWidgetItem* pFirst = m_pPurchaseList->item(selected.front()->row(), 0);
+    if (!pFirst)
+        return nullptr;
+    auto* pPurchase = reinterpret_cast<CPurchase*>(pFirst->data(kPurchaseRole).value<quintptr>());
+    return HoldsPurchase(pPurchase) ? pPurchase : nullptr;
+}
+
+bool CPvoView::HoldsPurchase(const CPurchase* pPurchase) const
+{
+    // Compared by address only: a row can outlive its purchase (used up elsewhere).
+    for (std::size_t i = 0; m_pPantryItem && i < m_pPantryItem->GetPurchaseCount(); ++i)
+        if (m_pPantryItem->GetPurchaseAt(i) == pPurchase)
+            return true;
+    return false;
+}
+
+void CPvoView::NotifyFoodstuffChanged()
+{
+    if (m_pFoodstuff)
+        NotifyChanged(m_pFoodstuff->m_nID);
+}
+
+void CPvoView::NotifyChanged(std::int32_t nFoodstuffID)
+{
+    if (!m_pDoc)
+        return;
+    CPvoHint hint(CPvoHint::HINT_ITEM_CHANGED, nFoodstuffID);
+    m_pDoc->UpdateAllViews(this, &hint);
+}
+
+// ---- Field edits.
+
+bool CPvoView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const QEvent::Type type = pEvent->type();
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+        static_cast<QFocusEvent*>(pEvent)->reason() != Qt::PopupFocusReason && !Quiet() && m_pFoodstuff) {
+        const bool bIn = type == QEvent::FocusIn;
+        if (pWatched == m_pShelfLife)
+            bIn ? OnShelfLifeFocusIn() : OnShelfLifeFocusOut();
+        else if (pWatched == m_pUnitCost)
+            bIn ? OnCostFocusIn() : OnCostFocusOut();
+        else if (!bIn && pWatched == m_pUnit)
+            OnUnitFocusOut();
+        else if (!bIn && pWatched == m_pQuantity)
+            OnQuantityFocusOut();
+        else if (!bIn && (pWatched == m_pVendorChoice || pWatched == m_pVendorChoice->lineEdit()))
+            OnVendorFocusOut();
+    }
+    return QScrollArea::eventFilter(pWatched, pEvent);
+}
+
+void CPvoView::OnShelfLifeFocusIn()
+{
+    if (m_pFoodstuff->m_nShelfLife == 0)
+        m_pShelfLife->setText(QStringLiteral("0"));
+}
+
+void CPvoView::OnShelfLifeFocusOut()
+{
+    const std::int32_t nMonths = ParseShelfLife(m_pShelfLife->text().toStdString());
+    const bool bChanged = nMonths != m_pFoodstuff->m_nShelfLife;
+    m_pFoodstuff->m_nShelfLife = nMonths;
+    m_pShelfLife->setText(Text(FormatShelfLife(nMonths)));
+    if (bChanged)
+        NotifyFoodstuffChanged();
+}
+
+void CPvoView::OnUnitFocusOut()
+{
+    const std::string strUnit = m_pUnit->text().toStdString();
+    if (strUnit == m_pFoodstuff->m_strUnit)
+        return;
+    m_pFoodstuff->SetUnit(strUnit);
+    NotifyFoodstuffChanged();
+}
+
+void CPvoView::OnQuantityFocusOut()
+{
+    const std::uint32_t n = LeadingUnsigned(m_pQuantity->text());
+    m_pQuantity->setText(QString::number(n));
+    if (n == m_pFoodstuff->m_nQuantity)
+        return;
+    m_pFoodstuff->m_nQuantity = n;
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnCostFocusIn()
+{
+    m_strCostOnFocus = QString::asprintf("%.2f", m_pFoodstuff->m_nCost * 0.01);
+    m_pUnitCost->setText(m_strCostOnFocus);
+}
+
+void CPvoView::OnCostFocusOut()
+{
+    const QString strText = m_pUnitCost->text();
+    const std::uint32_t nCents = DollarsToCents(strText);
+    if (strText == m_strCostOnFocus) {
+        m_pUnitCost->setText(Money(m_pFoodstuff->m_nCost));
+        return;
+    }
+    const bool bChanged = nCents != m_pFoodstuff->m_nCost;
+    m_pFoodstuff->m_nCost = nCents;
+    m_pUnitCost->setText(Money(nCents));
+    if (!bChanged)
+        return;
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnTimeSelected(int nIndex)
+{
+    if (Quiet() || !m_pFoodstuff || nIndex < 0 || nIndex == m_pFoodstuff->m_nTime)
+        return;
+    m_pFoodstuff->m_nTime = nIndex;
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnGroupDropDown()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    m_pGroupChoice->clear();
+    for (const auto& [id, strName] : m_pDoc->GetFamily().GetGroupChoices())
+        m_pGroupChoice->addItem(Text(strName), id);
+    m_pGroupChoice->setCurrentIndex(m_pGroupChoice->findData(m_pFoodstuff->m_nGroup));
+}
+
+void CPvoView::OnGroupSelected(int nIndex)
+{
+    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+        return;
+    const std::int32_t nGroup = m_pGroupChoice->itemData(nIndex).toInt();
+    if (nGroup == m_pFoodstuff->m_nGroup)
+        return;
+    m_pFoodstuff->m_nGroup = nGroup;
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnAisleDropDown()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    struct Entry {
+        QString strName;
+        std::int32_t nID;
+    };
+    std::vector<Entry> entries;
+    entries.push_back({QStringLiteral(" <none>"), 0});
+    const CMarket& market = m_pDoc->GetMarket();
+    for (std::int32_t i = 0; const CAisle* pAisle = market.GetAisleAt(i); ++i)
+        if (!pAisle->m_strName.empty())
+            entries.push_back({Text(pAisle->m_strName), pAisle->m_nID});
+    // The list keeps its entries in alphabetical order.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return QString::compare(a.strName, b.strName, Qt::CaseInsensitive) < 0;
+    });
+    const std::int32_t nCurrent = m_pAisle ? m_pAisle->m_nID : 0;
+    m_pAisleChoice->clear();
+    for (const Entry& entry : entries)
+        m_pAisleChoice->addItem(entry.strName, entry.nID);
+    m_pAisleChoice->setCurrentIndex(m_pAisleChoice->findData(nCurrent));
+}
+
+void CPvoView::OnAisleSelected(int nIndex)
+{
+    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+        return;
+    const std::int32_t nAisle = m_pAisleChoice->itemData(nIndex).toInt();
+    if (m_pAisle && nAisle == m_pAisle->m_nID)
+        return;
+    CMarket& market = m_pDoc->GetMarket();
+    CAisle* pDestination = market.FindAisle(nAisle);
+    if (!pDestination)
+        return;
+    CFoodstuff* pFood = m_pFoodstuff;
+    const std::int32_t nID = pFood->m_nID;
+    market.MoveFoodstuff(pFood, pDestination);
+    // The destination refuses a foodstuff whose identifier it already holds.
+    if (market.FindAisleOfFoodstuff(pFood) != pDestination)
+        return;
+    if (m_pFoodstuff == pFood)
+        m_pAisle = pDestination;
+    CPvoHint moved(CPvoHint::HINT_ITEM_MOVED, nID);
+    m_pDoc->UpdateAllViews(this, &moved);
+    NotifyChanged(nID);
+    UpdateFigures();
+}
+
+void CPvoView::OnPriorityDropDown()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    const std::int32_t nShown = m_pDoc->GetShownPriorities();
+    m_pPriorityChoice->clear();
+    for (std::int32_t nPriority : {CFoodstuff::PRIORITY_SURVIVAL, CFoodstuff::PRIORITY_STANDARD,
+                                   CFoodstuff::PRIORITY_LUXURY})
+        if (nShown & nPriority)
+            m_pPriorityChoice->addItem(QString::fromLatin1(PriorityName(nPriority)), nPriority);
+    m_pPriorityChoice->setCurrentIndex(m_pPriorityChoice->findData(m_pFoodstuff->m_nPriority));
+}
+
+void CPvoView::OnPrioritySelected(int nIndex)
+{
+    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+        return;
+    const std::int32_t nPriority = m_pPriorityChoice->itemData(nIndex).toInt();
+    if (nPriority == m_pFoodstuff->m_nPriority)
+        return;
+    m_pFoodstuff->m_nPriority = nPriority;
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+    if (m_pFoodstuff)
+        ShowPriorityPicture(m_pFoodstuff->m_nPriority);
+}
+
+void CPvoView::OnVendorDropDown()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    const QString strText = m_pVendorChoice->currentText();
+    if (strText.toStdString() != m_pFoodstuff->m_strVendor) {
+        m_pFoodstuff->SetVendor(strText.toStdString());
+        NotifyFoodstuffChanged();
+    }
+    std::vector<std::string> vendors;
+    const int nCurrent = m_pDoc->GetMarket().FillVendorList(vendors, strText.toStdString());
+    const bool bWasRefreshing = m_bRefreshing;
+    m_bRefreshing = true;
+    m_pVendorChoice->clear();
+    for (const std::string& strVendor : vendors)
+        m_pVendorChoice->addItem(Text(strVendor));
+    m_pVendorChoice->setCurrentIndex(nCurrent);
+    m_pVendorChoice->setEditText(strText);
+    m_bRefreshing = bWasRefreshing;
+}
+
+void CPvoView::OnVendorSelected(int nIndex)
+{
+    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+        return;
+    const std::string strVendor = m_pVendorChoice->itemText(nIndex).toStdString();
+    if (strVendor == m_pFoodstuff->m_strVendor)
+        return;
+    m_pFoodstuff->SetVendor(strVendor);
+    NotifyFoodstuffChanged();
+}
+
+void CPvoView::OnVendorFocusOut()
+{
+    // The box and the text part inside it pass the focus between them.
+    const QWidget* pFocus = QApplication::focusWidget();
+    if (pFocus && (pFocus == m_pVendorChoice || m_pVendorChoice->isAncestorOf(pFocus)))
+        return;
+    const std::string strVendor = m_pVendorChoice->currentText().toStdString();
+    if (strVendor == m_pFoodstuff->m_strVendor)
+        return;
+    m_pFoodstuff->SetVendor(strVendor);
+    NotifyFoodstuffChanged();
+}
+
+void CPvoView::OnPurchaseSelectionChanged()
+{
+    if (!m_pFoodstuff)
+        return;
+    const bool bSelected = !m_pPurchaseList->selectedItems().isEmpty();
+    m_pEditButton->setEnabled(bSelected);
+    m_pDeleteButton->setEnabled(bSelected);
+}
+
+// ---- The purchase buttons.
+
+void CPvoView::OnPurchase()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    const std::int32_t nID = m_pFoodstuff->m_nID;
+    const std::int32_t nMonths = m_pFoodstuff->m_nShelfLife;
+    const CDate dtToday = Clock::Now().DatePart();
+    CPurchaseDetailDlg dlg(m_prompts, this);
+    dlg.m_strPurchaseDate = dtToday.Format();
+    dlg.m_bHasExpiration = nMonths != 0;
+    dlg.m_strExpirationDate = nMonths != 0 ? CPurchaseDetailDlg::ProposeExpiration(dtToday, nMonths).Format() : "";
+    dlg.m_nQuantity = 0;
+    dlg.m_nMonths = nMonths;
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID)
+        return;
+    CDate dtPurchased;
+    if (!CDate::Parse(dlg.m_strPurchaseDate, dtPurchased))
+        dtPurchased = dtToday;
+    CDate dtExpires;
+    if (nMonths != 0 && !CDate::Parse(dlg.m_strExpirationDate, dtExpires))
+        dtExpires = CPurchaseDetailDlg::ProposeExpiration(dtToday, nMonths);
+    // A foodstuff whose pantry item is missing (a file without one) gets one now.
+    if (!m_pPantryItem)
+        m_pPantryItem = &m_pDoc->GetPantry().GetOrCreate(nID);
+    m_pPantryItem->AddPurchase(dtPurchased, dlg.m_nQuantity, dtExpires);
+    FillPurchaseList();
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnEditPurchase()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    CPurchase* pPurchase = SelectedPurchase();
+    if (!pPurchase)
+        return;
+    const std::int32_t nID = m_pFoodstuff->m_nID;
+    const bool bHasExpiration = pPurchase->m_dtExpires.IsValid();
+    CPurchaseDetailDlg dlg(m_prompts, this);
+    dlg.m_strPurchaseDate = pPurchase->m_dtPurchased.Format();
+    dlg.m_bHasExpiration = bHasExpiration;
+    dlg.m_strExpirationDate = bHasExpiration ? pPurchase->m_dtExpires.Format() : "";
+    dlg.m_nQuantity = pPurchase->m_nQuantity;
+    dlg.m_nMonths = m_pFoodstuff->m_nShelfLife;
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID ||
+        !HoldsPurchase(pPurchase))
+        return;
+    const CPurchase before = *pPurchase;
+    if (!CDate::Parse(dlg.m_strPurchaseDate, pPurchase->m_dtPurchased))
+        pPurchase->m_dtPurchased = Clock::Now().DatePart();
+    if (bHasExpiration)
+        CDate::Parse(dlg.m_strExpirationDate, pPurchase->m_dtExpires); // unchanged when not a date
+    pPurchase->m_nQuantity = dlg.m_nQuantity;
+    if (before.m_dtPurchased == pPurchase->m_dtPurchased && before.m_dtExpires == pPurchase->m_dtExpires &&
+        before.m_nQuantity == pPurchase->m_nQuantity)
+        return;
+    FillPurchaseList();
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnDeletePurchase()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    CPurchase* pPurchase = SelectedPurchase();
+    if (!pPurchase)
+        return;
+    m_pPantryItem->RemovePurchase(pPurchase);
+    FillPurchaseList();
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+void CPvoView::OnUse()
+{
+    if (Quiet() || !m_pFoodstuff)
+        return;
+    const std::int32_t nID = m_pFoodstuff->m_nID;
+    CRecordUsageDlg dlg(m_prompts, this);
+    dlg.m_nQuantity = 0;
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID ||
+        !m_pPantryItem)
+        return;
+    const std::uint32_t nLeft = m_pPantryItem->UseQuantity(dlg.m_nQuantity);
+    if (nLeft == dlg.m_nQuantity)
+        return; // nothing was taken
+    FillPurchaseList();
+    NotifyFoodstuffChanged();
+    UpdateFigures();
+}
+
+// ---- Edit menu.
+
+QLineEdit* CPvoView::FocusedTextBox() const
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (!pFocus || !m_pForm->isAncestorOf(pFocus))
+        return nullptr;
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
+        return pEdit;
+    if (auto* pChoice = qobject_cast<QComboBox*>(pFocus))
+        return pChoice->isEditable() ? pChoice->lineEdit() : nullptr;
+    return nullptr;
 }
 
 bool CPvoView::CanCut() const
 {
-    const QLineEdit* pEdit = FocusedTextBox(this);
-    return pEdit && pEdit->hasSelectedText() && !pEdit->isReadOnly();
+    const QLineEdit* pEdit = FocusedTextBox();
+    return pEdit && pEdit->hasSelectedText();
 }
 
 bool CPvoView::CanCopy() const
 {
-    const QLineEdit* pEdit = FocusedTextBox(this);
+    const QLineEdit* pEdit = FocusedTextBox();
     return pEdit && pEdit->hasSelectedText();
 }
 
 bool CPvoView::CanPaste() const
 {
-    const QLineEdit* pEdit = FocusedTextBox(this);
+    const QLineEdit* pEdit = FocusedTextBox();
+    if (!pEdit || pEdit->isReadOnly())
+        return false;
     const QMimeData* pData = QApplication::clipboard()->mimeData();
-    return pEdit && !pEdit->isReadOnly() && pData && pData->hasText();
+    return pData && pData->hasText();
 }
 
 void CPvoView::OnEditCut()
 {
-    if (QLineEdit* pEdit = FocusedTextBox(this))
+    if (QLineEdit* pEdit = FocusedTextBox())
         pEdit->cut();
 }
 
 void CPvoView::OnEditCopy()
 {
-    if (QLineEdit* pEdit = FocusedTextBox(this))
+    if (QLineEdit* pEdit = FocusedTextBox())
         pEdit->copy();
 }
 
 void CPvoView::OnEditPaste()
 {
-    if (QLineEdit* pEdit = FocusedTextBox(this))
+    if (QLineEdit* pEdit = FocusedTextBox())
         pEdit->paste();
 }

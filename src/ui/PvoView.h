@@ -83,6 +83,7 @@ private:
     void UpdateFigures();
     void NotifyChanged(std::int32_t nFoodstuffID);
     CPurchase* SelectedPurchase() const;
+    bool HoldsPurchase(const CPurchase* pPurchase) const;
     QLineEdit* FocusedTextBox() const;
 
     // Field handlers.

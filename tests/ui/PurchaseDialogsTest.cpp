@@ -1,0 +1,213 @@
+// The Purchase Detail and Record Usage dialogs on their own: texts, keyboard order,
+// the expiration proposal when the purchase date box is left, and the refusal of a
+// quantity that is not an unsigned whole number.
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "UiTestSupport.h"
+#include "ui/PurchaseDetailDlg.h"
+#include "ui/RecordUsageDlg.h"
+
+namespace {
+
+class CPurchaseDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0)); }
+    void TearDown() override { Clock::Unpin(); }
+
+    // Shows the dialog as the form would open it for a foodstuff of nMonths months.
+    void Open(CPurchaseDetailDlg& dlg, std::int32_t nMonths, const char* pszPurchased, const char* pszExpires)
+    {
+        dlg.m_nMonths = nMonths;
+        dlg.m_bHasExpiration = nMonths != 0;
+        dlg.m_strPurchaseDate = pszPurchased;
+        dlg.m_strExpirationDate = pszExpires;
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+    // The person leaves the purchase date box with Tab.
+    static void LeaveDateBox(CPurchaseDetailDlg& dlg, const QString& strTyped)
+    {
+        dlg.GetPurchaseDateBox()->setFocus(Qt::TabFocusReason);
+        dlg.GetPurchaseDateBox()->selectAll();
+        QTest::keyClicks(dlg.GetPurchaseDateBox(), strTyped);
+        QTest::keyClick(dlg.GetPurchaseDateBox(), Qt::Key_Tab);
+    }
+    static QStringList Labels(const QDialog& dlg)
+    {
+        QStringList texts;
+        for (const QLabel* pLabel : dlg.findChildren<QLabel*>())
+            texts.append(pLabel->text());
+        return texts;
+    }
+
+    CFakePrompts m_prompts;
+};
+
+} // namespace
+
+TEST_F(CPurchaseDialogsTest, PurchaseDetailTextsAndKeyboardOrder)
+{
+    CPurchaseDetailDlg dlg(m_prompts);
+    Open(dlg, 6, "12/16/2026", "6/16/2027");
+    EXPECT_EQ(dlg.windowTitle(), "Purchase Detail");
+    EXPECT_EQ(Labels(dlg), QStringList({"Enter or change the details of the purchase:", "Date of purchase:",
+                                        "Expiration date of goods:", "Quantity purchased:"}));
+    EXPECT_EQ(dlg.GetOkButton()->text(), "OK");
+    EXPECT_EQ(dlg.GetCancelButton()->text(), "Cancel");
+    EXPECT_TRUE(dlg.GetOkButton()->isDefault());
+    EXPECT_LT(dlg.GetCancelButton()->x(), dlg.GetOkButton()->x());
+    EXPECT_LT(dlg.GetQuantityBox()->width(), dlg.GetPurchaseDateBox()->width());
+
+    // The quantity box has the focus; Tab then visits the date boxes and the buttons.
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
+    const QWidget* order[] = {dlg.GetPurchaseDateBox(), dlg.GetExpirationBox(), dlg.GetOkButton(),
+                              dlg.GetCancelButton(), dlg.GetQuantityBox()};
+    for (const QWidget* pNext : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), pNext) << pNext->objectName().toStdString();
+    }
+}
+
+TEST_F(CPurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
+{
+    CPurchaseDetailDlg dlg(m_prompts);
+    // The form opens it with today and today + 6 x 365 / 12 = 182 days.
+    Open(dlg, 6, "12/16/2026", "6/16/2027");
+    EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "12/16/2026");
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "6/16/2027");
+    EXPECT_EQ(dlg.GetQuantityBox()->text(), "0");
+
+    LeaveDateBox(dlg, "1/1/2000");
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "7/1/2000");
+
+    // An expiration typed by hand is replaced when the date box is left again.
+    dlg.GetExpirationBox()->setText("1/1/2099");
+    LeaveDateBox(dlg, "2000-03-01");
+    EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "3/1/2000");
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "8/30/2000");
+
+    // Text that is not a date becomes today.
+    LeaveDateBox(dlg, "soon");
+    EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "12/16/2026");
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "6/16/2027");
+
+    QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_strPurchaseDate, "12/16/2026");
+    EXPECT_EQ(dlg.m_strExpirationDate, "6/16/2027");
+    EXPECT_TRUE(m_prompts.m_errors.isEmpty());
+}
+
+TEST_F(CPurchaseDialogsTest, WithoutShelfLifeTheExpirationIsOffAndNothingIsProposed)
+{
+    CPurchaseDetailDlg dlg(m_prompts);
+    Open(dlg, 0, "12/16/2026", "");
+    EXPECT_FALSE(dlg.GetExpirationBox()->isEnabled());
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "");
+    LeaveDateBox(dlg, "soon");
+    EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "soon");
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "");
+}
+
+TEST_F(CPurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen)
+{
+    CPurchaseDetailDlg dlg(m_prompts);
+    Open(dlg, 6, "12/16/2026", "6/16/2027");
+    QTest::keyClicks(dlg.GetQuantityBox(), "abc");
+    QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_prompts.m_errors, QStringList{CPurchaseDetailDlg::kInvalidNumber});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
+    EXPECT_EQ(dlg.m_nQuantity, 0u);
+
+    // Leaving the date box also transfers the boxes: refused again, nothing proposed.
+    LeaveDateBox(dlg, "1/1/2000");
+    EXPECT_EQ(m_prompts.m_errors.size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "6/16/2027");
+
+    QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dlg.GetQuantityBox(), " 12 ");
+    QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_nQuantity, 12u);
+}
+
+TEST_F(CPurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
+{
+    CPurchaseDetailDlg dlg(m_prompts);
+    Open(dlg, 6, "12/16/2026", "6/16/2027");
+    QTest::keyClicks(dlg.GetQuantityBox(), "5");
+    dlg.GetPurchaseDateBox()->setText("1/1/2001");
+    QTest::mouseClick(dlg.GetCancelButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.m_nQuantity, 0u);
+    EXPECT_EQ(dlg.m_strPurchaseDate, "12/16/2026");
+}
+
+TEST(PurchaseDetailQuantity, OnlyUnsignedWholeNumbersAreAccepted)
+{
+    const struct {
+        const char* pszText;
+        bool bAccepted;
+        std::uint32_t nValue;
+    } cases[] = {
+        {"0", true, 0},           {"17", true, 17},          {" 8 ", true, 8},
+        {"4294967295", true, 4294967295u},
+        {"4294967296", false, 0}, {"-1", false, 0},          {"", false, 0},
+        {"3.5", false, 0},        {"12abc", false, 0},       {"00000000001", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t n = 0;
+        EXPECT_EQ(CPurchaseDetailDlg::ReadQuantity(QString::fromLatin1(c.pszText), n), c.bAccepted) << c.pszText;
+        if (c.bAccepted) {
+            EXPECT_EQ(n, c.nValue) << c.pszText;
+        }
+    }
+}
+
+TEST(PurchaseDetailProposal, ShelfLifeInDays)
+{
+    const CDate dtFrom = CDate::FromYmd(2026, 1, 1);
+    const struct {
+        std::int32_t nMonths;
+        CDate dtExpected;
+    } cases[] = {
+        {6, CDate::FromYmd(2026, 7, 2)},    // 182 days
+        {12, CDate::FromYmd(2027, 1, 1)},   // 365 days
+        {1, CDate::FromYmd(2026, 1, 31)},   // 30 days
+        {2000000000, CDate::Null()},        // beyond the calendar: does not expire
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPurchaseDetailDlg::ProposeExpiration(dtFrom, c.nMonths), c.dtExpected) << c.nMonths;
+}
+
+TEST_F(CPurchaseDialogsTest, RecordUsageTextsAndQuantity)
+{
+    CRecordUsageDlg dlg(m_prompts);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_EQ(dlg.windowTitle(), "Record Usage");
+    EXPECT_EQ(Labels(dlg), QStringList{"Enter the quantity that has been removed from storage.\n"
+                                       "The earliest expiring items will be removed automatically."});
+    EXPECT_EQ(dlg.GetQuantityBox()->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
+    EXPECT_TRUE(dlg.GetOkButton()->isDefault());
+    EXPECT_LT(dlg.GetCancelButton()->x(), dlg.GetOkButton()->x());
+
+    QTest::keyClicks(dlg.GetQuantityBox(), "x");
+    QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_Return);
+    EXPECT_EQ(m_prompts.m_errors, QStringList{CPurchaseDetailDlg::kInvalidNumber});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
+
+    QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dlg.GetQuantityBox(), "3");
+    QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_nQuantity, 3u);
+}
