@@ -1,0 +1,245 @@
+// Pictures the real windows for the user guide: it opens a plan in the program's
+// own main window off-screen, works it as a person would (mouse clicks, typed
+// text) and saves what the windows show as PNG files. scripts/screenshots builds
+// and runs it; the clock is pinned to the day the example plan was made, so the
+// pictures come out the same every time.
+//
+//   QT_QPA_PLATFORM=offscreen provisio_screenshots PLAN.pvo CATALOG.pvm OUTDIR
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "app/RecentFileList.h"
+#include "document/PvoDoc.h"
+#include "model/Clock.h"
+#include "model/Date.h"
+#include "model/Market.h"
+#include "model/Random.h"
+#include "ui/ChildFrame.h"
+#include "ui/DialogPrompts.h"
+#include "ui/LeftView.h"
+#include "ui/MainFrame.h"
+#include "ui/SetupDlg.h"
+#include "ui/reports/ReportFrame.h"
+#include "ui/reports/ReportView.h"
+
+namespace {
+
+// The day examples/family-of-four.pvo was made (tools/make_example.cpp).
+const CDate kAsOf = CDate::FromYmd(2026, 12, 15, 10, 0, 0);
+// The foodstuff the pantry window shows: one with purchases near and past their dates.
+constexpr std::int32_t kShownFoodstuff = 506;
+
+int g_nFailures = 0;
+
+void Fail(const QString& strWhat)
+{
+    std::fprintf(stderr, "screenshots: %s\n", qPrintable(strWhat));
+    ++g_nFailures;
+}
+
+// Lets layouts, timers and repaints settle before a picture is taken.
+void Settle(int nMilliseconds = 150)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < nMilliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(10);
+    }
+}
+
+void Save(QWidget& widget, const QDir& out, const char* pszName)
+{
+    Settle();
+    const QImage image = widget.grab().toImage();
+    const QString strPath = out.filePath(QString::fromLatin1(pszName));
+    if (image.isNull() || !image.save(strPath))
+        Fail(QStringLiteral("cannot write %1").arg(strPath));
+    else
+        std::printf("%s\n", qPrintable(strPath));
+}
+
+void ClickListEntry(QListWidget& list, int nRow)
+{
+    QListWidgetItem* pItem = list.item(nRow);
+    if (pItem == nullptr) {
+        Fail(QStringLiteral("the Setup dialog has no entry %1").arg(nRow));
+        return;
+    }
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(pItem).center());
+}
+
+ReportFrame* OpenReport(CMainFrame& main, CPvoDoc& doc, ReportWindowKind kind)
+{
+    doc.ToggleReportWindow(kind);
+    auto* pFrame = dynamic_cast<ReportFrame*>(doc.GetReportWindow(kind));
+    if (pFrame == nullptr) {
+        Fail(QStringLiteral("a report window did not open"));
+        return nullptr;
+    }
+    // One report at a time fills the main window, as a person would look at it.
+    for (QMdiSubWindow* pSub : main.GetMdiArea()->subWindowList())
+        if (pSub->widget() == pFrame || pSub == static_cast<QWidget*>(pFrame))
+            pSub->showMaximized();
+    Settle();
+    return pFrame;
+}
+
+// Types text into a report's field and presses Return, which is how the field takes it.
+void TypeIntoField(ReportFrame& frame, const char* pszField, const QString& strText)
+{
+    auto* pField = frame.findChild<QLineEdit*>(QString::fromLatin1(pszField));
+    if (pField == nullptr) {
+        Fail(QStringLiteral("no field %1").arg(QString::fromLatin1(pszField)));
+        return;
+    }
+    pField->setFocus();
+    pField->selectAll();
+    QTest::keyClicks(pField, strText);
+    QTest::keyClick(pField, Qt::Key_Return);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: provisio_screenshots PLAN.pvo CATALOG.pvm OUTDIR\n");
+        return 2;
+    }
+    const QString strPlan = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString strCatalog = QString::fromLocal8Bit(argv[2]);
+    QDir out(QString::fromLocal8Bit(argv[3]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "screenshots: cannot make %s\n", argv[3]);
+        return 1;
+    }
+
+    Clock::Pin(kAsOf);
+    Random::Reset();
+    QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/provisio-256.png")));
+
+    // Settings of a throw-away user, so the person's own recent files stay as they are.
+    QTemporaryDir scratch;
+    QSettings settings(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    CRecentFileList recent(settings);
+    CDialogPrompts prompts;
+    CMarket catalog;
+    if (!catalog.LoadTemplate(strCatalog.toStdString()))
+        Fail(QStringLiteral("%1 cannot be read").arg(strCatalog));
+
+    CMainFrame main(prompts, recent, catalog);
+    main.SetReportWindowMaker(ReportFrame::Maker(prompts));
+    main.resize(1180, 760);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        Fail(QStringLiteral("the main window did not show"));
+
+    CPvoDoc* pDoc = main.OpenDocumentFile(strPlan);
+    if (pDoc == nullptr) {
+        Fail(QStringLiteral("%1 did not open").arg(strPlan));
+        return 1;
+    }
+    // The pantry window with a foodstuff chosen in the catalog tree.
+    CChildFrame* pChild = main.GetActivePantryFrame();
+    if (pChild == nullptr) {
+        Fail(QStringLiteral("no pantry window"));
+        return 1;
+    }
+    CLeftView* pTree = pChild->GetLeftView();
+    if (QTreeWidgetItem* pNode = pTree->FindNode(kShownFoodstuff)) {
+        pTree->scrollToItem(pNode, QAbstractItemView::PositionAtCenter);
+        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualItemRect(pNode).center());
+        if (pTree->GetSelectedId() != kShownFoodstuff)
+            Fail(QStringLiteral("clicking the foodstuff did not select it"));
+    } else {
+        Fail(QStringLiteral("the catalog tree has no foodstuff %1").arg(kShownFoodstuff));
+    }
+    Save(main, out, "pantry-window.png");
+
+    // The Setup dialog, one picture per page, each chosen with the mouse.
+    {
+        CSetupDlg setup(*pDoc, &main, &prompts);
+        setup.show();
+        QTest::qWaitForWindowExposed(&setup);
+        const struct {
+            int nEntry;
+            const char* pszFile;
+        } pages[] = {
+            {CSetupDlg::ENTRY_FAMILY, "setup-family.png"},
+            {CSetupDlg::ENTRY_GOAL, "setup-goal.png"},
+            {CSetupDlg::ENTRY_VENDORS, "setup-vendors.png"},
+        };
+        for (const auto& page : pages) {
+            ClickListEntry(*setup.GetPageList(), page.nEntry);
+            Save(setup, out, page.pszFile);
+        }
+        setup.reject();
+    }
+
+    // The four reports, each as it opens from the View menu.
+    if (ReportFrame* pSummary = OpenReport(main, *pDoc, ReportWindowKind::Summary))
+        Save(main, out, "report-summary.png");
+    if (ReportFrame* pShopping = OpenReport(main, *pDoc, ReportWindowKind::ShoppingList)) {
+        // What this week's budget buys.
+        if (auto* pAll = pShopping->findChild<QCheckBox*>(QStringLiteral("showAllBox")))
+            QTest::mouseClick(pAll, Qt::LeftButton, Qt::NoModifier, QPoint(8, pAll->height() / 2));
+        else
+            Fail(QStringLiteral("the Shopping List has no Show Everything Lacking box"));
+        TypeIntoField(*pShopping, "amountField", QStringLiteral("140"));
+        Save(main, out, "report-shopping-list.png");
+    }
+    if (OpenReport(main, *pDoc, ReportWindowKind::PantryList))
+        Save(main, out, "report-pantry-list.png");
+    ReportFrame* pRotation = OpenReport(main, *pDoc, ReportWindowKind::Rotation);
+    if (pRotation) {
+        TypeIntoField(*pRotation, "monthsField", QStringLiteral("3"));
+        Save(main, out, "report-rotation.png");
+    }
+
+    // The print preview of the Rotation report, on Letter paper.
+    if (pRotation) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        QPrintPreviewDialog preview(&printer, &main);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, pRotation->GetView(),
+                         [pRotation](QPrinter* p) { pRotation->GetView()->Print(*p); });
+        preview.resize(900, 760);
+        preview.show();
+        QTest::qWaitForWindowExposed(&preview);
+        if (auto* pWidget = preview.findChild<QPrintPreviewWidget*>()) {
+            pWidget->fitToWidth();
+            if (pWidget->pageCount() < 1)
+                Fail(QStringLiteral("the print preview shows no page"));
+        } else {
+            Fail(QStringLiteral("the print preview has no page view"));
+        }
+        Save(preview, out, "print-preview.png");
+        preview.close();
+    }
+
+    for (const auto& pOpen : main.GetDocuments())
+        pOpen->SetModifiedFlag(false);
+    return g_nFailures == 0 ? 0 : 1;
+}
