@@ -29,14 +29,16 @@ namespace {
 struct Column {
     const char* pszTitle;
     int nWidth;
+    // The widest text the column shows; with a large font it widens the column.
+    const char* pszWidest;
     Qt::Alignment align;
 };
 
 const Column kColumns[] = {
-    {"Name", 88, Qt::AlignLeft | Qt::AlignVCenter},
-    {"Gender", 50, Qt::AlignCenter},
-    {"Birthday", 72, Qt::AlignCenter},
-    {"Factor", 45, Qt::AlignCenter},
+    {"Name", 88, "", Qt::AlignLeft | Qt::AlignVCenter},
+    {"Gender", 50, "Female", Qt::AlignCenter},
+    {"Birthday", 72, "12/31/2000", Qt::AlignCenter},
+    {"Factor", 45, "0.00", Qt::AlignCenter},
 };
 
 constexpr int kMemberRole = Qt::UserRole;
@@ -94,7 +96,8 @@ CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
         auto* pHeader = new QTableWidgetItem(QString::fromLatin1(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
         m_pList->setHorizontalHeaderItem(nCol, pHeader);
-        m_pList->setColumnWidth(nCol, kColumns[nCol].nWidth);
+        const int nFit = m_pList->fontMetrics().horizontalAdvance(QString::fromLatin1(kColumns[nCol].pszWidest)) + 14;
+        m_pList->setColumnWidth(nCol, std::max(kColumns[nCol].nWidth, nFit));
     }
     m_pList->verticalHeader()->hide();
     m_pList->verticalHeader()->setDefaultSectionSize(m_pList->fontMetrics().height() + 6);

@@ -81,7 +81,6 @@ bool CGoalsPage::Create()
     QString strDateText = QStringLiteral("Select a goal date for obtaining your storage.\n\r\n\rThis date is used to calculate your budget below.");
     strDateText.remove(QLatin1Char('\r'));
     auto* pDateText = new QLabel(strDateText, pGoals);
-    pDateText->setWordWrap(true);
     pDateText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pDateControl->setParent(pGoals);
     pGrid->addWidget(pDateText, 1, 0);
@@ -102,7 +101,6 @@ bool CGoalsPage::Create()
     auto* pSummaryGrid = new QGridLayout(pSummary);
     auto* pTotalText = new QLabel(QStringLiteral("Total estimated cost of your storage:"), pSummary);
     auto* pBudgetText = new QLabel(QStringLiteral("Amount you need to budget for each interval to reach your goal:"), pSummary);
-    pBudgetText->setWordWrap(true);
     m_pTotal = new QLabel(pSummary);
     m_pTotal->setObjectName(QStringLiteral("total"));
     m_pBudget = new QLabel(pSummary);

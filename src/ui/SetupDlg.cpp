@@ -122,14 +122,19 @@ CSetupDlg::CSetupDlg(CPvoDoc& doc, QWidget* pParent, CPrompts* pPrompts, Modifie
     m_pFamilyPage = new CFamilyPage(doc, m_pPageArea);
     m_pVendorsPage = new CVendorsPage(doc, m_pPageArea);
 
+    // The page area holds the largest page, so the dialog keeps its size from page to page.
+    QSize largest;
     for (QWidget* pPage : {static_cast<QWidget*>(m_pFamilyPage), static_cast<QWidget*>(m_pGoalsPage),
                            static_cast<QWidget*>(m_pGoalsDatePage), static_cast<QWidget*>(m_pVendorsPage)}) {
         if (pPage) {
             pPage->hide();
             pAreaLayout->addWidget(pPage);
+            largest = largest.expandedTo(pPage->sizeHint());
         }
     }
     pAreaLayout->addStretch(1);
+    const QMargins margins = pAreaLayout->contentsMargins() + m_pPageArea->contentsMargins();
+    m_pPageArea->setMinimumSize(largest.grownBy(margins));
 
     m_pPageList->setCurrentRow(ENTRY_FAMILY);
     ShowPageOfSelection();

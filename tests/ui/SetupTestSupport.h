@@ -1,0 +1,194 @@
+#pragma once
+// What the Setup dialog tests share: a dialog on a real document, opened as a
+// person would see it, with its prompts answered by the test and the Goals page
+// choice kept out of the person's settings.
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/RecentFileList.h"
+#include "document/PvoView.h"
+#include "ui/MainFrame.h"
+#include "ui/Prompts.h"
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "model/Aisle.h"
+#include "model/Clock.h"
+#include "model/Foodstuff.h"
+#include "model/Random.h"
+#include "ui/SetupDlg.h"
+
+// Prompts that record what the dialog says; every question is answered No, every
+// modal dialog is run by the script (or cancelled without one).
+class CSetupPrompts : public CPrompts {
+public:
+    bool AskYesNo(QWidget*, const QString& strText, bool) override
+    {
+        m_questions.append(strText);
+        return false;
+    }
+    SaveAnswer AskSaveChanges(QWidget*, const QString& strTitle) override
+    {
+        m_questions.append(strTitle);
+        return SaveAnswer::Discard;
+    }
+    void ShowError(QWidget*, const QString& strText) override { m_errors.append(strText); }
+    QString GetOpenFileName(QWidget*, const QString&) override { return QString(); }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return QString(); }
+    int RunModal(QDialog& dlg) override
+    {
+        m_modalTitles.append(dlg.windowTitle());
+        dlg.show();
+        return m_script ? m_script(dlg) : QDialog::Rejected;
+    }
+
+    std::function<int(QDialog&)> m_script;
+    QStringList m_questions;
+    QStringList m_errors;
+    QStringList m_modalTitles;
+};
+
+// Records the hints a document broadcasts.
+class CSetupHintRecorder : public IPvoView {
+public:
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override
+    {
+        if (pHint)
+            m_hints.push_back({pSender, pHint->m_nType});
+    }
+    std::vector<std::pair<IPvoView*, std::int32_t>> m_hints;
+};
+
+// The moment every Setup test runs at.
+inline CDate SetupNow()
+{
+    return CDate::FromYmd(2026, 12, 16, 10, 0, 0);
+}
+
+// Forgets the Goals page choice.
+inline void ForgetWhichGoal()
+{
+    QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
+    settings.remove(QLatin1String(CSetupDlg::kSettingsKey));
+}
+
+inline QString StoredWhichGoal(bool* pbPresent = nullptr)
+{
+    QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
+    if (pbPresent)
+        *pbPresent = settings.contains(QLatin1String(CSetupDlg::kSettingsKey));
+    return settings.value(QLatin1String(CSetupDlg::kSettingsKey)).toString();
+}
+
+// Adds a foodstuff to an aisle of the document's catalog (the top level for 0),
+// with an empty pantry item, as a new plan has.
+inline CFoodstuff* AddFoodstuff(CPvoDoc& doc, std::int32_t nAisle, std::int32_t nID, const std::string& strVendor,
+                                std::int32_t nPriority = CFoodstuff::PRIORITY_SURVIVAL)
+{
+    CMarket& market = doc.GetMarket();
+    CAisle* pAisle = market.FindAisle(nAisle);
+    if (!pAisle) {
+        market.AddAisle(std::make_unique<CAisle>(nAisle, "Aisle " + std::to_string(nAisle)));
+        pAisle = market.FindAisle(nAisle);
+    }
+    auto pFood = std::make_unique<CFoodstuff>(nID);
+    pFood->m_strName = "Food " + std::to_string(nID);
+    pFood->m_strVendor = strVendor;
+    pFood->m_nPriority = nPriority;
+    CFoodstuff* pResult = pFood.get();
+    market.AddFoodstuff(std::move(pFood), pAisle);
+    doc.GetPantry().GetOrCreate(nID);
+    return pResult;
+}
+
+// Moves the keyboard focus out of a box as the Tab key would.
+inline void Leave(QWidget* pBox, QWidget* pNext)
+{
+    pBox->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() == pBox) {
+        pNext->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // No window of the test run holds the focus: deliver the leaving directly.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pBox, &out);
+}
+
+// Replaces the text of a box as typed keys would.
+inline void Retype(QLineEdit* pBox, const QString& strText)
+{
+    pBox->selectAll();
+    QTest::keyClick(pBox, Qt::Key_Delete);
+    QTest::keyClicks(pBox, strText);
+}
+
+// Chooses an entry of a drop-down list with the arrow keys, as the person would;
+// an entry already shown is left and chosen again.
+inline void Choose(QComboBox* pList, int nIndex)
+{
+    if (pList->currentIndex() == nIndex)
+        QTest::keyClick(pList, nIndex > 0 ? Qt::Key_Up : Qt::Key_Down);
+    for (int nKeys = 0; nKeys < 20 && pList->currentIndex() != nIndex; ++nKeys)
+        QTest::keyClick(pList, pList->currentIndex() < nIndex ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(pList->currentIndex(), nIndex);
+}
+
+inline void ClickAt(QAbstractItemView* pView, const QPoint& pos)
+{
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+class CSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::Pin(SetupNow());
+        Random::Reset();
+        ForgetWhichGoal();
+    }
+    void TearDown() override
+    {
+        m_pDlg.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ForgetWhichGoal();
+        Clock::Unpin();
+    }
+
+    // Opens Setup on m_doc; bShift as if Shift were held at that moment.
+    CSetupDlg& Open(bool bShift = false)
+    {
+        m_pDlg.reset();
+        m_pDlg = std::make_unique<CSetupDlg>(m_doc, nullptr, &m_prompts, [bShift] {
+            return bShift ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::KeyboardModifiers(Qt::NoModifier);
+        });
+        m_pDlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pDlg.get()));
+        m_pDlg->activateWindow();
+        QApplication::processEvents();
+        return *m_pDlg;
+    }
+    // Clicks an entry of the page list.
+    void ClickEntry(int nEntry)
+    {
+        QListWidget* pList = m_pDlg->GetPageList();
+        ClickAt(pList, pList->visualItemRect(pList->item(nEntry)).center());
+    }
+
+    CPvoDoc m_doc;
+    CSetupPrompts m_prompts;
+    std::unique_ptr<CSetupDlg> m_pDlg;
+};
