@@ -11,6 +11,8 @@
 #include "app/SplashWnd.h"
 #include "ui/DialogPrompts.h"
 #include "ui/MainFrame.h"
+#include "ui/reports/ReportFrame.h"
+#include "ui/SetupDlg.h"
 
 CPvoApp* CPvoApp::s_pTheApp = nullptr;
 
@@ -72,6 +74,9 @@ bool CPvoApp::InitInstance(const QStringList& files)
 
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pPrompts, *m_pRecentFiles, m_market);
     m_pMainFrame->SetBeforeDocumentHook([this] { CloseSplash(); });
+    m_pMainFrame->SetReportWindowMaker(ReportFrame::Maker(*m_pPrompts));
+    m_pMainFrame->SetSetupDialogMaker(
+        [this](CPvoDoc& doc, QWidget* pParent) { return new CSetupDlg(doc, pParent, m_pPrompts.get()); });
 
     // The template catalog; a missing file leaves it empty and is not reported.
     const QString strCatalog = FindTemplateCatalog();
