@@ -46,7 +46,10 @@ void CRecentFileList::Add(const QString& strPath)
 
 void CRecentFileList::Remove(const QString& strPath)
 {
-    if (m_files.removeAll(strPath) + m_files.removeAll(Normalised(strPath)) > 0)
+    // Copies first: the caller may pass one of our own entries.
+    const QString strGiven = strPath;
+    const QString strFull = Normalised(strGiven);
+    if (m_files.removeAll(strGiven) + m_files.removeAll(strFull) > 0)
         Save();
 }
 

@@ -80,8 +80,9 @@ CLeftView::CLeftView(CPvoDoc& doc, QWidget* pParent)
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight).lighter(130));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(pal);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* pCurrent, QTreeWidgetItem*) { OnSelChanged(pCurrent); });
+    // The selection, not Qt's current item, is what the tree has chosen: the current
+    // item also moves when the tree merely receives the focus.
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelChanged(GetSelectedNode()); });
 }
 
 CLeftView::~CLeftView()
@@ -120,9 +121,15 @@ std::int32_t CLeftView::NodeId(const QTreeWidgetItem* pNode)
     return pNode ? pNode->data(0, kIdRole).toInt() : 0;
 }
 
+QTreeWidgetItem* CLeftView::GetSelectedNode() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
 std::int32_t CLeftView::GetSelectedId() const
 {
-    return NodeId(currentItem());
+    return NodeId(GetSelectedNode());
 }
 
 void CLeftView::SetNodeImage(QTreeWidgetItem* pNode, int nImage)
@@ -251,7 +258,6 @@ void CLeftView::SelectNode(QTreeWidgetItem* pNode)
         pNode->setSelected(true);
         scrollToItem(pNode);
     } else {
-        setCurrentItem(nullptr);
         clearSelection();
     }
 }
@@ -278,7 +284,7 @@ void CLeftView::DeleteNode(QTreeWidgetItem* pNode)
 {
     if (!pNode)
         return;
-    QTreeWidgetItem* pCurrent = currentItem();
+    QTreeWidgetItem* pCurrent = GetSelectedNode();
     bool bHoldsSelection = false;
     for (QTreeWidgetItem* p = pCurrent; p; p = p->parent())
         bHoldsSelection = bHoldsSelection || p == pNode;
@@ -386,7 +392,7 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         QTreeWidgetItem* pOld = FindNode(id);
         if (!pOld || !pFood)
             break;
-        const bool bSelected = currentItem() == pOld;
+        const bool bSelected = GetSelectedNode() == pOld;
         DeleteNode(pOld);
         QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
         QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
@@ -403,7 +409,7 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         FillCatalogTree(selectId);
         SortSubtree(m_nSortMode, nullptr);
         m_bFilling = false;
-        if (!currentItem())
+        if (!GetSelectedNode())
             m_pDoc->UpdateAllViews(this, CPvoHint::HINT_SELECT, 0);
         break;
     }

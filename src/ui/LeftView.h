@@ -51,6 +51,7 @@ public:
     // The node image of a foodstuff priority (1, 2, 4); -1 for any other value.
     static int PriorityImage(std::int32_t nPriority);
     static QIcon NodeIcon(int nImage);
+    QTreeWidgetItem* GetSelectedNode() const;
     // The identifier of the selected node, 0 when none.
     std::int32_t GetSelectedId() const;
 

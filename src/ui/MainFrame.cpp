@@ -170,8 +170,10 @@ void CMainFrame::CreateActions()
         pRecent->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
         pRecent->setStatusTip(QStringLiteral("Open this pantry"));
         connect(pRecent, &QAction::triggered, this, [this, i] {
-            if (i < m_recentFiles.Files().size())
-                OpenDocumentFile(m_recentFiles.Files().at(i));
+            if (i < m_recentFiles.Files().size()) {
+                const QString strPath = m_recentFiles.Files().at(i); // the list changes while opening
+                OpenDocumentFile(strPath);
+            }
         });
         m_recentActions.append(pRecent);
     }
@@ -511,9 +513,6 @@ void CMainFrame::UpdateCommandStates()
     m_pSortPane->setEnabled(pFrame != nullptr);
     m_pSortPane->setText(pFrame ? pFrame->GetSortIndicator() : QStringLiteral(" "));
 
-    const QString strTitle = pFrame ? QStringLiteral("Provisio - %1").arg(pFrame->windowTitle()) : QStringLiteral("Provisio");
-    if (windowTitle() != strTitle)
-        setWindowTitle(strTitle);
     UpdateRecentFileActions();
     m_bInUpdate = false;
 }

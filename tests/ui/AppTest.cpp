@@ -1,0 +1,176 @@
+// Start-up, the start-up picture's closing rules and the About box.
+
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "UiTestSupport.h"
+#include "app/AboutDlg.h"
+#include "app/PvoApp.h"
+#include "app/SplashWnd.h"
+
+TEST(SplashRule, StrictlyMoreThan2000MillisecondsAcrossAWrap)
+{
+    const struct {
+        std::uint32_t dwShown;
+        std::uint32_t dwNow;
+        bool bDue;
+    } cases[] = {
+        {1000, 1000, false},
+        {1000, 3000, false},           // exactly 2000 is not enough
+        {1000, 3001, true},
+        {0xFFFFFF00u, 0x00000100u, false}, // wrapped, 512 ms later
+        {0xFFFFFF00u, 0x000006D0u, false}, // wrapped, exactly 2000 ms later
+        {0xFFFFFF00u, 0x000006D1u, true},  // wrapped, 2001 ms later
+        {0xFFFFF000u, 0xFFFFF7D0u, false},
+        {0xFFFFF000u, 0xFFFFF7D1u, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPvoApp::IsSplashDue(c.dwNow, c.dwShown), c.bDue) << std::hex << c.dwShown << " -> " << c.dwNow;
+}
+
+namespace {
+
+// Start-up with a tick counter the test turns by hand, fake prompts and no
+// recent files unless the test adds them.
+class CStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
+        auto pPrompts = std::make_unique<CFakePrompts>();
+        m_pPrompts = pPrompts.get();
+        m_pApp = std::make_unique<CPvoApp>(std::move(pPrompts), [this] { return m_dwTick; });
+    }
+    void TearDown() override
+    {
+        m_pApp.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
+    }
+    static void AddRecent(const QString& strPath)
+    {
+        QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
+        CRecentFileList(settings).Add(strPath);
+    }
+
+    std::uint32_t m_dwTick = 0xFFFFF900u; // wraps during the splash
+    CFakePrompts* m_pPrompts = nullptr;
+    std::unique_ptr<CPvoApp> m_pApp;
+};
+
+} // namespace
+
+TEST_F(CStartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
+{
+    ASSERT_TRUE(m_pApp->InitInstance({}));
+    EXPECT_TRUE(m_pApp->GetMainFrame()->isVisible());
+    EXPECT_TRUE(m_pApp->GetMainFrame()->GetDocuments().empty());
+    ASSERT_NE(m_pApp->GetSplash(), nullptr);
+    EXPECT_TRUE(m_pApp->GetSplash()->isVisible());
+    EXPECT_EQ(m_pApp->GetSplashTime(), 0xFFFFF900u);
+    m_dwTick += 2000; // wrapped past zero, exactly 2000 ms
+    EXPECT_TRUE(m_pApp->OnIdle());
+    EXPECT_NE(m_pApp->GetSplash(), nullptr);
+    m_dwTick += 1;
+    EXPECT_FALSE(m_pApp->OnIdle());
+    EXPECT_EQ(m_pApp->GetSplash(), nullptr);
+    EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
+}
+
+TEST_F(CStartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
+{
+    const auto closeBy = {0, 1, 2, 3, 4};
+    for (int nHow : closeBy) {
+        m_pApp = std::make_unique<CPvoApp>(std::make_unique<CFakePrompts>(), [this] { return m_dwTick; });
+        ASSERT_TRUE(m_pApp->InitInstance({}));
+        CSplashWnd* pSplash = m_pApp->GetSplash();
+        ASSERT_NE(pSplash, nullptr);
+        switch (nHow) {
+        case 0: QTest::mouseClick(pSplash, Qt::LeftButton); break;
+        case 1: QTest::mouseClick(pSplash, Qt::RightButton); break;
+        case 2: QTest::keyClick(pSplash, Qt::Key_A); break;
+        case 3: QTest::keyClick(pSplash, Qt::Key_Escape); break;
+        case 4: {
+            QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(pSplash, &focusOut);
+            break;
+        }
+        }
+        EXPECT_EQ(m_pApp->GetSplash(), nullptr) << nHow;
+        EXPECT_FALSE(pSplash->isVisible()) << nHow;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CStartupTest, AMiddleClickLeavesTheSplashUp)
+{
+    ASSERT_TRUE(m_pApp->InitInstance({}));
+    QTest::mouseClick(m_pApp->GetSplash(), Qt::MiddleButton);
+    EXPECT_NE(m_pApp->GetSplash(), nullptr);
+}
+
+TEST_F(CStartupTest, TheMostRecentPlanIsReopenedAndClosesTheSplash)
+{
+    AddRecent(TestDataPath(QStringLiteral("catalog.pvo")));
+    ASSERT_TRUE(m_pApp->InitInstance({}));
+    EXPECT_EQ(m_pApp->GetSplash(), nullptr);
+    ASSERT_EQ(m_pApp->GetMainFrame()->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pApp->GetMainFrame()->GetDocuments()[0]->GetTitle(), "catalog.pvo");
+    CChildFrame* pFrame = m_pApp->GetMainFrame()->GetActivePantryFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->isMaximized());
+}
+
+TEST_F(CStartupTest, AMissingRecentPlanIsDroppedSilently)
+{
+    QTemporaryDir dir;
+    const QString strGone = dir.filePath(QStringLiteral("deleted.pvo"));
+    AddRecent(strGone);
+    ASSERT_TRUE(m_pApp->InitInstance({}));
+    EXPECT_TRUE(m_pApp->GetMainFrame()->GetDocuments().empty());
+    EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
+    EXPECT_TRUE(m_pApp->GetRecentFiles().Files().isEmpty());
+    EXPECT_EQ(m_pApp->GetMainFrame()->GetMenuBarKind(), CMainFrame::MenuBarKind::NoDocument);
+}
+
+TEST_F(CStartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
+{
+    QTemporaryDir dir;
+    const QString strCopy = dir.filePath(QStringLiteral("named.pvo"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("catalog.pvo")), strCopy));
+    AddRecent(TestDataPath(QStringLiteral("catalog.pvo")));
+    ASSERT_TRUE(m_pApp->InitInstance({strCopy, dir.filePath(QStringLiteral("missing.pvo"))}));
+    ASSERT_EQ(m_pApp->GetMainFrame()->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pApp->GetMainFrame()->GetDocuments()[0]->GetTitle(), "named.pvo");
+    // A file the person named is reported when it cannot be opened.
+    ASSERT_EQ(m_pPrompts->m_errors.size(), 1);
+    EXPECT_TRUE(m_pPrompts->m_errors[0].contains(QStringLiteral("missing.pvo")));
+}
+
+TEST_F(CStartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROVISIO_TEST_DATA "/catalog/small.pvm"), dir.filePath(QStringLiteral("supermarket.pvm"))));
+    const QString strOld = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const bool bStarted = m_pApp->InitInstance({});
+    QDir::setCurrent(strOld);
+    ASSERT_TRUE(bStarted);
+    EXPECT_EQ(m_pApp->GetTemplateCatalog().GetFoodstuffCount(), 5);
+    CPvoDoc* pDoc = m_pApp->GetMainFrame()->NewDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetMarket().GetFoodstuffCount(), 5);
+    EXPECT_EQ(pDoc->GetTitle(), "Provisio1");
+}
+
+TEST(AboutBox, TitleVersionAndWhiteBackground)
+{
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Provisio"));
+    auto* pContact = dialog.findChild<QLabel*>(QStringLiteral("contact"));
+    ASSERT_NE(pContact, nullptr);
+    EXPECT_TRUE(pContact->text().startsWith(QStringLiteral("Version 2.03\n")));
+    const QImage image = dialog.grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::white));
+}

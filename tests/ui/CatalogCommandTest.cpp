@@ -1,0 +1,218 @@
+// The catalog commands of a pantry window, answered through the prompts.
+
+#include <QLineEdit>
+
+#include "UiTestSupport.h"
+
+TEST_F(CMainFrameTest, NewAisleOpensItsLabelAndTypingNamesIt)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionNewAisle").trigger();
+    QTreeWidgetItem* pNode = Tree().GetSelectedNode();
+    ASSERT_NE(pNode, nullptr);
+    const std::int32_t id = CLeftView::NodeId(pNode);
+    EXPECT_LT(id, 0);
+    EXPECT_EQ(pNode->parent(), nullptr);
+    EXPECT_EQ(pNode->text(0), QStringLiteral("Untitled Aisle"));
+    ASSERT_NE(doc.GetMarket().FindAisle(id), nullptr);
+    auto* pEditor = qobject_cast<QLineEdit*>(Tree().indexWidget(Tree().currentIndex()));
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->selectAll();
+    QTest::keyClicks(pEditor, QStringLiteral("Cellar"));
+    QTest::keyClick(pEditor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
+    EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_strName, "Cellar");
+    EXPECT_EQ(Labels(Tree()).first(3), QStringList({"Baking", "  Beans", "  Cocoa"}));
+    EXPECT_EQ(Tree().FindNode(id)->text(0), QStringLiteral("Cellar"));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({CPvoHint::HINT_AISLE_ADDED, CPvoHint::HINT_NAME_CHANGED}));
+    // The new aisle is what the form shows, so it can be deleted at once.
+    EXPECT_EQ(Frame().GetPvoView()->m_pAisle, doc.GetMarket().FindAisle(id));
+    EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
+}
+
+TEST_F(CMainFrameTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionNewAisle").trigger();
+    const std::int32_t id = Tree().GetSelectedId();
+    auto* pEditor = qobject_cast<QLineEdit*>(Tree().indexWidget(Tree().currentIndex()));
+    ASSERT_NE(pEditor, nullptr);
+    QTest::keyClick(pEditor, Qt::Key_Escape);
+    EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_strName, "Untitled Aisle");
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({CPvoHint::HINT_AISLE_ADDED}));
+}
+
+TEST_F(CMainFrameTest, NewItemTakesTheFirstShownPriority)
+{
+    const struct {
+        std::int32_t nMask;
+        std::int32_t nPriority;
+    } cases[] = {{7, 1}, {1, 1}, {6, 2}, {2, 2}, {4, 4}};
+    for (const auto& c : cases) {
+        CPvoDoc& doc = OpenCatalog();
+        doc.SetShownPriorities(c.nMask);
+        doc.UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED, 0);
+        Action("actionNewItem").trigger();
+        const std::int32_t id = Tree().GetSelectedId();
+        CFoodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
+        ASSERT_NE(pFood, nullptr) << c.nMask;
+        EXPECT_LT(id, 0);
+        EXPECT_EQ(pFood->m_strName, "Untitled Item");
+        EXPECT_EQ(pFood->m_nPriority, c.nPriority) << c.nMask;
+        EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_nID, 0);
+        EXPECT_NE(doc.GetPantry().Find(id), nullptr);
+        EXPECT_EQ(Tree().GetSelectedNode()->parent(), nullptr);
+        EXPECT_EQ(Tree().GetSelectedNode()->data(0, Qt::UserRole + 1).toInt(), CLeftView::PriorityImage(c.nPriority));
+        EXPECT_NE(Tree().indexWidget(Tree().currentIndex()), nullptr) << "label is being edited";
+        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+        ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    }
+}
+
+TEST_F(CMainFrameTest, NewItemIsUnavailableWithNoPriorityShown)
+{
+    CPvoDoc& doc = OpenCatalog();
+    doc.OnShowSurvival();
+    doc.OnShowStandard();
+    doc.OnShowLuxury();
+    EXPECT_EQ(Tree().topLevelItemCount(), 3); // the aisles only
+    EXPECT_FALSE(Action("actionNewItem").isEnabled());
+    const std::int32_t nBefore = doc.GetMarket().GetFoodstuffCount();
+    Frame().OnNewItem();
+    EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), nBefore);
+}
+
+TEST_F(CMainFrameTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
+{
+    const struct {
+        std::int32_t id;
+        bool bAsks;
+        bool bAnswer;
+        bool bDeleted;
+    } cases[] = {
+        {301, false, false, true}, // Salt: no purchases
+        {101, true, false, false}, // Wheat: 5 lb stored, No
+        {101, true, true, true},   // Wheat: Yes
+    };
+    for (const auto& c : cases) {
+        CPvoDoc& doc = OpenCatalog();
+        m_recorder.m_entries.clear();
+        m_prompts.m_questions.clear();
+        m_prompts.m_warnings.clear();
+        Select(Tree(), c.id);
+        const std::string strName = doc.GetMarket().FindFoodstuff(c.id)->m_strName;
+        if (c.bAsks)
+            m_prompts.m_yesNo.push_back(c.bAnswer);
+        Action("actionDeleteItem").trigger();
+        if (c.bAsks) {
+            ASSERT_EQ(m_prompts.m_questions.size(), 1);
+            EXPECT_EQ(m_prompts.m_questions[0],
+                      QStringLiteral("You currently have %1 in your pantry.\nDeleting it will destroy your purchase "
+                                     "history.\nAre you sure you want to delete it?")
+                          .arg(QString::fromStdString(strName)));
+            EXPECT_TRUE(m_prompts.m_warnings[0]);
+        } else {
+            EXPECT_TRUE(m_prompts.m_questions.isEmpty());
+        }
+        EXPECT_EQ(doc.GetMarket().FindFoodstuff(c.id) == nullptr, c.bDeleted) << c.id;
+        EXPECT_EQ(doc.GetPantry().Find(c.id) == nullptr, c.bDeleted) << c.id;
+        EXPECT_EQ(Tree().FindNode(c.id) == nullptr, c.bDeleted) << c.id;
+        if (c.bDeleted) {
+            EXPECT_EQ(m_recorder.ChangeCodes(),
+                      std::vector<std::int32_t>({CPvoHint::HINT_ITEM_DELETED, CPvoHint::HINT_DOCUMENT_CHANGED}));
+            // The form was re-pointed before the foodstuff went.
+            const CFoodstuff* pShown = Frame().GetPvoView()->m_pFoodstuff;
+            EXPECT_TRUE(pShown == nullptr || pShown->m_nID != c.id);
+        } else {
+            EXPECT_TRUE(m_recorder.ChangeCodes().empty());
+        }
+        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+        if (!doc.IsModified())
+            m_prompts.m_saveAnswers.clear();
+        ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    }
+}
+
+TEST_F(CMainFrameTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingForm)
+{
+    CPvoDoc& doc = OpenCatalog();
+    doc.OnShowLuxury(); // Cocoa (Luxury) has no node now
+    // A report row of a foodstuff the tree does not show: the form takes it directly.
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, 102);
+    ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    Action("actionDeleteItem").trigger();
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(102), nullptr);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
+}
+
+TEST_F(CMainFrameTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionNewWindow").trigger();
+    Select(Tree(), 5);
+    m_recorder.m_entries.clear();
+    m_prompts.m_yesNo.push_back(true);
+    Action("actionDeleteAisle").trigger();
+    ASSERT_EQ(m_prompts.m_questions.size(), 1);
+    EXPECT_EQ(m_prompts.m_questions[0], QStringLiteral("You are about to permanently delete an Aisle.\nAny Items in "
+                                                       "the Aisle will move to the top level.\nDelete the Aisle?"));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({5, 5, 5, 9, 6}));
+    for (const CRecordingView::Entry& e : m_recorder.m_entries) {
+        if (e.nType != CPvoHint::HINT_SELECT) {
+            EXPECT_EQ(e.pSender, nullptr);
+        }
+    }
+    EXPECT_EQ(doc.GetMarket().FindAisle(5), nullptr);
+    for (std::int32_t id : {101, 102, 103})
+        EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_nID, 0) << id;
+    for (CChildFrame* pFrame : m_pMain->GetPantryFrames(doc)) {
+        EXPECT_EQ(Labels(*pFrame->GetLeftView()),
+                  QStringList({"Canned", "  Peaches", "  Zucchini", "  apple", "Empty", "Beans", "Cocoa", "Honey",
+                               "Salt", "Wheat"}));
+        EXPECT_NE(pFrame->GetPvoView()->m_pAisle, nullptr);
+        EXPECT_NE(pFrame->GetPvoView()->m_pAisle->m_nID, 5);
+    }
+}
+
+TEST_F(CMainFrameTest, DeleteAisleAnsweredNoChangesNothing)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Select(Tree(), 5);
+    m_recorder.m_entries.clear();
+    m_prompts.m_yesNo.push_back(false);
+    Action("actionDeleteAisle").trigger();
+    EXPECT_NE(doc.GetMarket().FindAisle(5), nullptr);
+    EXPECT_EQ(doc.GetMarket().FindAisle(5)->GetFoodstuffCount(), 3);
+    EXPECT_TRUE(m_recorder.m_entries.empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CMainFrameTest, DeleteAisleNeedsAnAisleAndNoFoodstuff)
+{
+    OpenCatalog();
+    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled()); // nothing selected
+    Select(Tree(), 101);
+    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
+    Select(Tree(), 8);
+    EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
+    Tree().clearSelection(); // the form now shows the top level
+    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
+    Frame().OnDeleteAisle(); // does nothing, asks nothing
+    EXPECT_TRUE(m_prompts.m_questions.isEmpty());
+}
+
+TEST_F(CMainFrameTest, KeyboardShortcutsReachTheCatalogCommands)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Tree().setFocus();
+    const std::int32_t nBefore = doc.GetMarket().GetFoodstuffCount();
+    QTest::keyClick(&Tree(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), nBefore + 1);
+    QTest::keyClick(Tree().indexWidget(Tree().currentIndex()), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    Select(Tree(), 301);
+    Tree().setFocus();
+    QTest::keyClick(&Tree(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(301), nullptr);
+}

@@ -1,0 +1,279 @@
+// The catalog tree: its order, its selection broadcast, in-place renaming and its
+// reaction to every update hint, with two windows on the same plan.
+
+#include <QLineEdit>
+
+#include "UiTestSupport.h"
+
+namespace {
+const QStringList kByItem = {"Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches", "  Zucchini",
+                             "  apple", "Empty", "Honey", "Salt"};
+}
+
+TEST_F(CMainFrameTest, TreeIsSortedByItemAisleFirstBytewise)
+{
+    OpenCatalog();
+    EXPECT_EQ(Labels(Tree()), kByItem);
+    EXPECT_EQ(Tree().GetSelectedNode(), nullptr);
+}
+
+TEST_F(CMainFrameTest, SortByPriorityOrdersFoodstuffsByPriorityThenName)
+{
+    OpenCatalog();
+    Frame().OnSortByPriority();
+    EXPECT_EQ(Labels(Tree()), QStringList({"Baking", "  Beans", "  Wheat", "  Cocoa", "Canned", "  Peaches",
+                                           "  Zucchini", "  apple", "Empty", "Salt", "Honey"}));
+    Frame().OnSortByItem();
+    EXPECT_EQ(Labels(Tree()), kByItem);
+}
+
+TEST_F(CMainFrameTest, CompareNodesTable)
+{
+    OpenCatalog();
+    const struct {
+        std::int32_t a;
+        std::int32_t b;
+        int nMode;
+        int nExpected;
+    } cases[] = {
+        {5, 3, 0, -1},      // aisles by name: Baking < Canned
+        {3, 3, 0, 0},       // an aisle and itself
+        {5, 301, 0, -1},    // aisle before foodstuff
+        {301, 5, 0, 1},     // foodstuff after aisle
+        {202, 203, 0, -1},  // Zucchini < apple as bytes
+        {101, 102, 1, -1},  // Survival before Luxury
+        {102, 103, 1, 1},   // Luxury after Survival
+        {101, 103, 1, 1},   // equal priorities: Wheat after Beans
+        {101, 103, 7, 0},   // unknown mode: equal
+        {999, 101, 0, 0},   // stray and foodstuff
+        {999, 5, 0, 1},     // stray after aisle
+        {5, 999, 0, -1},    // aisle before stray
+    };
+    for (const auto& c : cases) {
+        Tree().SortSubtree(c.nMode, nullptr);
+        EXPECT_EQ(Tree().CompareNodes(c.a, c.b), c.nExpected) << c.a << " vs " << c.b << " mode " << c.nMode;
+    }
+}
+
+TEST_F(CMainFrameTest, NodeImagesFollowPriority)
+{
+    EXPECT_EQ(CLeftView::PriorityImage(1), 1);
+    EXPECT_EQ(CLeftView::PriorityImage(2), 2);
+    EXPECT_EQ(CLeftView::PriorityImage(4), 3);
+    // A priority no menu offers gets no picture rather than a wrong one.
+    EXPECT_EQ(CLeftView::PriorityImage(3), -1);
+    EXPECT_EQ(CLeftView::PriorityImage(0), -1);
+    for (int nImage = 0; nImage < 4; ++nImage)
+        EXPECT_FALSE(CLeftView::NodeIcon(nImage).isNull()) << nImage;
+}
+
+TEST_F(CMainFrameTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
+{
+    OpenCatalog();
+    Select(Tree(), 101);
+    ASSERT_FALSE(m_recorder.m_entries.empty());
+    EXPECT_EQ(m_recorder.m_entries.back().nType, CPvoHint::HINT_SELECT);
+    EXPECT_EQ(m_recorder.m_entries.back().nID, 101);
+    EXPECT_EQ(m_recorder.m_entries.back().pSender, &Tree());
+    ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_strName, "Wheat");
+    EXPECT_EQ(Frame().GetPvoView()->m_pAisle->m_nID, 5);
+    EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
+    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
+
+    Select(Tree(), 5);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
+    EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
+}
+
+TEST_F(CMainFrameTest, ASelectionInOneWindowIsFollowedByTheOther)
+{
+    OpenCatalog();
+    CLeftView& first = Tree();
+    Action("actionNewWindow").trigger();
+    CChildFrame& second = Frame();
+    ASSERT_NE(second.GetLeftView(), &first);
+    Select(*second.GetLeftView(), 202);
+    ASSERT_NE(first.GetSelectedNode(), nullptr);
+    EXPECT_EQ(CLeftView::NodeId(first.GetSelectedNode()), 202);
+    EXPECT_TRUE(first.GetSelectedNode()->parent()->isExpanded());
+    // The first window's form follows through its own tree.
+    ASSERT_NE(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetPvoView()->m_pFoodstuff->m_nID, 202);
+}
+
+TEST_F(CMainFrameTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionNewWindow").trigger();
+    const QList<CChildFrame*> frames = m_pMain->GetPantryFrames(doc);
+    ASSERT_EQ(frames.size(), 2);
+    // Something else is active when a report row is double-clicked.
+    m_pMain->GetMdiArea()->setActiveSubWindow(frames[0]);
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, 301);
+    for (CChildFrame* pFrame : frames) {
+        EXPECT_EQ(pFrame->GetLeftView()->GetSelectedId(), 301);
+        ASSERT_NE(pFrame->GetPvoView()->m_pFoodstuff, nullptr);
+        EXPECT_EQ(pFrame->GetPvoView()->m_pFoodstuff->m_strName, "Salt");
+    }
+    // Activated in view order: the second window ends up in front.
+    EXPECT_EQ(m_pMain->GetMdiArea()->currentSubWindow(), frames[1]);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CMainFrameTest, RenamingInPlaceRenamesResortsAndBroadcasts)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionNewWindow").trigger();
+    CLeftView& tree = Tree();
+    CLeftView& other = *m_pMain->GetPantryFrames(doc).first()->GetLeftView();
+    tree.EditNode(tree.FindNode(103));
+    auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->selectAll();
+    QTest::keyClicks(pEditor, QStringLiteral("Yeast"));
+    QTest::keyClick(pEditor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_strName, "Yeast");
+    EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
+    EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
+    EXPECT_EQ(Labels(other).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({CPvoHint::HINT_NAME_CHANGED}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CMainFrameTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
+{
+    CPvoDoc& doc = OpenCatalog();
+    CLeftView& tree = Tree();
+    tree.EditNode(tree.FindNode(3));
+    auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
+    ASSERT_NE(pEditor, nullptr);
+    QTest::keyClicks(pEditor, QStringLiteral("Tins"));
+    QTest::keyClick(pEditor, Qt::Key_Escape);
+    EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_strName, "Canned");
+    EXPECT_TRUE(m_recorder.ChangeCodes().empty());
+
+    tree.EditNode(tree.FindNode(3));
+    pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
+    ASSERT_NE(pEditor, nullptr);
+    pEditor->clear();
+    QTest::keyClick(pEditor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
+    EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_strName, "");
+    EXPECT_EQ(tree.FindNode(3)->text(0), QString());
+    // An aisle with no name sorts first among the aisles.
+    EXPECT_EQ(CLeftView::NodeId(tree.topLevelItem(0)), 3);
+}
+
+TEST_F(CMainFrameTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
+{
+    CPvoDoc& doc = OpenCatalog();
+    doc.OnShowLuxury(); // Survival and Standard shown
+    Action("actionNewWindow").trigger();
+    const QList<CChildFrame*> frames = m_pMain->GetPantryFrames(doc);
+    CFoodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
+    pWheat->m_nPriority = CFoodstuff::PRIORITY_LUXURY;
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    for (CChildFrame* pFrame : frames)
+        EXPECT_EQ(pFrame->GetLeftView()->FindNode(101), nullptr);
+
+    // Shown again: back under its aisle in alphabetical place, with its picture.
+    pWheat->m_nPriority = CFoodstuff::PRIORITY_STANDARD;
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    for (CChildFrame* pFrame : frames) {
+        QTreeWidgetItem* pNode = pFrame->GetLeftView()->FindNode(101);
+        ASSERT_NE(pNode, nullptr);
+        EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 5);
+        EXPECT_EQ(pNode->parent()->indexOfChild(pNode), 1); // Beans, Wheat
+        EXPECT_EQ(pNode->data(0, Qt::UserRole + 1).toInt(), CLeftView::IMAGE_STANDARD);
+    }
+}
+
+TEST_F(CMainFrameTest, MovingTheSelectedFoodstuffKeepsItSelectedUnderItsNewAisle)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Select(Tree(), 201);
+    CMarket& market = doc.GetMarket();
+    market.MoveFoodstuff(market.FindFoodstuff(201), market.FindAisle(8));
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_MOVED, 201);
+    QTreeWidgetItem* pNode = Tree().FindNode(201);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 8);
+    EXPECT_EQ(Tree().GetSelectedNode(), pNode);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, market.FindFoodstuff(201));
+}
+
+TEST_F(CMainFrameTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelection)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Select(Tree(), 302);
+    m_recorder.m_entries.clear();
+    Action("actionShowLuxury").trigger();
+    EXPECT_EQ(Tree().FindNode(302), nullptr);
+    EXPECT_EQ(Tree().FindNode(102), nullptr);
+    EXPECT_EQ(Tree().GetSelectedNode(), nullptr);
+    // The form is told "nothing" (inside the broadcast of the new mask) and shows
+    // the top level.
+    ASSERT_EQ(m_recorder.m_entries.size(), 2u);
+    EXPECT_EQ(m_recorder.m_entries[0].nType, CPvoHint::HINT_SELECT);
+    EXPECT_EQ(m_recorder.m_entries[0].nID, 0);
+    EXPECT_EQ(m_recorder.m_entries[0].pSender, &Tree());
+    EXPECT_EQ(m_recorder.m_entries[1].nType, CPvoHint::HINT_PRIORITIES_CHANGED);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetPvoView()->m_pAisle, doc.GetMarket().FindAisle(0));
+}
+
+TEST_F(CMainFrameTest, HidingAPriorityKeepsAShownSelection)
+{
+    OpenCatalog();
+    Select(Tree(), 101);
+    m_recorder.m_entries.clear();
+    Action("actionShowLuxury").trigger();
+    ASSERT_NE(Tree().GetSelectedNode(), nullptr);
+    EXPECT_EQ(Tree().GetSelectedId(), 101);
+    // The rebuild itself is not a new selection.
+    EXPECT_EQ(m_recorder.m_entries.size(), 1u);
+    EXPECT_EQ(Labels(Tree()).mid(0, 3), QStringList({"Baking", "  Beans", "  Wheat"}));
+}
+
+TEST_F(CMainFrameTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
+{
+    CPvoDoc& doc = OpenCatalog();
+    CMarket& market = doc.GetMarket();
+    market.AddAisle(std::make_unique<CAisle>(-40, "Attic"));
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_ADDED, -40);
+    auto pFood = std::make_unique<CFoodstuff>(-20000);
+    pFood->m_strName = "Cider";
+    pFood->m_nPriority = CFoodstuff::PRIORITY_STANDARD;
+    market.FindAisle(0)->AddFoodstuff(std::move(pFood));
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_ADDED, -20000);
+    EXPECT_EQ(Labels(Tree()), QStringList({"Attic", "Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
+                                           "  Zucchini", "  apple", "Empty", "Cider", "Honey", "Salt"}));
+    // Identifiers that name nothing add nothing.
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_ADDED, 5);
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_ADDED, 101);
+    EXPECT_EQ(Labels(Tree()).size(), 13);
+
+    Select(Tree(), -20000);
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_DELETED, -20000);
+    EXPECT_EQ(Tree().FindNode(-20000), nullptr);
+    // The selection moved on to the next node and the form followed it.
+    EXPECT_EQ(Tree().GetSelectedId(), 302);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_nID, 302);
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_DELETED, -40);
+    EXPECT_EQ(Tree().FindNode(-40), nullptr);
+}
+
+TEST_F(CMainFrameTest, CollapseAllClosesAislesAndLeavesTopLevelFoodstuffs)
+{
+    OpenCatalog();
+    Frame().OnExpandAll();
+    EXPECT_TRUE(Tree().FindNode(5)->isExpanded());
+    EXPECT_TRUE(Tree().FindNode(3)->isExpanded());
+    Frame().OnCollapseAll();
+    for (int i = 0; i < Tree().topLevelItemCount(); ++i)
+        EXPECT_FALSE(Tree().topLevelItem(i)->isExpanded());
+    EXPECT_EQ(Labels(Tree()), kByItem);
+}

@@ -1,0 +1,191 @@
+// Opening, saving and closing plans through the main window, and the recent-file list.
+
+#include <QFile>
+#include <QMenu>
+
+#include "UiTestSupport.h"
+
+TEST_F(CMainFrameTest, ClosingAModifiedPlanAsksToSave)
+{
+    const struct {
+        CPrompts::SaveAnswer answer;
+        bool bClosed;
+        bool bWritten;
+    } cases[] = {
+        {CPrompts::SaveAnswer::Save, true, true},
+        {CPrompts::SaveAnswer::Discard, true, false},
+        {CPrompts::SaveAnswer::Cancel, false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        CPvoDoc* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
+        ASSERT_NE(pDoc, nullptr);
+        // Saved under a new name so the fixture stays as it is.
+        const QString strTarget = m_dir.filePath(QStringLiteral("plan%1.pvo").arg(++n));
+        m_prompts.m_strSaveName = strTarget;
+        ASSERT_TRUE(m_pMain->SaveDocumentAs(*pDoc));
+        QFile::remove(strTarget);
+        Action("actionNewWindow").trigger();
+        Action("actionShowLuxury").trigger();
+        ASSERT_TRUE(pDoc->IsModified());
+        m_prompts.m_saveAnswers.push_back(c.answer);
+        // The close box of one window closes the whole plan.
+        Frame().close();
+        EXPECT_EQ(m_prompts.m_saveQuestions.last(), QStringLiteral("plan%1.pvo").arg(n));
+        EXPECT_EQ(m_pMain->GetDocuments().empty(), c.bClosed);
+        EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), c.bClosed ? 0 : 2);
+        EXPECT_EQ(QFile::exists(strTarget), c.bWritten);
+        if (!c.bClosed) {
+            m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+            ASSERT_TRUE(m_pMain->CloseDocument(*pDoc));
+        }
+    }
+}
+
+TEST_F(CMainFrameTest, ClosingAnUnmodifiedPlanAsksNothing)
+{
+    OpenCatalog();
+    Action("actionClose").trigger();
+    EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
+    EXPECT_TRUE(m_pMain->GetDocuments().empty());
+    m_pMain->UpdateCommandStates();
+    EXPECT_EQ(m_pMain->GetMenuBarKind(), CMainFrame::MenuBarKind::NoDocument);
+}
+
+TEST_F(CMainFrameTest, AFailedSaveIsReportedAndKeepsThePlanModified)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionShowLuxury").trigger();
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
+    Action("actionSaveAs").trigger();
+    ASSERT_EQ(m_prompts.m_errors.size(), 1);
+    EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("plan.pvo"))) << m_prompts.m_errors[0].toStdString();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), CatalogCopy().toStdString());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("catalog.pvo"));
+}
+
+TEST_F(CMainFrameTest, AFailedSaveWhileClosingKeepsThePlanOpen)
+{
+    CPvoDoc* pDoc = m_pMain->NewDocument();
+    ASSERT_NE(pDoc, nullptr);
+    Action("actionShowStandard").trigger();
+    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
+    Action("actionClose").trigger();
+    EXPECT_EQ(m_prompts.m_proposed, QStringList({"Provisio1.pvo"}));
+    EXPECT_EQ(m_prompts.m_errors.size(), 1);
+    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(pDoc->IsModified());
+    // Cancelling the file dialog keeps it open too.
+    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+    m_prompts.m_strSaveName.clear();
+    EXPECT_FALSE(m_pMain->CloseDocument(*pDoc));
+    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+}
+
+TEST_F(CMainFrameTest, SaveAsAddsTheExtensionAndRetitlesTheWindows)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Action("actionNewWindow").trigger();
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("home"));
+    Action("actionSaveAs").trigger();
+    EXPECT_EQ(m_prompts.m_proposed, QStringList({CatalogCopy()}));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("home.pvo"))));
+    EXPECT_EQ(doc.GetTitle(), "home.pvo");
+    QStringList titles;
+    for (CChildFrame* pFrame : m_pMain->GetPantryFrames(doc))
+        titles.append(pFrame->windowTitle());
+    EXPECT_EQ(titles, QStringList({"home.pvo:1", "home.pvo:2"}));
+    EXPECT_EQ(m_pRecent->Files().first(), m_dir.filePath(QStringLiteral("home.pvo")));
+    EXPECT_EQ(m_pMain->windowTitle(), QStringLiteral("Provisio - [home.pvo:2]"));
+}
+
+TEST_F(CMainFrameTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
+{
+    CMarket& market = m_template;
+    market.AddAisle(std::make_unique<CAisle>(4, "Grains"));
+    for (std::int32_t id = 101; id <= 130; ++id) {
+        auto pFood = std::make_unique<CFoodstuff>(id);
+        pFood->m_strName = "Food " + std::to_string(id);
+        pFood->m_nPriority = id % 2 ? CFoodstuff::PRIORITY_SURVIVAL : CFoodstuff::PRIORITY_LUXURY;
+        market.AddFoodstuff(std::move(pFood), market.FindAisle(4));
+    }
+    int nWindowsDuringSetup = -1;
+    m_pMain->SetSetupDialogMaker([&](CPvoDoc&, QWidget* pParent) {
+        nWindowsDuringSetup = static_cast<int>(m_pMain->GetMdiArea()->subWindowList().size());
+        auto* pDialog = new QDialog(pParent);
+        pDialog->setWindowTitle(QStringLiteral("Setup"));
+        return pDialog;
+    });
+    m_prompts.m_nModalResult = QDialog::Rejected;
+    CPvoDoc* pFirst = m_pMain->NewDocument();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(nWindowsDuringSetup, 0);
+    EXPECT_EQ(m_prompts.m_modalTitles, QStringList({"Setup"}));
+    EXPECT_EQ(pFirst->GetTitle(), "Provisio1");
+    EXPECT_EQ(pFirst->GetPantry().GetItemCount(), 30u);
+    EXPECT_EQ(pFirst->GetShownPriorities(), 1);
+    EXPECT_FALSE(pFirst->IsModified()); // Setup cancelled
+    EXPECT_EQ(Tree().FindNode(4)->childCount(), 15);
+
+    m_prompts.m_nModalResult = QDialog::Accepted;
+    CPvoDoc* pSecond = m_pMain->NewDocument();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->GetTitle(), "Provisio2");
+    EXPECT_TRUE(pSecond->IsModified()); // Setup confirmed
+    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+}
+
+TEST_F(CMainFrameTest, OpeningAPlanThatIsOpenBringsItForward)
+{
+    CPvoDoc& doc = OpenCatalog();
+    EXPECT_EQ(m_pMain->OpenDocumentFile(CatalogCopy()), &doc);
+    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(CMainFrameTest, AFileThatIsNotAPlanIsReportedUnlessQuiet)
+{
+    const QString strBad = TestDataPath(QStringLiteral("not-a-plan.pvo"));
+    const QString strMissing = m_dir.filePath(QStringLiteral("gone.pvo"));
+    m_pRecent->Add(strBad);
+    m_pRecent->Add(strMissing);
+    EXPECT_EQ(m_pMain->OpenDocumentFile(strBad), nullptr);
+    ASSERT_EQ(m_prompts.m_errors.size(), 1);
+    EXPECT_TRUE(m_prompts.m_errors[0].contains(strBad)) << m_prompts.m_errors[0].toStdString();
+    EXPECT_EQ(m_pMain->OpenDocumentFile(strMissing, true), nullptr);
+    EXPECT_EQ(m_prompts.m_errors.size(), 1);
+    EXPECT_TRUE(m_pRecent->Files().isEmpty());
+    EXPECT_TRUE(m_pMain->GetDocuments().empty());
+}
+
+TEST_F(CMainFrameTest, RecentFilesKeepFourNewestFirst)
+{
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.append(m_dir.filePath(QStringLiteral("p%1.pvo").arg(i)));
+        m_pRecent->Add(paths.last());
+    }
+    EXPECT_EQ(m_pRecent->Files(), QStringList({paths[4], paths[3], paths[2], paths[1]}));
+    // Opening an entry again moves it up instead of listing it twice.
+    m_pRecent->Add(paths[2]);
+    EXPECT_EQ(m_pRecent->Files(), QStringList({paths[2], paths[4], paths[3], paths[1]}));
+    // The list lives in the settings.
+    CRecentFileList reread(*m_pSettings);
+    EXPECT_EQ(reread.Files(), m_pRecent->Files());
+    EXPECT_EQ(m_pSettings->value(QStringLiteral("Recent File List/File1")).toString(), paths[2]);
+
+    // The File menu shows them numbered; choosing a missing one drops it.
+    m_pMain->UpdateCommandStates();
+    QAction* pFirst = m_pMain->findChild<QAction*>(QStringLiteral("actionRecentFile1"));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(pFirst->isVisible());
+    EXPECT_EQ(pFirst->text(), QStringLiteral("&1 ") + paths[2]);
+    pFirst->trigger();
+    EXPECT_EQ(m_pRecent->Files(), QStringList({paths[4], paths[3], paths[1]}));
+    EXPECT_EQ(m_prompts.m_errors.size(), 1);
+    m_pMain->UpdateCommandStates();
+    EXPECT_FALSE(m_pMain->findChild<QAction*>(QStringLiteral("actionRecentFile4"))->isVisible());
+}

@@ -1,0 +1,202 @@
+#pragma once
+// What the desktop tests share: prompts answered by the test, a view that records
+// every hint it is given, and a main window on a scratch settings file.
+
+#include <QDialog>
+#include <QFile>
+#include <QMdiArea>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/RecentFileList.h"
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "document/PvoView.h"
+#include "model/Clock.h"
+#include "model/Market.h"
+#include "model/Random.h"
+#include "ui/ChildFrame.h"
+#include "ui/LeftView.h"
+#include "ui/MainFrame.h"
+#include "ui/Prompts.h"
+#include "ui/PvoView.h"
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& strText, std::ostream* pOut)
+{
+    *pOut << '"' << strText.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* pOut)
+{
+    *pOut << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+// Answers come from queues the test fills; a question nobody expected fails the test.
+class CFakePrompts : public CPrompts {
+public:
+    bool AskYesNo(QWidget*, const QString& strText, bool bWarning) override
+    {
+        m_questions.append(strText);
+        m_warnings.push_back(bWarning);
+        if (m_yesNo.empty()) {
+            ADD_FAILURE() << "unexpected question: " << strText.toStdString();
+            return false;
+        }
+        const bool b = m_yesNo.front();
+        m_yesNo.pop_front();
+        return b;
+    }
+    SaveAnswer AskSaveChanges(QWidget*, const QString& strTitle) override
+    {
+        m_saveQuestions.append(strTitle);
+        if (m_saveAnswers.empty()) {
+            ADD_FAILURE() << "unexpected save question for " << strTitle.toStdString();
+            return SaveAnswer::Cancel;
+        }
+        const SaveAnswer a = m_saveAnswers.front();
+        m_saveAnswers.pop_front();
+        return a;
+    }
+    void ShowError(QWidget*, const QString& strText) override { m_errors.append(strText); }
+    QString GetOpenFileName(QWidget*, const QString&) override { return m_strOpenName; }
+    QString GetSaveFileName(QWidget*, const QString& strProposed, const QString&) override
+    {
+        m_proposed.append(strProposed);
+        return m_strSaveName;
+    }
+    int RunModal(QDialog& dlg) override
+    {
+        m_modalTitles.append(dlg.windowTitle());
+        return m_nModalResult;
+    }
+
+    std::deque<bool> m_yesNo;
+    std::deque<SaveAnswer> m_saveAnswers;
+    QString m_strOpenName;
+    QString m_strSaveName;
+    int m_nModalResult = QDialog::Rejected;
+    QStringList m_questions;
+    std::vector<bool> m_warnings;
+    QStringList m_saveQuestions;
+    QStringList m_errors;
+    QStringList m_proposed;
+    QStringList m_modalTitles;
+};
+
+// Attached last, it sees every broadcast after the windows have.
+class CRecordingView : public IPvoView {
+public:
+    struct Entry {
+        IPvoView* pSender;
+        std::int32_t nType;
+        std::int32_t nID;
+    };
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override
+    {
+        if (pHint)
+            m_entries.push_back({pSender, pHint->m_nType, pHint->m_nID});
+    }
+    // The codes received, leaving out selections.
+    std::vector<std::int32_t> ChangeCodes() const
+    {
+        std::vector<std::int32_t> codes;
+        for (const Entry& e : m_entries)
+            if (e.nType != CPvoHint::HINT_SELECT)
+                codes.push_back(e.nType);
+        return codes;
+    }
+    std::vector<Entry> m_entries;
+};
+
+inline QString TestDataPath(const QString& strName)
+{
+    return QStringLiteral(PROVISIO_TEST_DATA "/ui/") + strName;
+}
+
+// A main window with fake prompts and its own settings file.
+class CMainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0));
+        Random::Reset();
+        ASSERT_TRUE(m_dir.isValid());
+        m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        m_pRecent = std::make_unique<CRecentFileList>(*m_pSettings);
+        m_pMain = std::make_unique<CMainFrame>(m_prompts, *m_pRecent, m_template);
+        m_pMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
+    }
+    void TearDown() override
+    {
+        m_pMain.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Clock::Unpin();
+    }
+
+    // Opens a scratch copy of the fixture plan (saves must never reach the fixture)
+    // and attaches a recorder after its windows.
+    QString CatalogCopy()
+    {
+        const QString strCopy = m_dir.filePath(QStringLiteral("catalog.pvo"));
+        if (!QFile::exists(strCopy)) {
+            EXPECT_TRUE(QFile::copy(TestDataPath(QStringLiteral("catalog.pvo")), strCopy));
+        }
+        QFile::setPermissions(strCopy, QFile::ReadOwner | QFile::WriteOwner);
+        return strCopy;
+    }
+    CPvoDoc& OpenCatalog()
+    {
+        CPvoDoc* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
+        EXPECT_NE(pDoc, nullptr) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
+        pDoc->AddView(&m_recorder);
+        return *pDoc;
+    }
+    CChildFrame& Frame()
+    {
+        CChildFrame* pFrame = m_pMain->GetActivePantryFrame();
+        EXPECT_NE(pFrame, nullptr);
+        return *pFrame;
+    }
+    CLeftView& Tree() { return *Frame().GetLeftView(); }
+    QAction& Action(const char* pszName)
+    {
+        m_pMain->UpdateCommandStates();
+        QAction* pAction = m_pMain->GetAction(QString::fromLatin1(pszName));
+        EXPECT_NE(pAction, nullptr) << pszName;
+        return *pAction;
+    }
+    // Selects the node of id as a click would.
+    void Select(CLeftView& tree, std::int32_t id)
+    {
+        QTreeWidgetItem* pNode = tree.FindNode(id);
+        ASSERT_NE(pNode, nullptr) << id;
+        tree.setCurrentItem(pNode);
+    }
+    // The labels of the tree in display order, children indented by two blanks.
+    static QStringList Labels(const CLeftView& tree)
+    {
+        QStringList labels;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            labels.append(tree.topLevelItem(i)->text(0));
+            for (int j = 0; j < tree.topLevelItem(i)->childCount(); ++j)
+                labels.append(QStringLiteral("  ") + tree.topLevelItem(i)->child(j)->text(0));
+        }
+        return labels;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QSettings> m_pSettings;
+    std::unique_ptr<CRecentFileList> m_pRecent;
+    CMarket m_template;
+    CFakePrompts m_prompts;
+    CRecordingView m_recorder;
+    std::unique_ptr<CMainFrame> m_pMain;
+};
