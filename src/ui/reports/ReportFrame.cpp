@@ -1,0 +1,135 @@
+#include "ui/reports/ReportFrame.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+
+#include "document/PvoDoc.h"
+#include "ui/reports/ReportInventory.h"
+#include "ui/reports/ReportPantryView.h"
+#include "ui/reports/ReportRotation.h"
+#include "ui/reports/ReportShopping.h"
+#include "ui/reports/ReportView.h"
+
+ReportFrame::ReportFrame(CMainFrame& mainFrame, CPvoDoc& doc, ReportWindowKind kind, const std::string& strTitle,
+                         CPrompts& prompts)
+    : CDocFrame(doc)
+    , m_mainFrame(mainFrame)
+    , m_kind(kind)
+{
+    setObjectName(QStringLiteral("reportWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
+    setWindowTitle(QString::fromStdString(strTitle));
+    m_pView = CreateView(kind, doc, prompts, this);
+    setWidget(m_pView);
+    resize(640, 420);
+    m_pView->OnInitialUpdate();
+    connect(m_pView, &ReportView::OrderChanged, &m_mainFrame, &CMainFrame::UpdateCommandStates);
+}
+
+ReportFrame::~ReportFrame()
+{
+    LetGoOfDocument();
+}
+
+CMainFrame::ReportWindowMaker ReportFrame::Maker(CPrompts& prompts)
+{
+    return [&prompts](CMainFrame& mainFrame, CPvoDoc& doc, ReportWindowKind kind,
+                      const std::string& strTitle) -> IReportWindow* {
+        auto* pFrame = new ReportFrame(mainFrame, doc, kind, strTitle, prompts);
+        mainFrame.AddDocumentWindow(pFrame);
+        pFrame->show();
+        mainFrame.GetMdiArea()->setActiveSubWindow(pFrame);
+        return pFrame;
+    };
+}
+
+ReportView* ReportFrame::CreateView(ReportWindowKind kind, CPvoDoc& doc, CPrompts& prompts, QWidget* pParent)
+{
+    switch (kind) {
+    case ReportWindowKind::Summary: return new ReportPantryView(doc, prompts, pParent);
+    case ReportWindowKind::ShoppingList: return new ReportShopping(doc, prompts, pParent);
+    case ReportWindowKind::PantryList: return new ReportInventory(doc, prompts, pParent);
+    case ReportWindowKind::Rotation: return new ReportRotation(doc, prompts, pParent);
+    }
+    return new ReportPantryView(doc, prompts, pParent);
+}
+
+QMenu* ReportFrame::GetSortMenu()
+{
+    return m_pView->GetSortMenu();
+}
+
+QString ReportFrame::GetSortIndicator() const
+{
+    return m_pView->GetStatusText();
+}
+
+void ReportFrame::OnFileExport()
+{
+    if (GetDocument())
+        m_pView->OnFileExport();
+}
+
+void ReportFrame::OnFilePrint()
+{
+    if (GetDocument())
+        m_pView->OnFilePrint(m_mainFrame.GetPrinter());
+}
+
+void ReportFrame::OnFilePrintPreview()
+{
+    if (GetDocument())
+        m_pView->OnFilePrintPreview(m_mainFrame.GetPrinter());
+}
+
+void ReportFrame::OnFilePrintDirect()
+{
+    if (GetDocument())
+        m_pView->OnFilePrintDirect(m_mainFrame.GetPrinter());
+}
+
+void ReportFrame::SetTitle(const std::string& strTitle)
+{
+    setWindowTitle(QString::fromStdString(strTitle));
+    m_mainFrame.UpdateCommandStates();
+}
+
+void ReportFrame::LetGoOfDocument()
+{
+    CPvoDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    m_pView->DetachDocument();
+    ForgetDocument();
+    pDoc->OnReportWindowClosed(this);
+}
+
+void ReportFrame::Close()
+{
+    LetGoOfDocument();
+    if (QMdiArea* pArea = mdiArea())
+        pArea->removeSubWindow(this);
+    hide();
+    deleteLater();
+    m_mainFrame.UpdateCommandStates();
+}
+
+void ReportFrame::showEvent(QShowEvent* pEvent)
+{
+    CDocFrame::showEvent(pEvent);
+    if (!m_bActivatedOnce) {
+        m_bActivatedOnce = true;
+        showMaximized();
+    }
+}
+
+void ReportFrame::closeEvent(QCloseEvent* pEvent)
+{
+    LetGoOfDocument();
+    CDocFrame::closeEvent(pEvent);
+    if (pEvent->isAccepted())
+        deleteLater();
+    m_mainFrame.UpdateCommandStates();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A report window: an MDI sub-window holding one report view of a document. The
+// document knows it as an IReportWindow (it retitles it after a save and closes it
+// with the View command or with the document); it tells the document when it goes,
+// however it is closed. The main window asks it for the report's Sort popup, the
+// "Sorted: " text and the File commands it handles (Export, Print, Print Preview).
+
+#include <string>
+
+#include "document/ReportWindow.h"
+#include "document/ReportWindowKind.h"
+#include "ui/DocFrame.h"
+#include "ui/MainFrame.h"
+
+class CPrompts;
+class ReportView;
+
+class ReportFrame : public CDocFrame, public IReportWindow {
+    Q_OBJECT
+public:
+    // Creates the window with its view attached to doc and filled.
+    ReportFrame(CMainFrame& mainFrame, CPvoDoc& doc, ReportWindowKind kind, const std::string& strTitle,
+                CPrompts& prompts);
+    ~ReportFrame() override;
+
+    // What the main window calls to open report windows: creates one, puts it in the
+    // window area and shows it.
+    static CMainFrame::ReportWindowMaker Maker(CPrompts& prompts);
+    // The view of a report of that kind.
+    static ReportView* CreateView(ReportWindowKind kind, CPvoDoc& doc, CPrompts& prompts, QWidget* pParent);
+
+    ReportWindowKind GetKind() const { return m_kind; }
+    ReportView* GetView() const { return m_pView; }
+
+    // CDocFrame.
+    bool IsPantryWindow() const override { return false; }
+    QMenu* GetSortMenu() override;
+    QString GetSortIndicator() const override;
+    bool CanExport() const override { return GetDocument() != nullptr; }
+    void OnFileExport() override;
+    bool CanPrint() const override { return GetDocument() != nullptr; }
+    void OnFilePrint() override;
+    void OnFilePrintPreview() override;
+    // Prints on the shared printer as it is set up, without asking.
+    void OnFilePrintDirect();
+
+    // IReportWindow.
+    void SetTitle(const std::string& strTitle) override;
+    void Close() override;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    // Lets go of the document and tells it the window is gone; once only.
+    void LetGoOfDocument();
+
+    CMainFrame& m_mainFrame;
+    ReportWindowKind m_kind;
+    ReportView* m_pView = nullptr;
+    bool m_bActivatedOnce = false;
+};

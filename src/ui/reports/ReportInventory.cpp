@@ -1,0 +1,9 @@
+#include "ui/reports/ReportInventory.h"
+
+#include "reports/ReportInventoryRows.h"
+
+ReportInventory::ReportInventory(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent)
+    : ReportView(doc, prompts, std::make_unique<ReportInventoryRows>(doc), pParent)
+{
+    setObjectName(QStringLiteral("pantryListView"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The Pantry List window's view: every foodstuff the pantry holds any of, whatever
+// the shown priorities. Printed as "Inventory Report".
+
+#include "ui/reports/ReportView.h"
+
+class ReportInventory : public ReportView {
+    Q_OBJECT
+public:
+    ReportInventory(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent = nullptr);
+};

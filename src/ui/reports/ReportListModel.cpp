@@ -1,0 +1,68 @@
+#include "ui/reports/ReportListModel.h"
+
+#include "reports/ReportRows.h"
+
+namespace {
+
+Qt::Alignment AlignmentOf(ReportAlign align)
+{
+    switch (align) {
+    case ReportAlign::Left: return Qt::AlignLeft;
+    case ReportAlign::Center: return Qt::AlignHCenter;
+    case ReportAlign::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+ReportListModel::ReportListModel(const ReportRows& rows, QObject* pParent)
+    : QAbstractTableModel(pParent)
+    , m_rows(rows)
+{
+}
+
+int ReportListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.GetRowCount());
+}
+
+int ReportListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.GetColumnCount();
+}
+
+QVariant ReportListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0)
+        return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    if (row >= m_rows.GetRowCount() || index.column() >= m_rows.GetColumnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return QString::fromStdString(m_rows.GetCell(row, index.column()));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(AlignmentOf(m_rows.GetColumn(index.column()).m_align) | Qt::AlignVCenter);
+    case kRowIdRole: return m_rows.GetRowId(row);
+    default: return {};
+    }
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_rows.GetColumnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const ReportColumn& column = m_rows.GetColumn(section);
+    switch (role) {
+    case Qt::DisplayRole: return QString::fromUtf8(column.m_strHeader.data(), static_cast<qsizetype>(column.m_strHeader.size()));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(column.m_align) | Qt::AlignVCenter);
+    default: return {};
+    }
+}
+
+void ReportListModel::Change(const std::function<void()>& change)
+{
+    beginResetModel();
+    change();
+    endResetModel();
+}

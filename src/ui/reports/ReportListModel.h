@@ -1,0 +1,30 @@
+#pragma once
+// The rows of one report as a table model for the report window's list: cell
+// texts, column headers and alignments, and each row's foodstuff id. It owns
+// nothing; the rows object it shows belongs to the report view.
+
+#include <QAbstractTableModel>
+#include <functional>
+
+class ReportRows;
+
+class ReportListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The role under which a row's cells give the foodstuff id of the row.
+    static constexpr int kRowIdRole = Qt::UserRole;
+
+    explicit ReportListModel(const ReportRows& rows, QObject* pParent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Runs a change of the rows (a rebuild or a new order) as a reset of the model,
+    // so that the list never looks at rows half changed.
+    void Change(const std::function<void()>& change);
+
+private:
+    const ReportRows& m_rows;
+};

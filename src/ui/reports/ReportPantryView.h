@@ -1,0 +1,11 @@
+#pragma once
+// The Summary window's view: every shown foodstuff with what is stored, what the
+// goal requires, what is lacking and its cost, shelf life, factor, vendor and priority.
+
+#include "ui/reports/ReportView.h"
+
+class ReportPantryView : public ReportView {
+    Q_OBJECT
+public:
+    ReportPantryView(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent = nullptr);
+};

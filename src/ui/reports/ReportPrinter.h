@@ -1,0 +1,63 @@
+#pragma once
+// Prints one report view's list as a framed table under a title band, with a page
+// footer: the report's title centred at the top, the plan's title at the left and
+// today's date at the right under it, the columns as the list shows them scaled to
+// the page width, "Page n" and the footer text at the bottom. Where things go is
+// PrintLayout's arithmetic; this class only draws, in the printer's device units.
+//
+//     ReportPrinter printer;
+//     printer.Prepare(list header, rows, title, subtitle, footer);
+//     printer.Print(qprinter);           // the whole job; or, page by page:
+//     BeginPrinting(painter); PrintPage(painter, n) for every page; EndPrinting();
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+#include "reports/PrintLayout.h"
+
+class QHeaderView;
+class QPainter;
+class QPrinter;
+class ReportRows;
+
+class ReportPrinter {
+public:
+    ReportPrinter() = default;
+    virtual ~ReportPrinter();
+    ReportPrinter(const ReportPrinter&) = delete;
+    ReportPrinter& operator=(const ReportPrinter&) = delete;
+
+    // Captures the list's columns as shown (left to right, their widths in pixels)
+    // and the texts of the printout. rows must outlive the job.
+    void Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle,
+                 const QString& strSubtitle, const QString& strFooter);
+
+    // Creates the fonts for the painter's device and lays the job out on pages whose
+    // drawing rectangle is drawRect.
+    void BeginPrinting(QPainter& painter, const QRect& drawRect);
+    // Draws page nPage (from 1) of the job.
+    void PrintPage(QPainter& painter, int nPage);
+    void EndPrinting();
+
+    // Prints the prepared report on printer, within the page range the printer has
+    // been given (all pages when none). Returns the number of pages printed, or -1
+    // when the printer cannot be started (an output file that cannot be written).
+    int Print(QPrinter& printer);
+
+    const PrintLayout& GetLayout() const { return m_layout; }
+
+    // "Arial" 10 points and "Arial Black" 12 points, or the closest installed families.
+    static QFont BodyFont();
+    static QFont TitleFont();
+
+private:
+    PrintLayout m_layout;
+    const ReportRows* m_pRows = nullptr;
+    QString m_strTitle;
+    QString m_strSubtitle;
+    QString m_strFooter;
+    std::unique_ptr<QFont> m_pBodyFont;
+    std::unique_ptr<QFont> m_pTitleFont;
+};

@@ -1,0 +1,296 @@
+#include "ui/reports/ReportView.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "reports/ExportReport.h"
+#include "reports/ReportRows.h"
+#include "ui/Prompts.h"
+#include "ui/reports/ReportListModel.h"
+
+const QString ReportView::kExportFilter = QStringLiteral("Tab-delimited files (*.txt)");
+
+namespace {
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ReportView::WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+ReportView::WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+ReportView::ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent)
+    : QWidget(pParent)
+    , m_pDoc(&doc)
+    , m_prompts(prompts)
+    , m_pRows(std::move(pRows))
+{
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->setSpacing(0);
+
+    m_pModel = new ReportListModel(*m_pRows, this);
+    m_pList = new QTableView(this);
+    m_pList->setObjectName(QStringLiteral("reportList"));
+    m_pList->setModel(m_pModel);
+    m_pList->setShowGrid(true);
+    m_pList->setWordWrap(false);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setTabKeyNavigation(false);
+    m_pList->verticalHeader()->hide();
+    m_pList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pList->verticalHeader()->setDefaultSectionSize(m_pList->fontMetrics().height() + 4);
+
+    QHeaderView* pHeader = m_pList->horizontalHeader();
+    pHeader->setSectionsMovable(false);
+    pHeader->setStretchLastSection(false);
+    pHeader->setHighlightSections(false);
+    pHeader->setMinimumSectionSize(8);
+    pHeader->setSectionResizeMode(QHeaderView::Interactive);
+    for (int c = 0; c < m_pRows->GetColumnCount(); ++c)
+        pHeader->resizeSection(c, m_pRows->GetColumn(c).m_nWidth);
+    pHeader->setSectionsClickable(m_pRows->IsSortable());
+    if (m_pRows->IsSortable()) {
+        pHeader->setSortIndicatorShown(true);
+        connect(pHeader, &QHeaderView::sectionClicked, this, &ReportView::OnColumnClick);
+
+        m_pSortMenu = new QMenu(QStringLiteral("&Sort"), this);
+        m_pSortMenu->setObjectName(QStringLiteral("menuReportSort"));
+        auto* pGroup = new QActionGroup(this);
+        const auto& items = m_pRows->GetDefinition().m_sortMenu;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            QAction* pAction = m_pSortMenu->addAction(FromView(items[static_cast<std::size_t>(i)].m_strText));
+            pAction->setObjectName(QStringLiteral("actionReportSort%1").arg(i));
+            pAction->setStatusTip(FromView(items[static_cast<std::size_t>(i)].m_strPrompt));
+            pAction->setCheckable(true);
+            pGroup->addAction(pAction);
+            connect(pAction, &QAction::triggered, this, [this, i] { SortBy(i); });
+        }
+        // No item is checked after a header click: the group may be left empty.
+        pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    connect(m_pList, &QAbstractItemView::doubleClicked, this, &ReportView::OnRowDoubleClicked);
+    m_pLayout->addWidget(m_pList, 1);
+    UpdateSortState();
+}
+
+ReportView::~ReportView()
+{
+    DetachDocument();
+}
+
+void ReportView::OnInitialUpdate()
+{
+    if (m_pDoc && !m_bAttached) {
+        m_pDoc->AddView(this);
+        m_bAttached = true;
+    }
+}
+
+void ReportView::DetachDocument()
+{
+    if (m_pDoc && m_bAttached)
+        m_pDoc->RemoveView(this);
+    m_bAttached = false;
+    m_pDoc = nullptr;
+}
+
+QWidget* ReportView::AddStrip()
+{
+    auto* pStrip = new QWidget(this);
+    pStrip->setObjectName(QStringLiteral("reportStrip"));
+    pStrip->setFixedHeight(kStripHeight);
+    m_pLayout->insertWidget(0, pStrip);
+    return pStrip;
+}
+
+void ReportView::OnUpdate(IPvoView*, const CPvoHint* pHint)
+{
+    if (ReportRows::RebuildsOn(pHint))
+        ChangeRows([this] { m_pRows->Refill(); });
+    else if (!pHint)
+        m_pList->viewport()->update();
+}
+
+void ReportView::ChangeRows(const std::function<void()>& change)
+{
+    // A rebuild keeps the list where it was scrolled to, as far as the rows allow.
+    const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
+    m_pModel->Change(change);
+    if (m_pList->verticalScrollBar())
+        m_pList->verticalScrollBar()->setValue(nScroll);
+    UpdateSortState();
+    m_pList->viewport()->repaint();
+}
+
+// ---- Order.
+
+QMenu* ReportView::GetSortMenu()
+{
+    UpdateSortState();
+    return m_pSortMenu;
+}
+
+void ReportView::UpdateSortState()
+{
+    if (!m_pRows->IsSortable())
+        return;
+    if (m_pSortMenu) {
+        const QList<QAction*> actions = m_pSortMenu->actions();
+        for (int i = 0; i < actions.size(); ++i)
+            actions[i]->setChecked(i == m_pRows->GetMenuSort());
+    }
+    const auto& keys = m_pRows->GetSortKeys().GetKeys();
+    QHeaderView* pHeader = m_pList->horizontalHeader();
+    if (!keys.empty())
+        pHeader->setSortIndicator(keys.front().m_nKey, keys.front().m_bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    else
+        pHeader->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void ReportView::SortBy(int index)
+{
+    if (!m_pRows->IsSortable() || index < 0 || index >= m_pRows->GetSortMenuCount())
+        return;
+    {
+        WaitCursor wait;
+        ChangeRows([this, index] { m_pRows->SortBy(index); });
+    }
+    emit OrderChanged();
+}
+
+void ReportView::OnColumnClick(int column)
+{
+    if (!m_pRows->IsSortable() || column < 0 || column >= m_pRows->GetColumnCount())
+        return;
+    RefreshControls();
+    {
+        WaitCursor wait;
+        ChangeRows([this, column] { m_pRows->OnColumnClick(column); });
+    }
+    emit OrderChanged();
+}
+
+QString ReportView::GetStatusText() const
+{
+    return QString::fromStdString(m_pRows->GetStatusText());
+}
+
+// ---- Double-click.
+
+void ReportView::OnRowDoubleClicked()
+{
+    const QModelIndexList selected = m_pList->selectionModel()->selectedRows();
+    if (selected.isEmpty() || !m_pDoc)
+        return;
+    const auto first = std::min_element(selected.begin(), selected.end(),
+                                        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const std::int32_t id = m_pRows->GetRowId(static_cast<std::size_t>(first->row()));
+    // No sender: every view hears it; the pantry windows come forward and select it.
+    m_pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, id);
+}
+
+// ---- Export.
+
+void ReportView::OnFileExport()
+{
+    QString strPath = m_prompts.GetSaveFileName(this, FromView(m_pRows->GetExportFileName()), kExportFilter);
+    if (strPath.isEmpty())
+        return;
+    if (QFileInfo(strPath).suffix().isEmpty()) {
+        // The dialog confirmed the name as typed; the name with the extension added
+        // may be another file that exists.
+        strPath += QStringLiteral(".txt");
+        if (QFileInfo::exists(strPath)
+            && !m_prompts.AskYesNo(this,
+                                   QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                       .arg(QFileInfo(strPath).fileName()),
+                                   true))
+            return;
+    }
+    std::string strReason;
+    if (!ExportReport::WriteFile(*m_pRows, strPath.toStdString(), strReason))
+        m_prompts.ShowError(this, strReason.empty() ? QStringLiteral("%1: cannot be written").arg(strPath)
+                                                    : QString::fromStdString(strReason));
+}
+
+// ---- Printing.
+
+int ReportView::Print(QPrinter& printer)
+{
+    m_printer.Prepare(*m_pList->horizontalHeader(), *m_pRows, FromView(m_pRows->GetPrintTitle()),
+                      QString::fromStdString(m_pRows->GetPrintSubtitle()),
+                      QString::fromStdString(m_pRows->GetPrintFooter()));
+    return m_printer.Print(printer);
+}
+
+int ReportView::PrintToPdf(const QString& strPath)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(strPath);
+    return Print(printer);
+}
+
+void ReportView::ReportPrintFailure(const QPrinter& printer)
+{
+    const QString strFile = printer.outputFileName();
+    m_prompts.ShowError(this, strFile.isEmpty() ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())
+                                                : QStringLiteral("%1: cannot be written").arg(strFile));
+}
+
+void ReportView::OnFilePrint(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (m_prompts.RunModal(dialog) != QDialog::Accepted)
+        return;
+    const int nPages = Print(printer);
+    // A page range chosen for this job does not carry over to the next one.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    if (nPages < 0)
+        ReportPrintFailure(printer);
+}
+
+void ReportView::OnFilePrintDirect(QPrinter& printer)
+{
+    if (Print(printer) < 0)
+        ReportPrintFailure(printer);
+}
+
+void ReportView::OnFilePrintPreview(QPrinter& printer)
+{
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) { Print(*pPrinter); });
+    m_prompts.RunModal(dialog);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// What the four report views share: a list of the report's rows (the list is a
+// thin view over a ReportRows object, which computes the rows, their texts and their
+// order), rebuilt on every announced change but a selection; the Sort menu, header
+// clicks and the "Sorted: " text of the sortable reports; a double-click on a row
+// showing that foodstuff in the pantry window; export and printing. The Shopping
+// List and the Rotation add a strip of input controls above the list.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "document/PvoView.h"
+#include "ui/reports/ReportPrinter.h"
+
+class CPrompts;
+class CPvoDoc;
+class QMenu;
+class QPrinter;
+class QTableView;
+class QVBoxLayout;
+class ReportListModel;
+class ReportRows;
+
+class ReportView : public QWidget, public IPvoView {
+    Q_OBJECT
+public:
+    // The height of the strip of input controls above the list.
+    static constexpr int kStripHeight = 30;
+    // The filter of the export's save dialog.
+    static const QString kExportFilter;
+
+    ~ReportView() override;
+
+    // Attaches the view to its document; from then on the list follows every change.
+    void OnInitialUpdate();
+    // Every hint but a selection rebuilds the rows; a selection leaves them alone.
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
+    // Lets go of the document (the window is closing).
+    void DetachDocument();
+    CPvoDoc* GetDocument() const { return m_pDoc; }
+
+    const ReportRows& GetRows() const { return *m_pRows; }
+    QTableView* GetList() const { return m_pList; }
+    ReportListModel* GetModel() const { return m_pModel; }
+
+    // ---- Order (sortable reports; the Rotation has none of it).
+    // The report's "&Sort" popup, its items checked for the command in force; null for
+    // a report with a fixed order.
+    QMenu* GetSortMenu();
+    // The Sort menu command of that index; an index the menu lacks does nothing.
+    void SortBy(int index);
+    // A click on the header of that column.
+    void OnColumnClick(int column);
+    // "Sorted: Aisle, Item", or empty for a report with a fixed order.
+    QString GetStatusText() const;
+
+    // ---- Export and printing.
+    // File > Export: asks for a file (proposing the report's name) and writes the
+    // tab-delimited export; a file that cannot be written is reported.
+    void OnFileExport();
+    // File > Print: the print dialog, then the printout on the printer chosen.
+    void OnFilePrint(QPrinter& printer);
+    // Prints on printer as it is set up, without a dialog.
+    void OnFilePrintDirect(QPrinter& printer);
+    // File > Print Preview.
+    void OnFilePrintPreview(QPrinter& printer);
+    // Prints the report as shown now on printer; the number of pages printed, or -1
+    // when the printer cannot be started.
+    int Print(QPrinter& printer);
+    // Prints to a PDF file without any printer; the pages printed or -1 as Print.
+    int PrintToPdf(const QString& strPath);
+    const ReportPrinter& GetReportPrinter() const { return m_printer; }
+
+signals:
+    // The order or the Sort menu state changed (the status bar follows).
+    void OrderChanged();
+
+protected:
+    // Shows the wait cursor while it lives.
+    class WaitCursor {
+    public:
+        WaitCursor();
+        ~WaitCursor();
+        WaitCursor(const WaitCursor&) = delete;
+        WaitCursor& operator=(const WaitCursor&) = delete;
+    };
+
+    ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent);
+
+    // A strip kStripHeight pixels high above the list, for the input controls.
+    QWidget* AddStrip();
+    // Rebuilds or reorders the rows through change and shows the result.
+    void ChangeRows(const std::function<void()>& change);
+    // Before a header click takes effect: the input controls show the view's values.
+    virtual void RefreshControls() {}
+    ReportRows& Rows() { return *m_pRows; }
+    CPrompts& Prompts() { return m_prompts; }
+
+private:
+    void OnRowDoubleClicked();
+    void UpdateSortState();
+    void ReportPrintFailure(const QPrinter& printer);
+
+    CPvoDoc* m_pDoc;
+    CPrompts& m_prompts;
+    std::unique_ptr<ReportRows> m_pRows;
+    QVBoxLayout* m_pLayout = nullptr;
+    QTableView* m_pList = nullptr;
+    ReportListModel* m_pModel = nullptr;
+    QMenu* m_pSortMenu = nullptr;
+    bool m_bAttached = false;
+    ReportPrinter m_printer;
+};
