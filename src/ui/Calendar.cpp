@@ -17,8 +17,12 @@ CCalendar::CCalendar(QWidget* pParent)
     m_lastSelected = m_pCalendar->selectedDate();
 
     connect(m_pCalendar, &QCalendarWidget::currentPageChanged, this, &CCalendar::OnPageChanged);
-    connect(m_pCalendar, &QCalendarWidget::selectionChanged, this,
-            [this] { m_lastSelected = m_pCalendar->selectedDate(); });
+    connect(m_pCalendar, &QCalendarWidget::selectionChanged, this, [this] {
+        m_lastSelected = m_pCalendar->selectedDate();
+        // A day chosen with the arrow keys counts as one clicked.
+        if (!m_bSetting)
+            emit DayClicked();
+    });
     connect(m_pCalendar, &QCalendarWidget::clicked, this, [this] { emit DayClicked(); });
     connect(m_pCalendar, &QCalendarWidget::activated, this, [this] { emit DayClicked(); });
 }

@@ -30,7 +30,7 @@ public:
     QCalendarWidget* GetControl() const { return m_pCalendar; }
 
 signals:
-    // A day was clicked with the mouse (or chosen with the keyboard).
+    // A day was clicked with the mouse or chosen with the keyboard.
     void DayClicked();
     // The person showed another month or year without choosing a day.
     void MonthChanged();

@@ -320,6 +320,18 @@ TEST_F(SetupCommandTest, NewPlanOpensSetupFirstAndOkKeepsIt)
     EXPECT_TRUE(pDoc->IsModified());
     // Four people, 1 a week each for 52 weeks, 100 cents: only the Survival one counts.
     EXPECT_EQ(pDoc->GetLackingCost(), 4u * 52u * 100u);
+
+    // The saved plan reads back with the same figures.
+    const QString strPath = m_dir.filePath(QStringLiteral("four.pvo"));
+    std::string strError;
+    ASSERT_TRUE(pDoc->OnSaveDocument(strPath.toStdString(), &strError)) << strError;
+    CPvoDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(strPath.toStdString(), &strError)) << strError;
+    EXPECT_EQ(reread.GetFamily().GetMemberCount(), 4u);
+    EXPECT_EQ(reread.GetGoal().m_nWeeks, 52);
+    EXPECT_EQ(reread.GetLackingCost(), pDoc->GetLackingCost());
+    EXPECT_EQ(reread.GetBudgetPerInterval(-1, reread.GetGoal().m_dtHaveBy, reread.GetGoal().m_nInterval),
+              pDoc->GetBudgetPerInterval(-1, pDoc->GetGoal().m_dtHaveBy, pDoc->GetGoal().m_nInterval));
 }
 
 TEST_F(SetupCommandTest, NewPlanWithSetupCancelledKeepsItsDefaultsUnmodified)
