@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+#include <QUrl>
 
 #include "UiTestSupport.h"
 
@@ -188,4 +191,53 @@ TEST_F(CMainFrameTest, RecentFilesKeepFourNewestFirst)
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
     m_pMain->UpdateCommandStates();
     EXPECT_FALSE(m_pMain->findChild<QAction*>(QStringLiteral("actionRecentFile4"))->isVisible());
+}
+
+TEST_F(CMainFrameTest, DroppedFilesAreOpened)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(CatalogCopy()), QUrl::fromLocalFile(TestDataPath(QStringLiteral("not-a-plan.pvo")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pMain.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pMain.get(), &drop);
+    ASSERT_EQ(m_pMain->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pMain->GetDocuments()[0]->GetTitle(), "catalog.pvo");
+    // The file that is not a plan is named in a message.
+    ASSERT_EQ(m_prompts.m_errors.size(), 1);
+    EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("not-a-plan.pvo")));
+}
+
+TEST_F(CMainFrameTest, SplitMovesTheDividerFromTheKeyboard)
+{
+    OpenCatalog();
+    QSplitter* pSplitter = Frame().GetSplitter();
+    const int nBefore = pSplitter->sizes().value(0);
+    Action("actionSplit").trigger();
+    EXPECT_TRUE(Frame().IsSplitting());
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Right);
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Right);
+    EXPECT_GT(pSplitter->sizes().value(0), nBefore);
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Escape); // puts it back
+    EXPECT_FALSE(Frame().IsSplitting());
+    EXPECT_EQ(pSplitter->sizes().value(0), nBefore);
+
+    Action("actionSplit").trigger();
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Left);
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Return); // keeps it
+    EXPECT_LT(pSplitter->sizes().value(0), nBefore);
+}
+
+TEST_F(CMainFrameTest, NextPaneMovesTheFocusBetweenTreeAndForm)
+{
+    OpenCatalog();
+    m_pMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+    Tree().setFocus();
+    Action("actionNextPane").trigger();
+    QWidget* pFocus = QApplication::focusWidget();
+    EXPECT_TRUE(pFocus == Frame().GetPvoView() || Frame().GetPvoView()->isAncestorOf(pFocus));
+    Action("actionNextPane").trigger();
+    EXPECT_EQ(QApplication::focusWidget(), &Tree());
 }
