@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Turns the benchmark results into one table with every figure beside its budget,
+prints it, and puts it into docs/PERFORMANCE.md between the result markers (the
+hand-written text around them stays as it is).
+
+    report.py --doc docs/PERFORMANCE.md --load-before "0.52 0.61 0.70" \
+              core.json ui.json memory.json python.json
+"""
+import argparse
+import datetime
+import json
+import os
+import platform
+import subprocess
+import sys
+
+BEGIN = "<!-- bench/run: results begin -->"
+END = "<!-- bench/run: results end -->"
+
+# Medians in milliseconds, wall clock.
+MS_BUDGETS = {
+    "Plan/open/large": 250.0,
+    "Plan/save/large": 250.0,
+    "Edit/large": 300.0,
+    "Edit/family": 16.0,
+}
+REPORT_BUDGET_MS = 150.0
+TABLE_VS_PYTHON = 5.0
+TABLE_VS_SCAN = 1.0 / 8.0
+RSS_BUDGET_MB = 200.0
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def load_results(paths):
+    """Benchmark name -> its median entry (or its only run, or its error)."""
+    results, python = {}, None
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        if "benchmarks" not in data:
+            python = data
+            continue
+        for b in data["benchmarks"]:
+            name = b.get("run_name", b["name"])
+            if b.get("error_occurred"):
+                results[name] = {"error": b.get("error_message", "failed")}
+            elif b.get("run_type") == "aggregate":
+                if b.get("aggregate_name") == "median":
+                    results[name] = b
+            elif name not in results:
+                results[name] = b
+    return results, python
+
+
+def ms(entry, key="real_time"):
+    return entry[key] * TO_MS[entry.get("time_unit", "ns")]
+
+
+def verdict(ok, miss_text):
+    return "ok" if ok else "**missed** " + miss_text
+
+
+def ms_row(rows, label, entry, budget):
+    if entry is None:
+        rows.append((label, "not run", "", budget_text(budget), ""))
+        return
+    if "error" in entry:
+        rows.append((label, "error: " + entry["error"], "", budget_text(budget), "**failed**"))
+        return
+    wall, cpu = ms(entry), ms(entry, "cpu_time")
+    extra = ""
+    if "rows" in entry:
+        extra = " (%d rows)" % entry["rows"]
+    result = ""
+    if budget is not None:
+        result = verdict(wall <= budget, "by %.0f%%" % ((wall / budget - 1.0) * 100.0))
+    rows.append((label + extra, "%.2f ms" % wall, "%.2f ms" % cpu, budget_text(budget), result))
+
+
+def budget_text(budget):
+    return "" if budget is None else "≤ %g ms" % budget
+
+
+def mbps(entry):
+    return entry["bytes_per_second"] / 1e6
+
+
+def machine():
+    model = platform.processor() or "?"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    with open("/proc/loadavg", encoding="utf-8") as f:
+        load = " ".join(f.read().split()[:3])
+    try:
+        commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True,
+                                cwd=os.path.dirname(os.path.abspath(__file__)), check=False).stdout.strip()
+    except OSError:
+        commit = ""
+    return model, load, commit or "?"
+
+
+def build_table(results, python, load_before, repetitions):
+    rows = []
+    # 1. The delimited table.
+    read, scan, write = (results.get(n) for n in ("Table/read", "Table/memchr scan", "Table/write"))
+    if read and "error" not in read:
+        read_mb = mbps(read)
+        rows.append(("Delimited table read, 20 MB", "%.0f MB/s" % read_mb,
+                     "%.0f MB/s" % (read["bytes_per_second"] * ms(read) / ms(read, "cpu_time") / 1e6), "", ""))
+        if python:
+            ratio = read_mb / python["mb_per_s"]
+            rows.append(("Python csv module, same file", "%.0f MB/s" % python["mb_per_s"],
+                         "%.0f MB/s" % python["cpu_mb_per_s"], "", ""))
+            rows.append(("Table read ÷ Python csv", "%.2f×" % ratio, "", "≥ %g×" % TABLE_VS_PYTHON,
+                         verdict(ratio >= TABLE_VS_PYTHON, "(needs %.1f× more)" % (TABLE_VS_PYTHON / ratio))))
+        if scan and "error" not in scan:
+            frac = read_mb / mbps(scan)
+            rows.append(("memchr line-end scan, same bytes (ceiling)", "%.0f MB/s" % mbps(scan), "", "", ""))
+            rows.append(("Table read ÷ byte scan", "1/%.1f" % (1.0 / frac), "", "≥ 1/%g" % (1.0 / TABLE_VS_SCAN),
+                         verdict(frac >= TABLE_VS_SCAN, "(needs %.1f× more)" % (TABLE_VS_SCAN / frac))))
+    else:
+        rows.append(("Delimited table read, 20 MB", "error" if read else "not run", "", "", "**failed**"))
+    if write and "error" not in write:
+        rows.append(("Delimited table write, 20 MB", "%.0f MB/s" % mbps(write),
+                     "%.0f MB/s" % (write["bytes_per_second"] * ms(write) / ms(write, "cpu_time") / 1e6), "", ""))
+    # 2. Opening and saving.
+    for name in ("Plan/open/large", "Plan/save/large"):
+        ms_row(rows, {"Plan/open/large": "Open the large plan",
+                      "Plan/save/large": "Save the large plan (flushed to disk)"}[name],
+               results.get(name), MS_BUDGETS[name])
+    # 3. Lacking cost and reports.
+    for plan in ("large", "family"):
+        ms_row(rows, "GetLackingCost uncached, %s plan" % plan, results.get("LackingCost/" + plan), None)
+    for plan in ("large", "family"):
+        for name in sorted(n for n in results if n.startswith("Report/%s/" % plan)):
+            ms_row(rows, "%s: %s" % (plan, name.split("/", 2)[2].replace("/", ", sorted ")),
+                   results[name], REPORT_BUDGET_MS)
+    # 4. The windows.
+    ms_row(rows, "Detail-form edit, 4 reports open, large plan", results.get("Edit/large"), MS_BUDGETS["Edit/large"])
+    ms_row(rows, "Detail-form edit, 4 reports open, family plan", results.get("Edit/family"),
+           MS_BUDGETS["Edit/family"])
+    for plan in ("large", "family"):
+        ms_row(rows, "Show Luxury toggled, 4 reports open, %s plan" % plan, results.get("ShowLuxury/" + plan), None)
+    # 5. Memory.
+    mem = results.get("Memory/large")
+    if mem and "error" not in mem:
+        peak = mem["peak_rss_mb"]
+        rows.append(("Peak RSS, large plan, pantry window and 4 reports", "%.0f MB" % peak, "", "≤ %g MB" % RSS_BUDGET_MB,
+                     verdict(peak <= RSS_BUDGET_MB, "by %.0f%%" % ((peak / RSS_BUDGET_MB - 1.0) * 100.0))))
+    else:
+        rows.append(("Peak RSS, large plan, pantry window and 4 reports",
+                     "error: " + mem["error"] if mem else "not run", "", "≤ %g MB" % RSS_BUDGET_MB, "**failed**"))
+
+    model, load_after, commit = machine()
+    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    lines = [
+        "Measured %s at commit %s on %d cores (%s)." % (now, commit, os.cpu_count() or 0, model),
+        "Load average (1, 5, 15 min) %s before the run and %s after it; medians of %s repetitions." % (
+            load_before or "?", load_after, repetitions),
+        "Wall-clock medians decide the budgets; the CPU column shows how much of the wall time the "
+        "benchmark itself ran, which falls far below it when other work shares the cores.",
+        "",
+        "| Figure | Median | CPU | Budget | Result |",
+        "|---|---:|---:|---|---|",
+    ]
+    lines += ["| %s |" % " | ".join(r) for r in rows]
+    return "\n".join(lines) + "\n"
+
+
+def write_doc(path, table):
+    text = ""
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    if BEGIN in text and END in text:
+        head, rest = text.split(BEGIN, 1)
+        tail = rest.split(END, 1)[1]
+    else:
+        head = "# Performance\n\n`bench/run` builds the benchmarks in Release, runs them and writes the table below.\n\n"
+        tail = "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(head + BEGIN + "\n" + table + END + tail)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--doc", required=True)
+    parser.add_argument("--load-before", default="")
+    parser.add_argument("--repetitions", default="?")
+    parser.add_argument("results", nargs="+")
+    args = parser.parse_args()
+    results, python = load_results(args.results)
+    table = build_table(results, python, args.load_before, args.repetitions)
+    sys.stdout.write(table)
+    write_doc(args.doc, table)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,219 @@
+// Benchmarks of the desktop windows, off-screen: a pantry window and all four
+// report windows open on a plan, then one field edit in the detail form (from the
+// box losing the focus until every view has reacted and the event queue is empty,
+// repaints included), Show Luxury, and the peak memory with the large plan.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BenchData.h"
+#include "app/RecentFileList.h"
+#include "document/PvoDoc.h"
+#include "model/Aisle.h"
+#include "model/Foodstuff.h"
+#include "model/Market.h"
+#include "ui/ChildFrame.h"
+#include "ui/LeftView.h"
+#include "ui/MainFrame.h"
+#include "ui/Prompts.h"
+#include "ui/PvoView.h"
+#include "ui/reports/ReportFrame.h"
+
+namespace {
+
+// Nobody is at the keyboard: every question is declined.
+class CBenchPrompts : public CPrompts {
+public:
+    bool AskYesNo(QWidget*, const QString&, bool) override { return false; }
+    SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
+    void ShowError(QWidget*, const QString& strText) override { std::fprintf(stderr, "%s\n", qPrintable(strText)); }
+    QString GetOpenFileName(QWidget*, const QString&) override { return {}; }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    int RunModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+// Until nothing is left to do: posted events, layouts, timers due and repaints.
+void Drain() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// A main window with one plan open in a pantry window, all four report windows
+// open and one foodstuff shown in the detail form.
+class CSession {
+public:
+    explicit CSession(const std::string& name)
+        : m_settings(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+          m_recent(m_settings),
+          m_main(m_prompts, m_recent, m_template) {
+        m_main.SetReportWindowMaker(ReportFrame::Maker(m_prompts));
+        m_main.resize(1280, 900);
+        m_main.show();
+        Drain();
+        m_pDoc = m_main.OpenDocumentFile(QString::fromStdString(bench::DataFile((name + ".pvo").c_str())), true);
+        if (m_pDoc == nullptr) return;
+        m_pDoc->OnViewSummary();
+        m_pDoc->OnViewShoppingList();
+        m_pDoc->OnViewPantryList();
+        m_pDoc->OnViewRotation();
+        const auto frames = m_main.GetPantryFrames(*m_pDoc);
+        if (frames.isEmpty()) return;
+        m_pFrame = frames.first();
+        m_main.GetMdiArea()->tileSubWindows();
+        Drain();
+        // A shown foodstuff from the middle of the catalog.
+        const CMarket& market = m_pDoc->GetMarket();
+        for (std::int32_t a = market.GetAisleCount() / 2; a < market.GetAisleCount() && m_pFood == nullptr; ++a)
+            for (const auto& pFood : market.GetAisleAt(a)->Foodstuffs())
+                if (m_pDoc->IsShown(pFood->m_nPriority)) {
+                    m_pFood = pFood.get();
+                    break;
+                }
+        if (m_pFood == nullptr) return;
+        m_pQuantity = m_pFrame->GetPvoView()->findChild<QLineEdit*>(QStringLiteral("quantity"));
+        Select();
+    }
+    ~CSession() {
+        if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag(false);
+        m_main.close();
+        Drain();
+    }
+
+    // Empty when the session is ready, else what went wrong.
+    const char* Problem() const {
+        if (m_pDoc == nullptr) return "plan missing: run provisio_bench_plans";
+        if (m_pFrame == nullptr) return "no pantry window";
+        for (ReportWindowKind kind : kAllReportWindowKinds)
+            if (m_pDoc->GetReportWindow(kind) == nullptr) return "a report window did not open";
+        if (m_pFood == nullptr || m_pQuantity == nullptr) return "no foodstuff in the detail form";
+        if (m_pFrame->GetPvoView()->m_pFoodstuff != m_pFood) return "the detail form shows another foodstuff";
+        return nullptr;
+    }
+
+    // Shows the foodstuff in the detail form, as a click on its tree node does.
+    void Select() {
+        if (m_pFrame == nullptr || m_pFood == nullptr) return;
+        CLeftView* pTree = m_pFrame->GetLeftView();
+        if (QTreeWidgetItem* pNode = pTree->FindNode(m_pFood->m_nID)) {
+            pTree->setCurrentItem(pNode);
+            Drain();
+        }
+    }
+
+    // Types a quantity into the detail form and leaves the box, as a person would.
+    void EditQuantity(std::uint32_t n) {
+        m_pQuantity->setText(QString::number(n));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(m_pQuantity, &leave);
+        Drain();
+    }
+
+    CPvoDoc& Doc() { return *m_pDoc; }
+    const CFoodstuff& Food() const { return *m_pFood; }
+
+private:
+    QTemporaryDir m_dir;
+    QSettings m_settings;
+    CRecentFileList m_recent;
+    CMarket m_template;
+    CBenchPrompts m_prompts;
+    CMainFrame m_main;
+    CPvoDoc* m_pDoc = nullptr;
+    CChildFrame* m_pFrame = nullptr;
+    CFoodstuff* m_pFood = nullptr;
+    QLineEdit* m_pQuantity = nullptr;
+};
+
+std::map<std::string, std::unique_ptr<CSession>>& Sessions() {
+    static std::map<std::string, std::unique_ptr<CSession>> sessions;
+    return sessions;
+}
+
+CSession& Session(const std::string& name) {
+    auto& p = Sessions()[name];
+    if (!p) p = std::make_unique<CSession>(name);
+    return *p;
+}
+
+void BM_DetailEdit(benchmark::State& state, std::string name) {
+    CSession& s = Session(name);
+    s.Select();
+    if (const char* psz = s.Problem()) return state.SkipWithError(psz);
+    std::uint32_t n = s.Food().m_nQuantity;
+    for (auto _ : state) {
+        n = n % 50 + 1;  // always a different value, so the edit is announced
+        s.EditQuantity(n);
+        if (s.Food().m_nQuantity != n) return state.SkipWithError("the edit did not reach the plan");
+    }
+}
+
+void BM_ShowLuxury(benchmark::State& state, std::string name) {
+    CSession& s = Session(name);
+    s.Select();
+    if (const char* psz = s.Problem()) return state.SkipWithError(psz);
+    const std::int32_t nMask = s.Doc().GetShownPriorities();
+    for (auto _ : state) {
+        s.Doc().OnShowLuxury();
+        Drain();
+    }
+    if (s.Doc().GetShownPriorities() != nMask) {
+        s.Doc().OnShowLuxury();
+        Drain();
+    }
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Meaningful only when run alone in its process (the script does so).
+void BM_PeakRss(benchmark::State& state, std::string name) {
+    const double dBefore = PeakRssMb();
+    CSession& s = Session(name);
+    s.Select();
+    if (const char* psz = s.Problem()) return state.SkipWithError(psz);
+    s.EditQuantity(s.Food().m_nQuantity % 50 + 1);
+    for (auto _ : state) benchmark::DoNotOptimize(PeakRssMb());
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["rss_before_plan_mb"] = dBefore;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    bench::PinClock();
+    for (const char* pszPlan : bench::kPlans) {
+        const std::string plan = pszPlan;
+        benchmark::RegisterBenchmark(("Edit/" + plan).c_str(), BM_DetailEdit, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("ShowLuxury/" + plan).c_str(), BM_ShowLuxury, plan)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("Memory/large", BM_PeakRss, std::string("large"))->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Sessions().clear();
+    return 0;
+}
