@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -321,7 +322,7 @@ void CPvoView::CreateControls()
     m_pPurchaseList->verticalHeader()->hide();
     m_pPurchaseList->horizontalHeader()->setSectionsClickable(false);
     m_pPurchaseList->horizontalHeader()->setHighlightSections(false);
-    m_pPurchaseList->horizontalHeader()->setStretchLastSection(true);
+    m_pPurchaseList->horizontalHeader()->setStretchLastSection(false);
     m_pPurchaseList->setSortingEnabled(false);
     m_pPurchaseList->setShowGrid(true);
     m_pPurchaseList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -337,7 +338,9 @@ void CPvoView::CreateControls()
         m_pPurchaseList->setColumnWidth(0, nDateWidth);
         m_pPurchaseList->setColumnWidth(1, nDateWidth);
         m_pPurchaseList->setColumnWidth(2, nQtyWidth);
-        m_pPurchaseList->setMinimumWidth(2 * nDateWidth + nQtyWidth + 24);
+        const int nFrame = 2 * m_pPurchaseList->frameWidth() +
+                           m_pPurchaseList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pPurchaseList);
+        m_pPurchaseList->setFixedWidth(2 * nDateWidth + nQtyWidth + nFrame + 2);
     }
     // The selected row stays visible while the focus is elsewhere.
     QPalette pal = m_pPurchaseList->palette();
@@ -359,15 +362,17 @@ void CPvoView::CreateControls()
     pFigures->setRowStretch(3, 1);
 
     m_pPie = new CPiePercent(pPantry);
-    m_pPie->setMinimumSize(150, 150);
+    m_pPie->setMinimumSize(220, 220);
+    m_pPie->setMaximumSize(300, 260);
 
     auto* pLower = new QHBoxLayout;
     pLower->addLayout(pButtons);
-    pLower->addWidget(m_pPurchaseList, 3);
-    pLower->addSpacing(6);
+    pLower->addWidget(m_pPurchaseList);
+    pLower->addSpacing(8);
     pLower->addLayout(pFigures);
-    pLower->addSpacing(6);
-    pLower->addWidget(m_pPie, 2);
+    pLower->addSpacing(8);
+    pLower->addWidget(m_pPie, 1, Qt::AlignTop);
+    pLower->addStretch(0);
 
     auto* pPantryLayout = new QVBoxLayout(pPantry);
     pPantryLayout->addLayout(pSentence);

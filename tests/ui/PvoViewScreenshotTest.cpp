@@ -1,0 +1,33 @@
+// Not a check: renders a pantry window with a foodstuff selected into
+// docs/screenshots/pantry-window.png for the README. Run it on purpose with
+//   provisio_ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+
+#include <QDir>
+#include <QPixmap>
+
+#include "UiTestSupport.h"
+#include "model/FamilyMember.h"
+
+TEST_F(CMainFrameTest, DISABLED_PantryWindowScreenshot)
+{
+    CPvoDoc& doc = OpenCatalog();
+    CFamily& family = doc.GetFamily();
+    family.AddMember(std::make_unique<CFamilyMember>("Anna", CFamilyMember::kFemale, CDate::FromYmd(1984, 3, 2)));
+    family.AddMember(std::make_unique<CFamilyMember>("Ben", CFamilyMember::kMale, CDate::FromYmd(1982, 7, 19)));
+    family.AddMember(std::make_unique<CFamilyMember>("Clara", CFamilyMember::kFemale, CDate::FromYmd(2015, 5, 8)));
+    CPantryItem& wheat = doc.GetPantry().GetOrCreate(101);
+    wheat.AddPurchase(CDate::FromYmd(2026, 4, 12), 200, CDate::FromYmd(2056, 4, 12));
+    wheat.AddPurchase(CDate::FromYmd(2026, 9, 3), 150, CDate::FromYmd(2056, 9, 3));
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+
+    m_pMain->resize(1120, 700);
+    Tree().expandAll();
+    Select(Tree(), 101);
+    QApplication::processEvents();
+
+    const QString strDir = QStringLiteral(PROVISIO_TEST_DATA "/../../docs/screenshots");
+    ASSERT_TRUE(QDir().mkpath(strDir));
+    const QPixmap shot = m_pMain->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(strDir + QStringLiteral("/pantry-window.png")));
+}
