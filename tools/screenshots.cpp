@@ -2,7 +2,8 @@
 // own main window off-screen, works it as a person would (mouse clicks, typed
 // text) and saves what the windows show as PNG files. scripts/screenshots builds
 // and runs it; the clock is pinned to the day the example plan was made, so the
-// pictures come out the same every time.
+// pictures come out the same every time. Its pictures are named tour-*.png; the
+// tests write pictures of their own plans beside them under other names.
 //
 //   QT_QPA_PLATFORM=offscreen provisio_screenshots PLAN.pvo CATALOG.pvm OUTDIR
 
@@ -45,8 +46,9 @@ namespace {
 
 // The day examples/family-of-four.pvo was made (tools/make_example.cpp).
 const CDate kAsOf = CDate::FromYmd(2026, 12, 15, 10, 0, 0);
-// The foodstuff the pantry window shows: one with purchases near and past their dates.
-constexpr std::int32_t kShownFoodstuff = 506;
+// The foodstuff the pantry window shows (White Rice): bought every ten weeks, some
+// of it eaten, not yet enough for the year.
+constexpr std::int32_t kShownFoodstuff = 103;
 
 int g_nFailures = 0;
 
@@ -104,7 +106,8 @@ ReportFrame* OpenReport(CMainFrame& main, CPvoDoc& doc, ReportWindowKind kind)
     return pFrame;
 }
 
-// Types text into a report's field and presses Return, which is how the field takes it.
+// Types text into a report's field, presses Return (which is how the field takes it)
+// and moves on to the list.
 void TypeIntoField(ReportFrame& frame, const char* pszField, const QString& strText)
 {
     auto* pField = frame.findChild<QLineEdit*>(QString::fromLatin1(pszField));
@@ -116,6 +119,8 @@ void TypeIntoField(ReportFrame& frame, const char* pszField, const QString& strT
     pField->selectAll();
     QTest::keyClicks(pField, strText);
     QTest::keyClick(pField, Qt::Key_Return);
+    // Leaving the field shows the value as the report keeps it ("$140.00").
+    frame.GetView()->GetList()->setFocus();
 }
 
 } // namespace
@@ -151,10 +156,13 @@ int main(int argc, char** argv)
 
     CMainFrame main(prompts, recent, catalog);
     main.SetReportWindowMaker(ReportFrame::Maker(prompts));
-    main.resize(1180, 760);
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         Fail(QStringLiteral("the main window did not show"));
+    // The window maximizes itself when first shown; the off-screen "screen" is small,
+    // so the pictures use a fixed size of a typical desktop window instead.
+    main.showNormal();
+    main.resize(1180, 760);
 
     CPvoDoc* pDoc = main.OpenDocumentFile(strPlan);
     if (pDoc == nullptr) {
@@ -176,20 +184,21 @@ int main(int argc, char** argv)
     } else {
         Fail(QStringLiteral("the catalog tree has no foodstuff %1").arg(kShownFoodstuff));
     }
-    Save(main, out, "pantry-window.png");
+    Save(main, out, "tour-pantry-window.png");
 
     // The Setup dialog, one picture per page, each chosen with the mouse.
     {
         CSetupDlg setup(*pDoc, &main, &prompts);
         setup.show();
-        QTest::qWaitForWindowExposed(&setup);
+        if (!QTest::qWaitForWindowExposed(&setup))
+            Fail(QStringLiteral("the Setup dialog did not show"));
         const struct {
             int nEntry;
             const char* pszFile;
         } pages[] = {
-            {CSetupDlg::ENTRY_FAMILY, "setup-family.png"},
-            {CSetupDlg::ENTRY_GOAL, "setup-goal.png"},
-            {CSetupDlg::ENTRY_VENDORS, "setup-vendors.png"},
+            {CSetupDlg::ENTRY_FAMILY, "tour-setup-family.png"},
+            {CSetupDlg::ENTRY_GOAL, "tour-setup-goal.png"},
+            {CSetupDlg::ENTRY_VENDORS, "tour-setup-vendors.png"},
         };
         for (const auto& page : pages) {
             ClickListEntry(*setup.GetPageList(), page.nEntry);
@@ -199,8 +208,8 @@ int main(int argc, char** argv)
     }
 
     // The four reports, each as it opens from the View menu.
-    if (ReportFrame* pSummary = OpenReport(main, *pDoc, ReportWindowKind::Summary))
-        Save(main, out, "report-summary.png");
+    if (OpenReport(main, *pDoc, ReportWindowKind::Summary))
+        Save(main, out, "tour-summary.png");
     if (ReportFrame* pShopping = OpenReport(main, *pDoc, ReportWindowKind::ShoppingList)) {
         // What this week's budget buys.
         if (auto* pAll = pShopping->findChild<QCheckBox*>(QStringLiteral("showAllBox")))
@@ -208,14 +217,14 @@ int main(int argc, char** argv)
         else
             Fail(QStringLiteral("the Shopping List has no Show Everything Lacking box"));
         TypeIntoField(*pShopping, "amountField", QStringLiteral("140"));
-        Save(main, out, "report-shopping-list.png");
+        Save(main, out, "tour-shopping-list.png");
     }
     if (OpenReport(main, *pDoc, ReportWindowKind::PantryList))
-        Save(main, out, "report-pantry-list.png");
+        Save(main, out, "tour-pantry-list.png");
     ReportFrame* pRotation = OpenReport(main, *pDoc, ReportWindowKind::Rotation);
     if (pRotation) {
         TypeIntoField(*pRotation, "monthsField", QStringLiteral("3"));
-        Save(main, out, "report-rotation.png");
+        Save(main, out, "tour-rotation.png");
     }
 
     // The print preview of the Rotation report, on Letter paper.
@@ -227,7 +236,8 @@ int main(int argc, char** argv)
                          [pRotation](QPrinter* p) { pRotation->GetView()->Print(*p); });
         preview.resize(900, 760);
         preview.show();
-        QTest::qWaitForWindowExposed(&preview);
+        if (!QTest::qWaitForWindowExposed(&preview))
+            Fail(QStringLiteral("the print preview did not show"));
         if (auto* pWidget = preview.findChild<QPrintPreviewWidget*>()) {
             pWidget->fitToWidth();
             if (pWidget->pageCount() < 1)
@@ -235,7 +245,7 @@ int main(int argc, char** argv)
         } else {
             Fail(QStringLiteral("the print preview has no page view"));
         }
-        Save(preview, out, "print-preview.png");
+        Save(preview, out, "tour-print-preview.png");
         preview.close();
     }
 
