@@ -92,7 +92,7 @@ void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
         const CFamilyMember* m = family.GetMemberAt(i);
         table.Cell(row, 0) = IntToText(m->m_nID);
         table.Cell(row, 1) = m->m_strName;
-        table.Cell(row, 2) = m->m_nGender != 0 ? "F" : "M";
+        table.Cell(row, 2).assign(1, m->m_nGender != 0 ? 'F' : 'M');  // assign(1, c): GCC 12 -O3 misreports -Wrestrict for a literal
         table.Cell(row, 3) = m->m_dtBirthday.Format();
         table.Cell(row, 4) = m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string();
     }
