@@ -309,3 +309,29 @@ TEST_F(CPvoViewTest, TheFormScrollsWhenThePaneIsSmallerThanIt)
     EXPECT_TRUE(m_pForm->horizontalScrollBar()->maximum() > 0 || m_pForm->verticalScrollBar()->maximum() > 0);
     EXPECT_GE(m_pForm->widget()->width(), m_pForm->widget()->minimumSizeHint().width());
 }
+
+TEST_F(CPvoViewTest, ARefreshWhileTheUnitCostBoxHasTheFocusKeepsTheCost)
+{
+    // Were the box refilled with "$ 2.50" while focused, leaving it would read 0.
+    Select(plan::kFlour);
+    Box("unitCost")->setFocus(Qt::TabFocusReason);
+    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kPeaches);
+    EXPECT_EQ(Box("unitCost")->text(), "2.50");
+    m_recorder.m_entries.clear();
+    LeaveForm();
+    EXPECT_EQ(Food(plan::kFlour).m_nCost, 250u);
+    EXPECT_TRUE(ChangedHints().empty());
+}
+
+TEST_F(CPvoViewTest, LettingGoOfTheShownObjectShowsNothing)
+{
+    Select(plan::kFlour);
+    m_pForm->LetGo(nullptr, &Food(plan::kSalt));
+    m_pForm->LetGo(m_doc.GetMarket().FindAisle(plan::kCanned), nullptr);
+    EXPECT_EQ(m_pForm->m_pFoodstuff, &Food(plan::kFlour));
+    m_pForm->LetGo(nullptr, &Food(plan::kFlour));
+    EXPECT_EQ(m_pForm->m_pFoodstuff, nullptr);
+    EXPECT_EQ(m_pForm->m_pPantryItem, nullptr);
+    EXPECT_EQ(m_pForm->GetPercent(), -1);
+    EXPECT_FALSE(Box("unitCost")->isEnabled());
+}
