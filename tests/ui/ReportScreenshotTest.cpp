@@ -1,0 +1,140 @@
+// Pictures of the report windows, of a print preview and of the first printed page
+// of a three-page Summary, for the documentation. Runs only when
+// PROVISIO_SCREENSHOT_DIR names the folder to write them to (docs/screenshots);
+// it checks the printout it pictures on the way.
+
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "ReportTestSupport.h"
+#include "model/Family.h"
+
+namespace {
+
+// A household of four planning a year of storage from the starter catalog, with
+// some of it bought over the past two years.
+void FillHousehold(CPvoDoc& doc)
+{
+    CFamily& family = doc.GetFamily();
+    family.AddMember(std::make_unique<CFamilyMember>("Anna", CFamilyMember::kFemale, CDate::FromYmd(1984, 3, 12)));
+    family.AddMember(std::make_unique<CFamilyMember>("Erik", CFamilyMember::kMale, CDate::FromYmd(1981, 9, 2)));
+    family.AddMember(std::make_unique<CFamilyMember>("Lena", CFamilyMember::kFemale, CDate::FromYmd(2013, 6, 20)));
+    family.AddMember(std::make_unique<CFamilyMember>("Nils", CFamilyMember::kMale, CDate::FromYmd(2020, 1, 8)));
+    doc.GetGoal().m_nWeeks = 52;
+    doc.GetGoal().m_nInterval = 2;
+    doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 12, 16));
+
+    const CDate today = Clock::Now();
+    int n = 0;
+    for (std::int32_t a = 0; a < doc.GetMarket().GetAisleCount(); ++a) {
+        const CAisle* pAisle = doc.GetMarket().GetAisleAt(a);
+        for (std::int32_t f = 0; f < pAisle->GetFoodstuffCount(); ++f) {
+            const CFoodstuff* pFood = pAisle->GetFoodstuffAt(f);
+            ++n;
+            if (n % 3 == 0)
+                continue;
+            const std::uint32_t required = doc.GetRequired(pFood->m_nID);
+            const std::uint32_t bought = std::max<std::uint32_t>(1, required * static_cast<std::uint32_t>(n % 5 + 1) / 5);
+            const CDate purchased = today.AddDays(-(n * 37) % 700);
+            const CDate expires = pFood->m_nShelfLife > 0
+                                      ? purchased.AddDays(pFood->m_nShelfLife * 30 - (n % 4) * 15)
+                                      : CDate();
+            doc.GetPantry().AddPurchase(pFood->m_nID, purchased, bought, expires);
+        }
+    }
+}
+
+void Save(const QImage& image, const QString& strPath)
+{
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(image.save(strPath)) << strPath.toStdString();
+}
+
+} // namespace
+
+TEST_F(CReportWindowTest, Screenshots)
+{
+    const QString strOut = qEnvironmentVariable("PROVISIO_SCREENSHOT_DIR");
+    if (strOut.isEmpty())
+        GTEST_SKIP() << "set PROVISIO_SCREENSHOT_DIR to write the report pictures";
+    ASSERT_TRUE(m_template.LoadTemplate(PROVISIO_RESOURCES "/supermarket.pvm"));
+    CPvoDoc* pDoc = m_pMain->NewDocument();
+    ASSERT_NE(pDoc, nullptr);
+    FillHousehold(*pDoc);
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Hansen family.pvo"));
+    ASSERT_TRUE(m_pMain->SaveDocumentAs(*pDoc));
+    pDoc->SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
+    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    pDoc->SetModifiedFlag(false);
+
+    m_pMain->showNormal();
+    m_pMain->resize(1180, 720);
+    const struct {
+        ReportWindowKind kind;
+        const char* file;
+    } windows[] = {
+        {ReportWindowKind::Summary, "report-summary.png"},
+        {ReportWindowKind::ShoppingList, "report-shopping-list.png"},
+        {ReportWindowKind::PantryList, "report-pantry-list.png"},
+        {ReportWindowKind::Rotation, "report-rotation.png"},
+    };
+    for (const auto& w : windows) {
+        ReportFrame& frame = OpenReport(w.kind);
+        if (w.kind == ReportWindowKind::Rotation) {
+            auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
+            ASSERT_NE(pMonths, nullptr);
+            pMonths->setText(QStringLiteral("6"));
+            QTest::keyClick(pMonths, Qt::Key_Return);
+        }
+        if (w.kind == ReportWindowKind::Summary)
+            frame.GetView()->GetList()->selectRow(3);
+        QTest::qWait(50);
+        Save(m_pMain->grab().toImage(), strOut + QLatin1Char('/') + QString::fromLatin1(w.file));
+    }
+
+    // The Summary with every priority shown fills three pages.
+    pDoc->SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD | CFoodstuff::PRIORITY_LUXURY);
+    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    auto* pSummary = dynamic_cast<ReportFrame*>(pDoc->GetReportWindow(ReportWindowKind::Summary));
+    ASSERT_NE(pSummary, nullptr);
+    ReportView& summary = *pSummary->GetView();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString strPdf = m_dir.filePath(QStringLiteral("summary.pdf"));
+    printer.setOutputFileName(strPdf);
+    ASSERT_EQ(summary.Print(printer), 3) << summary.GetList()->model()->rowCount() << " rows, "
+                                         << summary.GetReportPrinter().GetLayout().GetRowsPerPage() << " a page";
+    EXPECT_EQ(PdfPageCount(strPdf), 3);
+
+    const QString strPpm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    ASSERT_FALSE(strPpm.isEmpty()) << "pdftoppm is missing: install poppler-utils";
+    const QString strPage = m_dir.filePath(QStringLiteral("page"));
+    ASSERT_EQ(QProcess::execute(strPpm, {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), strPdf, strPage}),
+              0);
+    Save(QImage(strPage + QStringLiteral(".png")), strOut + QStringLiteral("/report-summary-print.png"));
+
+    // The print preview of the Pantry List.
+    auto* pPantry = dynamic_cast<ReportFrame*>(pDoc->GetReportWindow(ReportWindowKind::PantryList));
+    ASSERT_NE(pPantry, nullptr);
+    QPrinter previewPrinter(QPrinter::HighResolution);
+    previewPrinter.setPageSize(QPageSize(QPageSize::Letter));
+    QPrintPreviewDialog preview(&previewPrinter, m_pMain.get());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, pPantry->GetView(),
+                     [pPantry](QPrinter* p) { pPantry->GetView()->Print(*p); });
+    preview.resize(900, 760);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* pWidget = preview.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->fitToWidth();
+    QTest::qWait(100);
+    EXPECT_EQ(pWidget->pageCount(), pPantry->GetView()->GetReportPrinter().GetLayout().GetPageCount());
+    Save(preview.grab().toImage(), strOut + QStringLiteral("/report-print-preview.png"));
+    preview.close();
+}
