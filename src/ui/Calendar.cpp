@@ -13,6 +13,8 @@ CCalendar::CCalendar(QWidget* pParent)
     setFocusProxy(m_pCalendar);
 
     m_pCalendar->setGridVisible(true);
+    // Every date the program can hold can be shown.
+    m_pCalendar->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     m_pCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_lastSelected = m_pCalendar->selectedDate();
 
