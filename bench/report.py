@@ -42,7 +42,7 @@ def load_results(paths):
             python = data
             continue
         for b in data["benchmarks"]:
-            name = b.get("run_name", b["name"])
+            name = base_name(b.get("run_name", b["name"]))
             if b.get("error_occurred"):
                 results[name] = {"error": b.get("error_message", "failed")}
             elif b.get("run_type") == "aggregate":
@@ -51,6 +51,15 @@ def load_results(paths):
             elif name not in results:
                 results[name] = b
     return results, python
+
+
+def base_name(name):
+    """The name as registered, without the suffixes the library appends."""
+    parts = name.split("/")
+    while parts and (parts[-1] in ("real_time", "manual_time") or parts[-1].startswith(("iterations:", "repeats:",
+                                                                                          "min_time:"))):
+        parts.pop()
+    return "/".join(parts)
 
 
 def ms(entry, key="real_time"):
@@ -75,6 +84,9 @@ def ms_row(rows, label, entry, budget):
     result = ""
     if budget is not None:
         result = verdict(wall <= budget, "by %.0f%%" % ((wall / budget - 1.0) * 100.0))
+        if wall > budget:
+            # On a loaded machine the wall clock mostly measures waiting for a core.
+            result += "; CPU time %s" % ("within it" if cpu <= budget else "over it too")
     rows.append((label + extra, "%.2f ms" % wall, "%.2f ms" % cpu, budget_text(budget), result))
 
 
@@ -84,6 +96,11 @@ def budget_text(budget):
 
 def mbps(entry):
     return entry["bytes_per_second"] / 1e6
+
+
+def cpu_mbps(entry):
+    """The rate had the benchmark had the core to itself while it ran."""
+    return entry["bytes_per_second"] * ms(entry) / ms(entry, "cpu_time") / 1e6
 
 
 def machine():
@@ -111,25 +128,26 @@ def build_table(results, python, load_before, repetitions):
     # 1. The delimited table.
     read, scan, write = (results.get(n) for n in ("Table/read", "Table/memchr scan", "Table/write"))
     if read and "error" not in read:
-        read_mb = mbps(read)
-        rows.append(("Delimited table read, 20 MB", "%.0f MB/s" % read_mb,
-                     "%.0f MB/s" % (read["bytes_per_second"] * ms(read) / ms(read, "cpu_time") / 1e6), "", ""))
+        read_mb, read_cpu = mbps(read), cpu_mbps(read)
+        rows.append(("Delimited table read, 20 MB", "%.0f MB/s" % read_mb, "%.0f MB/s" % read_cpu, "", ""))
         if python:
             ratio = read_mb / python["mb_per_s"]
             rows.append(("Python csv module, same file", "%.0f MB/s" % python["mb_per_s"],
                          "%.0f MB/s" % python["cpu_mb_per_s"], "", ""))
-            rows.append(("Table read ÷ Python csv", "%.2f×" % ratio, "", "≥ %g×" % TABLE_VS_PYTHON,
+            rows.append(("Table read ÷ Python csv", "%.2f×" % ratio, "%.2f×" % (read_cpu / python["cpu_mb_per_s"]),
+                         "≥ %g×" % TABLE_VS_PYTHON,
                          verdict(ratio >= TABLE_VS_PYTHON, "(needs %.1f× more)" % (TABLE_VS_PYTHON / ratio))))
         if scan and "error" not in scan:
             frac = read_mb / mbps(scan)
-            rows.append(("memchr line-end scan, same bytes (ceiling)", "%.0f MB/s" % mbps(scan), "", "", ""))
-            rows.append(("Table read ÷ byte scan", "1/%.1f" % (1.0 / frac), "", "≥ 1/%g" % (1.0 / TABLE_VS_SCAN),
+            rows.append(("memchr line-end scan, same bytes (ceiling)", "%.0f MB/s" % mbps(scan),
+                         "%.0f MB/s" % cpu_mbps(scan), "", ""))
+            rows.append(("Table read ÷ byte scan", "1/%.1f" % (1.0 / frac), "1/%.1f" % (cpu_mbps(scan) / read_cpu),
+                         "≥ 1/%g" % (1.0 / TABLE_VS_SCAN),
                          verdict(frac >= TABLE_VS_SCAN, "(needs %.1f× more)" % (TABLE_VS_SCAN / frac))))
     else:
         rows.append(("Delimited table read, 20 MB", "error" if read else "not run", "", "", "**failed**"))
     if write and "error" not in write:
-        rows.append(("Delimited table write, 20 MB", "%.0f MB/s" % mbps(write),
-                     "%.0f MB/s" % (write["bytes_per_second"] * ms(write) / ms(write, "cpu_time") / 1e6), "", ""))
+        rows.append(("Delimited table write, 20 MB", "%.0f MB/s" % mbps(write), "%.0f MB/s" % cpu_mbps(write), "", ""))
     # 2. Opening and saving.
     for name in ("Plan/open/large", "Plan/save/large"):
         ms_row(rows, {"Plan/open/large": "Open the large plan",

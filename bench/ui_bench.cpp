@@ -116,7 +116,8 @@ public:
     }
 
     // Types a quantity into the detail form and leaves the box, as a person would.
-    void EditQuantity(std::uint32_t n) {
+    // Kept out of line so a profiler can collect this call alone.
+    [[gnu::noinline]] void EditQuantity(std::uint32_t n) {
         m_pQuantity->setText(QString::number(n));
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(m_pQuantity, &leave);
