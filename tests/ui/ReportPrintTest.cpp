@@ -201,3 +201,16 @@ TEST_F(CReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePri
     EXPECT_FALSE(QFile::exists(strGood));
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }
+
+TEST_F(CReportWindowTest, TheDirectPrintCommandPrintsWithoutADialog)
+{
+    NewPlan();
+    ReportFrame& frame = OpenReport(ReportWindowKind::Summary);
+    const QString strPdf = m_dir.filePath(QStringLiteral("direct.pdf"));
+    UsePdf(m_pMain->GetPrinter(), strPdf);
+    m_prompts.m_modalTitles.clear();
+    frame.OnFilePrintDirect();
+    EXPECT_TRUE(m_prompts.m_modalTitles.isEmpty());
+    EXPECT_EQ(PdfPageCount(strPdf), 1);
+    EXPECT_TRUE(PdfText(strPdf).contains(QStringLiteral("Summary Report")));
+}
