@@ -28,10 +28,7 @@ CFamily::CFamily() {
 }
 
 std::int32_t CFamily::DrawMemberId() const {
-    bool anyFree = false;
-    for (std::int32_t id = kFirstMemberId; id <= kLastMemberId && !anyFree; ++id)
-        anyFree = !IsMemberIdUsed(id);
-    if (!anyFree) return 0;
+    if (std::find(m_idUses.begin(), m_idUses.end(), 0u) == m_idUses.end()) return 0;
     for (int attempt = 0; attempt < kMaxIdDraws; ++attempt) {
         const std::int32_t id =
             kFirstMemberId + (Random::Next() * (kLastMemberId - kFirstMemberId)) / 32767;
@@ -47,6 +44,7 @@ CFamilyMember* CFamily::AddMember(std::unique_ptr<CFamilyMember> member) {
         if (id == 0) return nullptr;
         member->m_nID = id;
     }
+    CountIdUse(*member, +1);
     m_members.push_back(std::move(member));
     return m_members.back().get();
 }
@@ -54,7 +52,14 @@ CFamilyMember* CFamily::AddMember(std::unique_ptr<CFamilyMember> member) {
 void CFamily::RemoveMember(const CFamilyMember* member) {
     const auto it = std::find_if(m_members.begin(), m_members.end(),
                                  [member](const auto& m) { return m.get() == member; });
-    if (it != m_members.end()) m_members.erase(it);
+    if (it == m_members.end()) return;
+    CountIdUse(**it, -1);
+    m_members.erase(it);
+}
+
+void CFamily::CountIdUse(const CFamilyMember& member, int delta) {
+    if (member.m_nID < kFirstMemberId || member.m_nID > kLastMemberId) return;
+    m_idUses[static_cast<std::size_t>(member.m_nID - kFirstMemberId)] += static_cast<std::uint32_t>(delta);
 }
 
 CFamilyMember* CFamily::GetMemberAt(std::size_t index) {
@@ -66,6 +71,8 @@ const CFamilyMember* CFamily::GetMemberAt(std::size_t index) const {
 }
 
 bool CFamily::IsMemberIdUsed(std::int32_t id) const {
+    if (id >= kFirstMemberId && id <= kLastMemberId)
+        return m_idUses[static_cast<std::size_t>(id - kFirstMemberId)] != 0;
     const auto hasId = [id](const auto& m) { return m->m_nID == id; };
     return std::any_of(m_members.begin(), m_members.end(), hasId) ||
            std::any_of(m_snapshot.begin(), m_snapshot.end(), hasId);
@@ -111,16 +118,21 @@ double CFamily::CountGroup(std::int32_t groupId) const {
 void CFamily::BeginEdit() {
     if (m_bEditing) return;
     m_bEditing = true;
-    for (const auto& m : m_members) m_snapshot.push_back(m->Clone());
+    for (const auto& m : m_members) {
+        m_snapshot.push_back(m->Clone());
+        CountIdUse(*m, +1);
+    }
 }
 
 void CFamily::CommitEdit() {
+    for (const auto& m : m_snapshot) CountIdUse(*m, -1);
     m_snapshot.clear();
     m_bEditing = false;
 }
 
 void CFamily::CancelEdit() {
     if (!m_bEditing) return;  // without copies there is nothing to go back to
+    for (const auto& m : m_members) CountIdUse(*m, -1);
     m_members = std::move(m_snapshot);
     m_snapshot.clear();
     m_bEditing = false;

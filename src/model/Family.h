@@ -2,6 +2,7 @@
 // The people a pantry is planned for, the nine built-in groups, and the count that
 // turns a foodstuff's group into a number of people (or a sum of factors).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -59,9 +60,15 @@ public:
 private:
     // Draws a free id, or returns 0 once the range is full or the draws give up.
     std::int32_t DrawMemberId() const;
+    // Keeps m_idUses in step with a member entering (+1) or leaving (-1) the
+    // members or the edit copies.
+    void CountIdUse(const CFamilyMember& member, int delta);
 
     std::vector<std::unique_ptr<CFamilyMember>> m_members;
     std::vector<std::unique_ptr<CFamilyMember>> m_snapshot;
     std::map<std::int32_t, CGroup> m_groups;
     bool m_bEditing = false;
+    // How many members and edit copies hold each drawable id (500..550), so that a
+    // draw never walks the family: a file of many nameless rows opens in linear time.
+    std::array<std::uint32_t, kLastMemberId - kFirstMemberId + 1> m_idUses{};
 };

@@ -315,11 +315,10 @@ TEST_P(HostileFileTest, OpensOrFailsCleanlyInBoundedMemoryAndTime) {
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::Range<std::size_t>(0, Cases().size()),
                          [](const auto& info) { return std::string(Cases()[info.param].name); });
 
-// Rows without an id draw one of the 51 member ids. Drawing checks every id
-// against every member, so after many members with ids of their own each
-// nameless row costs a pass over the whole family and the file takes hours to
-// open. Disabled until drawing a member id no longer scans the family per row.
-TEST(HostileFamilyTest, DISABLED_NamelessRowsAfterManyMembersOpenInLinearTime) {
+// Rows without an id draw one of the 51 member ids. After many members with ids
+// of their own, a draw that walked the family for each nameless row made such a
+// file take hours to open.
+TEST(HostileFamilyTest, NamelessRowsAfterManyMembersOpenInLinearTime) {
     char tmpl[] = "/tmp/provisio-nameless-XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     const fs::path dir = tmpl;
