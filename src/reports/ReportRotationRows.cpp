@@ -7,6 +7,7 @@
 
 #include "document/PvoDoc.h"
 #include "model/Clock.h"
+#include "model/InputMessages.h"
 #include "reports/ReportCells.h"
 #include "reports/RotationEntry.h"
 
@@ -47,7 +48,7 @@ bool ReportRotationRows::EnterMonths(std::string_view text) {
 }
 
 std::string_view ReportRotationRows::GetMonthsInvalidMessage() {
-    return "Please enter a positive integer.";
+    return kInvalidNumberMessage;
 }
 
 bool ReportRotationRows::ParseMonths(std::string_view text, std::uint32_t& nMonths) {

@@ -16,11 +16,12 @@
 #include "model/Clock.h"
 #include "model/Goal.h"
 #include "model/GoalPeriod.h"
+#include "model/InputMessages.h"
 #include "ui/Calendar.h"
 #include "ui/Prompts.h"
 #include "ui/SetupDlg.h"
 
-const char* const CGoalsPage::kInvalidNumber = "Please enter a positive integer.";
+const char* const CGoalsPage::kInvalidNumber = kInvalidNumberMessage;
 
 namespace {
 

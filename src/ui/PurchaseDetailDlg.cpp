@@ -11,9 +11,10 @@
 #include <limits>
 
 #include "model/Clock.h"
+#include "model/InputMessages.h"
 #include "ui/Prompts.h"
 
-const QString CPurchaseDetailDlg::kInvalidNumber = QStringLiteral("Please enter a positive integer.");
+const QString CPurchaseDetailDlg::kInvalidNumber = QString::fromUtf8(kInvalidNumberMessage);
 
 CPurchaseDetailDlg::CPurchaseDetailDlg(CPrompts& prompts, QWidget* pParent)
     : QDialog(pParent)
@@ -85,6 +86,17 @@ bool CPurchaseDetailDlg::ReadQuantity(const QString& strText, std::uint32_t& nQu
     return true;
 }
 
+bool CPurchaseDetailDlg::ReadQuantityBox(CPrompts& prompts, QWidget* pDialog, QLineEdit* pBox,
+                                         std::uint32_t& nQuantity)
+{
+    if (ReadQuantity(pBox->text(), nQuantity))
+        return true;
+    prompts.ShowError(pDialog, kInvalidNumber);
+    pBox->setFocus(Qt::OtherFocusReason);
+    pBox->selectAll();
+    return false;
+}
+
 CDate CPurchaseDetailDlg::ProposeExpiration(const CDate& dtFrom, std::int32_t nMonths)
 {
     const std::int64_t nDays = static_cast<std::int64_t>(nMonths) * 365 / 12;
@@ -102,12 +114,8 @@ bool CPurchaseDetailDlg::UpdateData(bool bSaveAndValidate)
         return true;
     }
     std::uint32_t nQuantity = 0;
-    if (!ReadQuantity(m_pQuantity->text(), nQuantity)) {
-        m_prompts.ShowError(this, kInvalidNumber);
-        m_pQuantity->setFocus(Qt::OtherFocusReason);
-        m_pQuantity->selectAll();
+    if (!ReadQuantityBox(m_prompts, this, m_pQuantity, nQuantity))
         return false;
-    }
     m_nQuantity = nQuantity;
     m_strPurchaseDate = m_pPurchaseDate->text().toStdString();
     m_strExpirationDate = m_pExpiration->text().toStdString();

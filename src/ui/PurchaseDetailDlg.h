@@ -30,6 +30,9 @@ public:
 
     // An unsigned 32-bit whole number, blanks around it allowed.
     static bool ReadQuantity(const QString& strText, std::uint32_t& nQuantity);
+    // The quantity in pBox; when it is refused, shows the invalid-number message over
+    // pDialog, puts the focus back in the box with its text selected and returns false.
+    static bool ReadQuantityBox(CPrompts& prompts, QWidget* pDialog, QLineEdit* pBox, std::uint32_t& nQuantity);
     // The proposed expiration for goods bought on dtFrom that keep nMonths months:
     // nMonths x 365 / 12 days later. A date beyond the calendar's reach gives the
     // null date (the goods are taken as not expiring).

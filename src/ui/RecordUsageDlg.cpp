@@ -54,12 +54,8 @@ bool CRecordUsageDlg::UpdateData(bool bSaveAndValidate)
         return true;
     }
     std::uint32_t nQuantity = 0;
-    if (!CPurchaseDetailDlg::ReadQuantity(m_pQuantity->text(), nQuantity)) {
-        m_prompts.ShowError(this, CPurchaseDetailDlg::kInvalidNumber);
-        m_pQuantity->setFocus(Qt::OtherFocusReason);
-        m_pQuantity->selectAll();
+    if (!CPurchaseDetailDlg::ReadQuantityBox(m_prompts, this, m_pQuantity, nQuantity))
         return false;
-    }
     m_nQuantity = nQuantity;
     return true;
 }
