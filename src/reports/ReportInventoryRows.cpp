@@ -39,32 +39,9 @@ void ReportInventoryRows::Build(std::vector<ReportRow>& rows) const {
         for (const auto& pFood : pAisle->Foodstuffs()) {
             const CPantryItem* pItem = m_doc.GetPantry().Find(pFood->m_nID);
             if (pItem == nullptr || pItem->GetTotalQuantity() == 0) continue;
-            const CFoodstuffFigures fig = m_doc.GetFoodstuffFigures(pFood->m_nID);
-            const std::uint64_t required = fig.m_nRequired;
-            const std::uint64_t have = fig.m_nHave;
-
-            ReportRow row;
-            row.m_nID = pFood->m_nID;
-            row.m_cells = {pAisle->m_strName,
-                           pFood->m_strName,
-                           pFood->m_strUnit,
-                           ReportCountText(have),
-                           ReportPercentText(have, required),
-                           ReportCountText(required),
-                           ReportLackText(fig.m_nLacking),
-                           ReportDollarText(fig.m_nLackingValue),
-                           ReportShelfLifeText(pFood->m_nShelfLife),
-                           ReportPriorityText(pFood->m_nPriority)};
-            row.m_values = {pAisle->m_strName,
-                            pFood->m_strName,
-                            pFood->m_strUnit,
-                            have,
-                            ReportPercentValue(have, required),
-                            required,
-                            fig.m_nLacking,
-                            fig.m_nLackingValue,
-                            std::int64_t{pFood->m_nShelfLife},
-                            std::int64_t{pFood->m_nPriority}};
+            ReportRow row = StockRow(*pAisle, *pFood, m_doc.GetFoodstuffFigures(pFood->m_nID));
+            row.m_cells.push_back(ReportPriorityText(pFood->m_nPriority));
+            row.m_values.emplace_back(std::int64_t{pFood->m_nPriority});
             rows.push_back(std::move(row));
         }
     }

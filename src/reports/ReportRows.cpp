@@ -19,6 +19,33 @@ ReportRows::ReportRows(const CPvoDoc& doc, const ReportDefinition& def)
 
 ReportRows::~ReportRows() = default;
 
+ReportRow ReportRows::StockRow(const CAisle& aisle, const CFoodstuff& food, const CFoodstuffFigures& fig) {
+    const std::uint64_t required = fig.m_nRequired;
+    const std::uint64_t have = fig.m_nHave;
+
+    ReportRow row;
+    row.m_nID = food.m_nID;
+    row.m_cells = {aisle.m_strName,
+                   food.m_strName,
+                   food.m_strUnit,
+                   ReportCountText(have),
+                   ReportPercentText(have, required),
+                   ReportCountText(required),
+                   ReportLackText(fig.m_nLacking),
+                   ReportDollarText(fig.m_nLackingValue),
+                   ReportShelfLifeText(food.m_nShelfLife)};
+    row.m_values = {aisle.m_strName,
+                    food.m_strName,
+                    food.m_strUnit,
+                    have,
+                    ReportPercentValue(have, required),
+                    required,
+                    fig.m_nLacking,
+                    fig.m_nLackingValue,
+                    std::int64_t{food.m_nShelfLife}};
+    return row;
+}
+
 std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const CPvoDoc& doc) {
     switch (kind) {
     case ReportWindowKind::Summary: return std::make_unique<ReportSummaryRows>(doc);

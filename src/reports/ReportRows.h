@@ -34,7 +34,10 @@
 #include "reports/ReportRow.h"
 #include "reports/ReportSortKeys.h"
 
+class CAisle;
 class CDate;
+class CFoodstuff;
+class CFoodstuffFigures;
 class CPvoDoc;
 class CPvoHint;
 
@@ -117,6 +120,10 @@ protected:
     // Sorts the built rows with the current keys; for reports that rebuild on
     // their own inputs (Shopping List) after Build.
     void Sort();
+    // A row of the Summary or the Pantry List holding the nine cells and values
+    // they share (Aisle, Item, Unit, Qty, %, Goal, Lack, Cost, Life); the report
+    // appends its own after them.
+    static ReportRow StockRow(const CAisle& aisle, const CFoodstuff& food, const CFoodstuffFigures& fig);
 
     const CPvoDoc& m_doc;
 

@@ -46,37 +46,14 @@ void ReportSummaryRows::Build(std::vector<ReportRow>& rows) const {
     for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
         for (const auto& pFood : pAisle->Foodstuffs()) {
             if (!m_doc.IsShown(pFood->m_nPriority)) continue;
-            const CFoodstuffFigures fig = m_doc.GetFoodstuffFigures(pFood->m_nID);
-            const std::uint64_t required = fig.m_nRequired;
-            const std::uint64_t have = fig.m_nHave;
             const double factor = m_doc.GetFamily().CountGroup(pFood->m_nGroup);
 
-            ReportRow row;
-            row.m_nID = pFood->m_nID;
-            row.m_cells = {pAisle->m_strName,
-                           pFood->m_strName,
-                           pFood->m_strUnit,
-                           ReportCountText(have),
-                           ReportPercentText(have, required),
-                           ReportCountText(required),
-                           ReportLackText(fig.m_nLacking),
-                           ReportDollarText(fig.m_nLackingValue),
-                           ReportShelfLifeText(pFood->m_nShelfLife),
-                           ReportFactorText(factor),
-                           pFood->m_strVendor,
-                           ReportPriorityText(pFood->m_nPriority)};
-            row.m_values = {pAisle->m_strName,
-                            pFood->m_strName,
-                            pFood->m_strUnit,
-                            have,
-                            ReportPercentValue(have, required),
-                            required,
-                            fig.m_nLacking,
-                            fig.m_nLackingValue,
-                            std::int64_t{pFood->m_nShelfLife},
-                            factor,
-                            pFood->m_strVendor,
-                            std::int64_t{pFood->m_nPriority}};
+            ReportRow row = StockRow(*pAisle, *pFood, m_doc.GetFoodstuffFigures(pFood->m_nID));
+            row.m_cells.insert(row.m_cells.end(),
+                               {ReportFactorText(factor), pFood->m_strVendor, ReportPriorityText(pFood->m_nPriority)});
+            row.m_values.insert(row.m_values.end(),
+                                {ReportSortValue{factor}, ReportSortValue{pFood->m_strVendor},
+                                 ReportSortValue{std::int64_t{pFood->m_nPriority}}});
             rows.push_back(std::move(row));
         }
     }
