@@ -30,6 +30,35 @@ std::int32_t Scale(int r, double first)
     return static_cast<std::int32_t>(r * k * 16767.0 + first);
 }
 
+// A random free identifier of first..last (negated when bNegative), or none when
+// that range is full. taken(id) tells a used identifier; forEachUsed(visit) calls
+// visit with every identifier in use, and is only run once a streak of draws has
+// found nothing free, to tell a full range from bad luck.
+template <class Taken, class ForEachUsed>
+std::optional<std::int32_t> DrawFreeId(bool bNegative, std::int32_t first, std::int32_t last, Taken taken,
+                                       ForEachUsed forEachUsed)
+{
+    auto full = [&] {
+        std::int32_t used = 0;
+        forEachUsed([&](std::int32_t usedId) {
+            const std::int32_t id = bNegative ? -usedId : usedId;
+            if (id >= first && id <= last)
+                ++used;
+        });
+        return used >= last - first + 1;
+    };
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        if (draw == kDrawsBeforeCounting && full())
+            return std::nullopt;
+        std::int32_t id = Scale(Random::Next(), first);
+        if (bNegative)
+            id = -id;
+        if (!taken(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
 const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",     "Time", "Qty",
                                         "Cost", "Expires", "Vendor", "Priority", "Group"};
 
@@ -207,50 +236,23 @@ void CMarket::FindById(std::int32_t nID, CAisle*& pAisle, CFoodstuff*& pFoodstuf
 
 std::optional<std::int32_t> CMarket::NewAisleId(bool bNegative) const
 {
-    auto taken = [this](std::int32_t id) { return FindAisle(id) != nullptr; };
-    auto full = [&] {
-        std::int32_t used = 0;
-        for (const auto& a : m_aisles) {
-            const std::int32_t id = bNegative ? -a->m_nID : a->m_nID;
-            if (id >= kAisleIdFirst && id <= kAisleIdLast)
-                ++used;
-        }
-        return used >= kAisleIdLast - kAisleIdFirst + 1;
-    };
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        if (draw == kDrawsBeforeCounting && full())
-            return std::nullopt;
-        std::int32_t id = Scale(Random::Next(), kAisleIdFirst);
-        if (bNegative)
-            id = -id;
-        if (!taken(id))
-            return id;
-    }
-    return std::nullopt;
+    return DrawFreeId(
+        bNegative, kAisleIdFirst, kAisleIdLast, [this](std::int32_t id) { return FindAisle(id) != nullptr; },
+        [this](auto&& visit) {
+            for (const auto& a : m_aisles)
+                visit(a->m_nID);
+        });
 }
 
 std::optional<std::int32_t> CMarket::NewFoodstuffId(bool bNegative) const
 {
-    auto taken = [this](std::int32_t id) { return m_foodstuffIndex.count(id) != 0; };
-    auto full = [&] {
-        std::int32_t used = 0;
-        for (const auto& entry : m_foodstuffIndex) {
-            const std::int32_t id = bNegative ? -entry.first : entry.first;
-            if (id >= kFoodstuffIdFirst && id <= kFoodstuffIdLast)
-                ++used;
-        }
-        return used >= kFoodstuffIdLast - kFoodstuffIdFirst + 1;
-    };
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        if (draw == kDrawsBeforeCounting && full())
-            return std::nullopt;
-        std::int32_t id = Scale(Random::Next(), kFoodstuffIdFirst);
-        if (bNegative)
-            id = -id;
-        if (!taken(id))
-            return id;
-    }
-    return std::nullopt;
+    return DrawFreeId(
+        bNegative, kFoodstuffIdFirst, kFoodstuffIdLast,
+        [this](std::int32_t id) { return m_foodstuffIndex.count(id) != 0; },
+        [this](auto&& visit) {
+            for (const auto& entry : m_foodstuffIndex)
+                visit(entry.first);
+        });
 }
 
 // ---- Editing ---------------------------------------------------------------
