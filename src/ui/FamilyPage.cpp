@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -382,14 +381,9 @@ void CFamilyPage::ApplyPage(bool bKeep)
 
 bool CFamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
-        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        if (pMouse->button() == Qt::LeftButton) {
-            // A click below the rows leaves none selected.
-            if (!m_pList->itemAt(pMouse->position().toPoint()))
-                m_pList->clearSelection();
+    if (pWatched == m_pList->viewport()) {
+        if (CSetupDlg::IsListClick(m_pList, pWatched, pEvent))
             OnListClicked();
-        }
     } else if (pWatched == m_pBirthday && CSetupDlg::IsLeavingBox(pEvent)) {
         OnBirthdayLeft();
     } else if (pWatched == m_pFactor && CSetupDlg::IsLeavingBox(pEvent)) {

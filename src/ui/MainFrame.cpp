@@ -204,6 +204,16 @@ void CMainFrame::CreateActions()
     connect(p, &QAction::triggered, this, [this](bool bOn) { statusBar()->setVisible(bOn); });
     p = MakeAction("actionSplit", QStringLiteral("S&plit"), QStringLiteral("Move the divider between the catalog and the detail form\nSplit"));
     connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->OnSplit(); });
+    // A command that acts on the active pantry (when there is one), after which the
+    // checks and enabled states are brought up to date.
+    auto MakeCommand = [this](const char* pszName, const char* pszText, const char* pszPrompt, auto run) {
+        QAction* pAction = MakeAction(pszName, QString::fromLatin1(pszText), QString::fromLatin1(pszPrompt));
+        connect(pAction, &QAction::triggered, this, [this, run] {
+            run();
+            UpdateCommandStates();
+        });
+        return pAction;
+    };
     struct Report { const char* pszName; const char* pszText; const char* pszPrompt; Qt::Key key; ReportWindowKind kind; };
     const Report reports[] = {
         {"actionViewSummary", "&Summary", "Show the Summary view.", Qt::Key_Y, ReportWindowKind::Summary},
@@ -212,15 +222,13 @@ void CMainFrame::CreateActions()
         {"actionViewRotation", "&Rotation", "Show the Rotation view.", Qt::Key_T, ReportWindowKind::Rotation},
     };
     for (const Report& r : reports) {
-        p = MakeAction(r.pszName, QString::fromLatin1(r.pszText), QString::fromLatin1(r.pszPrompt));
-        p->setCheckable(true);
-        p->setData(static_cast<int>(r.key));
         const ReportWindowKind kind = r.kind;
-        connect(p, &QAction::triggered, this, [this, kind] {
+        p = MakeCommand(r.pszName, r.pszText, r.pszPrompt, [this, kind] {
             if (CPvoDoc* d = ActiveDocument())
                 d->ToggleReportWindow(kind);
-            UpdateCommandStates();
         });
+        p->setCheckable(true);
+        p->setData(static_cast<int>(r.key));
     }
 
     // Supermarket.
@@ -231,14 +239,12 @@ void CMainFrame::CreateActions()
         {"actionShowLuxury", "Show &Luxury", "Includes Luxury items in lists and reports.", &CPvoDoc::OnShowLuxury},
     };
     for (const Show& s : shows) {
-        p = MakeAction(s.pszName, QString::fromLatin1(s.pszText), QString::fromLatin1(s.pszPrompt));
-        p->setCheckable(true);
         auto pfn = s.pfn;
-        connect(p, &QAction::triggered, this, [this, pfn] {
+        p = MakeCommand(s.pszName, s.pszText, s.pszPrompt, [this, pfn] {
             if (CPvoDoc* d = ActiveDocument())
                 (d->*pfn)();
-            UpdateCommandStates();
         });
+        p->setCheckable(true);
     }
     struct Catalog { const char* pszName; const char* pszText; const char* pszPrompt; void (CChildFrame::*pfn)(); };
     const Catalog catalog[] = {
@@ -250,12 +256,10 @@ void CMainFrame::CreateActions()
         {"actionDeleteItem", "&Delete Item\tCtrl+Del", "Removes the selected Item from the Supermarket.", &CChildFrame::OnDeleteItem},
     };
     for (const Catalog& c : catalog) {
-        p = MakeAction(c.pszName, QString::fromLatin1(c.pszText), QString::fromLatin1(c.pszPrompt));
         auto pfn = c.pfn;
-        connect(p, &QAction::triggered, this, [this, pfn] {
+        MakeCommand(c.pszName, c.pszText, c.pszPrompt, [this, pfn] {
             if (CChildFrame* f = GetActivePantryFrame())
                 (f->*pfn)();
-            UpdateCommandStates();
         });
     }
     m_pPlainSort = new QAction(QStringLiteral("&Sort"), this);

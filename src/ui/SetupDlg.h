@@ -11,6 +11,7 @@
 // ("Settings/WhichGoal"); holding Shift while the dialog opens switches it.
 
 #include <QDialog>
+#include <QMouseEvent>
 #include <functional>
 
 class CFamilyPage;
@@ -64,6 +65,21 @@ public:
     // True for the focus leaving a box for another control of the dialog; a menu,
     // a popup or another window taking the focus for a moment is not leaving.
     static bool IsLeavingBox(const QEvent* pEvent);
+    // True for a left-button release in the viewport of a page's list (pList, a
+    // QListWidget or QTableWidget); a click below the rows first clears the
+    // selection, so that it leaves none selected.
+    template <class List>
+    static bool IsListClick(List* pList, const QObject* pWatched, const QEvent* pEvent)
+    {
+        if (pWatched != pList->viewport() || pEvent->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* pMouse = static_cast<const QMouseEvent*>(pEvent);
+        if (pMouse->button() != Qt::LeftButton)
+            return false;
+        if (!pList->itemAt(pMouse->position().toPoint()))
+            pList->clearSelection();
+        return true;
+    }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -130,15 +129,8 @@ void CVendorsPage::ApplyPage(bool bKeep)
 
 bool CVendorsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
-        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        if (pMouse->button() == Qt::LeftButton) {
-            // A click below the rows leaves none selected.
-            if (!m_pList->itemAt(pMouse->position().toPoint()))
-                m_pList->clearSelection();
-            OnListClicked();
-        }
-    }
+    if (CSetupDlg::IsListClick(m_pList, pWatched, pEvent))
+        OnListClicked();
     return QWidget::eventFilter(pWatched, pEvent);
 }
 

@@ -2,9 +2,7 @@
 
 #include "reports/ReportRows.h"
 
-namespace {
-
-Qt::Alignment AlignmentOf(ReportAlign align)
+Qt::Alignment ReportListModel::AlignmentOf(ReportAlign align)
 {
     switch (align) {
     case ReportAlign::Left: return Qt::AlignLeft;
@@ -13,8 +11,6 @@ Qt::Alignment AlignmentOf(ReportAlign align)
     }
     return Qt::AlignLeft;
 }
-
-} // namespace
 
 ReportListModel::ReportListModel(const ReportRows& rows, QObject* pParent)
     : QAbstractTableModel(pParent)

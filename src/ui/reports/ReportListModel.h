@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <functional>
 
+#include "reports/ReportColumn.h"
+
 class ReportRows;
 
 class ReportListModel : public QAbstractTableModel {
@@ -15,6 +17,9 @@ public:
     static constexpr int kRowIdRole = Qt::UserRole;
 
     explicit ReportListModel(const ReportRows& rows, QObject* pParent = nullptr);
+
+    // A column's alignment as the list and the printout both draw it.
+    static Qt::Alignment AlignmentOf(ReportAlign align);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -8,22 +8,13 @@
 #include "model/Clock.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportRows.h"
+#include "ui/reports/ReportListModel.h"
 
 namespace {
 
 QRect ToQRect(const PrintRect& r)
 {
     return QRect(QPoint(r.m_nLeft, r.m_nTop), QPoint(r.m_nRight - 1, r.m_nBottom - 1));
-}
-
-Qt::Alignment AlignmentOf(ReportAlign align)
-{
-    switch (align) {
-    case ReportAlign::Left: return Qt::AlignLeft;
-    case ReportAlign::Center: return Qt::AlignHCenter;
-    case ReportAlign::Right: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
 }
 
 ReportAlign AlignOfHeader(const QHeaderView& header, int logical)
@@ -141,7 +132,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
         for (std::size_t k = 0; k < page.m_nRowCount; ++k) {
             const std::size_t row = page.m_nFirstRow + k;
             for (std::size_t c = 0; c < columns.size(); ++c)
-                DrawLine(painter, ToQRect(page.CellRect(k, c)), AlignmentOf(columns[c].m_align) | Qt::AlignTop,
+                DrawLine(painter, ToQRect(page.CellRect(k, c)), ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
                          QString::fromStdString(m_pRows->GetCell(row, columns[c].m_nSource)));
         }
     }
