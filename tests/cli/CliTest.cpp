@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "../support/CliRun.h"
+#include "../support/TempDir.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 
@@ -27,54 +29,16 @@ namespace {
 
 const std::string kData = std::string(PROVISIO_TEST_DATA) + "/";
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string ShellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using RunResult = CliResult;
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("provisio-cli-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = MakeTestDir("provisio-cli"); }
+    void TearDown() override { RemoveTestDir(m_dir); }
 
     // Runs the tool with args in folder cwd (default: the test's folder).
     RunResult Run(const std::vector<std::string>& args, const fs::path& cwd = {}) const {
-        std::string cmd = "cd " + ShellQuote((cwd.empty() ? m_dir : cwd).string()) + " && " + ShellQuote(PROVISIO_CLI);
-        for (const auto& a : args) cmd += " " + ShellQuote(a);
-        cmd += " >" + ShellQuote((m_dir / ".out").string()) + " 2>" + ShellQuote((m_dir / ".err").string());
-        RunResult r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadBytes(m_dir / ".out");
-        r.err = ReadBytes(m_dir / ".err");
-        return r;
+        return RunCli(args, cwd.empty() ? m_dir : cwd, m_dir);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/CliRun.h"
+#include "../support/TempDir.h"
 #include "model/Clock.h"
 #include "reports/ReportCells.h"
 
@@ -28,23 +30,7 @@ const std::string kPlan = kReports + "plan.pvo";
 const std::string kFarDates = kReports + "far-dates.pvo";
 const std::string kUsage = "Usage: provisio-cli export REPORT IN.pvo";
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string ShellQuote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
+struct RunResult : CliResult {
     std::vector<std::string> dates;  // today's date in both forms, before and after the run
 };
 
@@ -63,28 +49,14 @@ Export SplitDate(const std::string& bytes) {
 
 class ExportCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("provisio-export-cli-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    void SetUp() override { m_dir = MakeTestDir("provisio-export-cli"); }
+    void TearDown() override { RemoveTestDir(m_dir); }
 
     RunResult Run(const std::vector<std::string>& args) const {
-        std::string cmd = "cd " + ShellQuote(m_dir.string()) + " && " + ShellQuote(PROVISIO_CLI);
-        for (const auto& a : args) cmd += " " + ShellQuote(a);
-        cmd += " >" + ShellQuote((m_dir / ".out").string()) + " 2>" + ShellQuote((m_dir / ".err").string());
         RunResult r;
         const CDate before = Clock::Now();
-        const int raw = std::system(cmd.c_str());
+        static_cast<CliResult&>(r) = RunCli(args, m_dir, m_dir);
         const CDate after = Clock::Now();
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadBytes(m_dir / ".out");
-        r.err = ReadBytes(m_dir / ".err");
         for (const CDate& d : {before, after}) {
             r.dates.push_back(ReportShortDateText(d));
             r.dates.push_back(ReportLongDateText(d));

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include "../support/TempDir.h"
 
 namespace {
 
@@ -19,35 +20,13 @@ const std::string kTableData = std::string(PROVISIO_TEST_DATA) + "/table/";
 // A scratch directory per test, removed afterwards.
 class ScratchDir {
 public:
-    ScratchDir()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        m_path = fs::temp_directory_path() / ("provisio_table_" + name);
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    ~ScratchDir() { fs::remove_all(m_path); }
+    ScratchDir() : m_path(MakeTestDir("provisio_table")) {}
+    ~ScratchDir() { RemoveTestDir(m_path); }
     std::string File(const std::string& name) const { return (m_path / name).string(); }
 
 private:
     fs::path m_path;
 };
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 using CellList = std::vector<std::tuple<int, int, std::string>>;
 

@@ -7,18 +7,13 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include "../support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kShipped = std::string(PROVISIO_RESOURCES) + "/supermarket.pvm";
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
 {

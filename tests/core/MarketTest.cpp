@@ -11,18 +11,13 @@
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
 #include "storage/TextNumber.h"
+#include "../support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kCatalogData = std::string(PROVISIO_TEST_DATA) + "/catalog/";
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string ScratchFile(const std::string& name)
 {

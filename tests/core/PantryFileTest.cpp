@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/TempDir.h"
 #include "document/PantryFile.h"
 #include "document/PvoDoc.h"
 #include "document/ReportWindow.h"
@@ -29,18 +30,6 @@ namespace {
 const CDate kNow = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
 const std::string kData = std::string(PROVISIO_TEST_DATA) + "/pantry/";
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 CDate Ymd(int y, int m, int d) { return CDate::FromYmd(y, m, d); }
 
 class PantryFileTest : public ::testing::Test {
@@ -48,19 +37,11 @@ protected:
     void SetUp() override {
         Clock::Pin(kNow);
         Random::Reset();
-        m_dir = fs::temp_directory_path() /
-                ("provisio-pantryfile-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTestDir("provisio-pantryfile");
     }
     void TearDown() override {
         Clock::Unpin();
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (const auto& e : fs::directory_iterator(m_dir, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
+        RemoveTestDir(m_dir);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 

@@ -10,13 +10,9 @@
 #include "reports/ReportShoppingRows.h"
 #include "storage/DelimitedTable.h"
 #include "ReportTestFixture.h"
+#include "../support/TempDir.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Expected(const char* name) {
     return ReadBytes(std::filesystem::path(PROVISIO_TEST_DATA) / "reports" / name);
@@ -89,14 +85,10 @@ class ReportExportWriteTest : public ReportPlanTest {
 protected:
     void SetUp() override {
         ReportPlanTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("provisio-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = MakeTestDir("provisio-export");
     }
     void TearDown() override {
-        std::filesystem::remove_all(dir);
+        RemoveTestDir(dir);
         ReportPlanTest::TearDown();
     }
     std::filesystem::path dir;

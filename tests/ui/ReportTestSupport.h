@@ -68,28 +68,18 @@ inline const std::vector<ReportPlanFood>& ReportPlanFoods()
     return foods;
 }
 
-class CReportWindowTest : public ::testing::Test {
+class CReportWindowTest : public CMainFrameFixture<CReportPrompts> {
 protected:
-    void SetUp() override
+    void PrepareMainFrame() override
     {
-        Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0));
-        Random::Reset();
-        ASSERT_TRUE(m_dir.isValid());
-        m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        m_pRecent = std::make_unique<CRecentFileList>(*m_pSettings);
-        m_pMain = std::make_unique<CMainFrame>(m_prompts, *m_pRecent, m_template);
         m_pMain->SetReportWindowMaker(ReportFrame::Maker(m_prompts));
         m_pMain->resize(1000, 700);
-        m_pMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
     }
     void TearDown() override
     {
         for (const auto& pDoc : m_pMain->GetDocuments())
             pDoc->SetModifiedFlag(false);
-        m_pMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Clock::Unpin();
+        CMainFrameFixture::TearDown();
     }
 
     // A new plan made from the template above, every priority shown, with its
@@ -126,13 +116,6 @@ protected:
         return *pDoc;
     }
 
-    QAction& Action(const char* pszName)
-    {
-        m_pMain->UpdateCommandStates();
-        QAction* pAction = m_pMain->GetAction(QString::fromLatin1(pszName));
-        EXPECT_NE(pAction, nullptr) << pszName;
-        return *pAction;
-    }
     static const char* ViewAction(ReportWindowKind kind)
     {
         switch (kind) {
@@ -229,12 +212,4 @@ protected:
             return -1;
         return static_cast<int>(strText.count(QLatin1Char('\f')));
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_pSettings;
-    std::unique_ptr<CRecentFileList> m_pRecent;
-    CMarket m_template;
-    CReportPrompts m_prompts;
-    CRecordingView m_recorder;
-    std::unique_ptr<CMainFrame> m_pMain;
 };

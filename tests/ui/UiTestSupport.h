@@ -120,8 +120,10 @@ inline QString TestDataPath(const QString& strName)
     return QStringLiteral(PROVISIO_TEST_DATA "/ui/") + strName;
 }
 
-// A main window with fake prompts and its own settings file.
-class CMainFrameTest : public ::testing::Test {
+// A main window with fake prompts (of type Prompts, a CFakePrompts) and its own
+// settings file.
+template <class Prompts>
+class CMainFrameFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -131,6 +133,7 @@ protected:
         m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         m_pRecent = std::make_unique<CRecentFileList>(*m_pSettings);
         m_pMain = std::make_unique<CMainFrame>(m_prompts, *m_pRecent, m_template);
+        PrepareMainFrame();
         m_pMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
     }
@@ -140,6 +143,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Clock::Unpin();
     }
+    // Runs after the main window is made and before it is shown.
+    virtual void PrepareMainFrame() {}
 
     // Opens a scratch copy of the fixture plan (saves must never reach the fixture)
     // and attaches a recorder after its windows.
@@ -196,7 +201,8 @@ protected:
     std::unique_ptr<QSettings> m_pSettings;
     std::unique_ptr<CRecentFileList> m_pRecent;
     CMarket m_template;
-    CFakePrompts m_prompts;
+    Prompts m_prompts;
     CRecordingView m_recorder;
     std::unique_ptr<CMainFrame> m_pMain;
 };
+using CMainFrameTest = CMainFrameFixture<CFakePrompts>;
