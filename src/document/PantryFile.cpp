@@ -1,12 +1,15 @@
 #include "document/PantryFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 #include "document/FileSaver.h"
 #include "document/PvoDoc.h"
@@ -33,12 +36,44 @@ const std::string& Text(CDelimitedTable& table, std::int32_t row, std::int32_t c
     return table.HasCell(row, column) ? table.Cell(row, column) : empty;
 }
 
-bool IsSectionRow(CDelimitedTable& table, std::int32_t row) {
-    const std::string& c0 = Text(table, row, 0);
+// The same text read in place, without making the cell a string of its own: for
+// the purchase rows, of which a plan may hold hundreds of thousands.
+std::string_view View(const CDelimitedTable& table, std::int32_t row, std::int32_t column) {
+    return table.GetCell(row, column);
+}
+
+bool IsSectionRow(const CDelimitedTable& table, std::int32_t row) {
+    const std::string_view c0 = View(table, row, 0);
     return !c0.empty() && c0[0] == '[';
 }
 
-CDate DateOr(const std::string& text, const CDate& fallback) {
+// Digits of text[from, from + count), or -1 when one of them is not a digit.
+int Digits(std::string_view text, std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The date the file holds, or fallback. Files hold dates as m/d/yyyy; those are
+// read directly (a plan holds one or two per purchase), anything else, and any
+// m/d/yyyy that is not a real date, goes through the general reader.
+CDate DateOr(std::string_view text, const CDate& fallback) {
+    const std::size_t first = text.find('/');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
+    if (first >= 1 && first <= 2 && second != std::string_view::npos && second - first - 1 >= 1 &&
+        second - first - 1 <= 2 && text.size() - second - 1 == 4) {
+        const int m = Digits(text, 0, first);
+        const int d = Digits(text, first + 1, second - first - 1);
+        const int y = Digits(text, second + 1, 4);
+        if (m >= 0 && d >= 0 && y >= 0) {
+            const CDate date = CDate::FromYmd(y, m, d);
+            if (date.IsValid()) return date;
+        }
+    }
     CDate date;
     return CDate::Parse(text, date) ? date : fallback;
 }
@@ -151,22 +186,28 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
     std::int32_t pantryRow = row + 2;
     market.ReadSections(table, pantryRow);
 
+    // Every foodstuff gets an item. In ascending identifier order each one goes at
+    // the end of the pantry's ordered list instead of into its middle.
     CPantry& pantry = doc.GetPantry();
+    std::vector<std::int32_t> ids;
+    ids.reserve(static_cast<std::size_t>(market.GetFoodstuffCount()));
     for (const auto& aisle : market.Aisles())
-        for (const auto& food : aisle->Foodstuffs()) pantry.GetOrCreate(food->m_nID);
+        for (const auto& food : aisle->Foodstuffs()) ids.push_back(food->m_nID);
+    std::sort(ids.begin(), ids.end());
+    for (const std::int32_t id : ids) pantry.GetOrCreate(id);
 
     CPantryItem* current = nullptr;
     for (row = pantryRow + 1; row < n; ++row) {
         if (IsSectionRow(table, row)) {
-            const std::int32_t id = TextToInt(Text(table, row, 1));
+            const std::int32_t id = TextToInt(View(table, row, 1));
             CPantryItem& item = pantry.GetOrCreate(id);
             current = id != 0 ? &item : nullptr;
             continue;
         }
         if (current == nullptr) continue;
-        const CDate purchased = DateOr(Text(table, row, 0), Clock::Now());
-        const CDate expires = DateOr(Text(table, row, 1), CDate::Null());
-        const auto quantity = static_cast<std::uint32_t>(TextToInt(Text(table, row, 2)));
+        const CDate purchased = DateOr(View(table, row, 0), Clock::Now());
+        const CDate expires = DateOr(View(table, row, 1), CDate::Null());
+        const auto quantity = static_cast<std::uint32_t>(TextToInt(View(table, row, 2)));
         // Appended, so a plan reads back in the order it was saved.
         current->AppendPurchase(purchased, quantity, expires);
     }

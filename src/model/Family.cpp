@@ -95,17 +95,19 @@ double CFamily::CountGroup(std::int32_t groupId) const {
     if (groupId == GROUP_ONE_PER_PANTRY) return 1.0;
     double count = 0.0;
     for (const auto& m : m_members) {
-        const int age = m->GetAge();
+        // Only the age groups need the age, which reads the clock; reports ask for
+        // "Each Person by Factor" and single members as often as for the rest.
+        const auto age = [&m] { return m->GetAge(); };
         switch (groupId) {
         case GROUP_BY_FACTOR: count += m->GetFactor(); break;
-        case GROUP_OVER_21: count += age >= 21 ? 1.0 : 0.0; break;
-        case GROUP_OVER_12: count += age >= 12 ? 1.0 : 0.0; break;
+        case GROUP_OVER_21: count += age() >= 21 ? 1.0 : 0.0; break;
+        case GROUP_OVER_12: count += age() >= 12 ? 1.0 : 0.0; break;
         case GROUP_FEMALE_OVER_12:
-            count += age >= 12 && m->m_nGender == CFamilyMember::kFemale ? 1.0 : 0.0;
+            count += age() >= 12 && m->m_nGender == CFamilyMember::kFemale ? 1.0 : 0.0;
             break;
-        case GROUP_CHILD_UNDER_12: count += age < 12 ? 1.0 : 0.0; break;
-        case GROUP_CHILD_UNDER_3: count += age < 3 ? 1.0 : 0.0; break;
-        case GROUP_INFANT_UNDER_1: count += age < 1 ? 1.0 : 0.0; break;
+        case GROUP_CHILD_UNDER_12: count += age() < 12 ? 1.0 : 0.0; break;
+        case GROUP_CHILD_UNDER_3: count += age() < 3 ? 1.0 : 0.0; break;
+        case GROUP_INFANT_UNDER_1: count += age() < 1 ? 1.0 : 0.0; break;
         case GROUP_ONE_PER_PERSON: count += 1.0; break;
         default:
             if (m->m_nID == groupId) count += m->GetFactor();

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct FileCloser {
@@ -41,6 +45,39 @@ bool ReadWholeFile(const std::string& path, std::string& out)
     while ((got = std::fread(block, 1, sizeof block, f.get())) > 0)
         out.append(block, got);
     return true;
+}
+
+std::size_t CountByte(const char* p, const char* end, char c)
+{
+    std::size_t n = 0;
+    while (const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p))) {
+        ++n;
+        p = static_cast<const char*>(hit) + 1;
+    }
+    return n;
+}
+
+// The first delimiter, CR or LF at or after p, or end. Most of a file is unquoted
+// cell text, so it is looked at sixteen bytes at a time where the processor can.
+char* FindCellEnd(char* p, char* const end, char delimiter)
+{
+#if defined(__SSE2__)
+    const __m128i delimiters = _mm_set1_epi8(delimiter);
+    const __m128i crs = _mm_set1_epi8(kCR);
+    const __m128i lfs = _mm_set1_epi8(kLF);
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters),
+                                          _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != delimiter && *p != kCR && *p != kLF)
+        ++p;
+    return p;
 }
 
 } // namespace
@@ -212,8 +249,7 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
     char* w = p;      // where the current quoted cell's next byte goes
 
     {
-        const std::size_t lineEnds = static_cast<std::size_t>(
-            std::count_if(begin, end, [](char c) { return c == kCR || c == kLF; }));
+        const std::size_t lineEnds = CountByte(begin, end, kCR) + CountByte(begin, end, kLF);
         const std::size_t wanted = std::min<std::size_t>(lineEnds + 1, std::size_t{1} << 26);
         if (m_rows.capacity() < wanted)
             m_rows.reserve(wanted);
@@ -234,6 +270,28 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
     };
     bool stopped = limited && row == maxRows;
 
+    // Store, with the current row looked up once rather than for every cell. The
+    // row is looked up again whenever it changes, which is also the only time the
+    // row vector can move.
+    Row* pRow = nullptr;
+    std::int32_t cachedRow = 0;
+    auto put = [&](const char* text, std::size_t size) {
+        if (pRow == nullptr || cachedRow != row) {
+            pRow = &GetOrCreateRow(row);
+            cachedRow = row;
+        }
+        CellSlot* slot = DenseSlot(*pRow, column);
+        if (!slot) {
+            Store(row, column, text, size);
+            return;
+        }
+        if (slot->kind == kAbsent && column == 0)
+            ++m_nRowCount;
+        slot->kind = kView;
+        slot->view = text;
+        slot->size = static_cast<std::uint32_t>(size);
+    };
+
     while (!stopped && p < end) {
         const char c = *p;
         if (state == State::CellStart) {
@@ -242,7 +300,7 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
                 const bool pairedWithCR = p != begin && p[-1] == kCR;
                 ++p;
                 if (!pairedWithCR) {
-                    Store(row, column, p, 0);
+                    put(p, 0);
                     stopped = endRow();
                 }
             } else if (c == kQuote) {
@@ -250,19 +308,17 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
                 start = w = p;
                 state = State::Quoted;
             } else if (c == delimiter) {
-                Store(row, column, p, 0);
+                put(p, 0);
                 ++column;
                 ++p;
             } else if (c == kCR) {
-                Store(row, column, p, 0);
+                put(p, 0);
                 ++p;
                 stopped = endRow();
             } else {
                 // An unquoted cell: everything up to the next delimiter or line end.
-                char* q = p;
-                while (q < end && *q != delimiter && *q != kCR && *q != kLF)
-                    ++q;
-                Store(row, column, p, static_cast<std::size_t>(q - p));
+                char* q = FindCellEnd(p, end, delimiter);
+                put(p, static_cast<std::size_t>(q - p));
                 p = q;
                 if (p == end)
                     break;  // kept although no line end follows
@@ -291,22 +347,22 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
                 *w++ = kQuote;
                 state = State::Quoted;
             } else if (c == delimiter) {
-                Store(row, column, start, static_cast<std::size_t>(w - start));
+                put(start, static_cast<std::size_t>(w - start));
                 ++column;
                 state = State::CellStart;
             } else if (c == kCR || c == kLF) {
-                Store(row, column, start, static_cast<std::size_t>(w - start));
+                put(start, static_cast<std::size_t>(w - start));
                 stopped = endRow();
             } else {
                 // Bytes after a closing quote are dropped; the cell stands as it is.
-                Store(row, column, start, static_cast<std::size_t>(w - start));
+                put(start, static_cast<std::size_t>(w - start));
             }
         }
     }
 
     // A closed quoted cell still open for more bytes at the end of the file is kept.
     if (!stopped && state == State::AfterQuote)
-        Store(row, column, start, static_cast<std::size_t>(w - start));
+        put(start, static_cast<std::size_t>(w - start));
     m_fileBytes.push_back(std::move(bytes));
     return 0;
 }
