@@ -69,17 +69,11 @@ CMarket::CMarket()
     AddAisle(std::make_unique<CAisle>(0));
 }
 
+// The moved-from catalog is left empty but usable (aisle 0 only), as a new one.
 CMarket::CMarket(CMarket&& other)
-    : m_nVersion(other.m_nVersion)
-    , m_aisles(std::move(other.m_aisles))
-    , m_foodstuffIndex(std::move(other.m_foodstuffIndex))
+    : CMarket()
 {
-    for (auto& a : m_aisles)
-        a->m_pMarket = this;
-    other.m_aisles.clear();
-    other.m_foodstuffIndex.clear();
-    other.m_nVersion = 0;
-    other.AddAisle(std::make_unique<CAisle>(0));
+    *this = std::move(other);
 }
 
 CMarket& CMarket::operator=(CMarket&& other)
