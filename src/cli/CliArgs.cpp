@@ -1,7 +1,7 @@
 #include "cli/CliArgs.h"
 
 std::string CliArgs::Parse(const std::vector<std::string>& args,
-                           const std::vector<CliOptionSpec>& specs) {
+                           const std::vector<CliOptionSpec>& optionSpecs) {
     m_bHelp = false;
     m_positionals.clear();
     m_options.clear();
@@ -29,12 +29,12 @@ std::string CliArgs::Parse(const std::vector<std::string>& args,
             value = arg.substr(eq + 1);
             hasInlineValue = true;
         }
-        const CliOptionSpec* spec = nullptr;
-        for (const auto& s : specs)
-            if (s.name == name) spec = &s;
-        if (spec == nullptr) return "unknown option " + name;
+        const CliOptionSpec* optionSpec = nullptr;
+        for (const auto& s : optionSpecs)
+            if (s.name == name) optionSpec = &s;
+        if (optionSpec == nullptr) return "unknown option " + name;
         if (m_options.count(name) != 0) return name + " given more than once";
-        if (spec->takesValue) {
+        if (optionSpec->takesValue) {
             if (!hasInlineValue) {
                 if (i + 1 >= args.size()) return name + " needs a value";
                 value = args[++i];

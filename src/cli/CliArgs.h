@@ -17,7 +17,7 @@ class CliArgs {
 public:
     // Parses args. Returns an empty text on success, else what is wrong (an unknown
     // option, a missing value, an option given twice).
-    std::string Parse(const std::vector<std::string>& args, const std::vector<CliOptionSpec>& specs);
+    std::string Parse(const std::vector<std::string>& args, const std::vector<CliOptionSpec>& optionSpecs);
 
     bool WantsHelp() const { return m_bHelp; }
     const std::vector<std::string>& Positionals() const { return m_positionals; }

@@ -37,8 +37,8 @@ int FileError(const std::string& message) {
 }
 
 int ParseCommandLine(const CliCommand& command, const std::vector<std::string>& args,
-                     const std::vector<CliOptionSpec>& specs, std::size_t positionals, CliArgs& out) {
-    const std::string error = out.Parse(args, specs);
+                     const std::vector<CliOptionSpec>& optionSpecs, std::size_t positionals, CliArgs& out) {
+    const std::string error = out.Parse(args, optionSpecs);
     if (out.WantsHelp()) {
         PrintCommandUsage(command, std::cout);
         return kExitOk;

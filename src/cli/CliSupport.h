@@ -26,7 +26,7 @@ int FileError(const std::string& message);
 // exit status to end with (0 after printing the usage for --help, 2 after a usage
 // error, also when the number of positional arguments is not `positionals`).
 int ParseCommandLine(const CliCommand& command, const std::vector<std::string>& args,
-                     const std::vector<CliOptionSpec>& specs, std::size_t positionals, CliArgs& out);
+                     const std::vector<CliOptionSpec>& optionSpecs, std::size_t positionals, CliArgs& out);
 
 // Reads a shown-priorities mask 0..7 written as a plain decimal.
 bool ParseShownMask(const std::string& text, int& mask);

@@ -77,9 +77,9 @@ bool ParseIndex(const std::string& text, int count, int& index) {
 
 int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
     CliArgs cli;
-    const std::vector<CliOptionSpec> specs = {{"-o", true},        {"--show", true},   {"--sort-menu", true},
+    const std::vector<CliOptionSpec> optionSpecs = {{"-o", true},        {"--show", true},   {"--sort-menu", true},
                                               {"--sort", true},    {"--budget", true}, {"--months", true}};
-    if (const int status = ParseCommandLine(self, args, specs, 2, cli); status >= 0) return status;
+    if (const int status = ParseCommandLine(self, args, optionSpecs, 2, cli); status >= 0) return status;
     auto usage = [&self](const std::string& message) { return UsageError(self, "export: " + message); };
 
     const std::string& reportName = cli.Positionals()[0];
