@@ -1,14 +1,18 @@
 #include "storage/DelimitedTable.h"
 
+#include "storage/CellEndFinder.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <cerrno>
 #include <limits>
+#include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 
 namespace {
 
@@ -17,67 +21,72 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kQuote = '"';
 
-bool ReadWholeFile(const std::string& path, std::string& out)
+// Cells are views into the bytes with 32-bit lengths, so a file must stay below 4 GiB.
+constexpr std::size_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
+
+// The whole file in a buffer of its own. The buffer is not zero-filled first:
+// every byte of it is about to be overwritten by the file. Still correct for
+// pipes and for files that change size while being read. False when the file
+// cannot be opened or read, is a directory, is too large or does not fit in memory.
+bool ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& out, std::size_t& size)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
         return false;
-    FilePtr f(std::fopen(path.c_str(), "rb"));
-    if (!f)
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
         return false;
-    // One allocation for ordinary files; still correct for pipes and for files
-    // that change size while being read.
-    out.clear();
-    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(f.get());
-        if (size > 0)
-            out.resize(static_cast<std::size_t>(size));
-        std::fseek(f.get(), 0, SEEK_SET);
+    std::size_t capacity = 1 << 16;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
+            return false;
+        // One more byte than the file holds, so the end shows without a second buffer.
+        capacity = static_cast<std::size_t>(info.st_size) + 1;
     }
-    std::size_t used = std::fread(out.data(), 1, out.size(), f.get());
-    out.resize(used);
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, f.get())) > 0)
-        out.append(block, got);
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[capacity]);
+    if (!buffer)
+        return false;
+    std::size_t used = 0;
+    for (;;) {
+        if (used == capacity) {
+            if (capacity > kMaxFileSize)
+                return false;
+            const std::size_t larger = std::min(2 * capacity, kMaxFileSize + 1);
+            std::unique_ptr<char[]> grown(new (std::nothrow) char[larger]);
+            if (!grown)
+                return false;
+            std::memcpy(grown.get(), buffer.get(), used);
+            buffer = std::move(grown);
+            capacity = larger;
+        }
+        const ssize_t got = ::read(file.fd, buffer.get() + used, capacity - used);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    if (used > kMaxFileSize)
+        return false;
+    out = std::move(buffer);
+    size = used;
     return true;
-}
-
-std::size_t CountByte(const char* p, const char* end, char c)
-{
-    std::size_t n = 0;
-    while (const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p))) {
-        ++n;
-        p = static_cast<const char*>(hit) + 1;
-    }
-    return n;
-}
-
-// The first delimiter, CR or LF at or after p, or end. Most of a file is unquoted
-// cell text, so it is looked at sixteen bytes at a time where the processor can.
-char* FindCellEnd(char* p, char* const end, char delimiter)
-{
-#if defined(__SSE2__)
-    const __m128i delimiters = _mm_set1_epi8(delimiter);
-    const __m128i crs = _mm_set1_epi8(kCR);
-    const __m128i lfs = _mm_set1_epi8(kLF);
-    while (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters),
-                                          _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)));
-        const int mask = _mm_movemask_epi8(hits);
-        if (mask != 0)
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
-    }
-#endif
-    while (p < end && *p != delimiter && *p != kCR && *p != kLF)
-        ++p;
-    return p;
 }
 
 } // namespace
@@ -105,6 +114,8 @@ CDelimitedTable::Row& CDelimitedTable::GetOrCreateRow(std::int32_t row)
         const auto index = static_cast<std::size_t>(row);
         if (index < m_rows.size())
             return m_rows[index];
+        if (index == m_rows.size() && m_farRows.empty())
+            return m_rows.emplace_back();  // the next row, as when reading a file
         if (index < m_rows.size() + kDenseRowSlack) {
             m_rows.resize(index + 1);
             // Rows that had to live aside until the vector reached them move in.
@@ -119,19 +130,38 @@ CDelimitedTable::Row& CDelimitedTable::GetOrCreateRow(std::int32_t row)
     return m_farRows[row];
 }
 
-CDelimitedTable::CellSlot* CDelimitedTable::DenseSlot(Row& r, std::int32_t column)
+void CDelimitedTable::GrowRow(Row& r, std::uint32_t width)
 {
-    if (column < 0 || column >= kDenseColumns)
-        return nullptr;
-    const auto index = static_cast<std::size_t>(column);
-    if (index >= r.dense.size()) {
-        // Rows of one file tend to be alike: size a new row like the widest so far.
-        if (r.dense.capacity() == 0 && m_nWidthHint > index)
-            r.dense.reserve(m_nWidthHint);
-        r.dense.resize(index + 1);
-        m_nWidthHint = std::max(m_nWidthHint, index + 1);
+    if (width <= r.capacity) {
+        r.width = std::max(r.width, width);
+        return;
     }
-    return &r.dense[index];
+    if (r.first + r.capacity == m_cells.size()) {
+        // The last run (or a row without cells) grows where it is, to exactly its
+        // width, so a table filled row by row has no unused slots at all.
+        m_cells.resize(r.first + width);
+        r.capacity = width;
+        r.width = width;
+        return;
+    }
+    // An earlier row moves to the end of the array with room to double, so it
+    // moves again only after it has doubled. Its old slots stay behind unused.
+    const std::uint32_t capacity = std::max(width, std::min<std::uint32_t>(2 * r.capacity, kDenseColumns));
+    const std::size_t first = m_cells.size();
+    m_cells.resize(first + capacity);
+    std::copy_n(m_cells.begin() + static_cast<std::ptrdiff_t>(r.first), r.width,
+                m_cells.begin() + static_cast<std::ptrdiff_t>(first));
+    r.first = first;
+    r.capacity = capacity;
+    r.width = width;
+}
+
+CDelimitedTable::CellSlot& CDelimitedTable::DenseSlot(Row& r, std::int32_t column)
+{
+    const auto index = static_cast<std::uint32_t>(column);
+    if (index >= r.width)
+        GrowRow(r, index + 1);
+    return m_cells[r.first + index];
 }
 
 std::string_view CDelimitedTable::SlotText(const CellSlot& slot) const
@@ -149,20 +179,20 @@ std::string_view CDelimitedTable::SlotText(const CellSlot& slot) const
 std::string& CDelimitedTable::Cell(std::int32_t row, std::int32_t column)
 {
     Row& r = GetOrCreateRow(row);
-    CellSlot* slot = DenseSlot(r, column);
-    if (!slot) {
+    if (column < 0 || column >= kDenseColumns) {
         if (!r.sparse)
             r.sparse = std::make_unique<std::map<std::int32_t, std::string>>();
         return (*r.sparse)[column];
     }
-    if (slot->kind == kOwned)
-        return m_owned[slot->size];
-    if (slot->kind == kAbsent && column == 0)
+    CellSlot& slot = DenseSlot(r, column);
+    if (slot.kind == kOwned)
+        return m_owned[slot.size];
+    if (slot.kind == kAbsent && column == 0)
         ++m_nRowCount;
-    m_owned.emplace_back(SlotText(*slot));
-    slot->kind = kOwned;
-    slot->view = nullptr;
-    slot->size = static_cast<std::uint32_t>(m_owned.size() - 1);
+    m_owned.emplace_back(SlotText(slot));
+    slot.kind = kOwned;
+    slot.view = nullptr;
+    slot.size = static_cast<std::uint32_t>(m_owned.size() - 1);
     return m_owned.back();
 }
 
@@ -172,8 +202,8 @@ std::string_view CDelimitedTable::GetCell(std::int32_t row, std::int32_t column)
     if (!r)
         return {};
     if (column >= 0 && column < kDenseColumns) {
-        const auto index = static_cast<std::size_t>(column);
-        return index < r->dense.size() ? SlotText(r->dense[index]) : std::string_view();
+        const auto index = static_cast<std::uint32_t>(column);
+        return index < r->width ? SlotText(m_cells[r->first + index]) : std::string_view();
     }
     if (!r->sparse)
         return {};
@@ -187,8 +217,8 @@ bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
     if (!r)
         return false;
     if (column >= 0 && column < kDenseColumns) {
-        const auto index = static_cast<std::size_t>(column);
-        return index < r->dense.size() && r->dense[index].kind != kAbsent;
+        const auto index = static_cast<std::uint32_t>(column);
+        return index < r->width && m_cells[r->first + index].kind != kAbsent;
     }
     return r->sparse && r->sparse->count(column) != 0;
 }
@@ -206,163 +236,172 @@ std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
     const bool sparse = r->sparse && !r->sparse->empty();
     if (sparse && r->sparse->rbegin()->first >= kDenseColumns)
         return oneMore(r->sparse->rbegin()->first);
-    if (!r->dense.empty())
-        return static_cast<std::int32_t>(r->dense.size());
+    if (r->width != 0)
+        return static_cast<std::int32_t>(r->width);
     if (sparse)
         return oneMore(r->sparse->rbegin()->first);
     return 0;
 }
 
-void CDelimitedTable::Store(std::int32_t row, std::int32_t column, const char* text, std::size_t size)
+void CDelimitedTable::Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size)
 {
-    Row& r = GetOrCreateRow(row);
-    CellSlot* slot = DenseSlot(r, column);
-    if (!slot) {
+    if (column < 0 || column >= kDenseColumns) {
         Cell(row, column).assign(text, size);
         return;
     }
-    if (slot->kind == kAbsent && column == 0)
+    CellSlot& slot = DenseSlot(r, column);
+    if (slot.kind == kAbsent && column == 0)
         ++m_nRowCount;
     // An owned string this replaces stays unused in m_owned until the table goes.
-    slot->kind = kView;
-    slot->view = text;
-    slot->size = static_cast<std::uint32_t>(size);
+    slot.kind = kView;
+    slot.view = text;
+    slot.size = static_cast<std::uint32_t>(size);
 }
 
 // ---- Reading -------------------------------------------------------------------
 
+void CDelimitedTable::ReserveFor(const char* begin, const char* end, char delimiter)
+{
+    // Counting every delimiter would cost a pass over the whole file; the first
+    // bytes tell the shape well enough. Reserving too much only costs address
+    // space: pages never written are never backed by memory.
+    const auto size = static_cast<std::size_t>(end - begin);
+    const std::size_t sampled = std::min<std::size_t>(size, 1 << 16);
+    if (sampled == 0)
+        return;
+    std::size_t lineEnds = 0;
+    std::size_t cellEnds = 0;
+    for (const char* p = begin; p != begin + sampled; ++p) {
+        lineEnds += *p == kLF;
+        cellEnds += *p == delimiter;
+    }
+    if (lineEnds == 0)
+        lineEnds = static_cast<std::size_t>(std::count(begin, begin + sampled, kCR));
+    cellEnds += lineEnds;
+    auto scaled = [&](std::size_t count) {
+        const double estimate = static_cast<double>(count + 1) * static_cast<double>(size) /
+                                static_cast<double>(sampled) * 1.125;
+        return std::min(static_cast<std::size_t>(estimate) + 16, size + 1);
+    };
+    const std::size_t rows = std::min<std::size_t>(scaled(lineEnds), std::size_t{1} << 26);
+    if (m_rows.capacity() < m_rows.size() + rows)
+        m_rows.reserve(m_rows.size() + rows);
+    const std::size_t cells = scaled(cellEnds);
+    if (m_cells.capacity() < m_cells.size() + cells)
+        m_cells.reserve(m_cells.size() + cells);
+}
+
 int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t maxRows)
 {
-    auto bytes = std::make_unique<std::string>();
-    if (!ReadWholeFile(path, *bytes))
-        return 1;
-    // Cells are views into the bytes, with 32-bit lengths.
-    if (bytes->size() > std::numeric_limits<std::uint32_t>::max())
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    if (!ReadWholeFile(path, bytes, size))
         return 1;
 
-    // Cells are unescaped in place: a cell's text never grows, so the write
-    // position w never passes the read position p.
-    char* const begin = bytes->data();
-    char* const end = begin + bytes->size();
+    char* const begin = bytes.get();
+    char* const end = begin + size;
     char* p = begin;
-    char* start = p;  // first byte of the current cell's text
-    char* w = p;      // where the current quoted cell's next byte goes
-
-    {
-        const std::size_t lineEnds = CountByte(begin, end, kCR) + CountByte(begin, end, kLF);
-        const std::size_t wanted = std::min<std::size_t>(lineEnds + 1, std::size_t{1} << 26);
-        if (m_rows.capacity() < wanted)
-            m_rows.reserve(wanted);
+    try {
+        ReserveFor(begin, end, delimiter);
+    } catch (const std::bad_alloc&) {
+        // Only a guess failed; the cells still get their room one run at a time.
     }
 
-    enum class State { CellStart, Quoted, AfterQuote };
-    State state = State::CellStart;
+    constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
     std::int32_t row = 0;
-    std::int32_t column = 0;
-    const bool limited = maxRows >= 0;
-    // The row counter changes only when a row ends, so the limit is checked there
-    // (and once before the first byte) rather than before every byte.
-    auto endRow = [&] {
-        ++row;
-        column = 0;
-        state = State::CellStart;
-        return limited && row == maxRows;
-    };
-    bool stopped = limited && row == maxRows;
+    // The row limit is checked when a row ends (and once before the first byte)
+    // rather than before every byte. Counters stop at the largest index instead
+    // of overflowing.
+    bool stopped = maxRows == 0;
 
-    // Store, with the current row looked up once rather than for every cell. The
-    // row is looked up again whenever it changes, which is also the only time the
-    // row vector can move.
-    Row* pRow = nullptr;
-    std::int32_t cachedRow = 0;
-    auto put = [&](const char* text, std::size_t size) {
-        if (pRow == nullptr || cachedRow != row) {
-            pRow = &GetOrCreateRow(row);
-            cachedRow = row;
-        }
-        CellSlot* slot = DenseSlot(*pRow, column);
-        if (!slot) {
-            Store(row, column, text, size);
-            return;
-        }
-        if (slot->kind == kAbsent && column == 0)
-            ++m_nRowCount;
-        slot->kind = kView;
-        slot->view = text;
-        slot->size = static_cast<std::uint32_t>(size);
-    };
-
+    // Every cell is followed by its terminator: a delimiter, a line end (CR,
+    // CR LF or a lone LF) or the end of the file. A cell beginning with a double
+    // quote runs to the closing quote, a doubled quote inside standing for one;
+    // bytes between the closing quote and the terminator are dropped, though a
+    // quote among them opens the cell again. Any other cell runs to its terminator.
+    CCellEndFinder cellEnds(begin, end, delimiter);
     while (!stopped && p < end) {
-        const char c = *p;
-        if (state == State::CellStart) {
-            if (c == kLF) {
-                // The LF of a CR LF pair is skipped; a lone LF ends a row like CR.
-                const bool pairedWithCR = p != begin && p[-1] == kCR;
-                ++p;
-                if (!pairedWithCR) {
-                    put(p, 0);
-                    stopped = endRow();
+        // A row without cells so far (every row of a fresh table) gets its run at
+        // the end of the array, one cell after the other, with nothing to look up
+        // per cell. A row that has cells from an earlier read goes the general way.
+        Row& r = GetOrCreateRow(row);
+        const bool fresh = r.capacity == 0;
+        if (fresh)
+            r.first = m_cells.size();
+        std::int32_t column = 0;
+        bool rowEnded = false;
+        while (p < end) {
+            const char* text = p;
+            std::size_t length = 0;
+            bool isCell = true;
+            if (*p == kQuote) {
+                // Unescaped in place: a cell's text never grows, so the write
+                // position w never passes the read position p.
+                char* const start = ++p;
+                char* w = p;
+                // A cell closed and followed by dropped bytes stands even if a
+                // quote among them opens it again and the file ends inside it.
+                char* closedAt = nullptr;
+                for (;;) {
+                    void* hit = std::memchr(p, kQuote, static_cast<std::size_t>(end - p));
+                    if (hit == nullptr) {
+                        p = end;  // unterminated: not a cell, unless closed before
+                        isCell = closedAt != nullptr;
+                        w = isCell ? closedAt : start;
+                        break;
+                    }
+                    char* const q = static_cast<char*>(hit);
+                    const auto n = static_cast<std::size_t>(q - p);
+                    if (w != p)
+                        std::memmove(w, p, n);
+                    w += n;
+                    p = q + 1;
+                    const char* const closed = p;
+                    while (p < end && *p != kQuote && *p != delimiter && *p != kCR && *p != kLF)
+                        ++p;
+                    if (p != closed)
+                        closedAt = w;
+                    if (p < end && *p == kQuote) {
+                        *w++ = kQuote;
+                        ++p;
+                        continue;
+                    }
+                    break;
                 }
-            } else if (c == kQuote) {
-                ++p;
-                start = w = p;
-                state = State::Quoted;
-            } else if (c == delimiter) {
-                put(p, 0);
-                ++column;
-                ++p;
-            } else if (c == kCR) {
-                put(p, 0);
-                ++p;
-                stopped = endRow();
+                text = start;
+                length = static_cast<std::size_t>(w - start);
             } else {
-                // An unquoted cell: everything up to the next delimiter or line end.
-                char* q = FindCellEnd(p, end, delimiter);
-                put(p, static_cast<std::size_t>(q - p));
-                p = q;
-                if (p == end)
-                    break;  // kept although no line end follows
-                const char terminator = *p++;
-                if (terminator == delimiter) {
-                    ++column;
-                } else {
-                    stopped = endRow();
-                }
+                const char* q = cellEnds.Next(p);
+                length = static_cast<std::size_t>(q - p);
+                p += length;
             }
-        } else if (state == State::Quoted) {
-            void* hit = std::memchr(p, kQuote, static_cast<std::size_t>(end - p));
-            char* q = hit ? static_cast<char*>(hit) : end;
-            const auto n = static_cast<std::size_t>(q - p);
-            if (w != p)
-                std::memmove(w, p, n);
-            w += n;
-            p = q;
+            if (isCell) {
+                if (fresh && column < kDenseColumns)
+                    m_cells.push_back(CellSlot{text, static_cast<std::uint32_t>(length), kView});
+                else
+                    Store(r, row, column, text, length);
+            }
             if (p == end)
-                break;  // unterminated: not a cell
-            ++p;
-            state = State::AfterQuote;
-        } else {  // AfterQuote
-            ++p;
-            if (c == kQuote) {
-                *w++ = kQuote;
-                state = State::Quoted;
-            } else if (c == delimiter) {
-                put(start, static_cast<std::size_t>(w - start));
-                ++column;
-                state = State::CellStart;
-            } else if (c == kCR || c == kLF) {
-                put(start, static_cast<std::size_t>(w - start));
-                stopped = endRow();
-            } else {
-                // Bytes after a closing quote are dropped; the cell stands as it is.
-                put(start, static_cast<std::size_t>(w - start));
+                break;  // the last cell is kept although no line end follows
+            const char terminator = *p++;
+            if (terminator != delimiter) {
+                if (terminator == kCR && p < end && *p == kLF)
+                    ++p;
+                rowEnded = true;
+                break;
             }
+            if (column < kLast)
+                ++column;
         }
+        if (fresh) {
+            r.width = r.capacity = static_cast<std::uint32_t>(m_cells.size() - r.first);
+            if (r.width != 0)
+                ++m_nRowCount;
+        }
+        if (rowEnded && row < kLast)
+            ++row;
+        stopped = maxRows >= 0 && row == maxRows;
     }
-
-    // A closed quoted cell still open for more bytes at the end of the file is kept.
-    if (!stopped && state == State::AfterQuote)
-        put(start, static_cast<std::size_t>(w - start));
     m_fileBytes.push_back(std::move(bytes));
     return 0;
 }
@@ -397,8 +436,8 @@ std::string CDelimitedTable::ToText(char delimiter) const
     static const std::map<std::int32_t, std::string> kNone;
     const std::int32_t rows = m_nRowCount;
     std::size_t estimate = 0;
-    for (const auto& bytes : m_fileBytes)
-        estimate += bytes->size();
+    for (const CellSlot& slot : m_cells)
+        estimate += slot.kind == kView ? slot.size + 1 : 1;
     out.reserve(estimate + estimate / 16);
     for (std::int32_t r = 0; r < rows; ++r) {
         const Row* row = FindRow(r);
@@ -411,8 +450,8 @@ std::string CDelimitedTable::ToText(char delimiter) const
         auto sparse = far.lower_bound(0);
         for (std::int32_t c = 0; c < m; ++c) {
             // Missing cells are written as empty ones.
-            if (static_cast<std::size_t>(c) < row->dense.size()) {
-                put(SlotText(row->dense[static_cast<std::size_t>(c)]));
+            if (static_cast<std::uint32_t>(c) < row->width) {
+                put(SlotText(m_cells[row->first + static_cast<std::uint32_t>(c)]));
             } else if (sparse != far.end() && sparse->first == c) {
                 put(sparse->second);
                 ++sparse;

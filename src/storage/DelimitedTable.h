@@ -65,30 +65,37 @@ private:
     static constexpr std::uint8_t kView = 1;
     static constexpr std::uint8_t kOwned = 2;
 
-    // Columns 0 .. kDenseColumns-1 live in a vector (constant-time access); any
-    // other column (negative or far away) in an ordered side map, so a stray
-    // address never allocates a huge vector.
+    // Every row's columns 0 .. kDenseColumns-1 are a run of slots in the one flat
+    // array m_cells (one allocation for the whole table, not one per row). The
+    // last run grows in place; an earlier row that outgrows its run moves to the
+    // array's end.
+    // Any other column (negative or far away) lives in an ordered side map, so a
+    // stray address never reserves a huge run.
     struct Row {
-        std::vector<CellSlot> dense;
+        std::size_t first = 0;       // m_cells index of column 0
+        std::uint32_t width = 0;     // columns in use
+        std::uint32_t capacity = 0;  // slots reserved from first, all initialised
         // Made only when a row has such a column, which real files never do.
         std::unique_ptr<std::map<std::int32_t, std::string>> sparse;
     };
     static constexpr std::int32_t kDenseColumns = 4096;
-    // Rows may grow the dense vector by at most this much in one step; rows
+    // Rows may grow the row vector by at most this much in one step; rows
     // further out (and negative rows) go to the side map until the vector reaches them.
     static constexpr std::int32_t kDenseRowSlack = 1 << 16;
 
     Row* FindRow(std::int32_t row);
     const Row* FindRow(std::int32_t row) const;
     Row& GetOrCreateRow(std::int32_t row);
-    CellSlot* DenseSlot(Row& r, std::int32_t column);
+    CellSlot& DenseSlot(Row& r, std::int32_t column);
+    void GrowRow(Row& r, std::uint32_t width);
     std::string_view SlotText(const CellSlot& slot) const;
-    void Store(std::int32_t row, std::int32_t column, const char* text, std::size_t size);
+    void Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size);
+    void ReserveFor(const char* begin, const char* end, char delimiter);
 
     std::vector<Row> m_rows;
     std::map<std::int32_t, Row> m_farRows;
+    std::vector<CellSlot> m_cells;
     std::deque<std::string> m_owned;
-    std::vector<std::unique_ptr<std::string>> m_fileBytes;
+    std::vector<std::unique_ptr<char[]>> m_fileBytes;
     std::int32_t m_nRowCount = 0;
-    std::size_t m_nWidthHint = 0;
 };

@@ -1,0 +1,76 @@
+#pragma once
+// Finds where unquoted cells end (the next delimiter, CR or LF) in a buffer read
+// front to back. Each 64-byte stretch is compared once and its hits kept as a bit
+// mask, so the many short cells of a stretch cost a shift and a bit count each
+// instead of a fresh scan.
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+class CCellEndFinder {
+public:
+    CCellEndFinder(const char* begin, const char* end, char delimiter)
+        : m_pBase(begin), m_pEnd(end), m_delimiter(delimiter)
+    {
+        m_mask = Scan(begin);
+    }
+
+    // The first delimiter, CR or LF at or after p, or the buffer's end. Bytes
+    // before the last position asked about may change between calls; later ones
+    // must not.
+    const char* Next(const char* p)
+    {
+        for (;;) {
+            const auto offset = static_cast<std::size_t>(p - m_pBase);
+            if (p >= m_pBase && offset < kStretch) {
+                const std::uint64_t later = m_mask >> offset;
+                if (later != 0)
+                    return p + __builtin_ctzll(later);
+                p = m_pBase + kStretch;
+            }
+            if (p >= m_pEnd)
+                return m_pEnd;
+            m_pBase = p;
+            m_mask = Scan(p);
+        }
+    }
+
+private:
+    static constexpr std::size_t kStretch = 64;
+
+    std::uint64_t Scan(const char* p) const
+    {
+        std::uint64_t mask = 0;
+        const auto left = static_cast<std::size_t>(m_pEnd - p);
+#if defined(__SSE2__)
+        if (left >= kStretch) {
+            const __m128i delimiters = _mm_set1_epi8(m_delimiter);
+            const __m128i crs = _mm_set1_epi8('\r');
+            const __m128i lfs = _mm_set1_epi8('\n');
+            for (std::size_t i = 0; i < kStretch; i += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters),
+                                                  _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)));
+                mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << i;
+            }
+            return mask;
+        }
+#endif
+        const std::size_t n = left < kStretch ? left : kStretch;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = p[i];
+            if (c == m_delimiter || c == '\r' || c == '\n')
+                mask |= std::uint64_t{1} << i;
+        }
+        return mask;
+    }
+
+    const char* m_pBase;
+    const char* const m_pEnd;
+    const char m_delimiter;
+    std::uint64_t m_mask;
+};
