@@ -105,8 +105,12 @@ CMainFrame::~CMainFrame()
         for (ReportWindowKind kind : kAllReportWindowKinds)
             if (IReportWindow* pReport = pDoc->GetReportWindow(kind))
                 pReport->Close();
-    delete m_pMdi;
+    // Focus moves while the windows are destroyed; the command states must not be
+    // brought up to date from a window area that is half gone.
+    QMdiArea* pMdi = m_pMdi;
     m_pMdi = nullptr;
+    disconnect(qApp, nullptr, this, nullptr);
+    delete pMdi;
 }
 
 QAction* CMainFrame::MakeAction(const char* pszName, const QString& strText, const QString& strPrompt)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 #include "SetupTestSupport.h"
 #include "document/PvoHint.h"
@@ -144,7 +145,8 @@ TEST_F(SetupDlgTest, EnterAndEscapeDoNothingInsideAPage)
     };
     for (const auto& box : boxes) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            SCOPED_TRACE(box()->objectName().toStdString() + " " + QTest::toString(key));
+            const std::unique_ptr<char[]> keyName(QTest::toString(key));  // caller frees it
+            SCOPED_TRACE(box()->objectName().toStdString() + " " + keyName.get());
             QTest::keyClick(box(), key);
             EXPECT_TRUE(dlg.isVisible());
             EXPECT_NE(dlg.GetFamilyPage(), nullptr);
