@@ -139,6 +139,27 @@ TEST(TableReadTest, KeepsCellsAlreadyThereAndOverwritesReadOnes)
     EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "new"}, {0, 1, "kept"}, {5, 3, "kept too"}}));
 }
 
+// Rows that already had cells grow past their old width while rows without any
+// follow them; widening a row afterwards must not disturb its neighbours.
+TEST(TableReadTest, RowsGrowAndMoveWithoutDisturbingTheirNeighbours)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("in.txt");
+    WriteBytes(path, "a,b,c\r\nd\r\ne,f,g,h\r\ni,j\r\n");
+
+    CDelimitedTable t;
+    t.Cell(0, 0) = "old";
+    t.Cell(2, 5) = "beyond";
+    ASSERT_EQ(t.Read(path, ',', -1), 0);
+    t.Cell(1, 6) = "wide";
+    t.Cell(3, 0) += "!";
+    EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "a"}, {0, 1, "b"}, {0, 2, "c"},
+                                    {1, 0, "d"}, {1, 6, "wide"},
+                                    {2, 0, "e"}, {2, 1, "f"}, {2, 2, "g"}, {2, 3, "h"}, {2, 5, "beyond"},
+                                    {3, 0, "i!"}, {3, 1, "j"}}));
+    EXPECT_EQ(t.ToText(','), "a,b,c\r\nd,,,,,,wide\r\ne,f,g,h,,beyond\r\ni!,j\r\n");
+}
+
 TEST(TableReadTest, UnreadablePathReturnsOneAndLeavesTableAlone)
 {
     ScratchDir dir;
