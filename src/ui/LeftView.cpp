@@ -66,6 +66,8 @@ CLeftView::CLeftView(CPvoDoc& doc, QWidget* pParent)
     , m_pDoc(&doc)
 {
     EnsureProvisioResources();
+    for (std::size_t i = 0; i < m_nodeIcons.size(); ++i)
+        m_nodeIcons[i] = NodeIcon(static_cast<int>(i));
     setObjectName(QStringLiteral("catalogTree"));
     setColumnCount(1);
     header()->hide();
@@ -134,7 +136,10 @@ std::int32_t CLeftView::GetSelectedId() const
 
 void CLeftView::SetNodeImage(QTreeWidgetItem* pNode, int nImage)
 {
-    pNode->setIcon(0, NodeIcon(nImage));
+    // Every node of an image shares one icon: loading the picture per node cost
+    // more than the rest of filling a large tree, and a copy of it per node.
+    const bool known = nImage >= 0 && nImage < static_cast<int>(m_nodeIcons.size());
+    pNode->setIcon(0, known ? m_nodeIcons[static_cast<std::size_t>(nImage)] : QIcon());
     pNode->setData(0, Qt::UserRole + 1, nImage);
 }
 

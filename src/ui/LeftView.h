@@ -5,7 +5,9 @@
 // to show; labels are renamed in place; every change of the catalog arrives as an
 // update hint and is followed node by node.
 
+#include <QIcon>
 #include <QTreeWidget>
+#include <array>
 #include <cstdint>
 
 #include "document/PvoView.h"
@@ -70,4 +72,5 @@ private:
     CPvoDoc* m_pDoc;
     bool m_bFilling = false;
     int m_nSortMode = SORT_BY_ITEM;
+    std::array<QIcon, 4> m_nodeIcons;  // NodeIcon of each image, loaded once
 };

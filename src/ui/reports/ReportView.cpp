@@ -146,7 +146,7 @@ void ReportView::ChangeRows(const std::function<void()>& change)
     if (m_pList->verticalScrollBar())
         m_pList->verticalScrollBar()->setValue(nScroll);
     UpdateSortState();
-    m_pList->viewport()->repaint();
+    m_pList->viewport()->update();
 }
 
 // ---- Order.
