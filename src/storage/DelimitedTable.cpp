@@ -13,6 +13,7 @@
 #include <emmintrin.h>
 #endif
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,25 @@ constexpr char kQuote = '"';
 // Cells are views into the bytes with 32-bit lengths, so a file must stay below 4 GiB.
 constexpr std::size_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
 
+// Asks for transparent huge pages in the 2 MB-aligned middle of a large block, so
+// that filling it takes one page fault per 2 MB instead of one per 4 KB. On a
+// virtual machine a fault can cost tens of microseconds, and a large file read
+// into a fresh table spent most of its time on them. Only advice: where the kernel
+// declines, ordinary pages serve as before.
+void AdviseHugePages(const void* block, std::size_t bytes)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto from = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHugePage - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 // The whole file in a buffer of its own. The buffer is not zero-filled first:
 // every byte of it is about to be overwritten by the file. Still correct for
 // pipes and for files that change size while being read. False when the file
@@ -62,6 +82,7 @@ bool ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& out, std::s
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[capacity]);
     if (!buffer)
         return false;
+    AdviseHugePages(buffer.get(), capacity);
     std::size_t used = 0;
     for (;;) {
         if (used == capacity) {
@@ -318,6 +339,8 @@ void CDelimitedTable::ReserveFor(const char* begin, const char* end, char delimi
     const std::size_t cells = scaled(cellEnds);
     if (m_cells.capacity() < m_cells.size() + cells)
         m_cells.reserve(m_cells.size() + cells);
+    AdviseHugePages(m_rows.data() + m_rows.size(), (m_rows.capacity() - m_rows.size()) * sizeof(Row));
+    AdviseHugePages(m_cells.data() + m_cells.size(), (m_cells.capacity() - m_cells.size()) * sizeof(CellSlot));
 }
 
 int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t maxRows)
