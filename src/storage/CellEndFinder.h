@@ -11,6 +11,24 @@
 #include <emmintrin.h>
 #endif
 
+// Bit i is set where p[i] is one of a, b, c and d, for the sixteen bytes from p;
+// compared all at once where the processor can.
+inline unsigned MatchMask16(const char* p, char a, char b, char c, char d)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(a)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(b))),
+                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(d))));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+#else
+    unsigned mask = 0;
+    for (unsigned i = 0; i < 16; ++i)
+        if (p[i] == a || p[i] == b || p[i] == c || p[i] == d)
+            mask |= 1u << i;
+    return mask;
+#endif
+}
+
 class CCellEndFinder {
 public:
     CCellEndFinder(const char* begin, const char* end, char delimiter)
@@ -46,22 +64,12 @@ private:
     {
         std::uint64_t mask = 0;
         const auto left = static_cast<std::size_t>(m_pEnd - p);
-#if defined(__SSE2__)
         if (left >= kStretch) {
-            const __m128i delimiters = _mm_set1_epi8(m_delimiter);
-            const __m128i crs = _mm_set1_epi8('\r');
-            const __m128i lfs = _mm_set1_epi8('\n');
-            for (std::size_t i = 0; i < kStretch; i += 16) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-                const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, delimiters),
-                                                  _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)));
-                mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << i;
-            }
+            for (std::size_t i = 0; i < kStretch; i += 16)
+                mask |= std::uint64_t{MatchMask16(p + i, m_delimiter, '\r', '\n', '\n')} << i;
             return mask;
         }
-#endif
-        const std::size_t n = left < kStretch ? left : kStretch;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < left; ++i) {
             const char c = p[i];
             if (c == m_delimiter || c == '\r' || c == '\n')
                 mask |= std::uint64_t{1} << i;

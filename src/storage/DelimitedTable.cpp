@@ -9,14 +9,10 @@
 #include <limits>
 #include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 
 namespace {
 
@@ -114,25 +110,15 @@ bool ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& out, std::s
 }
 
 // Whether a cell holds a byte that makes the writer quote it: a double quote, the
-// delimiter, CR or LF. Cells are looked at sixteen bytes at a time where the
-// processor can; find_first_of would search the set of four for every byte.
+// delimiter, CR or LF. Cells are looked at sixteen bytes at a time; find_first_of
+// would search the set of four for every byte.
 bool HasQuotedByte(std::string_view text, char delimiter)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
-#if defined(__SSE2__)
-    const __m128i quotes = _mm_set1_epi8(kQuote);
-    const __m128i delimiters = _mm_set1_epi8(delimiter);
-    const __m128i crs = _mm_set1_epi8(kCR);
-    const __m128i lfs = _mm_set1_epi8(kLF);
-    for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, delimiters)),
-                                          _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)));
-        if (_mm_movemask_epi8(hits) != 0)
+    for (; end - p >= 16; p += 16)
+        if (MatchMask16(p, kQuote, delimiter, kCR, kLF) != 0)
             return true;
-    }
-#endif
     for (; p != end; ++p)
         if (*p == kQuote || *p == delimiter || *p == kCR || *p == kLF)
             return true;
@@ -463,10 +449,8 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
 std::string CDelimitedTable::ToText(char delimiter) const
 {
     std::string out;
-    auto needsQuotes = [delimiter](std::string_view text) { return HasQuotedByte(text, delimiter); };
-
     auto put = [&](std::string_view text) {
-        if (!needsQuotes(text)) {
+        if (!HasQuotedByte(text, delimiter)) {
             out += text;
             return;
         }
