@@ -13,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 {
     EnsureProvisioResources();
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(QStringLiteral("About Provisio"));
+    setWindowTitle(tr("About Provisio"));
     // The whole box is white: the picture's background runs into the text.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -30,15 +30,17 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     pPicture->setAlignment(Qt::AlignCenter);
     pLayout->addWidget(pPicture, 0, 0, 1, 2);
 
-    auto* pContact = new QLabel(QStringLiteral("Version 2.03\n"
-                                               "Kestrin Provisio\n"
-                                               "Food-storage planning for households"),
+    auto* pContact = new QLabel(tr("Version %1\n"
+                                   "Kestrin Provisio\n"
+                                   "Food-storage planning for households")
+                                    .arg(QStringLiteral("2.03")),
                                 this);
     pContact->setObjectName(QStringLiteral("contact"));
     pContact->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* pNotice = new QLabel(QStringLiteral("Copyright \u00A9 2026 Kestrin Provisio.\n"
-                                              "Provided as is, without warranty\n"
-                                              "of any kind."),
+    auto* pNotice = new QLabel(tr("Copyright \u00A9 2026 Kestrin Provisio.\n"
+                                  "Free software under the GNU General\n"
+                                  "Public License, version 3 or later;\n"
+                                  "provided without any warranty."),
                                this);
     pNotice->setObjectName(QStringLiteral("notice"));
     pLayout->addWidget(pContact, 1, 0, Qt::AlignTop | Qt::AlignLeft);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/AppTranslations.h"
 #include "app/PvoApp.h"
 
 int main(int argc, char** argv)
@@ -10,8 +11,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("2.03"));
     QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
-    QApplication::setDesktopFileName(QStringLiteral("provisio"));
+    QApplication::setDesktopFileName(QStringLiteral("com.kestrin.provisio"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/provisio-256.png")));
+    AppTranslations::Install();
 
     CPvoApp theApp;
     // Whatever remains after Qt's own options names plans to open (the desktop's
