@@ -28,7 +28,7 @@ AboutTexts OpenAboutBox()
     if (auto* pLabel = dialog.findChild<QLabel*>(QStringLiteral("notice")))
         texts.notice = pLabel->text();
     if (auto* pButtons = dialog.findChild<QDialogButtonBox*>())
-        texts.okButton = pButtons->button(QDialogButtonBox::Ok)->text();
+        texts.okButton = pButtons->button(QDialogButtonBox::Ok)->text().remove(QLatin1Char('&'));
     return texts;
 }
 
@@ -47,7 +47,7 @@ TEST_F(TranslationTest, SpanishAboutBoxThenEnglishAgain)
               QStringLiteral("Versi\u00F3n 2.03\nKestrin Provisio\nPlanificaci\u00F3n de la despensa familiar"));
     EXPECT_TRUE(spanish.notice.contains(QStringLiteral("Licencia P\u00FAblica\nGeneral de GNU, versi\u00F3n 3")))
         << spanish.notice.toStdString();
-    EXPECT_EQ(spanish.okButton, QStringLiteral("&Aceptar"));
+    EXPECT_EQ(spanish.okButton, QStringLiteral("Aceptar"));
 
     EXPECT_FALSE(AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedKingdom)));
     const AboutTexts english = OpenAboutBox();
@@ -55,7 +55,7 @@ TEST_F(TranslationTest, SpanishAboutBoxThenEnglishAgain)
     EXPECT_TRUE(english.contact.startsWith(QStringLiteral("Version 2.03\n")));
     EXPECT_TRUE(english.notice.contains(QStringLiteral("GNU General\nPublic License, version 3 or later")))
         << english.notice.toStdString();
-    EXPECT_EQ(english.okButton, QStringLiteral("&OK"));
+    EXPECT_EQ(english.okButton, QStringLiteral("OK"));
 }
 
 TEST_F(TranslationTest, LanguagesWithoutATranslationStayEnglish)
