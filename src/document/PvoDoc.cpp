@@ -59,14 +59,14 @@ void CPvoDoc::UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint) {
         case CPvoHint::HINT_DOCUMENT_CHANGED:
         case CPvoHint::HINT_PRIORITIES_CHANGED:
             m_bLackingCostValid = false;
-            SetModifiedFlag(true);
+            MarkChanged();
             break;
         case CPvoHint::HINT_ITEM_ADDED:
         case CPvoHint::HINT_NAME_CHANGED:
         case CPvoHint::HINT_ITEM_MOVED:
         case CPvoHint::HINT_AISLE_ADDED:
         case CPvoHint::HINT_AISLE_DELETED:
-            SetModifiedFlag(true);
+            MarkChanged();
             break;
         default:
             break;
@@ -80,6 +80,19 @@ void CPvoDoc::UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint) {
         if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end()) continue;
         pView->OnUpdate(pSender, pHint);
     }
+}
+
+void CPvoDoc::MarkChanged() {
+    m_bModified = true;
+    // Inside an editor operation the step carries the change and the editor sets
+    // the flag from the clean point when the operation is over.
+    if (m_nEditDepth == 0) m_bChangedOutsideHistory = true;
+}
+
+void CPvoDoc::SetModifiedFlag(bool bModified) {
+    m_bModified = bModified;
+    m_bChangedOutsideHistory = bModified;
+    if (!bModified) m_editor.MarkClean();
 }
 
 void CPvoDoc::UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID) {
@@ -173,6 +186,8 @@ CFoodstuffFigures CPvoDoc::GetFoodstuffFigures(std::int32_t nID) const {
 bool CPvoDoc::OnNewDocument(const CMarket& templateCatalog) {
     m_strPathName.clear();
     m_bModified = false;
+    m_bChangedOutsideHistory = false;
+    m_editor.ClearHistory();
     m_market = CMarket();
     m_market.Copy(templateCatalog);
     m_pantry = CPantry();
@@ -180,6 +195,10 @@ bool CPvoDoc::OnNewDocument(const CMarket& templateCatalog) {
         for (const auto& pFood : pAisle->Foodstuffs()) m_pantry.GetOrCreate(pFood->m_nID);
     SetShownPriorities(PRIORITY_SURVIVAL);
     OnSetup();
+    // A new plan starts with an empty history; a confirmed Setup leaves it modified.
+    const bool bModified = m_bModified;
+    m_editor.ClearHistory();
+    m_bChangedOutsideHistory = bModified;
     return true;
 }
 
@@ -199,6 +218,8 @@ bool CPvoDoc::OnOpenDocument(const std::string& strPath, std::string* pstrError)
     m_strPathName = strPath;
     m_strTitle = FileNameOf(strPath);
     m_bModified = false;
+    m_bChangedOutsideHistory = false;
+    m_editor.ClearHistory();
     return true;
 }
 
@@ -208,7 +229,7 @@ bool CPvoDoc::OnSaveDocument(const std::string& strPath, std::string* pstrError)
         if (pstrError != nullptr) *pstrError = strError;
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     m_strPathName = strPath;
     m_strTitle = FileNameOf(strPath);
     RetitleReportWindows(m_strTitle);
@@ -223,8 +244,9 @@ std::string CPvoDoc::FileNameOf(const std::string& strPath) {
 // ---------------------------------------------------------------- commands
 
 void CPvoDoc::OnSetup() {
-    if (m_pSetupRunner != nullptr && m_pSetupRunner->RunSetup(*this))
-        UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    if (m_pSetupRunner == nullptr) return;
+    const CSetupSnapshot before = m_editor.SnapshotSetup();
+    if (m_pSetupRunner->RunSetup(*this)) m_editor.RecordSetup(before);
 }
 
 void CPvoDoc::TogglePriority(std::int32_t nBit) {

@@ -6,10 +6,9 @@
 // the small hook interfaces beside it, which the desktop layer implements; without
 // hooks (the command-line tool, core tests) those commands do only their core part.
 //
-// Typical use by a window that changed the plan:
-//     pantryItem->AddPurchase(...);
-//     CPvoHint hint(CPvoHint::HINT_ITEM_CHANGED, foodstuffId);
-//     doc.UpdateAllViews(this, &hint);
+// Every change of the plan goes through its editor (GetEditor), which records the
+// step for Undo and announces the change:
+//     doc.GetEditor().RecordPurchase(this, foodstuffId, today, 12, expires);
 
 #include <array>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "document/FoodstuffFigures.h"
+#include "document/PlanEditor.h"
 #include "document/PvoHint.h"
 #include "document/ReportWindowKind.h"
 #include "model/Date.h"
@@ -45,7 +45,7 @@ public:
     CPvoDoc(const CPvoDoc&) = delete;
     CPvoDoc& operator=(const CPvoDoc&) = delete;
 
-    // ---- The plan. Change it directly, then broadcast a hint (UpdateAllViews).
+    // ---- The plan. Read it here; change it through the editor.
     CGoal& GetGoal() { return m_goal; }
     const CGoal& GetGoal() const { return m_goal; }
     CFamily& GetFamily() { return m_family; }
@@ -61,8 +61,16 @@ public:
     // The file the plan was last opened from or saved to; empty for a new plan.
     const std::string& GetPathName() const { return m_strPathName; }
     void SetPathName(const std::string& strPath) { m_strPathName = strPath; }
+    // Modified: the plan differs from the state last opened or saved. Undo and
+    // Redo back to that state clear it; a change outside the history (a Show
+    // command) keeps it set until the next save.
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    // false: the present state counts as the one on disk; true: as changed.
+    void SetModifiedFlag(bool bModified = true);
+
+    // ---- Edits and their history.
+    CPlanEditor& GetEditor() { return m_editor; }
+    const CPlanEditor& GetEditor() const { return m_editor; }
 
     // ---- Views and the update protocol.
     // Attaching a view twice has no effect; detaching an unknown one neither.
@@ -137,8 +145,8 @@ public:
     bool OnSaveDocument(const std::string& strPath, std::string* pstrError = nullptr);
 
     // ---- Commands.
-    // Edit > Setup: runs the Setup hook; when confirmed, broadcasts hint 6 without
-    // sender. Without a hook nothing happens.
+    // Edit > Setup: runs the Setup hook; when confirmed, what it changed becomes one
+    // step and hint 6 goes out without sender. Without a hook nothing happens.
     void OnSetup();
     // View > Summary / Shopping List / Pantry List / Rotation: closes this document's
     // window of that kind when one is open, else opens one titled GetTitle() + the
@@ -165,6 +173,8 @@ public:
     static std::string FileNameOf(const std::string& strPath);
 
 private:
+    friend class CPlanEditor;
+    void MarkChanged();
     void TogglePriority(std::int32_t nBit);
     void RetitleReportWindows(const std::string& strTitle);
     IReportWindow*& ReportWindowSlot(ReportWindowKind kind);
@@ -184,6 +194,11 @@ private:
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
+    // A change the history does not hold has been made since the last save.
+    bool m_bChangedOutsideHistory = false;
+    // Depth of editor operations under way; their hints leave the flag to the editor.
+    int m_nEditDepth = 0;
+    CPlanEditor m_editor{*this};
     std::vector<IPvoView*> m_views;
     IPantryWindowActivator* m_pActivator = nullptr;
     ISetupRunner* m_pSetupRunner = nullptr;

@@ -2,6 +2,8 @@
 // Anything that shows a document and must follow its changes: the catalog trees,
 // the detail forms and the report views implement it and attach to the document.
 
+class CAisle;
+class CFoodstuff;
 class CPvoHint;
 
 class IPvoView {
@@ -13,4 +15,7 @@ public:
     // plain "refresh everything" (a view's first update). A view may broadcast a
     // further hint from here; that broadcast completes before this call returns.
     virtual void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) = 0;
+    // The aisle or foodstuff (either may be null) is about to be destroyed: a view
+    // holding on to it must stop. Most views hold only identifiers and ignore it.
+    virtual void LetGo(const CAisle* /*pAisle*/, const CFoodstuff* /*pFoodstuff*/) {}
 };

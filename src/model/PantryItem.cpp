@@ -20,6 +20,21 @@ void CPantryItem::RemovePurchase(const CPurchase* purchase) {
     if (it != m_purchases.end()) m_purchases.erase(it);
 }
 
+void CPantryItem::InsertPurchaseAt(std::size_t index, const CPurchase& purchase) {
+    const auto at = m_purchases.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_purchases.size()));
+    m_purchases.insert(at, std::make_unique<CPurchase>(purchase));
+}
+
+void CPantryItem::RemovePurchaseAt(std::size_t index) {
+    if (index < m_purchases.size()) m_purchases.erase(m_purchases.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::size_t CPantryItem::IndexOf(const CPurchase* purchase) const {
+    for (std::size_t i = 0; i < m_purchases.size(); ++i)
+        if (m_purchases[i].get() == purchase) return i;
+    return m_purchases.size();
+}
+
 std::uint64_t CPantryItem::GetTotalQuantity() const {
     std::uint64_t total = 0;
     for (const auto& p : m_purchases) total += p->m_nQuantity;

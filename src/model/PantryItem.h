@@ -23,6 +23,14 @@ public:
     std::size_t AppendPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires);
     // Removes and destroys that very purchase; nothing happens if it is not here.
     void RemovePurchase(const CPurchase* purchase);
+    // Puts a purchase at this position of the list (at the back when past it), so
+    // that a purchase taken out comes back exactly where it was.
+    void InsertPurchaseAt(std::size_t index, const CPurchase& purchase);
+    // Removes and destroys the purchase at this position; nothing past the end.
+    void RemovePurchaseAt(std::size_t index);
+    // The position of that very purchase in the list, or GetPurchaseCount() when it
+    // is not here.
+    std::size_t IndexOf(const CPurchase* purchase) const;
 
     // The sum of all quantities, expired goods included, without wrapping.
     std::uint64_t GetTotalQuantity() const;

@@ -9,7 +9,6 @@
 #include <QSplitter>
 
 #include "document/PvoDoc.h"
-#include "document/PvoHint.h"
 #include "ui/LeftView.h"
 #include "ui/MainFrame.h"
 #include "ui/Prompts.h"
@@ -118,13 +117,9 @@ void CChildFrame::OnNewAisle()
     CPvoDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    CMarket& market = pDoc->GetMarket();
-    const std::optional<std::int32_t> id = market.NewAisleId(true);
+    const std::optional<std::int32_t> id = pDoc->GetEditor().NewAisle(m_pLeftView);
     if (!id)
         return; // every aisle identifier is taken
-    if (!market.AddAisle(std::make_unique<CAisle>(*id, "Untitled Aisle")))
-        return;
-    pDoc->UpdateAllViews(m_pLeftView, CPvoHint::HINT_AISLE_ADDED, *id);
     QTreeWidgetItem* pNode = m_pLeftView->InsertNode(nullptr, "Untitled Aisle", *id, CLeftView::IMAGE_AISLE);
     m_pLeftView->SortSubtree(m_nSortMode, nullptr);
     m_pLeftView->EditNode(pNode);
@@ -141,31 +136,14 @@ void CChildFrame::OnDeleteAisle()
     CPvoDoc* pDoc = GetDocument();
     if (!CanDeleteAisle())
         return;
-    CAisle* pAisle = m_pPvoView->m_pAisle;
+    const std::int32_t id = m_pPvoView->m_pAisle->m_nID;
     if (!m_prompts.AskYesNo(this,
                             QStringLiteral("You are about to permanently delete an Aisle.\n"
                                            "Any Items in the Aisle will move to the top level.\n"
                                            "Delete the Aisle?"),
                             false))
         return;
-    CMarket& market = pDoc->GetMarket();
-    CAisle* pTop = market.FindAisle(0);
-    while (pTop && pAisle->GetFoodstuffCount() > 0) {
-        CFoodstuff* pFood = pAisle->GetFoodstuffAt(0);
-        const std::int32_t nBefore = pAisle->GetFoodstuffCount();
-        market.MoveFoodstuff(pFood, pTop);
-        if (pAisle->GetFoodstuffCount() >= nBefore)
-            break; // the top level refused it (same identifier already there)
-        pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_MOVED, pFood->m_nID);
-    }
-    const std::int32_t id = pAisle->m_nID;
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_DELETED, id);
-    // A form that showed the aisle without its tree selecting it lets go now.
-    m_mainFrame.LetGoEverywhere(*pDoc, pAisle, nullptr);
-    for (std::int32_t i = 0; i < pAisle->GetFoodstuffCount(); ++i)
-        m_mainFrame.LetGoEverywhere(*pDoc, nullptr, pAisle->GetFoodstuffAt(i));
-    market.RemoveAisle(pAisle);
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    pDoc->GetEditor().DeleteAisle(id);
     m_mainFrame.UpdateCommandStates();
 }
 
@@ -191,25 +169,12 @@ void CChildFrame::OnNewItem()
     CPvoDoc* pDoc = GetDocument();
     if (!CanNewItem())
         return;
-    const std::int32_t nMask = pDoc->GetShownPriorities();
-    const std::int32_t nPriority = (nMask & CFoodstuff::PRIORITY_SURVIVAL)   ? CFoodstuff::PRIORITY_SURVIVAL
-                                   : (nMask & CFoodstuff::PRIORITY_STANDARD) ? CFoodstuff::PRIORITY_STANDARD
-                                                                             : CFoodstuff::PRIORITY_LUXURY;
-    CMarket& market = pDoc->GetMarket();
-    CAisle* pTop = market.FindAisle(0);
-    if (!pTop)
-        return;
-    const std::optional<std::int32_t> id = market.NewFoodstuffId(true);
+    const std::optional<std::int32_t> id = pDoc->GetEditor().NewItem(m_pLeftView);
     if (!id)
         return; // every foodstuff identifier is taken
-    auto pFood = std::make_unique<CFoodstuff>(*id);
-    pFood->m_strName = "Untitled Item";
-    pFood->m_nPriority = nPriority;
-    if (!pTop->AddFoodstuff(std::move(pFood)))
-        return;
-    pDoc->GetPantry().GetOrCreate(*id);
-    pDoc->UpdateAllViews(m_pLeftView, CPvoHint::HINT_ITEM_ADDED, *id);
-    QTreeWidgetItem* pNode = m_pLeftView->InsertNode(nullptr, "Untitled Item", *id, CLeftView::PriorityImage(nPriority));
+    const CFoodstuff* pFood = pDoc->GetMarket().FindFoodstuff(*id);
+    QTreeWidgetItem* pNode =
+        m_pLeftView->InsertNode(nullptr, pFood->m_strName, *id, CLeftView::PriorityImage(pFood->m_nPriority));
     m_pLeftView->SortSubtree(m_nSortMode, nullptr);
     m_pLeftView->EditNode(pNode);
 }
@@ -235,13 +200,7 @@ void CChildFrame::OnDeleteItem()
         if (!m_prompts.AskYesNo(this, strText, true))
             return;
     }
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_DELETED, id);
-    m_mainFrame.LetGoEverywhere(*pDoc, nullptr, pFood);
-    CMarket& market = pDoc->GetMarket();
-    if (CAisle* pAisle = market.FindAisleOfFoodstuff(pFood))
-        pAisle->RemoveFoodstuff(pFood);
-    pDoc->GetPantry().Remove(id);
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    pDoc->GetEditor().DeleteItem(id);
     m_mainFrame.UpdateCommandStates();
 }
 

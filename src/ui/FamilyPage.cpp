@@ -87,6 +87,7 @@ bool BornBefore(const CFamilyMember* a, const CFamilyMember* b)
 CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
     : QWidget(pParent)
     , m_doc(doc)
+    , m_edit(doc)
 {
     auto* pOverview = new QGroupBox(QStringLiteral("Family Overview"), this);
     m_pList = new QTableWidget(0, 4, pOverview);
@@ -186,7 +187,7 @@ CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
     m_pBirthday->installEventFilter(this);
     m_pFactor->installEventFilter(this);
 
-    m_doc.GetFamily().BeginEdit();
+    m_edit.BeginFamilyEdit();
     m_bEditOpen = true;
     ShowMember();
     FillList();
@@ -195,7 +196,7 @@ CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
 CFamilyPage::~CFamilyPage()
 {
     if (m_bEditOpen)
-        m_doc.GetFamily().CancelEdit();
+        m_edit.EndFamilyEdit(false);
 }
 
 CFamilyMember* CFamilyPage::GetRowMember(int nRow) const
@@ -285,10 +286,8 @@ void CFamilyPage::OnListClicked()
 
 void CFamilyPage::OnNew()
 {
-    auto pMember = std::make_unique<CFamilyMember>();  // male, born now, no custom factor
-    pMember->m_strName = "<name>";
     // A family whose every member id is taken cannot grow; the button then does nothing.
-    CFamilyMember* pAdded = m_doc.GetFamily().AddMember(std::move(pMember));
+    CFamilyMember* pAdded = m_edit.AddMember("<name>");
     if (!pAdded)
         return;
     MakeCurrent(pAdded);
@@ -299,7 +298,7 @@ void CFamilyPage::OnDelete()
 {
     if (!m_pCurrent)
         return;
-    m_doc.GetFamily().RemoveMember(m_pCurrent);
+    m_edit.RemoveMember(m_pCurrent);
     m_pCurrent = nullptr;
     ShowMember();
     FillList();
@@ -309,7 +308,7 @@ void CFamilyPage::OnNameEdited(const QString& strText)
 {
     if (!m_pCurrent)
         return;
-    m_pCurrent->m_strName = strText.toStdString();
+    m_edit.SetMemberName(*m_pCurrent, strText.toStdString());
     FillList();
 }
 
@@ -319,7 +318,7 @@ void CFamilyPage::OnGender(int nGender)
         ShowMember();
         return;
     }
-    m_pCurrent->m_nGender = nGender;
+    m_edit.SetMemberGender(*m_pCurrent, nGender);
     // Only the buttons follow; the factor box keeps its text until the member is
     // shown again, while the list shows the new factor at once.
     m_pMale->setChecked(nGender == CFamilyMember::kMale);
@@ -334,7 +333,7 @@ void CFamilyPage::OnBirthdayLeft()
     CDate birthday;
     if (!CDate::Parse(m_pBirthday->text().toStdString(), birthday) || !birthday.IsValid())
         birthday = Clock::Now().DatePart();
-    m_pCurrent->m_dtBirthday = birthday;
+    m_edit.SetMemberBirthday(*m_pCurrent, birthday);
     // The box keeps the text as typed.
     m_pFactor->setText(Factor(m_pCurrent->GetFactor()));
     FillList();
@@ -346,10 +345,7 @@ void CFamilyPage::OnCustomFactor(bool bChecked)
         ShowMember();
         return;
     }
-    // Checked for the first time: start from the factor the age gives.
-    if (!m_pCurrent->m_bCustomFactor && bChecked && m_pCurrent->m_dFactor == 0.0)
-        m_pCurrent->m_dFactor = m_pCurrent->GetFactor();
-    m_pCurrent->m_bCustomFactor = bChecked;
+    m_edit.SetMemberCustomFactor(*m_pCurrent, bChecked);
     m_pFactor->setEnabled(bChecked);
     FillList();
     ShowMember();
@@ -360,7 +356,7 @@ void CFamilyPage::OnFactorLeft()
     if (!m_pCurrent)
         return;
     const double dValue = LeadingNumber(m_pFactor->text());
-    m_pCurrent->m_dFactor = dValue;
+    m_edit.SetMemberFactor(*m_pCurrent, dValue);
     m_pFactor->setText(Factor(dValue));
     FillList();
 }
@@ -371,10 +367,7 @@ void CFamilyPage::ApplyPage(bool bKeep)
         m_bEditOpen = false;
         // The current member may not survive a cancel.
         m_pCurrent = nullptr;
-        if (bKeep)
-            m_doc.GetFamily().CommitEdit();
-        else
-            m_doc.GetFamily().CancelEdit();
+        m_edit.EndFamilyEdit(bKeep);
     }
     hide();
 }

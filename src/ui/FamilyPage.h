@@ -1,10 +1,12 @@
 #pragma once
 // The "Family" page of the Setup dialog: the members of the household in a list
-// (oldest first) and the fields of the one chosen. Edits go straight into the
-// document's family; the family keeps a copy from when the page opened, so that
+// (oldest first) and the fields of the one chosen. Edits go into the document's
+// family as they are made (CSetupEdit); the family keeps a copy from when the page opened, so that
 // ApplyPage(false) puts back exactly the members (ids and order) of that moment.
 
 #include <QWidget>
+
+#include "document/SetupEdit.h"
 
 class CFamilyMember;
 class CPvoDoc;
@@ -62,6 +64,7 @@ private:
     void OnFactorLeft();
 
     CPvoDoc& m_doc;
+    CSetupEdit m_edit;
     CFamilyMember* m_pCurrent = nullptr;
     bool m_bEditOpen = false;
 

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "document/PvoDoc.h"
+#include "document/SetupEdit.h"
 #include "model/Clock.h"
 #include "model/Goal.h"
 #include "model/GoalPeriod.h"
@@ -248,10 +249,7 @@ void CGoalsPage::ApplyPage(bool bKeep)
 {
     if (bKeep && m_bCreated) {
         Transfer();
-        CGoal& goal = m_doc.GetGoal();
-        goal.m_nWeeks = WeeksOf(m_nCount, m_nUnit);
-        goal.m_nInterval = m_nInterval;
-        goal.SetHaveBy(ReadGoalDate());
+        CSetupEdit(m_doc).SetGoal(WeeksOf(m_nCount, m_nUnit), m_nInterval, ReadGoalDate());
     }
     hide();
 }

@@ -310,19 +310,11 @@ void CLeftView::OnEndLabelEdit(QTreeWidgetItem* pNode, const QString& strText)
 {
     if (!pNode || !m_pDoc)
         return;
-    const std::int32_t id = NodeId(pNode);
-    const std::string strName = strText.toStdString();
-    CAisle* pAisle = nullptr;
-    CFoodstuff* pFood = nullptr;
-    m_pDoc->GetMarket().FindById(id, pAisle, pFood);
-    if (pFood)
-        pFood->SetName(strName);
-    else if (pAisle)
-        pAisle->SetName(strName);
+    // The plan first: the tree sorts by the names the plan holds.
+    m_pDoc->GetEditor().Rename(this, NodeId(pNode), strText.toStdString());
     pNode->setText(0, strText);
     SortSubtree(m_nSortMode, pNode->parent());
     scrollToItem(pNode);
-    m_pDoc->UpdateAllViews(this, CPvoHint::HINT_NAME_CHANGED, id);
 }
 
 void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
@@ -342,9 +334,12 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         break;
     }
     case CPvoHint::HINT_ITEM_ADDED:
-        if (CFoodstuff* pFood = market.FindFoodstuff(id)) {
-            InsertNode(nullptr, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
-            SortSubtree(m_nSortMode, nullptr);
+        // New items come in at the top level; one brought back by Undo, into its aisle.
+        if (CFoodstuff* pFood = market.FindFoodstuff(id); pFood && m_pDoc->IsShown(pFood->m_nPriority) && !FindNode(id)) {
+            CAisle* pAisle = market.FindAisleOfFoodstuff(id);
+            QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
+            InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
+            SortSubtree(m_nSortMode, pParent);
         }
         break;
     case CPvoHint::HINT_NAME_CHANGED: {

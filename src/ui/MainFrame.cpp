@@ -185,6 +185,12 @@ void CMainFrame::CreateActions()
     m_pNoRecent->setEnabled(false);
 
     // Edit.
+    p = MakeAction("actionUndo", QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("Undo the last change\nUndo"));
+    p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    connect(p, &QAction::triggered, this, &CMainFrame::OnEditUndo);
+    p = MakeAction("actionRedo", QStringLiteral("&Redo\tCtrl+Shift+Z"), QStringLiteral("Redo the last change undone\nRedo"));
+    p->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(p, &QAction::triggered, this, &CMainFrame::OnEditRedo);
     p = MakeAction("actionCut", QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("Cut the selection to the clipboard\nCut"));
     p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
     p->setIcon(ToolIcon("edit-cut", ":/images/cut.png"));
@@ -320,6 +326,8 @@ void CMainFrame::CreateMenus()
 
     m_pEditMenu = new QMenu(QStringLiteral("&Edit"), this);
     m_pEditMenu->setObjectName(QStringLiteral("menuEdit"));
+    m_pEditMenu->addActions({Act("actionUndo"), Act("actionRedo")});
+    m_pEditMenu->addSeparator();
     m_pEditMenu->addActions({Act("actionCut"), Act("actionCopy"), Act("actionPaste")});
     m_pEditMenu->addSeparator();
     m_pEditMenu->addAction(Act("actionSetup"));
@@ -477,6 +485,7 @@ void CMainFrame::UpdateCommandStates()
     Set("actionExport", pFrame && pFrame->CanExport());
     Set("actionPrint", pFrame && pFrame->CanPrint());
     Set("actionPrintPreview", pFrame && pFrame->CanPrint());
+    UpdateUndoRedo(pDoc);
     Set("actionCut", pChild && pChild->GetPvoView()->CanCut());
     Set("actionCopy", pChild && pChild->GetPvoView()->CanCopy());
     Set("actionPaste", pChild && pChild->GetPvoView()->CanPaste());
@@ -523,6 +532,47 @@ void CMainFrame::UpdateCommandStates()
 
     UpdateRecentFileActions();
     m_bInUpdate = false;
+}
+
+void CMainFrame::UpdateUndoRedo(const CPvoDoc* pDoc)
+{
+    // The texts name the step, and the status bar says what the command will do.
+    const std::string strUndo = pDoc ? pDoc->GetEditor().GetUndoName() : std::string();
+    const std::string strRedo = pDoc ? pDoc->GetEditor().GetRedoName() : std::string();
+    QAction* pUndo = GetAction(QStringLiteral("actionUndo"));
+    QAction* pRedo = GetAction(QStringLiteral("actionRedo"));
+    pUndo->setEnabled(pDoc && pDoc->GetEditor().CanUndo());
+    pRedo->setEnabled(pDoc && pDoc->GetEditor().CanRedo());
+    if (strUndo.empty()) {
+        pUndo->setText(QStringLiteral("&Undo\tCtrl+Z"));
+        pUndo->setStatusTip(QStringLiteral("Undo the last change"));
+    } else {
+        const QString strName = QString::fromStdString(strUndo);
+        pUndo->setText(QStringLiteral("&Undo %1\tCtrl+Z").arg(strName));
+        pUndo->setStatusTip(QStringLiteral("Undo the last change: %1").arg(strName));
+    }
+    if (strRedo.empty()) {
+        pRedo->setText(QStringLiteral("&Redo\tCtrl+Shift+Z"));
+        pRedo->setStatusTip(QStringLiteral("Redo the last change undone"));
+    } else {
+        const QString strName = QString::fromStdString(strRedo);
+        pRedo->setText(QStringLiteral("&Redo %1\tCtrl+Shift+Z").arg(strName));
+        pRedo->setStatusTip(QStringLiteral("Redo the last change undone: %1").arg(strName));
+    }
+}
+
+void CMainFrame::OnEditUndo()
+{
+    if (CPvoDoc* pDoc = ActiveDocument())
+        pDoc->GetEditor().Undo();
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnEditRedo()
+{
+    if (CPvoDoc* pDoc = ActiveDocument())
+        pDoc->GetEditor().Redo();
+    UpdateCommandStates();
 }
 
 void CMainFrame::UpdateRecentFileActions()
@@ -729,12 +779,6 @@ void CMainFrame::RetitleWindows(const CPvoDoc& doc)
     const QList<CChildFrame*> frames = GetPantryFrames(doc);
     for (int i = 0; i < frames.size(); ++i)
         frames[i]->setWindowTitle(frames.size() == 1 ? strTitle : QStringLiteral("%1:%2").arg(strTitle).arg(i + 1));
-}
-
-void CMainFrame::LetGoEverywhere(CPvoDoc& doc, const CAisle* pAisle, const CFoodstuff* pFoodstuff)
-{
-    for (CChildFrame* pFrame : GetPantryFrames(doc))
-        pFrame->GetPvoView()->LetGo(pAisle, pFoodstuff);
 }
 
 void CMainFrame::ActivatePantryWindows(CPvoDoc& doc)

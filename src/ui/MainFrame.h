@@ -85,8 +85,6 @@ public:
     CChildFrame* CreatePantryWindow(CPvoDoc& doc);
     // Puts a report window into the window area (for the report window maker).
     void AddDocumentWindow(CDocFrame* pFrame);
-    // Every detail form of doc stops pointing at an object about to be destroyed.
-    void LetGoEverywhere(CPvoDoc& doc, const CAisle* pAisle, const CFoodstuff* pFoodstuff);
     MenuBarKind GetMenuBarKind() const { return m_barKind; }
     QLabel* GetSortIndicator() const { return m_pSortPane; }
     QToolBar* GetToolBar() const { return m_pToolBar; }
@@ -120,6 +118,8 @@ private:
     void CreateStatusBar();
     void RebuildMenuBar(MenuBarKind kind, CDocFrame* pFrame);
     void UpdateRecentFileActions();
+    // Edit > Undo and Redo: enabled states, texts naming the step, status texts.
+    void UpdateUndoRedo(const CPvoDoc* pDoc);
     void RetitleWindows(const CPvoDoc& doc);
     void UpdateWindowMenu();
     void AdoptDocument(std::unique_ptr<CPvoDoc> pDoc);
@@ -128,6 +128,8 @@ private:
     CPvoDoc* ActiveDocument() const;
 
     // Commands.
+    void OnEditUndo();
+    void OnEditRedo();
     void OnFileOpen();
     void OnFileClose();
     void OnFileSave();

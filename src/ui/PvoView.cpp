@@ -452,6 +452,12 @@ void CPvoView::OnUpdate(IPvoView* pSender, const CPvoHint* pHint)
         return;
     }
     if (pHint->m_nType != CPvoHint::HINT_SELECT) {
+        // Undo and Redo move a foodstuff back or take its pantry item away: find
+        // both again before showing them.
+        if (m_pFoodstuff) {
+            m_pAisle = m_pDoc->GetMarket().FindAisleOfFoodstuff(m_pFoodstuff);
+            m_pPantryItem = m_pDoc->GetPantry().Find(m_pFoodstuff->m_nID);
+        }
         Refresh();
         return;
     }
@@ -723,18 +729,9 @@ bool CPvoView::HoldsPurchase(const CPurchase* pPurchase) const
     return false;
 }
 
-void CPvoView::NotifyFoodstuffChanged()
+CPlanEditor& CPvoView::Editor() const
 {
-    if (m_pFoodstuff)
-        NotifyChanged(m_pFoodstuff->m_nID);
-}
-
-void CPvoView::NotifyChanged(std::int32_t nFoodstuffID)
-{
-    if (!m_pDoc)
-        return;
-    CPvoHint hint(CPvoHint::HINT_ITEM_CHANGED, nFoodstuffID);
-    m_pDoc->UpdateAllViews(this, &hint);
+    return m_pDoc->GetEditor();
 }
 
 // ---- Field edits.
@@ -768,31 +765,21 @@ void CPvoView::OnShelfLifeFocusIn()
 void CPvoView::OnShelfLifeFocusOut()
 {
     const std::int32_t nMonths = ParseShelfLife(m_pShelfLife->text().toStdString());
-    const bool bChanged = nMonths != m_pFoodstuff->m_nShelfLife;
-    m_pFoodstuff->m_nShelfLife = nMonths;
     m_pShelfLife->setText(Text(FormatShelfLife(nMonths)));
-    if (bChanged)
-        NotifyFoodstuffChanged();
+    Editor().SetShelfLife(this, m_pFoodstuff->m_nID, nMonths);
 }
 
 void CPvoView::OnUnitFocusOut()
 {
-    const std::string strUnit = m_pUnit->text().toStdString();
-    if (strUnit == m_pFoodstuff->m_strUnit)
-        return;
-    m_pFoodstuff->SetUnit(strUnit);
-    NotifyFoodstuffChanged();
+    Editor().SetUnit(this, m_pFoodstuff->m_nID, m_pUnit->text().toStdString());
 }
 
 void CPvoView::OnQuantityFocusOut()
 {
     const std::uint32_t n = LeadingUnsigned(m_pQuantity->text());
     m_pQuantity->setText(QString::number(n));
-    if (n == m_pFoodstuff->m_nQuantity)
-        return;
-    m_pFoodstuff->m_nQuantity = n;
-    NotifyFoodstuffChanged();
-    UpdateFigures();
+    if (Editor().SetQuantity(this, m_pFoodstuff->m_nID, n))
+        UpdateFigures();
 }
 
 void CPvoView::OnCostFocusIn()
@@ -809,22 +796,17 @@ void CPvoView::OnCostFocusOut()
         m_pUnitCost->setText(Money(m_pFoodstuff->m_nCost));
         return;
     }
-    const bool bChanged = nCents != m_pFoodstuff->m_nCost;
-    m_pFoodstuff->m_nCost = nCents;
     m_pUnitCost->setText(Money(nCents));
-    if (!bChanged)
-        return;
-    NotifyFoodstuffChanged();
-    UpdateFigures();
+    if (Editor().SetUnitCost(this, m_pFoodstuff->m_nID, nCents))
+        UpdateFigures();
 }
 
 void CPvoView::OnTimeSelected(int nIndex)
 {
-    if (Quiet() || !m_pFoodstuff || nIndex < 0 || nIndex == m_pFoodstuff->m_nTime)
+    if (Quiet() || !m_pFoodstuff || nIndex < 0)
         return;
-    m_pFoodstuff->m_nTime = nIndex;
-    NotifyFoodstuffChanged();
-    UpdateFigures();
+    if (Editor().SetTimeUnit(this, m_pFoodstuff->m_nID, nIndex))
+        UpdateFigures();
 }
 
 void CPvoView::OnGroupDropDown()
@@ -841,12 +823,8 @@ void CPvoView::OnGroupSelected(int nIndex)
 {
     if (Quiet() || !m_pFoodstuff || nIndex < 0)
         return;
-    const std::int32_t nGroup = m_pGroupChoice->itemData(nIndex).toInt();
-    if (nGroup == m_pFoodstuff->m_nGroup)
-        return;
-    m_pFoodstuff->m_nGroup = nGroup;
-    NotifyFoodstuffChanged();
-    UpdateFigures();
+    if (Editor().SetGroup(this, m_pFoodstuff->m_nID, m_pGroupChoice->itemData(nIndex).toInt()))
+        UpdateFigures();
 }
 
 void CPvoView::OnAisleDropDown()
@@ -881,21 +859,11 @@ void CPvoView::OnAisleSelected(int nIndex)
     const std::int32_t nAisle = m_pAisleChoice->itemData(nIndex).toInt();
     if (m_pAisle && nAisle == m_pAisle->m_nID)
         return;
-    CMarket& market = m_pDoc->GetMarket();
-    CAisle* pDestination = market.FindAisle(nAisle);
-    if (!pDestination)
-        return;
     CFoodstuff* pFood = m_pFoodstuff;
-    const std::int32_t nID = pFood->m_nID;
-    market.MoveFoodstuff(pFood, pDestination);
-    // The destination refuses a foodstuff whose identifier it already holds.
-    if (market.FindAisleOfFoodstuff(pFood) != pDestination)
+    if (!Editor().MoveFoodstuff(this, pFood->m_nID, nAisle))
         return;
     if (m_pFoodstuff == pFood)
-        m_pAisle = pDestination;
-    CPvoHint moved(CPvoHint::HINT_ITEM_MOVED, nID);
-    m_pDoc->UpdateAllViews(this, &moved);
-    NotifyChanged(nID);
+        m_pAisle = m_pDoc->GetMarket().FindAisle(nAisle);
     UpdateFigures();
 }
 
@@ -917,10 +885,8 @@ void CPvoView::OnPrioritySelected(int nIndex)
     if (Quiet() || !m_pFoodstuff || nIndex < 0)
         return;
     const std::int32_t nPriority = m_pPriorityChoice->itemData(nIndex).toInt();
-    if (nPriority == m_pFoodstuff->m_nPriority)
+    if (!Editor().SetPriority(this, m_pFoodstuff->m_nID, nPriority))
         return;
-    m_pFoodstuff->m_nPriority = nPriority;
-    NotifyFoodstuffChanged();
     UpdateFigures();
     if (m_pFoodstuff)
         ShowPriorityPicture(m_pFoodstuff->m_nPriority);
@@ -931,10 +897,7 @@ void CPvoView::OnVendorDropDown()
     if (Quiet() || !m_pFoodstuff)
         return;
     const QString strText = m_pVendorChoice->currentText();
-    if (strText.toStdString() != m_pFoodstuff->m_strVendor) {
-        m_pFoodstuff->SetVendor(strText.toStdString());
-        NotifyFoodstuffChanged();
-    }
+    Editor().SetVendor(this, m_pFoodstuff->m_nID, strText.toStdString());
     std::vector<std::string> vendors;
     const int nCurrent = m_pDoc->GetMarket().FillVendorList(vendors, strText.toStdString());
     const bool bWasRefreshing = m_bRefreshing;
@@ -951,11 +914,7 @@ void CPvoView::OnVendorSelected(int nIndex)
 {
     if (Quiet() || !m_pFoodstuff || nIndex < 0)
         return;
-    const std::string strVendor = m_pVendorChoice->itemText(nIndex).toStdString();
-    if (strVendor == m_pFoodstuff->m_strVendor)
-        return;
-    m_pFoodstuff->SetVendor(strVendor);
-    NotifyFoodstuffChanged();
+    Editor().SetVendor(this, m_pFoodstuff->m_nID, m_pVendorChoice->itemText(nIndex).toStdString());
 }
 
 void CPvoView::OnVendorFocusOut()
@@ -964,11 +923,7 @@ void CPvoView::OnVendorFocusOut()
     const QWidget* pFocus = QApplication::focusWidget();
     if (pFocus && (pFocus == m_pVendorChoice || m_pVendorChoice->isAncestorOf(pFocus)))
         return;
-    const std::string strVendor = m_pVendorChoice->currentText().toStdString();
-    if (strVendor == m_pFoodstuff->m_strVendor)
-        return;
-    m_pFoodstuff->SetVendor(strVendor);
-    NotifyFoodstuffChanged();
+    Editor().SetVendor(this, m_pFoodstuff->m_nID, m_pVendorChoice->currentText().toStdString());
 }
 
 void CPvoView::OnPurchaseSelectionChanged()
@@ -1004,11 +959,10 @@ void CPvoView::OnPurchase()
     if (nMonths != 0 && !CDate::Parse(dlg.m_strExpirationDate, dtExpires))
         dtExpires = CPurchaseDetailDlg::ProposeExpiration(dtToday, nMonths);
     // A foodstuff whose pantry item is missing (a file without one) gets one now.
-    if (!m_pPantryItem)
-        m_pPantryItem = &m_pDoc->GetPantry().GetOrCreate(nID);
-    m_pPantryItem->AddPurchase(dtPurchased, dlg.m_nQuantity, dtExpires);
+    if (!Editor().RecordPurchase(this, nID, dtPurchased, dlg.m_nQuantity, dtExpires))
+        return;
+    m_pPantryItem = m_pDoc->GetPantry().Find(nID);
     FillPurchaseList();
-    NotifyFoodstuffChanged();
     UpdateFigures();
 }
 
@@ -1030,17 +984,16 @@ void CPvoView::OnEditPurchase()
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID ||
         !HoldsPurchase(pPurchase))
         return;
-    const CPurchase before = *pPurchase;
-    if (!CDate::Parse(dlg.m_strPurchaseDate, pPurchase->m_dtPurchased))
-        pPurchase->m_dtPurchased = Clock::Now().DatePart();
+    CDate dtPurchased;
+    if (!CDate::Parse(dlg.m_strPurchaseDate, dtPurchased))
+        dtPurchased = Clock::Now().DatePart();
+    CDate dtExpires = pPurchase->m_dtExpires;
     if (bHasExpiration)
-        CDate::Parse(dlg.m_strExpirationDate, pPurchase->m_dtExpires); // unchanged when not a date
-    pPurchase->m_nQuantity = dlg.m_nQuantity;
-    if (before.m_dtPurchased == pPurchase->m_dtPurchased && before.m_dtExpires == pPurchase->m_dtExpires &&
-        before.m_nQuantity == pPurchase->m_nQuantity)
+        CDate::Parse(dlg.m_strExpirationDate, dtExpires); // unchanged when not a date
+    if (!Editor().ChangePurchase(this, nID, m_pPantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_nQuantity,
+                                 dtExpires))
         return;
     FillPurchaseList();
-    NotifyFoodstuffChanged();
     UpdateFigures();
 }
 
@@ -1051,9 +1004,9 @@ void CPvoView::OnDeletePurchase()
     CPurchase* pPurchase = SelectedPurchase();
     if (!pPurchase)
         return;
-    m_pPantryItem->RemovePurchase(pPurchase);
+    if (!Editor().DeletePurchase(this, m_pFoodstuff->m_nID, m_pPantryItem->IndexOf(pPurchase)))
+        return;
     FillPurchaseList();
-    NotifyFoodstuffChanged();
     UpdateFigures();
 }
 
@@ -1067,11 +1020,10 @@ void CPvoView::OnUse()
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID ||
         !m_pPantryItem)
         return;
-    const std::uint32_t nLeft = m_pPantryItem->UseQuantity(dlg.m_nQuantity);
+    const std::uint32_t nLeft = Editor().RecordUsage(this, nID, dlg.m_nQuantity);
     if (nLeft == dlg.m_nQuantity)
         return; // nothing was taken
     FillPurchaseList();
-    NotifyFoodstuffChanged();
     UpdateFigures();
 }
 

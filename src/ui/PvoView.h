@@ -1,7 +1,7 @@
 #pragma once
 // The detail form: the right pane of a pantry window. It shows what the catalog tree
 // beside it has selected: every field of a foodstuff (edited in place and written
-// straight into the plan), its purchases with the buttons to record, change, delete
+// through the document's editor), its purchases with the buttons to record, change, delete
 // and use them, and its figures with the "Percent Complete" pie; a summary for an
 // aisle; and in every state the goal date, purchase interval and goal balance.
 // The form scrolls when the pane is smaller than the form.
@@ -15,6 +15,7 @@
 class CAisle;
 class CFoodstuff;
 class CPantryItem;
+class CPlanEditor;
 class CPiePercent;
 class CPrompts;
 class CPurchase;
@@ -39,7 +40,7 @@ public:
     // Detaches from the document (the window is closing before the document goes).
     void DetachDocument();
     // An aisle or foodstuff is about to be destroyed: stop pointing at it.
-    void LetGo(const CAisle* pAisle, const CFoodstuff* pFoodstuff);
+    void LetGo(const CAisle* pAisle, const CFoodstuff* pFoodstuff) override;
 
     // Fills every control from m_pAisle and m_pFoodstuff.
     void Refresh();
@@ -47,8 +48,6 @@ public:
     void RefreshBalances();
     // The purchase list from m_pPantryItem, oldest purchase date first.
     void FillPurchaseList();
-    // Tells the other views that the shown foodstuff changed (HINT_ITEM_CHANGED).
-    void NotifyFoodstuffChanged();
 
     // The four buttons; Edit also answers a double-click on a purchase row.
     void OnPurchase();
@@ -81,7 +80,7 @@ private:
     void ShowFoodstuff();
     void ShowPriorityPicture(std::int32_t nPriority);
     void UpdateFigures();
-    void NotifyChanged(std::int32_t nFoodstuffID);
+    CPlanEditor& Editor() const;
     CPurchase* SelectedPurchase() const;
     bool HoldsPurchase(const CPurchase* pPurchase) const;
     QLineEdit* FocusedTextBox() const;

@@ -1,11 +1,11 @@
 #pragma once
 // The Setup dialog: the household side of a plan (family, goal, vendors), one page
-// per entry of the icon list on its left. The pages edit the document while the
-// dialog is open; OK keeps every page's edits and Cancel drops them.
+// per entry of the icon list on its left. The pages edit the document through
+// CSetupEdit while the dialog is open; OK keeps every page's edits and Cancel drops
+// them. CPvoDoc::OnSetup runs it and makes a confirmed dialog one undoable step.
 //
 //     CSetupDlg dlg(doc, parentWindow, &prompts);
-//     if (dlg.exec() == QDialog::Accepted)
-//         doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+//     dlg.exec();
 //
 // Which Goals page appears (calendar or date box) is remembered in the settings
 // ("Settings/WhichGoal"); holding Shift while the dialog opens switches it.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "document/PvoDoc.h"
+#include "document/SetupEdit.h"
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 #include "model/Market.h"
@@ -113,15 +114,7 @@ void CVendorsPage::OnLabelEdited(QListWidgetItem* pItem)
 void CVendorsPage::ApplyPage(bool bKeep)
 {
     if (bKeep) {
-        const CMarket& market = m_doc.GetMarket();
-        for (const Change& change : m_changes) {
-            for (std::int32_t nAisle = 0; CAisle* pAisle = market.GetAisleAt(nAisle); ++nAisle) {
-                for (std::int32_t nFood = 0; CFoodstuff* pFood = pAisle->GetFoodstuffAt(nFood); ++nFood) {
-                    if (pFood->m_strVendor == change.first)
-                        pFood->SetVendor(change.second);
-                }
-            }
-        }
+        CSetupEdit(m_doc).RenameVendors(m_changes);
         m_changes.clear();
     }
     hide();

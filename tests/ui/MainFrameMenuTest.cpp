@@ -73,7 +73,8 @@ TEST_F(CMainFrameTest, APantryWindowBringsTheFullBar)
     const MenuCase cases[] = {
         {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export", "|",
                    "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit"}},
-        {"&Edit", {"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|", "&Setup..."}},
+        {"&Edit", {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
+                   "&Setup..."}},
         {"&View", {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation"}},
         {"Super&market", {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle",
                           "&Expand All Aisles", "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins",

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The undo history of one plan: the steps done, the steps taken back (ready to be
+// made again), and the clean point, the place in the history whose state was last
+// opened or saved. Only the newest kMaxSteps steps are kept.
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "document/EditStep.h"
+
+class CEditHistory {
+public:
+    static constexpr std::size_t kMaxSteps = 1000;
+
+    // A step just made: it becomes the one to undo, and the steps that were taken
+    // back can no longer be made again.
+    void Push(CEditStep step);
+    bool CanUndo() const { return m_nDone > 0; }
+    bool CanRedo() const { return m_nDone < m_steps.size(); }
+    // The step Undo (Redo) would take back (make again); null when there is none.
+    const CEditStep* GetUndoStep() const;
+    const CEditStep* GetRedoStep() const;
+    // Moves the position one step back (forward) and returns the step passed over.
+    const CEditStep& StepBack();
+    const CEditStep& StepForward();
+
+    // Drops every step; the empty history is clean.
+    void Clear();
+    // The present state is the one on disk.
+    void MarkClean();
+    // True when the position is the clean point.
+    bool IsClean() const { return m_bCleanReachable && m_nClean == m_nDone; }
+
+    std::size_t GetDoneCount() const { return m_nDone; }
+    std::size_t GetStepCount() const { return m_steps.size(); }
+
+private:
+    std::deque<CEditStep> m_steps;
+    // Steps [0, m_nDone) are done, the rest taken back.
+    std::size_t m_nDone = 0;
+    std::size_t m_nClean = 0;
+    // False once the clean state dropped out of the history (trimmed, or on a
+    // branch of taken-back steps that a new step replaced).
+    bool m_bCleanReachable = true;
+};

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One step of a plan's edit history: what one edit changed, held as the states
+// before and after of only the objects it touched, so that the edit can be taken
+// back and made again exactly. A step is a list of changes applied in order (and
+// in reverse order to take it back).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/FamilyMember.h"
+#include "model/Foodstuff.h"
+#include "model/Goal.h"
+#include "model/Purchase.h"
+
+// Every field of one foodstuff but its identifier (and name, which renames carry).
+struct CFoodstuffFieldsChange {
+    std::int32_t nAisle;
+    CFoodstuff before;
+    CFoodstuff after;
+};
+
+// An aisle's or a foodstuff's name.
+struct CRenameChange {
+    std::int32_t nID;
+    bool bAisle;
+    std::string strBefore;
+    std::string strAfter;
+};
+
+// A foodstuff handed from one aisle to another. The detail form's move also
+// announces the foodstuff as changed; the moves of Delete Aisle do not.
+struct CMoveChange {
+    std::int32_t nID;
+    std::int32_t nFromAisle;
+    std::int32_t nToAisle;
+    bool bAnnounceChange;
+};
+
+// The purchase list of one foodstuff's pantry item. Going forward: the changed
+// entries take their new values (positions in the old list), the removed ones go
+// (positions in the old list, ascending), then the inserted ones come in
+// (positions in the new list, ascending). bItemCreated: the item did not exist.
+struct CPurchasesChange {
+    struct Entry {
+        std::size_t nIndex;
+        CPurchase purchase;
+    };
+    struct Update {
+        std::size_t nIndex;
+        CPurchase before;
+        CPurchase after;
+    };
+    std::int32_t nID;
+    bool bItemCreated = false;
+    std::vector<Update> changed;
+    std::vector<Entry> removed;
+    std::vector<Entry> inserted;
+};
+
+// A foodstuff that comes (bAdded) or goes, with its pantry item.
+struct CFoodstuffPresenceChange {
+    bool bAdded;
+    std::int32_t nAisle;
+    CFoodstuff food;
+    bool bHasItem;
+    std::vector<CPurchase> purchases;  // the item's list, in order
+};
+
+// An aisle that comes (bAdded) or goes. held: the foodstuffs it still held when it
+// went (the top level refused them), which go and come back with it.
+struct CAislePresenceChange {
+    bool bAdded;
+    std::int32_t nID;
+    std::string strName;
+    std::vector<CFoodstuff> held;
+};
+
+// The household side a confirmed Setup dialog changed.
+struct CSetupChange {
+    struct VendorEntry {
+        std::int32_t nAisle;
+        std::int32_t nID;
+        std::string strBefore;
+        std::string strAfter;
+    };
+    bool bFamily = false;
+    std::vector<CFamilyMember> familyBefore;
+    std::vector<CFamilyMember> familyAfter;
+    bool bGoal = false;
+    CGoal goalBefore;
+    CGoal goalAfter;
+    std::vector<VendorEntry> vendors;
+};
+
+using CPlanChange = std::variant<CFoodstuffFieldsChange, CRenameChange, CMoveChange, CPurchasesChange,
+                                 CFoodstuffPresenceChange, CAislePresenceChange, CSetupChange>;
+
+struct CEditStep {
+    // What the Edit menu calls the step ("Purchase", "Rename", "Setup", ...).
+    std::string strName;
+    std::vector<CPlanChange> changes;
+    // The aisle or foodstuff to select once the step is taken back or made again;
+    // nothing is selected when bSelect is false or the object is not there.
+    bool bSelect = false;
+    bool bSelectAisle = false;
+    std::int32_t nSelectID = 0;
+};

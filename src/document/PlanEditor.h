@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every change a user (or a script) makes to a plan, and the way back. Each
+// operation changes the plan, records one step in the document's history holding
+// only what it changed, brings the modified flag in line with the clean point and
+// announces the change to the views with the same hints, in the same order, that
+// the windows have always relied on: pSender is the view the edit came from (it
+// has brought itself up to date and is not told again), null for none.
+//
+// Undo and Redo take a step back or make it again, exactly, and announce it with
+// hints that bring every view to the restored state and then select the aisle or
+// foodstuff concerned.
+//
+//     doc.GetEditor().SetQuantity(this, foodstuffId, 12);
+//     ...
+//     if (doc.GetEditor().CanUndo()) doc.GetEditor().Undo();
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "document/EditHistory.h"
+#include "document/EditStep.h"
+#include "document/SetupSnapshot.h"
+#include "model/Date.h"
+
+class CAisle;
+class CFoodstuff;
+class CPvoDoc;
+class IPvoView;
+
+class CPlanEditor {
+public:
+    explicit CPlanEditor(CPvoDoc& doc);
+    CPlanEditor(const CPlanEditor&) = delete;
+    CPlanEditor& operator=(const CPlanEditor&) = delete;
+
+    // ---- A foodstuff's fields (hint 3 for the foodstuff). Nothing happens, and no
+    // step is made, when the foodstuff is unknown or the value is the one it has.
+    bool SetPriority(IPvoView* pSender, std::int32_t nID, std::int32_t nPriority);
+    bool SetShelfLife(IPvoView* pSender, std::int32_t nID, std::int32_t nMonths);
+    bool SetUnitCost(IPvoView* pSender, std::int32_t nID, std::uint32_t nCents);
+    bool SetVendor(IPvoView* pSender, std::int32_t nID, const std::string& strVendor);
+    bool SetQuantity(IPvoView* pSender, std::int32_t nID, std::uint32_t nQuantity);
+    bool SetUnit(IPvoView* pSender, std::int32_t nID, const std::string& strUnit);
+    bool SetTimeUnit(IPvoView* pSender, std::int32_t nID, std::int32_t nTime);
+    bool SetGroup(IPvoView* pSender, std::int32_t nID, std::int32_t nGroup);
+    // Hands the foodstuff to another aisle: hint 5, then 3. False when the aisle is
+    // unknown, already holds the foodstuff, or refuses it (same identifier there).
+    bool MoveFoodstuff(IPvoView* pSender, std::int32_t nID, std::int32_t nAisle);
+    // Renames the aisle or foodstuff the identifier resolves to (CMarket::FindById):
+    // hint 2. The hint goes out even for the same name; only a new name is a step.
+    bool Rename(IPvoView* pSender, std::int32_t nID, const std::string& strName);
+
+    // ---- Purchases (hint 3 for the foodstuff). A purchase is addressed by its
+    // position in the pantry item's list.
+    // Records a purchase at the front of the list; the item is created when missing.
+    bool RecordPurchase(IPvoView* pSender, std::int32_t nID, const CDate& dtPurchased, std::uint32_t nQuantity,
+                        const CDate& dtExpires);
+    bool ChangePurchase(IPvoView* pSender, std::int32_t nID, std::size_t nIndex, const CDate& dtPurchased,
+                        std::uint32_t nQuantity, const CDate& dtExpires);
+    bool DeletePurchase(IPvoView* pSender, std::int32_t nID, std::size_t nIndex);
+    // Takes the quantity out of storage, earliest-expiring purchases first
+    // (CPantryItem::UseQuantity). Returns what could not be taken; when nothing could,
+    // the plan is unchanged and nothing is announced.
+    std::uint32_t RecordUsage(IPvoView* pSender, std::int32_t nID, std::uint32_t nQuantity);
+
+    // ---- The catalog.
+    // A new aisle "Untitled Aisle" with a fresh (negative) identifier: hint 8.
+    // Empty when every aisle identifier is taken.
+    std::optional<std::int32_t> NewAisle(IPvoView* pSender);
+    // A new foodstuff "Untitled Item" in the top level, with an empty pantry item,
+    // of the highest priority shown: hint 1. Empty when no priority is shown or
+    // every foodstuff identifier is taken.
+    std::optional<std::int32_t> NewItem(IPvoView* pSender);
+    // Deletes an aisle (not the top level): its foodstuffs move to the top level
+    // one by one (hint 5 each), then hint 9, the aisle goes, hint 6. One step.
+    bool DeleteAisle(std::int32_t nID);
+    // Deletes a foodstuff with its pantry item: hint 4, it goes, hint 6. One step.
+    bool DeleteItem(std::int32_t nID);
+
+    // ---- Setup. Records what a confirmed Setup dialog changed since the snapshot
+    // as one step and announces hint 6. A dialog that changed nothing that Setup
+    // owns is announced all the same, without a step.
+    CSetupSnapshot SnapshotSetup() const;
+    void RecordSetup(const CSetupSnapshot& before);
+
+    // ---- History.
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // The name of the step Undo (Redo) would act on; empty when there is none.
+    std::string GetUndoName() const;
+    std::string GetRedoName() const;
+    bool Undo();
+    bool Redo();
+    const CEditHistory& GetHistory() const { return m_history; }
+
+    // The document's lifecycle: a plan opened or created starts a new history; a
+    // saved one marks the clean point.
+    void ClearHistory() { m_history.Clear(); }
+    void MarkClean() { m_history.MarkClean(); }
+
+private:
+    class CScope;
+    template <class Change>
+    bool ChangeFields(IPvoView* pSender, std::int32_t nID, const char* pszName, Change change);
+    // Does a step's change (bForward) or takes it back, with its hints.
+    void Apply(const CPlanChange& change, bool bForward, IPvoView* pSender);
+    void Commit(CEditStep step, IPvoView* pSender);
+    void AnnounceSelection(const CEditStep& step);
+    void LetGo(const CAisle* pAisle, const CFoodstuff* pFood);
+
+    CPvoDoc& m_doc;
+    CEditHistory m_history;
+};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The changes the Setup dialog's pages make to a plan's household side while the
+// dialog is open. Family members change as the user types, so that the goal's
+// figures follow at once; the goal and the vendor renames arrive when the dialog
+// is confirmed. The Family page's edit is opened and then kept or dropped as a
+// whole. The document turns a confirmed dialog into one step (CPvoDoc::OnSetup).
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Date.h"
+
+class CFamilyMember;
+class CPvoDoc;
+
+class CSetupEdit {
+public:
+    explicit CSetupEdit(CPvoDoc& doc) : m_doc(doc) {}
+
+    // ---- The family (CFamily::BeginEdit, CommitEdit, CancelEdit).
+    void BeginFamilyEdit();
+    // bKeep: the members stay as edited; otherwise they are put back as they were.
+    void EndFamilyEdit(bool bKeep);
+    // A new member with this name, male, born now; null when the family is full.
+    CFamilyMember* AddMember(const std::string& strName);
+    void RemoveMember(const CFamilyMember* pMember);
+    void SetMemberName(CFamilyMember& member, const std::string& strName);
+    void SetMemberGender(CFamilyMember& member, std::int32_t nGender);
+    void SetMemberBirthday(CFamilyMember& member, const CDate& dtBirthday);
+    // Checked for the first time, the custom factor starts from the one the age gives.
+    void SetMemberCustomFactor(CFamilyMember& member, bool bCustom);
+    void SetMemberFactor(CFamilyMember& member, double dFactor);
+
+    // ---- The goal, as the Goals page reads it on OK.
+    void SetGoal(std::int32_t nWeeks, std::int32_t nInterval, const CDate& dtHaveBy);
+
+    // ---- Vendor renames, in the order made (an empty new name deletes the vendor):
+    // every foodstuff with the old vendor gets the new one.
+    void RenameVendors(const std::vector<std::pair<std::string, std::string>>& changes);
+
+private:
+    CPvoDoc& m_doc;
+};

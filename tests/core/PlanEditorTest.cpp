@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every edit of a plan through the editor: what it changes, the hints it
+// announces, and Undo and Redo giving back exactly the saved bytes of before and
+// after; a long random run; the history's limit and the clean point.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/PantryFile.h"
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "document/PvoView.h"
+#include "document/SetupEdit.h"
+#include "document/SetupRunner.h"
+#include "model/Clock.h"
+#include "model/Group.h"
+#include "model/Random.h"
+
+namespace {
+
+const CDate kNow = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
+const CDate kToday = CDate::FromYmd(2026, 12, 16);
+
+// Logs "code:id:sender" for every hint, the sender "S" when it is the form below.
+class RecordingView : public IPvoView {
+public:
+    RecordingView(std::vector<std::string>& log, const IPvoView* pForm) : m_log(log), m_pForm(pForm) {}
+    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override {
+        if (pHint == nullptr) return;
+        m_log.push_back(std::to_string(pHint->m_nType) + ":" + std::to_string(pHint->m_nID) + ":" +
+                        (pSender == nullptr ? "-" : (pSender == m_pForm ? "S" : "?")));
+    }
+    void LetGo(const CAisle* pAisle, const CFoodstuff* pFood) override {
+        m_log.push_back(std::string("letgo:") + (pAisle ? std::to_string(pAisle->m_nID) : "") + ":" +
+                        (pFood ? std::to_string(pFood->m_nID) : ""));
+    }
+
+private:
+    std::vector<std::string>& m_log;
+    const IPvoView* m_pForm;
+};
+
+class SilentView : public IPvoView {
+public:
+    void OnUpdate(IPvoView*, const CPvoHint*) override {}
+};
+
+void AddFood(CPvoDoc& doc, std::int32_t aisle, std::int32_t id, const std::string& name, std::uint32_t qty,
+             std::uint32_t cost, std::int32_t shelfLife, bool withItem = true) {
+    auto food = std::make_unique<CFoodstuff>(id);
+    food->m_strName = name;
+    food->m_nQuantity = qty;
+    food->m_nTime = CFoodstuff::TIME_GOAL_PERIOD;
+    food->m_nGroup = GROUP_ONE_PER_PANTRY;
+    food->m_nCost = cost;
+    food->m_nShelfLife = shelfLife;
+    food->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
+    food->m_strVendor = "Mill";
+    doc.GetMarket().AddFoodstuff(std::move(food), doc.GetMarket().FindAisle(aisle));
+    if (withItem) doc.GetPantry().GetOrCreate(id);
+}
+
+// Grains (3): Wheat 101 with three purchases, Rice 102; Honey 301 in Mine (-4);
+// Salt 201 at the top level; Pepper 202 at the top level without a pantry item.
+void FillSmallPlan(CPvoDoc& doc) {
+    doc.GetGoal().m_nWeeks = 52;
+    doc.GetGoal().m_nInterval = 2;
+    doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 6, 1));
+    auto member = std::make_unique<CFamilyMember>("Ann", CFamilyMember::kFemale, CDate::FromYmd(1980, 5, 1));
+    member->m_nID = 510;
+    doc.GetFamily().AddMember(std::move(member));
+    doc.GetMarket().AddAisle(std::make_unique<CAisle>(3, "Grains"));
+    doc.GetMarket().AddAisle(std::make_unique<CAisle>(-4, "Mine"));
+    AddFood(doc, 3, 101, "Wheat", 20, 150, 24);
+    AddFood(doc, 3, 102, "Rice", 10, 90, 0);
+    AddFood(doc, -4, 301, "Honey", 2, 500, 0);
+    AddFood(doc, 0, 201, "Salt", 5, 40, 0);
+    AddFood(doc, 0, 202, "Pepper", 1, 300, 12, false);
+    CPantryItem& wheat = *doc.GetPantry().Find(101);
+    wheat.AppendPurchase(CDate::FromYmd(2026, 1, 5), 4, CDate::FromYmd(2028, 1, 5));
+    wheat.AppendPurchase(CDate::FromYmd(2026, 3, 5), 3, CDate::FromYmd(2027, 3, 5));
+    wheat.AppendPurchase(CDate::FromYmd(2026, 2, 5), 2, CDate::FromYmd(2027, 9, 5));
+    doc.GetPantry().Find(102)->AppendPurchase(CDate::FromYmd(2026, 4, 1), 6, CDate::Null());
+}
+
+// A Setup dialog confirmed after changing a member, the goal and a vendor.
+class EditingSetup : public ISetupRunner {
+public:
+    bool RunSetup(CPvoDoc& doc) override {
+        CSetupEdit edit(doc);
+        edit.BeginFamilyEdit();
+        edit.SetMemberName(*doc.GetFamily().GetMemberAt(0), "Anne");
+        edit.AddMember("Bob");
+        edit.EndFamilyEdit(true);
+        edit.SetGoal(104, 3, CDate::FromYmd(2028, 1, 1));
+        edit.RenameVendors({{"Mill", "Market"}});
+        return true;
+    }
+};
+
+struct OperationCase {
+    const char* pszName;
+    // Makes the edit; returns the identifier it concerns (its hints' "$").
+    std::function<std::int32_t(CPvoDoc&, IPvoView*)> apply;
+    std::vector<std::string> hints;
+    const char* pszStep;
+    // The figures after the edit.
+    std::function<void(const CPvoDoc&)> check;
+    // The hint Undo ends with ("" for none in particular).
+    std::string undoSelect;
+};
+
+std::string Subst(std::string text, std::int32_t id) {
+    const auto at = text.find('$');
+    return at == std::string::npos ? text : text.replace(at, 1, std::to_string(id));
+}
+
+const OperationCase kOperations[] = {
+    {"Priority", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetPriority(s, 101, CFoodstuff::PRIORITY_LUXURY); return 101; },
+     {"3:101:S"}, "Priority",
+     [](const CPvoDoc& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_bShown); }, "0:101:-"},
+    {"ShelfLife", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetShelfLife(s, 101, 36); return 101; },
+     {"3:101:S"}, "Shelf Life",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nShelfLife, 36); }, "0:101:-"},
+    {"UnitCost", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetUnitCost(s, 101, 200); return 101; },
+     {"3:101:S"}, "Unit Cost",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLackingValue, 11u * 200u); }, "0:101:-"},
+    {"Vendor", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetVendor(s, 101, "Baker"); return 101; },
+     {"3:101:S"}, "Vendor",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strVendor, "Baker"); }, "0:101:-"},
+    {"Quantity", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetQuantity(s, 101, 30); return 101; },
+     {"3:101:S"}, "Quantity",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLacking, 21u); }, "0:101:-"},
+    {"Unit", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetUnit(s, 101, "lb"); return 101; },
+     {"3:101:S"}, "Unit",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "lb"); }, "0:101:-"},
+    {"TimeUnit", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetTimeUnit(s, 101, CFoodstuff::TIME_WEEK); return 101; },
+     {"3:101:S"}, "Time Unit",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nRequired, 20u * 52u); }, "0:101:-"},
+    {"Group", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetGroup(s, 101, 510); return 101; },
+     {"3:101:S"}, "Group",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nGroup, 510); }, "0:101:-"},
+    {"Move", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().MoveFoodstuff(s, 101, -4); return 101; },
+     {"5:101:S", "3:101:S"}, "Move",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_nID, -4); }, "0:101:-"},
+    {"RenameFoodstuff", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().Rename(s, 101, "Spelt"); return 101; },
+     {"2:101:S"}, "Rename",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strName, "Spelt"); }, "0:101:-"},
+    {"RenameAisle", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().Rename(s, 3, "Cereals"); return 3; },
+     {"2:3:S"}, "Rename",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_strName, "Cereals"); }, "0:3:-"},
+    {"Purchase",
+     [](CPvoDoc& d, IPvoView* s) { d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700)); return 101; },
+     {"3:101:S"}, "Purchase",
+     [](const CPvoDoc& d) {
+         EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 14u);
+         EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(0)->m_nQuantity, 5u);
+     },
+     "0:101:-"},
+    {"PurchaseWithoutItem",
+     [](CPvoDoc& d, IPvoView* s) { d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365)); return 202; },
+     {"3:202:S"}, "Purchase",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_nHave, 2u); }, "0:202:-"},
+    {"ChangePurchase",
+     [](CPvoDoc& d, IPvoView* s) {
+         d.GetEditor().ChangePurchase(s, 101, 1, CDate::FromYmd(2026, 3, 6), 9, CDate::FromYmd(2027, 3, 6));
+         return 101;
+     },
+     {"3:101:S"}, "Change Purchase",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 15u); }, "0:101:-"},
+    {"DeletePurchase", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().DeletePurchase(s, 101, 1); return 101; },
+     {"3:101:S"}, "Delete Purchase",
+     [](const CPvoDoc& d) {
+         EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 6u);
+         EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseCount(), 2u);
+     },
+     "0:101:-"},
+    {"Usage",
+     // The 3 expiring 3/5/2027 go first, then 2 of the 2 expiring 9/5/2027.
+     [](CPvoDoc& d, IPvoView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 5), 0u); return 101; },
+     {"3:101:S"}, "Usage",
+     [](const CPvoDoc& d) {
+         const CPantryItem* item = d.GetPantry().Find(101);
+         ASSERT_EQ(item->GetPurchaseCount(), 1u);
+         EXPECT_EQ(item->GetPurchaseAt(0)->m_nQuantity, 4u);
+     },
+     "0:101:-"},
+    {"UsagePartOfOne", [](CPvoDoc& d, IPvoView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u); return 101; },
+     {"3:101:S"}, "Usage",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_nQuantity, 1u); }, "0:101:-"},
+    {"NewAisle", [](CPvoDoc& d, IPvoView* s) { return *d.GetEditor().NewAisle(s); },
+     {"8:$:S"}, "New Aisle",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); }, ""},
+    {"NewItem", [](CPvoDoc& d, IPvoView* s) { return *d.GetEditor().NewItem(s); },
+     {"1:$:S"}, "New Item",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().GetTopLevel()->GetFoodstuffCount(), 3); }, ""},
+    {"DeleteAisle", [](CPvoDoc& d, IPvoView*) { d.GetEditor().DeleteAisle(3); return 3; },
+     {"5:101:-", "5:102:-", "9:3:-", "letgo:3:", "6:0:-"}, "Delete Aisle",
+     [](const CPvoDoc& d) {
+         EXPECT_EQ(d.GetMarket().FindAisle(3), nullptr);
+         EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(102)->m_nID, 0);
+     },
+     "0:3:-"},
+    {"DeleteItem", [](CPvoDoc& d, IPvoView*) { d.GetEditor().DeleteItem(101); return 101; },
+     {"4:101:-", "letgo::101", "6:0:-"}, "Delete Item",
+     [](const CPvoDoc& d) {
+         EXPECT_EQ(d.GetMarket().FindFoodstuff(101), nullptr);
+         EXPECT_EQ(d.GetPantry().Find(101), nullptr);
+     },
+     "0:101:-"},
+    {"Setup",
+     [](CPvoDoc& d, IPvoView*) {
+         EditingSetup setup;
+         d.SetSetupRunner(&setup);
+         d.OnSetup();
+         d.SetSetupRunner(nullptr);
+         return 0;
+     },
+     {"6:0:-"}, "Setup",
+     [](const CPvoDoc& d) {
+         EXPECT_EQ(d.GetFamily().GetMemberCount(), 2u);
+         EXPECT_EQ(d.GetFamily().GetMemberAt(0)->m_strName, "Anne");
+         EXPECT_EQ(d.GetGoal().m_nWeeks, 104);
+         EXPECT_EQ(d.GetMarket().FindFoodstuff(301)->m_strVendor, "Market");
+     },
+     "6:0:-"},
+};
+
+class PlanEditorOperation : public ::testing::TestWithParam<OperationCase> {
+protected:
+    void SetUp() override {
+        Clock::Pin(kNow);
+        Random::Reset();
+    }
+    void TearDown() override { Clock::Unpin(); }
+};
+
+TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
+    const OperationCase& c = GetParam();
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.SetModifiedFlag(false);
+    SilentView form;
+    std::vector<std::string> log;
+    RecordingView other(log, &form);
+    doc.AddView(&form);
+    doc.AddView(&other);
+    const std::string before = CPantryFile::ToText(doc);
+
+    const std::int32_t id = c.apply(doc, &form);
+    std::vector<std::string> expected;
+    for (const std::string& hint : c.hints) expected.push_back(Subst(hint, id));
+    EXPECT_EQ(log, expected);
+    c.check(doc);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetEditor().GetUndoName(), c.pszStep);
+    EXPECT_FALSE(doc.GetEditor().CanRedo());
+    const std::string after = CPantryFile::ToText(doc);
+    ASSERT_NE(after, before);
+
+    log.clear();
+    ASSERT_TRUE(doc.GetEditor().Undo());
+    EXPECT_EQ(CPantryFile::ToText(doc), before);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetEditor().GetRedoName(), c.pszStep);
+    ASSERT_FALSE(log.empty());
+    if (!c.undoSelect.empty()) {
+        EXPECT_EQ(log.back(), c.undoSelect);
+    }
+    for (const std::string& entry : log) EXPECT_EQ(entry.back() == 'S', false) << entry;  // no sender
+
+    log.clear();
+    ASSERT_TRUE(doc.GetEditor().Redo());
+    EXPECT_EQ(CPantryFile::ToText(doc), after);
+    EXPECT_TRUE(doc.IsModified());
+    c.check(doc);
+    EXPECT_FALSE(doc.GetEditor().CanRedo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PlanEditorOperation, ::testing::ValuesIn(kOperations),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST(PlanEditor, EditsThatChangeNothingAreNoSteps) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.SetModifiedFlag(false);
+    std::vector<std::string> log;
+    RecordingView view(log, nullptr);
+    doc.AddView(&view);
+    CPlanEditor& editor = doc.GetEditor();
+    EXPECT_FALSE(editor.SetQuantity(nullptr, 101, 20));
+    EXPECT_FALSE(editor.SetVendor(nullptr, 101, "Mill"));
+    EXPECT_FALSE(editor.SetQuantity(nullptr, 999, 1));       // no such foodstuff
+    EXPECT_FALSE(editor.MoveFoodstuff(nullptr, 101, 3));     // already there
+    EXPECT_FALSE(editor.MoveFoodstuff(nullptr, 101, 77));    // no such aisle
+    EXPECT_FALSE(editor.DeletePurchase(nullptr, 101, 3));    // past the end
+    EXPECT_EQ(editor.RecordUsage(nullptr, 201, 4), 4u);      // nothing stored
+    EXPECT_FALSE(editor.DeleteAisle(0));                     // the top level stays
+    EXPECT_TRUE(log.empty());
+    // A finished rename without a new name is still announced, as ever.
+    EXPECT_FALSE(editor.Rename(nullptr, 101, "Wheat"));
+    EXPECT_EQ(log, std::vector<std::string>{"2:101:-"});
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.GetEditor().DeleteAisle(3);
+    ASSERT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 0);
+    std::vector<std::string> log;
+    RecordingView view(log, nullptr);
+    doc.AddView(&view);
+    doc.GetEditor().Undo();
+    EXPECT_EQ(log, (std::vector<std::string>{"8:3:-", "5:102:-", "5:101:-", "0:3:-"}));
+    const CAisle* pAisle = doc.GetMarket().FindAisle(3);
+    ASSERT_NE(pAisle, nullptr);
+    EXPECT_EQ(pAisle->m_strName, "Grains");
+    ASSERT_EQ(pAisle->GetFoodstuffCount(), 2);
+    EXPECT_EQ(pAisle->GetFoodstuffAt(0)->m_nID, 101);
+    EXPECT_EQ(pAisle->GetFoodstuffAt(1)->m_nID, 102);
+}
+
+TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.GetEditor().DeleteItem(101);
+    std::vector<std::string> log;
+    RecordingView view(log, nullptr);
+    doc.AddView(&view);
+    doc.GetEditor().Undo();
+    EXPECT_EQ(log, (std::vector<std::string>{"1:101:-", "3:101:-", "0:101:-"}));
+    const CPantryItem* pItem = doc.GetPantry().Find(101);
+    ASSERT_NE(pItem, nullptr);
+    ASSERT_EQ(pItem->GetPurchaseCount(), 3u);
+    EXPECT_EQ(pItem->GetPurchaseAt(0)->m_nQuantity, 4u);
+    EXPECT_EQ(pItem->GetPurchaseAt(1)->m_nQuantity, 3u);
+    EXPECT_EQ(pItem->GetPurchaseAt(2)->m_nQuantity, 2u);
+    EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 3);
+}
+
+// ---------------------------------------------------------------- clean point
+
+TEST(PlanEditorHistory, TheModifiedFlagFollowsTheCleanPoint) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.SetModifiedFlag(false);
+    CPlanEditor& editor = doc.GetEditor();
+    editor.SetQuantity(nullptr, 101, 1);
+    editor.SetQuantity(nullptr, 101, 2);
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetModifiedFlag(false);  // as a save does
+    editor.Undo();
+    EXPECT_TRUE(doc.IsModified());
+    editor.Redo();
+    EXPECT_FALSE(doc.IsModified());
+    editor.Undo();
+    editor.Undo();
+    EXPECT_TRUE(doc.IsModified());
+    // A new edit drops the step that led to the clean state: it cannot come back.
+    editor.SetQuantity(nullptr, 101, 3);
+    EXPECT_FALSE(editor.CanRedo());
+    editor.Undo();
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(PlanEditorHistory, AShowCommandKeepsThePlanModifiedUntilSaved) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.SetModifiedFlag(false);
+    doc.GetEditor().SetUnit(nullptr, 101, "kg");
+    doc.OnShowStandard();
+    doc.GetEditor().Undo();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetEditor().GetRedoName(), "Unit");
+}
+
+TEST(PlanEditorHistory, KeepsTheLastThousandSteps) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.SetModifiedFlag(false);
+    for (std::uint32_t n = 1; n <= 1005; ++n) doc.GetEditor().SetQuantity(nullptr, 101, n);
+    EXPECT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 1000u);
+    int undone = 0;
+    while (doc.GetEditor().Undo()) ++undone;
+    EXPECT_EQ(undone, 1000);
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_nQuantity, 5u);
+    // The opened state fell out of the history: the plan stays modified.
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(PlanEditorHistory, OpenAndNewStartAnEmptyHistory) {
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    doc.GetEditor().SetQuantity(nullptr, 101, 1);
+    CMarket catalog;
+    doc.OnNewDocument(catalog);
+    EXPECT_FALSE(doc.GetEditor().CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// ---------------------------------------------------------------- a long random run
+
+class PlanEditorRandomRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::Pin(kNow);
+        Random::Reset();
+    }
+    void TearDown() override { Clock::Unpin(); }
+};
+
+// One random edit of any kind; false when the chosen edit did not apply.
+bool RandomEdit(CPvoDoc& doc, std::mt19937& rng) {
+    CPlanEditor& editor = doc.GetEditor();
+    const CMarket& market = doc.GetMarket();
+    std::vector<std::int32_t> foods;
+    std::vector<std::int32_t> aisles;
+    for (const auto& pAisle : market.Aisles()) {
+        aisles.push_back(pAisle->m_nID);
+        for (const auto& pFood : pAisle->Foodstuffs()) foods.push_back(pFood->m_nID);
+    }
+    auto pick = [&](const std::vector<std::int32_t>& from) { return from[rng() % from.size()]; };
+    if (foods.empty()) return editor.NewItem(nullptr).has_value();
+    const std::int32_t food = pick(foods);
+    const std::uint32_t n = rng() % 50;
+    const CPantryItem* pItem = doc.GetPantry().Find(food);
+    const std::size_t nPurchases = pItem ? pItem->GetPurchaseCount() : 0;
+    const CDate date = CDate::FromYmd(2025 + static_cast<int>(rng() % 3), 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28));
+    switch (rng() % 18) {
+    case 0: return editor.SetPriority(nullptr, food, 1 << (rng() % 3));
+    case 1: return editor.SetShelfLife(nullptr, food, static_cast<std::int32_t>(n));
+    case 2: return editor.SetUnitCost(nullptr, food, n * 7);
+    case 3: return editor.SetVendor(nullptr, food, "V" + std::to_string(n % 5));
+    case 4: return editor.SetQuantity(nullptr, food, n);
+    case 5: return editor.SetUnit(nullptr, food, "u" + std::to_string(n % 4));
+    case 6: return editor.SetTimeUnit(nullptr, food, static_cast<std::int32_t>(n % 4));
+    case 7: return editor.SetGroup(nullptr, food, 1000 + static_cast<std::int32_t>(n % 9));
+    case 8: return editor.MoveFoodstuff(nullptr, food, pick(aisles));
+    case 9: return editor.Rename(nullptr, rng() % 2 ? food : pick(aisles), "N" + std::to_string(n));
+    case 10:
+    case 11: return editor.RecordPurchase(nullptr, food, date, n + 1, rng() % 3 ? date.AddDays(400) : CDate::Null());
+    case 12: return nPurchases > 0 && editor.ChangePurchase(nullptr, food, rng() % nPurchases, date, n, date.AddDays(30));
+    case 13: return nPurchases > 0 && editor.DeletePurchase(nullptr, food, rng() % nPurchases);
+    case 14: return editor.RecordUsage(nullptr, food, n + 1) != n + 1;
+    case 15: return rng() % 3 == 0 ? editor.NewAisle(nullptr).has_value() : editor.NewItem(nullptr).has_value();
+    case 16: return rng() % 4 == 0 && editor.DeleteAisle(pick(aisles));
+    default: return rng() % 2 == 0 && editor.DeleteItem(food);
+    }
+}
+
+TEST_F(PlanEditorRandomRun, UndoAllRedoAllAndANewEditAfterUndoingHalf) {
+    CPvoDoc doc;
+    doc.SetShownPriorities(7);
+    std::mt19937 rng(20261216);
+    for (std::int32_t a = 1; a <= 4; ++a) doc.GetMarket().AddAisle(std::make_unique<CAisle>(a, "A" + std::to_string(a)));
+    for (std::int32_t i = 0; i < 30; ++i) {
+        AddFood(doc, static_cast<std::int32_t>(i % 5), 17000 + i, "F" + std::to_string(i), 3 + static_cast<std::uint32_t>(i), 10,
+                i % 4 == 0 ? 0 : 12, i % 7 != 0);
+        if (CPantryItem* pItem = doc.GetPantry().Find(17000 + i))
+            for (int k = 0; k < i % 4; ++k)
+                pItem->AppendPurchase(CDate::FromYmd(2026, 1 + k, 1), 2 + static_cast<std::uint32_t>(k), CDate::FromYmd(2027, 1 + k, 1));
+    }
+    doc.SetModifiedFlag(false);
+
+    std::vector<std::string> states{CPantryFile::ToText(doc)};
+    while (states.size() < 301)
+        if (RandomEdit(doc, rng)) states.push_back(CPantryFile::ToText(doc));
+    ASSERT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 300u);
+
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(doc.GetEditor().Undo());
+        ASSERT_EQ(CPantryFile::ToText(doc), states[i - 1]) << "undoing step " << i;
+    }
+    EXPECT_FALSE(doc.GetEditor().CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        ASSERT_TRUE(doc.GetEditor().Redo());
+        ASSERT_EQ(CPantryFile::ToText(doc), states[i]) << "redoing step " << i;
+    }
+    EXPECT_FALSE(doc.GetEditor().CanRedo());
+
+    for (int i = 0; i < 150; ++i) doc.GetEditor().Undo();
+    EXPECT_EQ(CPantryFile::ToText(doc), states[150]);
+    while (!RandomEdit(doc, rng)) {}
+    EXPECT_FALSE(doc.GetEditor().CanRedo());
+    EXPECT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 151u);
+    doc.GetEditor().Undo();
+    EXPECT_EQ(CPantryFile::ToText(doc), states[150]);
+}
+
+}  // namespace

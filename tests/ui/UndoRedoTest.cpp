@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Edit > Undo and Redo through the real windows: a purchase in the detail form, a
+// deleted foodstuff, a confirmed Setup dialog; the menu texts, the enabled states
+// and the modified flag on the way.
+
+#include <QApplication>
+#include <QStatusBar>
+
+#include "PvoViewTestSupport.h"
+#include "document/PantryFile.h"
+#include "ui/FamilyPage.h"
+#include "ui/SetupDlg.h"
+
+namespace {
+
+class UndoRedoTest : public CMainFrameFixture<CAnsweringPrompts> {
+protected:
+    void PrepareMainFrame() override
+    {
+        m_pMain->SetSetupDialogMaker([this](CPvoDoc& doc, QWidget* pParent) {
+            return new CSetupDlg(doc, pParent, &m_prompts, [] { return Qt::KeyboardModifiers(); });
+        });
+    }
+    // The keys go where the user's focus is, as a person pressing them.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* pFocus = QApplication::focusWidget();
+        QTest::keyClick(pFocus ? pFocus : m_pMain.get(), key, modifiers);
+        m_pMain->UpdateCommandStates();
+    }
+    void ExpectCommands(const char* pszUndo, bool bUndo, const char* pszRedo, bool bRedo)
+    {
+        EXPECT_EQ(Action("actionUndo").text(), QString::fromUtf8(pszUndo));
+        EXPECT_EQ(Action("actionUndo").isEnabled(), bUndo);
+        EXPECT_EQ(Action("actionRedo").text(), QString::fromUtf8(pszRedo));
+        EXPECT_EQ(Action("actionRedo").isEnabled(), bRedo);
+    }
+    QPushButton* FormButton(const char* pszName)
+    {
+        return Frame().GetPvoView()->findChild<QPushButton*>(QString::fromLatin1(pszName));
+    }
+};
+
+CAnsweringPrompts::Action BuyQuantity(const char* pszQuantity)
+{
+    return [=](QDialog& dlg) {
+        auto& purchase = dynamic_cast<CPurchaseDetailDlg&>(dlg);
+        TypeInto(purchase.GetQuantityBox(), QString::fromUtf8(pszQuantity));
+        QTest::keyClick(purchase.GetQuantityBox(), Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+TEST_F(UndoRedoTest, EditMenuStartsWithUndoAndRedo)
+{
+    OpenCatalog();
+    ExpectCommands("&Undo\tCtrl+Z", false, "&Redo\tCtrl+Shift+Z", false);
+    EXPECT_EQ(Action("actionUndo").shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+    EXPECT_EQ(Action("actionRedo").shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+}
+
+TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
+{
+    CPvoDoc& doc = OpenCatalog();
+    Select(Tree(), 101); // Wheat: 5 lb stored
+    const std::string strBefore = CPantryFile::ToText(doc);
+    ASSERT_FALSE(doc.IsModified());
+
+    m_prompts.m_actions.push_back(BuyQuantity("3"));
+    QTest::mouseClick(FormButton("purchaseButton"), Qt::LeftButton);
+    ASSERT_EQ(doc.GetPantry().Find(101)->GetTotalQuantity(), 8u);
+    const std::string strAfter = CPantryFile::ToText(doc);
+    EXPECT_TRUE(doc.IsModified());
+    ExpectCommands("&Undo Purchase\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
+    EXPECT_EQ(Action("actionUndo").statusTip(), QStringLiteral("Undo the last change: Purchase"));
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CPantryFile::ToText(doc), strBefore);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
+    EXPECT_EQ(Frame().GetPvoView()->findChild<QTableWidget*>(QStringLiteral("purchaseList"))->rowCount(), 1);
+    EXPECT_EQ(Frame().GetPvoView()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("5"));
+    ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Purchase\tCtrl+Shift+Z", true);
+    EXPECT_EQ(Action("actionRedo").statusTip(), QStringLiteral("Redo the last change undone: Purchase"));
+
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(CPantryFile::ToText(doc), strAfter);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(Frame().GetPvoView()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("8"));
+    ExpectCommands("&Undo Purchase\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
+
+    // Saved here, this is the clean point: undo leaves it, redo comes back to it.
+    ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName()));
+    EXPECT_TRUE(Action("actionUndo").isEnabled());
+    Press(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_TRUE(doc.IsModified());
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsIt)
+{
+    CPvoDoc& doc = OpenCatalog();
+    const std::string strBefore = CPantryFile::ToText(doc);
+    Select(Tree(), 101);
+    m_prompts.m_yesNo.push_back(true);
+    Action("actionDeleteItem").trigger();
+    ASSERT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
+    ASSERT_EQ(Tree().FindNode(101), nullptr);
+    Select(Tree(), 301); // somewhere else
+    ExpectCommands("&Undo Delete Item\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
+
+    Tree().setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CPantryFile::ToText(doc), strBefore);
+    ASSERT_NE(doc.GetMarket().FindFoodstuff(101), nullptr);
+    EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 5);
+    EXPECT_EQ(doc.GetPantry().Find(101)->GetTotalQuantity(), 5u);
+    QTreeWidgetItem* pNode = Tree().FindNode(101);
+    ASSERT_NE(pNode, nullptr);
+    ASSERT_NE(pNode->parent(), nullptr);
+    EXPECT_EQ(pNode->parent()->text(0), QStringLiteral("Baking"));
+    EXPECT_EQ(Tree().GetSelectedId(), 101);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
+    EXPECT_FALSE(doc.IsModified());
+    ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Delete Item\tCtrl+Shift+Z", true);
+
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
+    EXPECT_EQ(Tree().FindNode(101), nullptr);
+    EXPECT_TRUE(Frame().GetPvoView()->m_pFoodstuff == nullptr || Frame().GetPvoView()->m_pFoodstuff->m_nID != 101);
+}
+
+TEST_F(UndoRedoTest, CtrlZTakesBackAConfirmedSetupAsOneStep)
+{
+    CPvoDoc& doc = OpenCatalog();
+    const std::string strBefore = CPantryFile::ToText(doc);
+    m_prompts.m_actions.push_back([](QDialog& dlg) {
+        auto& setup = dynamic_cast<CSetupDlg&>(dlg);
+        QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
+        QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
+        QTest::mouseClick(setup.GetOkButton(), Qt::LeftButton);
+    });
+    Action("actionSetup").trigger();
+    ASSERT_EQ(doc.GetFamily().GetMemberCount(), 2u);
+    ExpectCommands("&Undo Setup\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
+    const std::string strAfter = CPantryFile::ToText(doc);
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.GetFamily().GetMemberCount(), 0u);
+    EXPECT_EQ(CPantryFile::ToText(doc), strBefore);
+    EXPECT_FALSE(doc.IsModified());
+    ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Setup\tCtrl+Shift+Z", true);
+
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(CPantryFile::ToText(doc), strAfter);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(UndoRedoTest, ACancelledSetupAndShowCommandsAreNoSteps)
+{
+    CPvoDoc& doc = OpenCatalog();
+    m_prompts.m_actions.push_back([](QDialog& dlg) {
+        auto& setup = dynamic_cast<CSetupDlg&>(dlg);
+        QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
+        QTest::mouseClick(setup.GetCancelButton(), Qt::LeftButton);
+    });
+    Action("actionSetup").trigger();
+    Action("actionShowLuxury").trigger();
+    QAction* pSort = Frame().findChild<QAction*>(QStringLiteral("actionSortByPriority"));
+    ASSERT_NE(pSort, nullptr);
+    pSort->trigger();
+    EXPECT_FALSE(Action("actionUndo").isEnabled());
+    EXPECT_TRUE(doc.IsModified()); // the shown priorities are part of the file
+}
+
+TEST_F(UndoRedoTest, EachWindowsEditsAreItsOwnDocumentsHistory)
+{
+    CPvoDoc& first = OpenCatalog();
+    Select(Tree(), 101);
+    m_prompts.m_yesNo.push_back(true);
+    Action("actionDeleteItem").trigger();
+    ASSERT_TRUE(Action("actionUndo").isEnabled());
+    m_prompts.m_actions.push_back([](QDialog& dlg) { QTest::mouseClick(dynamic_cast<CSetupDlg&>(dlg).GetOkButton(), Qt::LeftButton); });
+    m_pMain->NewDocument();
+    CPvoDoc* pSecond = Frame().GetDocument();
+    ASSERT_NE(pSecond, &first);
+    ExpectCommands("&Undo\tCtrl+Z", false, "&Redo\tCtrl+Shift+Z", false);
+}
