@@ -2,6 +2,8 @@
 // A foodstuff's shelf life in months and the text the user reads and types it as.
 
 #include <cstdint>
+
+#include "model/Date.h"
 #include <string>
 #include <string_view>
 
@@ -12,3 +14,7 @@ std::int32_t ParseShelfLife(std::string_view text);
 
 // "N/A" for 0, "%d year(s)" for whole years, else "%d month(s)".
 std::string FormatShelfLife(std::int32_t months);
+
+// The expiration a purchase made on dtFrom gets from a shelf life of nMonths: that
+// many twelfths of 365 days later; null (no expiration) past the last valid date.
+CDate ExpirationAfter(const CDate& dtFrom, std::int32_t nMonths);

@@ -12,6 +12,7 @@
 
 #include "model/Clock.h"
 #include "model/InputMessages.h"
+#include "model/ShelfLife.h"
 #include "ui/Prompts.h"
 
 const QString CPurchaseDetailDlg::kInvalidNumber = QString::fromUtf8(kInvalidNumberMessage);
@@ -99,10 +100,7 @@ bool CPurchaseDetailDlg::ReadQuantityBox(CPrompts& prompts, QWidget* pDialog, QL
 
 CDate CPurchaseDetailDlg::ProposeExpiration(const CDate& dtFrom, std::int32_t nMonths)
 {
-    const std::int64_t nDays = static_cast<std::int64_t>(nMonths) * 365 / 12;
-    const CDate dt = dtFrom.AddDays(static_cast<int>(
-        std::clamp<std::int64_t>(nDays, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-    return dt.IsValid() ? dt : CDate::Null();
+    return ExpirationAfter(dtFrom, nMonths);
 }
 
 bool CPurchaseDetailDlg::UpdateData(bool bSaveAndValidate)

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// provisio-cli use: records usage as Record Usage does (earliest-expiring
+// purchases first), and saves the plan in place.
+
+#include <iostream>
+
+#include "cli/CliSupport.h"
+#include "cli/PlanItem.h"
+#include "document/PvoDoc.h"
+
+namespace {
+
+int RunUse(const CliCommand& self, const std::vector<std::string>& args) {
+    CliArgs cli;
+    if (const int status = ParseCommandLine(self, args, {}, 3, cli); status >= 0) return status;
+    const std::string& path = cli.Positionals()[0];
+    const std::string& item = cli.Positionals()[1];
+    std::uint32_t quantity = 0;
+    if (!ParseQuantity(cli.Positionals()[2], quantity))
+        return UsageError(self, "use: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
+
+    CPvoDoc doc;
+    if (!OpenPlan(path, doc)) return kExitFileError;
+    const PlanItemMatch match = FindPlanItem(doc, item);
+    if (match.ids.size() != 1) return PlanItemError(self, item, match);
+    const std::int32_t id = match.ids.front();
+    const std::uint32_t left = doc.GetEditor().RecordUsage(nullptr, id, quantity);
+    if (left == quantity) {
+        // Nothing stored, nothing to change: the file stays as it was.
+        std::cerr << "provisio-cli: use: none of " << PlanItemPath(doc, id) << " is stored\n";
+        return kExitOk;
+    }
+    if (left != 0)
+        std::cerr << "provisio-cli: use: only " << quantity - left << " of " << PlanItemPath(doc, id)
+                  << " were stored; all of it is used\n";
+    return SavePlan(doc, path);
+}
+
+const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY",
+                                      "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
+                                      "earliest-expiring purchases first, and save PLAN.pvo in place.",
+                                      &RunUse});
+
+}  // namespace

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// provisio-cli buy and use: the plan's figures before and after, the rows they
+// save in place, and the errors that leave the file as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "../support/CliRun.h"
+#include "../support/TempDir.h"
+#include "model/Clock.h"
+#include "model/Date.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Grains/Wheat (24 months; 10 expiring 1/5/2028 and 4 expiring 6/1/2027), Canned/Beans
+// (12 months), Beans at the top level and Salt, neither of which expires. Every
+// requirement is the quantity itself.
+const std::string kFixture = std::string(PROVISIO_TEST_DATA) + "/cli/buy-use.pvo";
+
+class EditCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = MakeTestDir("provisio-cli-edit");
+        WriteBytes(Plan(), ReadBytes(kFixture));
+    }
+    void TearDown() override { RemoveTestDir(m_dir); }
+    CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, m_dir, m_dir); }
+    std::string Plan() const { return (m_dir / "plan.pvo").string(); }
+    // The summary line of one foodstuff: "Name: required / have / lacking unit, ...".
+    std::string Figures(const std::string& name) const {
+        const CliResult r = Run({"plan", Plan()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::size_t at = r.out.find("    " + name + ": ");
+        return at == std::string::npos ? std::string() : r.out.substr(at + 4, r.out.find('\n', at) - at - 4);
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(EditCliTest, BuyRecordsAPurchaseAsTheDialogDoesAndSavesInPlace) {
+    ASSERT_EQ(Figures("Wheat"), "Wheat: 20 / 14 / 6 lb, $3.00, 70%");
+    const CliResult r = Run({"buy", Plan(), "Wheat", "5", "--date", "2026-03-01"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(Figures("Wheat"), "Wheat: 20 / 19 / 1 lb, $0.50, 95%");
+    // The newest purchase goes first; 24 months after 3/1/2026 are 730 days.
+    EXPECT_NE(ReadBytes(Plan()).find("[Item],11\r\n3/1/2026,2/29/2028,5\r\n1/5/2026,1/5/2028,10\r\n"), std::string::npos);
+}
+
+TEST_F(EditCliTest, BuyDefaultsToTodayAndTakesAGivenExpiration) {
+    const std::string today = Clock::Now().DatePart().Format();
+    ASSERT_EQ(Run({"buy", Plan(), "Canned/Beans", "2"}).status, 0);
+    ASSERT_EQ(Run({"buy", Plan(), "Grains/Wheat", "1", "--expires", "12/31/2030"}).status, 0);
+    ASSERT_EQ(Run({"buy", Plan(), "Salt", "3"}).status, 0);
+    const std::string saved = ReadBytes(Plan());
+    EXPECT_NE(saved.find("[Item],21\r\n" + today + "," + Clock::Now().DatePart().AddDays(365).Format() + ",2\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("[Item],11\r\n" + today + ",12/31/2030,1\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Item],32\r\n" + today + ",,3\r\n"), std::string::npos) << saved;  // Salt does not expire
+    EXPECT_EQ(Figures("Salt"), "Salt: 5 / 3 / 2 lb, $0.60, 60%");
+}
+
+TEST_F(EditCliTest, UseTakesTheEarliestExpiringGoodsFirst) {
+    CliResult r = Run({"use", Plan(), "Wheat", "6"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(Figures("Wheat"), "Wheat: 20 / 8 / 12 lb, $6.00, 40%");
+    // The 4 expiring 6/1/2027 are gone, 2 of the 10 expiring 1/5/2028 taken.
+    EXPECT_NE(ReadBytes(Plan()).find("[Item],11\r\n1/5/2026,1/5/2028,8\r\n[Item]"), std::string::npos);
+
+    // More than is stored: all of it is used, and the tool says so.
+    r = Run({"use", Plan(), "Wheat", "100"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "provisio-cli: use: only 8 of Grains/Wheat were stored; all of it is used\n");
+    EXPECT_EQ(Figures("Wheat"), "Wheat: 20 / 0 / 20 lb, $10.00, 0%");
+
+    // Nothing stored: nothing to change, the file stays as it was.
+    const std::string before = ReadBytes(Plan());
+    r = Run({"use", Plan(), "Salt", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "provisio-cli: use: none of /Salt is stored\n");
+    EXPECT_EQ(ReadBytes(Plan()), before);
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;  // after the command and the plan
+    const char* command;
+    std::vector<std::string> errorParts;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class EditCliUsageError : public EditCliTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(EditCliUsageError, ExitsWithTwoAndLeavesThePlanAsItWas) {
+    const UsageCase& c = GetParam();
+    std::vector<std::string> args = {c.command, Plan()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.out, "");
+    for (const std::string& part : c.errorParts) EXPECT_NE(r.err.find(part), std::string::npos) << part << "\n" << r.err;
+    EXPECT_NE(r.err.find("Usage: provisio-cli " + std::string(c.command) + " PLAN.pvo ITEM QTY"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Plan()), ReadBytes(kFixture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditCliUsageError,
+    ::testing::Values(
+        UsageCase{"SeveralMatches", {"Beans", "1"}, "buy",
+                  {"'Beans' names 2 foodstuffs; name one as Aisle/Item:", "\n  /Beans\n  Canned/Beans\n"}},
+        UsageCase{"NoMatchWithSuggestions", {"bean", "1"}, "use",
+                  {"no foodstuff is named 'bean'; did you mean:", "\n  /Beans\n  Canned/Beans\n"}},
+        UsageCase{"NoMatchAtAll", {"Grains/Rice", "1"}, "buy", {"no foodstuff is named 'Grains/Rice'"}},
+        UsageCase{"ZeroQuantity", {"Wheat", "0"}, "buy", {"the quantity must be a whole number above 0, not '0'"}},
+        UsageCase{"NegativeQuantity", {"Wheat", "-3"}, "use", {"-3"}},
+        UsageCase{"FractionQuantity", {"Wheat", "2.5"}, "buy", {"not '2.5'"}},
+        UsageCase{"HugeQuantity", {"Wheat", "4294967296"}, "use", {"not '4294967296'"}},
+        UsageCase{"WordQuantity", {"Wheat", "two"}, "buy", {"not 'two'"}},
+        UsageCase{"BadDate", {"Wheat", "1", "--date", "2/30/2026"}, "buy", {"--date takes a date"}},
+        UsageCase{"BadExpiration", {"Wheat", "1", "--expires", "soon"}, "buy", {"--expires takes a date"}},
+        UsageCase{"ExpirationOfGoodsThatKeep", {"Salt", "1", "--expires", "1/1/2030"}, "buy",
+                  {"/Salt does not expire"}},
+        UsageCase{"MissingQuantity", {"Wheat"}, "use", {"missing arguments"}},
+        UsageCase{"UnknownOption", {"Wheat", "1", "--date", "1/1/2026"}, "use", {"--date"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditCliTest, APlanThatCannotBeReadOrWrittenExitsWithOneAndStaysAsItWas) {
+    CliResult r = Run({"buy", (m_dir / "missing.pvo").string(), "Wheat", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("provisio-cli: " + (m_dir / "missing.pvo").string() + ": cannot be read", 0), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(m_dir / "missing.pvo"));
+
+    WriteBytes(m_dir / "notes.pvo", "not a plan\r\n");
+    r = Run({"use", (m_dir / "notes.pvo").string(), "Wheat", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is not a pantry file"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(m_dir / "notes.pvo"), "not a plan\r\n");
+
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    const fs::path locked = m_dir / "locked";
+    fs::create_directories(locked);
+    const std::string plan = (locked / "plan.pvo").string();
+    WriteBytes(plan, ReadBytes(kFixture));
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+    r = Run({"buy", plan, "Wheat", "1"});
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(plan + ": cannot be written"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(plan), ReadBytes(kFixture));
+}
+
+TEST_F(EditCliTest, HelpDescribesBuyAndUse) {
+    const CliResult r = Run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE]\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY\n"), std::string::npos) << r.out;
+}
+
+}  // namespace
