@@ -471,7 +471,9 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
                 for (const CPurchase& p : c.purchases) item.AppendPurchase(p.m_dtPurchased, p.m_nQuantity, p.m_dtExpires);
             }
             m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_ADDED, nID);
-            if (!c.purchases.empty()) m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_CHANGED, nID);
+            // A deleted foodstuff coming back brings its requirement and its
+            // purchases: the figures change as they did when it went.
+            if (!c.bAdded) m_doc.UpdateAllViews(pSender, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
         } else {
             CFoodstuff* pFood = pAisle->FindFoodstuff(nID);
             if (pFood == nullptr) return;

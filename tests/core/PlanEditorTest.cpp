@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ struct OperationCase {
     std::string undoSelect;
 };
 
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.pszName; }
+
 std::string Subst(std::string text, std::int32_t id) {
     const auto at = text.find('$');
     return at == std::string::npos ? text : text.replace(at, 1, std::to_string(id));
@@ -213,6 +216,9 @@ const OperationCase kOperations[] = {
          EXPECT_EQ(d.GetPantry().Find(101), nullptr);
      },
      "0:101:-"},
+    {"DeleteItemWithoutPurchases", [](CPvoDoc& d, IPvoView*) { d.GetEditor().DeleteItem(201); return 201; },
+     {"4:201:-", "letgo::201", "6:0:-"}, "Delete Item",
+     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(201), nullptr); }, "0:201:-"},
     {"Setup",
      [](CPvoDoc& d, IPvoView*) {
          EditingSetup setup;
@@ -251,12 +257,21 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     doc.AddView(&form);
     doc.AddView(&other);
     const std::string before = CPantryFile::ToText(doc);
+    // The goal period's lacking cost is cached: each step must leave the cache as
+    // a fresh computation would.
+    auto ExpectCacheFresh = [&doc](const char* pszWhen) {
+        const std::uint64_t cached = doc.GetLackingCost();
+        doc.SetShownPriorities(doc.GetShownPriorities());
+        EXPECT_EQ(cached, doc.GetLackingCost()) << pszWhen;
+    };
+    ExpectCacheFresh("before");
 
     const std::int32_t id = c.apply(doc, &form);
     std::vector<std::string> expected;
     for (const std::string& hint : c.hints) expected.push_back(Subst(hint, id));
     EXPECT_EQ(log, expected);
     c.check(doc);
+    ExpectCacheFresh("after the edit");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEditor().GetUndoName(), c.pszStep);
     EXPECT_FALSE(doc.GetEditor().CanRedo());
@@ -266,6 +281,7 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     log.clear();
     ASSERT_TRUE(doc.GetEditor().Undo());
     EXPECT_EQ(CPantryFile::ToText(doc), before);
+    ExpectCacheFresh("after undo");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetEditor().GetRedoName(), c.pszStep);
     ASSERT_FALSE(log.empty());
@@ -277,6 +293,7 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     log.clear();
     ASSERT_TRUE(doc.GetEditor().Redo());
     EXPECT_EQ(CPantryFile::ToText(doc), after);
+    ExpectCacheFresh("after redo");
     EXPECT_TRUE(doc.IsModified());
     c.check(doc);
     EXPECT_FALSE(doc.GetEditor().CanRedo());
@@ -335,7 +352,7 @@ TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
     RecordingView view(log, nullptr);
     doc.AddView(&view);
     doc.GetEditor().Undo();
-    EXPECT_EQ(log, (std::vector<std::string>{"1:101:-", "3:101:-", "0:101:-"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"1:101:-", "6:0:-", "0:101:-"}));
     const CPantryItem* pItem = doc.GetPantry().Find(101);
     ASSERT_NE(pItem, nullptr);
     ASSERT_EQ(pItem->GetPurchaseCount(), 3u);
