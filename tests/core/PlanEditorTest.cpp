@@ -344,6 +344,22 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
     EXPECT_EQ(pAisle->GetFoodstuffAt(1)->m_nID, 102);
 }
 
+TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake) {
+    // A file can hold one identifier in two aisles: the top level refuses its copy
+    // of Wheat, which goes with the aisle, but Rice after it still moves out.
+    CPvoDoc doc;
+    FillSmallPlan(doc);
+    AddFood(doc, 0, 101, "Wheat again", 1, 1, 0, false);
+    const std::string before = CPantryFile::ToText(doc);
+    ASSERT_TRUE(doc.GetEditor().DeleteAisle(3));
+    EXPECT_EQ(doc.GetMarket().FindAisle(3), nullptr);
+    EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(102)->m_strName, "Rice");
+    EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(101)->m_strName, "Wheat again");
+    doc.GetEditor().Undo();
+    EXPECT_EQ(CPantryFile::ToText(doc), before);
+    EXPECT_EQ(doc.GetMarket().FindAisle(3)->FindFoodstuff(101)->m_strName, "Wheat");
+}
+
 TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
     CPvoDoc doc;
     FillSmallPlan(doc);
