@@ -150,6 +150,8 @@ const char* KindName(ReportWindowKind kind) {
     case ReportWindowKind::ShoppingList: return "Shopping List";
     case ReportWindowKind::PantryList: return "Pantry List";
     case ReportWindowKind::Rotation: return "Rotation";
+    case ReportWindowKind::Forecast: return "Spoilage Forecast";
+    case ReportWindowKind::Progress: return "Progress";
     }
     return "?";
 }

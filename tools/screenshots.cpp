@@ -207,7 +207,7 @@ int main(int argc, char** argv)
         setup.reject();
     }
 
-    // The four reports, each as it opens from the View menu.
+    // The reports, each as it opens from the View menu.
     if (OpenReport(main, *pDoc, ReportWindowKind::Summary))
         Save(main, out, "tour-summary.png");
     if (ReportFrame* pShopping = OpenReport(main, *pDoc, ReportWindowKind::ShoppingList)) {
@@ -226,6 +226,13 @@ int main(int argc, char** argv)
         TypeIntoField(*pRotation, "monthsField", QStringLiteral("3"));
         Save(main, out, "tour-rotation.png");
     }
+
+    // The two pictures of where the storage stands: what would spoil, and how
+    // complete each aisle is.
+    if (OpenReport(main, *pDoc, ReportWindowKind::Forecast))
+        Save(main, out, "tour-forecast.png");
+    if (OpenReport(main, *pDoc, ReportWindowKind::Progress))
+        Save(main, out, "tour-progress.png");
 
     // The print preview of the Rotation report, on Letter paper.
     if (pRotation) {

@@ -25,7 +25,9 @@ struct ReportName {
 constexpr ReportName kReports[] = {{"summary", ReportWindowKind::Summary},
                                    {"shopping", ReportWindowKind::ShoppingList},
                                    {"pantry", ReportWindowKind::PantryList},
-                                   {"rotation", ReportWindowKind::Rotation}};
+                                   {"rotation", ReportWindowKind::Rotation},
+                                   {"forecast", ReportWindowKind::Forecast},
+                                   {"progress", ReportWindowKind::Progress}};
 
 std::optional<ReportWindowKind> FindReport(std::string_view name) {
     for (const auto& r : kReports)
@@ -84,7 +86,7 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
 
     const std::string& reportName = cli.Positionals()[0];
     const std::optional<ReportWindowKind> kind = FindReport(reportName);
-    if (!kind) return usage("no report '" + reportName + "' (summary, shopping, pantry or rotation)");
+    if (!kind) return usage("no report '" + reportName + "' (summary, shopping, pantry, rotation, forecast or progress)");
     const ReportDefinition& def = ReportRows::DefinitionOf(*kind);
 
     // Every refusal comes before the plan is read.
@@ -144,8 +146,8 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
 const CliCommandRegistrar kRegistrar(
     {"export",
      "export REPORT IN.pvo [-o OUT.txt] [--show MASK] [--sort-menu N | --sort KEYS] [--budget DOLLARS] [--months N]",
-     "Write the tab-delimited export of REPORT (summary, shopping, pantry or rotation) to OUT.txt or standard "
-     "output. --sort-menu N is the report's Sort menu command N (from 0); --sort takes key names such as "
+     "Write the tab-delimited export of REPORT (summary, shopping, pantry, rotation, forecast or progress) to "
+     "OUT.txt or standard output. --sort-menu N is the report's Sort menu command N (from 0); --sort takes key names such as "
      "Vendor,-Cost (- for descending); --budget (shopping) lists what that amount buys; --months (rotation) sets "
      "the coming months.",
      &RunExport});

@@ -260,6 +260,8 @@ IReportWindow*& CPvoDoc::ReportWindowSlot(ReportWindowKind kind) {
     case ReportWindowKind::ShoppingList: return m_pShoppingFrame;
     case ReportWindowKind::PantryList: return m_pPantryListFrame;
     case ReportWindowKind::Rotation: break;
+    case ReportWindowKind::Forecast: return m_pForecastFrame;
+    case ReportWindowKind::Progress: return m_pProgressFrame;
     }
     return m_pRotationFrame;
 }

@@ -187,6 +187,8 @@ private:
     IReportWindow* m_pShoppingFrame = nullptr;
     IReportWindow* m_pPantryListFrame = nullptr;
     IReportWindow* m_pRotationFrame = nullptr;
+    IReportWindow* m_pForecastFrame = nullptr;
+    IReportWindow* m_pProgressFrame = nullptr;
     std::int32_t m_nShownPriorities = PRIORITY_SURVIVAL;
     mutable bool m_bLackingCostValid = false;
     mutable std::uint64_t m_nLackingCost = 0;

@@ -1,14 +1,21 @@
 #pragma once
-// The four report windows a document can have open, one of each kind.
+// The report windows a document can have open, one of each kind.
 
 #include <array>
 #include <string_view>
 
-enum class ReportWindowKind { Summary = 0, ShoppingList = 1, PantryList = 2, Rotation = 3 };
+enum class ReportWindowKind {
+    Summary = 0,
+    ShoppingList = 1,
+    PantryList = 2,
+    Rotation = 3,
+    Forecast = 4,
+    Progress = 5
+};
 
-inline constexpr std::array<ReportWindowKind, 4> kAllReportWindowKinds = {
-    ReportWindowKind::Summary, ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
-    ReportWindowKind::Rotation};
+inline constexpr std::array<ReportWindowKind, 6> kAllReportWindowKinds = {
+    ReportWindowKind::Summary,  ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
+    ReportWindowKind::Rotation, ReportWindowKind::Forecast,     ReportWindowKind::Progress};
 
 // What follows the document's title in the caption of a report window of this kind.
 inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind) {
@@ -17,6 +24,8 @@ inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
     case ReportWindowKind::ShoppingList: return ": Shopping List";
     case ReportWindowKind::PantryList: return ": Pantry List";
     case ReportWindowKind::Rotation: return ": Rotation";
+    case ReportWindowKind::Forecast: return ": Spoilage Forecast";
+    case ReportWindowKind::Progress: return ": Progress";
     }
     return "";
 }

@@ -1,5 +1,8 @@
 #include "reports/ExportReport.h"
 
+#include <string>
+#include <utility>
+
 #include "document/FileSaver.h"
 #include "model/Clock.h"
 #include "reports/ReportRows.h"
@@ -13,6 +16,7 @@ void ExportReport::FillTable(const ReportRows& rows, CDelimitedTable& table) {
     std::int32_t r = 0;
     table.Cell(r++, 0) = std::string(rows.GetExportTitle());
     table.Cell(r++, 0) = rows.GetExportDateText(Clock::Now());
+    if (std::string note = rows.GetExportNote(); !note.empty()) table.Cell(r++, 0) = std::move(note);
     if (rows.HasExportSortRow()) table.Cell(r++, 0) = rows.GetStatusText();
     const auto& headers = rows.GetExportHeaders();
     for (std::size_t c = 0; c < headers.size(); ++c) table.Cell(r, static_cast<std::int32_t>(c)) = std::string(headers[c]);

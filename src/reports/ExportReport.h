@@ -3,7 +3,8 @@
 // export write it:
 //     row 0   the report's title cell ("Pantry List")
 //     row 1   today's date ("3/5/1999"; the Rotation: "March 5, 1999")
-//     row 2   "Sorted: " and the key names (not in the Rotation)
+//     then    the report's note, when it has one ("Would spoil: $12.34")
+//     then    "Sorted: " and the key names (sortable reports only)
 //     then    the export header row and one row per report row in display order,
 //             every cell exactly as the list shows it
 // Rows end with CR LF; a cell holding a double quote or a tab (or a line break) is

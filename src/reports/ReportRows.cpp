@@ -6,7 +6,9 @@
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
 #include "reports/ReportCells.h"
+#include "reports/ReportForecastRows.h"
 #include "reports/ReportInventoryRows.h"
+#include "reports/ReportProgressRows.h"
 #include "reports/ReportRotationRows.h"
 #include "reports/ReportShoppingRows.h"
 #include "reports/ReportSummaryRows.h"
@@ -52,6 +54,8 @@ std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const CPvo
     case ReportWindowKind::ShoppingList: return std::make_unique<ReportShoppingRows>(doc);
     case ReportWindowKind::PantryList: return std::make_unique<ReportInventoryRows>(doc);
     case ReportWindowKind::Rotation: return std::make_unique<ReportRotationRows>(doc);
+    case ReportWindowKind::Forecast: return std::make_unique<ReportForecastRows>(doc);
+    case ReportWindowKind::Progress: return std::make_unique<ReportProgressRows>(doc);
     }
     return nullptr;
 }
@@ -62,6 +66,8 @@ const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
     case ReportWindowKind::ShoppingList: return ReportShoppingRows::Definition();
     case ReportWindowKind::PantryList: return ReportInventoryRows::Definition();
     case ReportWindowKind::Rotation: return ReportRotationRows::Definition();
+    case ReportWindowKind::Forecast: return ReportForecastRows::Definition();
+    case ReportWindowKind::Progress: return ReportProgressRows::Definition();
     }
     return ReportSummaryRows::Definition();
 }

@@ -111,6 +111,9 @@ public:
     bool HasExportSortRow() const { return IsSortable(); }
     // The export's date row for that date.
     std::string GetExportDateText(const CDate& date) const;
+    // A one-cell row the export writes after the date ("Would spoil: $12.34");
+    // empty (no such row) for most reports.
+    virtual std::string GetExportNote() const { return {}; }
 
 protected:
     ReportRows(const CPvoDoc& doc, const ReportDefinition& def);

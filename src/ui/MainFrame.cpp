@@ -230,6 +230,10 @@ void CMainFrame::CreateActions()
         {"actionViewShoppingList", "Shopping &List", "Show the shopping list report.", Qt::Key_L, ReportWindowKind::ShoppingList},
         {"actionViewPantryList", "&Pantry List", "Show the Inventory view.", Qt::Key_I, ReportWindowKind::PantryList},
         {"actionViewRotation", "&Rotation", "Show the Rotation view.", Qt::Key_T, ReportWindowKind::Rotation},
+        {"actionViewForecast", "Spoilage &Forecast", "Show what would spoil before it is eaten.", Qt::Key_F,
+         ReportWindowKind::Forecast},
+        {"actionViewProgress", "&Progress", "Show how complete the storage is, aisle by aisle.", Qt::Key_G,
+         ReportWindowKind::Progress},
     };
     for (const Report& r : reports) {
         const ReportWindowKind kind = r.kind;
@@ -337,7 +341,7 @@ void CMainFrame::CreateMenus()
     m_pViewMenu->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
     m_pViewMenu->addSeparator();
     m_pViewMenu->addActions({Act("actionViewSummary"), Act("actionViewShoppingList"), Act("actionViewPantryList"),
-                             Act("actionViewRotation")});
+                             Act("actionViewRotation"), Act("actionViewForecast"), Act("actionViewProgress")});
 
     m_pViewMenuNoDoc = new QMenu(QStringLiteral("&View"), this);
     m_pViewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
@@ -405,7 +409,8 @@ void CMainFrame::RebuildMenuBar(MenuBarKind kind, CDocFrame* pFrame)
     GetAction(QStringLiteral("actionCopy"))->setShortcuts(copyKeys);
     GetAction(QStringLiteral("actionNewItem"))->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Insert) : QKeySequence());
     GetAction(QStringLiteral("actionDeleteItem"))->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence());
-    for (const char* pszName : {"actionViewSummary", "actionViewShoppingList", "actionViewPantryList", "actionViewRotation"}) {
+    for (const char* pszName : {"actionViewSummary", "actionViewShoppingList", "actionViewPantryList", "actionViewRotation",
+                                "actionViewForecast", "actionViewProgress"}) {
         QAction* pAction = GetAction(QString::fromLatin1(pszName));
         pAction->setShortcut(bPantry ? QKeySequence(Qt::CTRL | static_cast<Qt::Key>(pAction->data().toInt())) : QKeySequence());
     }
@@ -499,6 +504,8 @@ void CMainFrame::UpdateCommandStates()
         {"actionViewShoppingList", ReportWindowKind::ShoppingList},
         {"actionViewPantryList", ReportWindowKind::PantryList},
         {"actionViewRotation", ReportWindowKind::Rotation},
+        {"actionViewForecast", ReportWindowKind::Forecast},
+        {"actionViewProgress", ReportWindowKind::Progress},
     };
     for (const auto& r : reports) {
         const bool bOpen = pDoc && pDoc->GetReportWindow(r.kind) != nullptr;

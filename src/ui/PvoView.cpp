@@ -28,6 +28,7 @@
 #include "document/PvoHint.h"
 #include "model/Clock.h"
 #include "model/ShelfLife.h"
+#include "reports/SpoilageForecast.h"
 #include "ui/PiePercent.h"
 #include "ui/Prompts.h"
 #include "ui/PurchaseDetailDlg.h"
@@ -359,7 +360,11 @@ void CPvoView::CreateControls()
     pFigures->addWidget(m_pPurchased, 1, 1);
     pFigures->addWidget(new QLabel(QStringLiteral("Lacking:"), pPantry), 2, 0);
     pFigures->addWidget(m_pLacking, 2, 1);
-    pFigures->setRowStretch(3, 1);
+    m_pSpoilsLabel = new QLabel(QStringLiteral("Spoils before use:"), pPantry);
+    m_pSpoils = MakeValue(pPantry, "spoilsBeforeUse");
+    pFigures->addWidget(m_pSpoilsLabel, 3, 0);
+    pFigures->addWidget(m_pSpoils, 3, 1);
+    pFigures->setRowStretch(4, 1);
 
     m_pPie = new CPiePercent(pPantry);
     m_pPie->setMinimumSize(220, 220);
@@ -652,6 +657,11 @@ void CPvoView::RefreshBalances()
         m_strInterval = std::string(GoalIntervalName(goal.m_nInterval));
     m_pGoalDate->setText(Text(goal.m_dtHaveBy.Format() + " (" + m_strInterval + ")"));
     m_pGoalBalance->setText(Money(m_pDoc->GetLackingCost(-1)));
+    // Shown only for a foodstuff that would lose some of its stock.
+    const std::uint64_t nSpoiled = m_pFoodstuff ? SpoilageForecast::SpoiledQuantity(*m_pDoc, *m_pFoodstuff) : 0;
+    m_pSpoils->setText(nSpoiled ? QString::number(nSpoiled) : QString());
+    m_pSpoilsLabel->setVisible(nSpoiled != 0);
+    m_pSpoils->setVisible(nSpoiled != 0);
     if (!m_pFoodstuff)
         return;
     const std::uint32_t nRequired = m_pDoc->GetRequired(m_pFoodstuff->m_nID, -1);

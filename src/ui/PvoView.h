@@ -136,6 +136,8 @@ private:
     QLabel* m_pRequired = nullptr;
     QLabel* m_pPurchased = nullptr;
     QLabel* m_pLacking = nullptr;
+    QLabel* m_pSpoilsLabel = nullptr;
+    QLabel* m_pSpoils = nullptr;
     CPiePercent* m_pPie = nullptr;
     QLabel* m_pBalanceLabel = nullptr;
     QLabel* m_pBalance = nullptr;

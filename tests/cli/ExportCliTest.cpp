@@ -28,6 +28,9 @@ namespace {
 const std::string kReports = std::string(PROVISIO_TEST_DATA) + "/reports/";
 const std::string kPlan = kReports + "plan.pvo";
 const std::string kFarDates = kReports + "far-dates.pvo";
+// Dates far in the past or future and foodstuffs eaten either at once or never, so
+// that no spoiled quantity depends on the day the test runs.
+const std::string kForecastPlan = kReports + "forecast.pvo";
 const std::string kUsage = "Usage: provisio-cli export REPORT IN.pvo";
 
 struct RunResult : CliResult {
@@ -102,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"Shopping", {"shopping", kPlan}, "shopping.txt"},
         ExportCase{"Pantry", {"pantry", kPlan}, "pantry-list.txt"},
         ExportCase{"Rotation", {"rotation", kFarDates}, "rotation-far-dates.txt"},
+        ExportCase{"Forecast", {"forecast", kForecastPlan}, "forecast.txt"},
+        ExportCase{"Progress", {"progress", kPlan}, "progress.txt"},
         ExportCase{"SortMenu", {"summary", kPlan, "--sort-menu", "9"}, "summary-by-vendor-priority-cost.txt"},
         ExportCase{"SortMenuZeroIsTheOpeningOrder", {"pantry", "--sort-menu=0", kPlan}, "pantry-list.txt"},
         ExportCase{"SortKeys", {"summary", kPlan, "--sort", "Vendor,-Cost"}, "summary-vendor-cost-descending.txt"},
@@ -129,6 +134,15 @@ TEST_F(ExportCliTest, ShowMaskChangesTheRows) {
     ASSERT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(SplitDate(none.out).rest,
               "Shopping List\r\nSorted: Aisle, Item\r\nAisle\tItem\tQty\tUnit\tLack\tCost\tVendor\tPriority\r\n");
+}
+
+TEST_F(ExportCliTest, ShowMaskChangesTheForecast) {
+    const RunResult r = Run({"export", "forecast", kForecastPlan, "--show", "4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(SplitDate(r.out).rest,
+              "Spoilage Forecast\r\nWould spoil: $100.00\r\n"
+              "Expiration\tAisle\tItem\tUnit\tQty\tSpoils\tValue\tPurchased\tLife\r\n"
+              "1/1/2020\tDairy\tCaviar\ttin\t1\t1\t$100.00\t1/1/2019\t3 M\r\n");
 }
 
 TEST_F(ExportCliTest, WritesTheFileNamedByDashOAndNothingToStandardOutput) {
@@ -180,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OutputWithoutValue", {"summary", kPlan, "-o"}, "-o needs a value"},
         RefusalCase{"SortMenuForRotation", {"rotation", kPlan, "--sort-menu", "0"}, "--sort-menu does not apply"},
         RefusalCase{"SortForRotation", {"rotation", kPlan, "--sort", "Item"}, "--sort does not apply"},
+        RefusalCase{"SortMenuForForecast", {"forecast", kPlan, "--sort-menu", "0"}, "--sort-menu does not apply"},
+        RefusalCase{"SortForForecast", {"forecast", kPlan, "--sort", "Item"}, "--sort does not apply"},
+        RefusalCase{"BudgetForForecast", {"forecast", kPlan, "--budget", "100"}, "--budget applies"},
+        RefusalCase{"MonthsForForecast", {"forecast", kPlan, "--months", "2"}, "--months applies"},
+        RefusalCase{"SortMenuForProgress", {"progress", kPlan, "--sort-menu", "0"}, "--sort-menu does not apply"},
+        RefusalCase{"SortForProgress", {"progress", kPlan, "--sort", "Aisle"}, "--sort does not apply"},
+        RefusalCase{"BudgetForProgress", {"progress", kPlan, "--budget", "100"}, "--budget applies"},
+        RefusalCase{"MonthsForProgress", {"progress", kPlan, "--months", "2"}, "--months applies"},
         RefusalCase{"SortMenuAndSort", {"summary", kPlan, "--sort-menu", "1", "--sort", "Item"}, "cannot be combined"},
         RefusalCase{"SortMenuPastTheSummaryMenu", {"summary", kPlan, "--sort-menu", "10"}, "from 0 to 9"},
         RefusalCase{"SortMenuPastTheShoppingMenu", {"shopping", kPlan, "--sort-menu", "8"}, "from 0 to 7"},

@@ -123,6 +123,8 @@ protected:
         case ReportWindowKind::ShoppingList: return "actionViewShoppingList";
         case ReportWindowKind::PantryList: return "actionViewPantryList";
         case ReportWindowKind::Rotation: return "actionViewRotation";
+        case ReportWindowKind::Forecast: return "actionViewForecast";
+        case ReportWindowKind::Progress: return "actionViewProgress";
         }
         return "";
     }

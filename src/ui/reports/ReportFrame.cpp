@@ -5,8 +5,10 @@
 #include <QMdiArea>
 
 #include "document/PvoDoc.h"
+#include "ui/reports/ReportForecast.h"
 #include "ui/reports/ReportInventory.h"
 #include "ui/reports/ReportPantryView.h"
+#include "ui/reports/ReportProgress.h"
 #include "ui/reports/ReportRotation.h"
 #include "ui/reports/ReportShopping.h"
 #include "ui/reports/ReportView.h"
@@ -52,6 +54,8 @@ ReportView* ReportFrame::CreateView(ReportWindowKind kind, CPvoDoc& doc, CPrompt
     case ReportWindowKind::ShoppingList: return new ReportShopping(doc, prompts, pParent);
     case ReportWindowKind::PantryList: return new ReportInventory(doc, prompts, pParent);
     case ReportWindowKind::Rotation: return new ReportRotation(doc, prompts, pParent);
+    case ReportWindowKind::Forecast: return new ReportForecast(doc, prompts, pParent);
+    case ReportWindowKind::Progress: return new ReportProgress(doc, prompts, pParent);
     }
     return new ReportPantryView(doc, prompts, pParent);
 }

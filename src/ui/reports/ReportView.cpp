@@ -147,6 +147,13 @@ void ReportView::ChangeRows(const std::function<void()>& change)
         m_pList->verticalScrollBar()->setValue(nScroll);
     UpdateSortState();
     m_pList->viewport()->update();
+    OnRowsChanged();
+}
+
+void ReportView::ShowInsteadOfList(QWidget* pWidget)
+{
+    m_pList->hide();
+    m_pLayout->addWidget(pWidget, 1);
 }
 
 // ---- Order.
@@ -220,24 +227,38 @@ void ReportView::OnRowDoubleClicked()
 
 void ReportView::OnFileExport()
 {
-    QString strPath = m_prompts.GetSaveFileName(this, FromView(m_pRows->GetExportFileName()), kExportFilter);
+    const QString strPath = AskExportPath(FromView(m_pRows->GetExportFileName()), kExportFilter, QStringLiteral("txt"));
+    if (!strPath.isEmpty())
+        WriteExport(strPath);
+}
+
+QString ReportView::AskExportPath(const QString& strProposed, const QString& strFilter, const QString& strSuffix)
+{
+    QString strPath = m_prompts.GetSaveFileName(this, strProposed, strFilter);
     if (strPath.isEmpty())
-        return;
+        return {};
     if (QFileInfo(strPath).suffix().isEmpty()) {
         // The dialog confirmed the name as typed; the name with the extension added
         // may be another file that exists.
-        strPath += QStringLiteral(".txt");
+        strPath += QLatin1Char('.') + strSuffix;
         if (QFileInfo::exists(strPath)
             && !m_prompts.AskYesNo(this,
                                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                        .arg(QFileInfo(strPath).fileName()),
                                    true))
-            return;
+            return {};
     }
+    return strPath;
+}
+
+bool ReportView::WriteExport(const QString& strPath)
+{
     std::string strReason;
-    if (!ExportReport::WriteFile(*m_pRows, strPath.toStdString(), strReason))
-        m_prompts.ShowError(this, strReason.empty() ? QStringLiteral("%1: cannot be written").arg(strPath)
-                                                    : QString::fromStdString(strReason));
+    if (ExportReport::WriteFile(*m_pRows, strPath.toStdString(), strReason))
+        return true;
+    m_prompts.ShowError(this, strReason.empty() ? QStringLiteral("%1: cannot be written").arg(strPath)
+                                                : QString::fromStdString(strReason));
+    return false;
 }
 
 // ---- Printing.

@@ -59,7 +59,7 @@ public:
     // ---- Export and printing.
     // File > Export: asks for a file (proposing the report's name) and writes the
     // tab-delimited export; a file that cannot be written is reported.
-    void OnFileExport();
+    virtual void OnFileExport();
     // File > Print: the print dialog, then the printout on the printer chosen.
     void OnFilePrint(QPrinter& printer);
     // Prints on printer as it is set up, without a dialog.
@@ -68,7 +68,7 @@ public:
     void OnFilePrintPreview(QPrinter& printer);
     // Prints the report as shown now on printer; the number of pages printed, or -1
     // when the printer cannot be started.
-    int Print(QPrinter& printer);
+    virtual int Print(QPrinter& printer);
     // Prints to a PDF file without any printer; the pages printed or -1 as Print.
     int PrintToPdf(const QString& strPath);
     const ReportPrinter& GetReportPrinter() const { return m_printer; }
@@ -95,6 +95,16 @@ protected:
     void ChangeRows(const std::function<void()>& change);
     // Before a header click takes effect: the input controls show the view's values.
     virtual void RefreshControls() {}
+    // After the rows were rebuilt or reordered and the list shows them.
+    virtual void OnRowsChanged() {}
+    // Shows pWidget where the list was; the list stays, hidden, for the rows' export.
+    void ShowInsteadOfList(QWidget* pWidget);
+    // Writes the tab-delimited export to strPath; a failure is reported. Returns
+    // whether the file was written.
+    bool WriteExport(const QString& strPath);
+    // Asks for a file as File > Export does, adding strSuffix to a name typed without
+    // one (and asking before that replaces a file); empty when cancelled.
+    QString AskExportPath(const QString& strProposed, const QString& strFilter, const QString& strSuffix);
     ReportRows& Rows() { return *m_pRows; }
     CPrompts& Prompts() { return m_prompts; }
 

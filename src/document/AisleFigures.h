@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How complete one aisle (or the whole plan) is, over its shown foodstuffs that
+// have a requirement: how many there are, their average percent complete and the
+// value of what they lack. Computed on demand from the document; never stored.
+
+#include <cstdint>
+
+class CAisle;
+class CPvoDoc;
+
+class CAisleFigures {
+public:
+    std::uint64_t m_nCounted = 0;       // shown foodstuffs whose required is not 0
+    std::uint64_t m_nPercent = 100;     // sum of their percents complete / counted; 100 when none; not capped
+    std::uint64_t m_nLackingValue = 0;  // sum of their lacking values, in cents
+
+    // The figures of the aisle's shown foodstuffs.
+    static CAisleFigures Of(const CPvoDoc& doc, const CAisle& aisle);
+    // The same over every shown foodstuff of the catalog, top level included.
+    static CAisleFigures OfWholePlan(const CPvoDoc& doc);
+
+private:
+    void Add(const CPvoDoc& doc, const CAisle& aisle, std::uint64_t& percentSum);
+};

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/SpoilageForecast.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/PvoDoc.h"
+#include "model/Clock.h"
+
+std::int64_t SpoilageForecast::DayNumber(const CDate& date) {
+    return static_cast<std::int64_t>(std::floor(date.Days()));
+}
+
+std::int64_t SpoilageForecast::Today() { return DayNumber(Clock::Now()); }
+
+double SpoilageForecast::DailyUse(const CPvoDoc& doc, const CFoodstuff& food) {
+    const double count = doc.GetFamily().CountGroup(food.m_nGroup);
+    const double q = static_cast<double>(food.m_nQuantity);
+    switch (food.m_nTime) {
+    case CFoodstuff::TIME_WEEK: return count * q / 7;
+    case CFoodstuff::TIME_MONTH: return count * q * 0.25 / 7;
+    case CFoodstuff::TIME_YEAR: return count * q * 0.019230769230769232 / 7;
+    case CFoodstuff::TIME_GOAL_PERIOD: {
+        const std::int32_t weeks = doc.GetGoal().m_nWeeks;
+        return weeks > 0 ? count * q / (7.0 * weeks) : 0.0;
+    }
+    default: return 0.0;
+    }
+}
+
+std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const CPvoDoc& doc, const CFoodstuff& food,
+                                                           std::int64_t today) {
+    std::vector<SpoiledPurchase> spoiled;
+    const CPantryItem* pItem = doc.GetPantry().Find(food.m_nID);
+    if (pItem == nullptr) return spoiled;
+
+    struct Dated {
+        std::int64_t day;
+        const CPurchase* pPurchase;
+    };
+    std::vector<Dated> dated;
+    for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
+        const CPurchase* pPurchase = pItem->GetPurchaseAt(i);
+        if (pPurchase != nullptr && pPurchase->m_dtExpires.IsValid())
+            dated.push_back({DayNumber(pPurchase->m_dtExpires), pPurchase});
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; });
+
+    const double u = DailyUse(doc, food);
+    double t = 0.0;  // the day, counted from today, on which the next purchase starts to be eaten
+    for (const Dated& d : dated) {
+        const std::uint32_t n = d.pPurchase->m_nQuantity;
+        const double e = static_cast<double>(d.day - today);
+        std::uint32_t lost = 0;
+        if (u == 0.0 || e <= t) {
+            lost = n;
+        } else {
+            const double c = u * (e - t);
+            if (static_cast<double>(n) <= c) {
+                t += static_cast<double>(n) / u;
+            } else {
+                // c < n here, so its whole part fits the quantity's type.
+                lost = n - static_cast<std::uint32_t>(std::floor(c));
+                t = e;
+            }
+        }
+        if (lost == 0) continue;
+        spoiled.push_back({d.day, d.pPurchase->m_dtPurchased, d.pPurchase->m_dtExpires, n, lost,
+                           std::uint64_t{lost} * food.m_nCost});
+    }
+    return spoiled;
+}
+
+std::uint64_t SpoilageForecast::SpoiledQuantity(const CPvoDoc& doc, const CFoodstuff& food) {
+    std::uint64_t sum = 0;
+    for (const SpoiledPurchase& s : OfFoodstuff(doc, food, Today())) sum += s.m_nSpoiled;
+    return sum;
+}
+
+std::uint64_t SpoilageForecast::TotalValue(const CPvoDoc& doc) {
+    const std::int64_t today = Today();
+    std::uint64_t sum = 0;
+    for (const auto& pAisle : doc.GetMarket().Aisles())
+        for (const auto& pFood : pAisle->Foodstuffs()) {
+            if (!doc.IsShown(pFood->m_nPriority)) continue;
+            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today)) sum += s.m_nValue;
+        }
+    return sum;
+}

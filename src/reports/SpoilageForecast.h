@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What would expire before it is eaten if the household lived on its storage from
+// today, eating each foodstuff at the daily rate its plan gives and always the
+// earliest-expiring purchase first. Goods that do not expire never spoil.
+//
+// Computed per foodstuff, so that a report can rebuild the rows of one foodstuff
+// alone:
+//     for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(doc, food, today)) ...
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Date.h"
+
+class CFoodstuff;
+class CPvoDoc;
+
+// One purchase that would partly or wholly spoil.
+struct SpoiledPurchase {
+    std::int64_t m_nDay = 0;          // whole-day number of the expiration date
+    CDate m_dtPurchased;
+    CDate m_dtExpires;                // always a valid date
+    std::uint32_t m_nQuantity = 0;    // the purchase's quantity
+    std::uint32_t m_nSpoiled = 0;     // above 0
+    std::uint64_t m_nValue = 0;       // spoiled x unit cost, in cents
+};
+
+class SpoilageForecast {
+public:
+    // The whole-day number of a date (the fraction of the day dropped, rounding
+    // toward earlier days, so dates before the day count's origin keep their order).
+    static std::int64_t DayNumber(const CDate& date);
+    // The day number of the clock's now.
+    static std::int64_t Today();
+
+    // How much of the foodstuff the household eats per day under its plan: its
+    // quantity per time unit times the count of its group, spread over the days of
+    // that unit; 0 for a Goal Period unit while the goal has no weeks, and for an
+    // unknown unit.
+    static double DailyUse(const CPvoDoc& doc, const CFoodstuff& food);
+
+    // The purchases of the foodstuff that would spoil, in the order they would be
+    // eaten (expiration day ascending, purchase list order among equal days). Empty
+    // when the foodstuff has no pantry record. The shown priorities are not looked at.
+    static std::vector<SpoiledPurchase> OfFoodstuff(const CPvoDoc& doc, const CFoodstuff& food, std::int64_t today);
+
+    // The sum of the foodstuff's spoiled quantities as of today.
+    static std::uint64_t SpoiledQuantity(const CPvoDoc& doc, const CFoodstuff& food);
+
+    // The value in cents of everything that would spoil among the shown foodstuffs
+    // of the whole catalog.
+    static std::uint64_t TotalValue(const CPvoDoc& doc);
+};
