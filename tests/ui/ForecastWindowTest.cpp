@@ -158,3 +158,17 @@ TEST_F(CReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
         EXPECT_GT(r.out.size(), 60u);
     }
 }
+
+TEST_F(CReportWindowTest, CtrlFAndCtrlGOpenTheForecastAndTheProgressFromThePantryWindow)
+{
+    CPvoDoc& doc = NewPlan();
+    CChildFrame* pPantry = m_pMain->GetActivePantryFrame();
+    ASSERT_NE(pPantry, nullptr);
+    pPantry->GetLeftView()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Forecast), nullptr);
+    m_pMain->GetMdiArea()->setActiveSubWindow(pPantry);
+    pPantry->GetLeftView()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Progress), nullptr);
+}

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 
 #include "UiTestSupport.h"
@@ -75,7 +76,8 @@ TEST_F(CMainFrameTest, APantryWindowBringsTheFullBar)
                    "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit"}},
         {"&Edit", {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
                    "&Setup..."}},
-        {"&View", {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation"}},
+        {"&View", {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation",
+                   "Spoilage &Forecast", "&Progress"}},
         {"Super&market", {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle",
                           "&Expand All Aisles", "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins",
                           "&Delete Item\tCtrl+Del"}},
@@ -135,9 +137,20 @@ TEST_F(CMainFrameTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
         const char* pszAction;
         Qt::Key key;
     } reports[] = {{"actionViewSummary", Qt::Key_Y}, {"actionViewShoppingList", Qt::Key_L},
-                   {"actionViewPantryList", Qt::Key_I}, {"actionViewRotation", Qt::Key_T}};
+                   {"actionViewPantryList", Qt::Key_I}, {"actionViewRotation", Qt::Key_T},
+                   {"actionViewForecast", Qt::Key_F}, {"actionViewProgress", Qt::Key_G}};
     for (const auto& r : reports)
         EXPECT_EQ(Action(r.pszAction).shortcut(), QKeySequence(Qt::CTRL | r.key)) << r.pszAction;
+    // No key does two things.
+    QMap<QKeySequence, QString> owners;
+    for (QAction* pAction : m_pMain->findChildren<QAction*>()) {
+        for (const QKeySequence& key : pAction->shortcuts()) {
+            EXPECT_FALSE(owners.contains(key)) << key.toString().toStdString() << ": "
+                                               << owners.value(key).toStdString() << " and "
+                                               << pAction->objectName().toStdString();
+            owners.insert(key, pAction->objectName());
+        }
+    }
 }
 
 TEST_F(CMainFrameTest, ShowCommandsAreCheckedByTheMaskAndFlipOneBit)
