@@ -14,6 +14,8 @@
 
 #include "BenchData.h"
 #include "document/PvoDoc.h"
+#include "document/RecoveryFile.h"
+#include "model/Clock.h"
 #include "document/ReportWindowKind.h"
 #include "reports/ReportDefinition.h"
 #include "reports/ReportRows.h"
@@ -121,6 +123,19 @@ void BM_PlanSave(benchmark::State& state, std::string name) {
     std::remove(out.c_str());
 }
 
+// What the recovery timer does while the person works: the plan's state written to a
+// recovery file with the same flushed save as File > Save.
+void BM_RecoveryWrite(benchmark::State& state, std::string name) {
+    CPvoDoc* pDoc = Plan(name);
+    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    const std::string out = bench::DataFile((name + ".recovery").c_str());
+    for (auto _ : state) {
+        std::string strError;
+        if (!CRecoveryFile::Save(*pDoc, out, Clock::Now(), strError)) return state.SkipWithError(strError.c_str());
+    }
+    std::remove(out.c_str());
+}
+
 void BM_LackingCost(benchmark::State& state, std::string name) {
     CPvoDoc* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
@@ -163,6 +178,8 @@ void RegisterPlanBenchmarks() {
             benchmark::RegisterBenchmark("Plan/open/large", BM_PlanOpen, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark("Plan/save/large", BM_PlanSave, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
         }
+        benchmark::RegisterBenchmark(("Recovery/write/" + plan).c_str(), BM_RecoveryWrite, plan)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("LackingCost/" + plan).c_str(), BM_LackingCost, plan)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
         for (ReportWindowKind kind : kAllReportWindowKinds) {

@@ -153,6 +153,9 @@ def build_table(results, python, load_before, repetitions):
         ms_row(rows, {"Plan/open/large": "Open the large plan",
                       "Plan/save/large": "Save the large plan (flushed to disk)"}[name],
                results.get(name), MS_BUDGETS[name])
+    for plan in ("large", "family"):
+        ms_row(rows, "Write a recovery file (flushed to disk), %s plan" % plan, results.get("Recovery/write/" + plan),
+               None)
     # 3. Lacking cost and reports.
     for plan in ("large", "family"):
         ms_row(rows, "GetLackingCost uncached, %s plan" % plan, results.get("LackingCost/" + plan), None)

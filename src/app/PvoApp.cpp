@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/RecentFileList.h"
+#include "app/RecoveryManager.h"
 #include "app/SplashWnd.h"
 #include "ui/DialogPrompts.h"
 #include "ui/MainFrame.h"
@@ -72,7 +73,10 @@ bool CPvoApp::InitInstance(const QStringList& files)
     m_pSettings = std::make_unique<QSettings>(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
     m_pRecentFiles = std::make_unique<CRecentFileList>(*m_pSettings, CRecentFileList::kDefaultSize);
 
+    m_pRecovery = std::make_unique<CRecoveryManager>();
+    m_pRecovery->Start();
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pPrompts, *m_pRecentFiles, m_market);
+    m_pMainFrame->SetRecoveryManager(m_pRecovery.get());
     m_pMainFrame->SetBeforeDocumentHook([this] { CloseSplash(); });
     m_pMainFrame->SetReportWindowMaker(ReportFrame::Maker(*m_pPrompts));
     m_pMainFrame->SetSetupDialogMaker(
@@ -97,6 +101,8 @@ bool CPvoApp::InitInstance(const QStringList& files)
     });
     m_pIdleTimer->start();
 
+    // Work a crash would otherwise have lost comes first, before any other plan.
+    m_pMainFrame->OfferRecovery();
     if (!files.isEmpty()) {
         for (const QString& strFile : files)
             m_pMainFrame->OpenDocumentFile(strFile);

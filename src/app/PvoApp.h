@@ -17,6 +17,7 @@
 #include <QSettings>
 
 class CMainFrame;
+class CRecoveryManager;
 class CSplashWnd;
 class QTimer;
 
@@ -50,6 +51,7 @@ public:
     // The template catalog every new plan copies.
     const CMarket& GetTemplateCatalog() const { return m_market; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CRecoveryManager* GetRecovery() const { return m_pRecovery.get(); }
     CRecentFileList& GetRecentFiles() { return *m_pRecentFiles; }
     CPrompts& GetPrompts() { return *m_pPrompts; }
     static CPvoApp* Instance() { return s_pTheApp; }
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<QSettings> m_pSettings;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     CMarket m_market;
+    // Outlives the main window, which tells it about every plan until the end.
+    std::unique_ptr<CRecoveryManager> m_pRecovery;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CSplashWnd* m_pSplash = nullptr;
     std::uint32_t m_dwSplashTime = 0;

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "document/FileSaver.h"
 #include "document/PantryFile.h"
 #include "document/PantryWindowActivator.h"
 #include "document/PvoView.h"
+#include "document/RecoveryFile.h"
 #include "document/ReportWindow.h"
 #include "document/ReportWindowFactory.h"
 #include "document/SetupRunner.h"
@@ -98,6 +100,16 @@ void CPvoDoc::SetModifiedFlag(bool bModified) {
 void CPvoDoc::UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID) {
     const CPvoHint hint(nType, nID);
     UpdateAllViews(pSender, &hint);
+}
+
+bool CPvoDoc::CommitPendingEdits() {
+    // Writing a value broadcasts, and a view may go away while it reacts.
+    const std::vector<IPvoView*> views = m_views;
+    for (IPvoView* pView : views) {
+        if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end()) continue;
+        if (!pView->CommitPendingEdits()) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- figures
@@ -203,6 +215,9 @@ bool CPvoDoc::OnNewDocument(const CMarket& templateCatalog) {
 }
 
 bool CPvoDoc::OnOpenDocument(const std::string& strPath, std::string* pstrError) {
+    // Stamped before reading: a change made while the file is read then shows up as
+    // a change at the next save rather than slipping through.
+    const CFileStamp stamp = CFileStamp::OfFile(strPath);
     // Read into a scratch document so that a failed open leaves this one as it was.
     CPvoDoc fresh;
     std::string strError;
@@ -210,30 +225,59 @@ bool CPvoDoc::OnOpenDocument(const std::string& strPath, std::string* pstrError)
         if (pstrError != nullptr) *pstrError = strError;
         return false;
     }
-    m_goal = fresh.m_goal;
-    m_family = std::move(fresh.m_family);
-    m_market = std::move(fresh.m_market);
-    m_pantry = std::move(fresh.m_pantry);
-    SetShownPriorities(fresh.m_nShownPriorities);
+    TakePlanFrom(fresh);
     m_strPathName = strPath;
     m_strTitle = FileNameOf(strPath);
+    m_fileStamp = stamp;
     m_bModified = false;
     m_bChangedOutsideHistory = false;
     m_editor.ClearHistory();
     return true;
 }
 
-bool CPvoDoc::OnSaveDocument(const std::string& strPath, std::string* pstrError) {
+bool CPvoDoc::OnRecoverDocument(const std::string& strRecoveryPath, std::string* pstrError) {
+    CPvoDoc fresh;
+    CRecoveryFile::Header header;
     std::string strError;
-    if (!CPantryFile::Save(*this, strPath, strError)) {
+    if (!CRecoveryFile::Load(strRecoveryPath, fresh, header, strError)) {
+        if (pstrError != nullptr) *pstrError = strError;
+        return false;
+    }
+    TakePlanFrom(fresh);
+    m_strPathName = header.m_strPlanPath;
+    if (!m_strPathName.empty()) m_strTitle = FileNameOf(m_strPathName);
+    m_fileStamp = m_strPathName.empty() ? CFileStamp() : header.m_planStamp;
+    // No history leads back to the file's state: modified until saved.
+    m_editor.ClearHistory();
+    SetModifiedFlag(true);
+    return true;
+}
+
+void CPvoDoc::TakePlanFrom(CPvoDoc& other) {
+    m_goal = other.m_goal;
+    m_family = std::move(other.m_family);
+    m_market = std::move(other.m_market);
+    m_pantry = std::move(other.m_pantry);
+    SetShownPriorities(other.m_nShownPriorities);
+}
+
+bool CPvoDoc::OnSaveDocument(const std::string& strPath, std::string* pstrError) {
+    const std::string bytes = CPantryFile::ToText(*this);
+    std::string strError;
+    if (!CFileSaver::Save(strPath, bytes, strError)) {
         if (pstrError != nullptr) *pstrError = strError;
         return false;
     }
     SetModifiedFlag(false);
     m_strPathName = strPath;
     m_strTitle = FileNameOf(strPath);
+    m_fileStamp = CFileStamp::OfWrittenFile(strPath, bytes);
     RetitleReportWindows(m_strTitle);
     return true;
+}
+
+bool CPvoDoc::HasFileChangedOnDisk() const {
+    return !m_strPathName.empty() && !m_fileStamp.StillMatches(m_strPathName);
 }
 
 std::string CPvoDoc::FileNameOf(const std::string& strPath) {

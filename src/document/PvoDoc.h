@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "document/FileStamp.h"
 #include "document/FoodstuffFigures.h"
 #include "document/PlanEditor.h"
 #include "document/PvoHint.h"
@@ -67,6 +68,12 @@ public:
     bool IsModified() const { return m_bModified; }
     // false: the present state counts as the one on disk; true: as changed.
     void SetModifiedFlag(bool bModified = true);
+    // The plan's file as this document last opened or saved it (unknown without a file).
+    const CFileStamp& GetFileStamp() const { return m_fileStamp; }
+    void SetFileStamp(const CFileStamp& stamp) { m_fileStamp = stamp; }
+    // True when the plan's file now holds other bytes than it did when this document
+    // last opened or saved it: another program changed it, and saving would lose that.
+    bool HasFileChangedOnDisk() const;
 
     // ---- Edits and their history.
     CPlanEditor& GetEditor() { return m_editor; }
@@ -90,6 +97,10 @@ public:
     void UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint = nullptr);
     // Shorthand that builds the hint.
     void UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID = 0);
+    // Before a command reads, saves or closes the whole plan: every attached view
+    // writes the value still pending in its boxes (IPvoView::CommitPendingEdits).
+    // False as soon as one view refuses its value; the views after it are not asked.
+    bool CommitPendingEdits();
 
     // ---- Hooks into the desktop layer (not owned; null to remove).
     void SetPantryWindowActivator(IPantryWindowActivator* p) { m_pActivator = p; }
@@ -144,6 +155,13 @@ public:
     // *pstrError; the previous file, the modified flag and the titles are unchanged.
     bool OnSaveDocument(const std::string& strPath, std::string* pstrError = nullptr);
 
+    // Start-up after a crash: replaces the plan with the state a recovery file holds.
+    // The path name, title and file stamp become those of the plan it recovers (so
+    // Save writes the original file and still notices changes made to it since), and
+    // the plan is modified. On failure returns false with the reason and leaves the
+    // document as it was.
+    bool OnRecoverDocument(const std::string& strRecoveryPath, std::string* pstrError = nullptr);
+
     // ---- Commands.
     // Edit > Setup: runs the Setup hook; when confirmed, what it changed becomes one
     // step and hint 6 goes out without sender. Without a hook nothing happens.
@@ -175,6 +193,7 @@ public:
 private:
     friend class CPlanEditor;
     void MarkChanged();
+    void TakePlanFrom(CPvoDoc& other);
     void TogglePriority(std::int32_t nBit);
     void RetitleReportWindows(const std::string& strTitle);
     IReportWindow*& ReportWindowSlot(ReportWindowKind kind);
@@ -201,6 +220,7 @@ private:
     // Depth of editor operations under way; their hints leave the flag to the editor.
     int m_nEditDepth = 0;
     CPlanEditor m_editor{*this};
+    CFileStamp m_fileStamp;
     std::vector<IPvoView*> m_views;
     IPantryWindowActivator* m_pActivator = nullptr;
     ISetupRunner* m_pSetupRunner = nullptr;

@@ -18,4 +18,9 @@ public:
     // The aisle or foodstuff (either may be null) is about to be destroyed: a view
     // holding on to it must stop. Most views hold only identifiers and ignore it.
     virtual void LetGo(const CAisle* /*pAisle*/, const CFoodstuff* /*pFoodstuff*/) {}
+
+    // A value typed into a box of the view and not yet written to the plan (the box
+    // still has the focus) is written now, as leaving the box would write it. False
+    // when the value is refused: the command that asked must not go on.
+    virtual bool CommitPendingEdits() { return true; }
 };

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/RecoveryDlg.h"
 
 namespace {
 const QString kCaption = QStringLiteral("Provisio");
@@ -26,6 +29,48 @@ CPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* pParent, const QStr
     case QMessageBox::Discard: return SaveAnswer::Discard;
     default: return SaveAnswer::Cancel;
     }
+}
+
+CPrompts::ChangedFileAnswer CDialogPrompts::AskOverwriteChangedFile(QWidget* pParent, const QString& strFile)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption,
+                    QStringLiteral("%1 was changed by another program since it was opened. "
+                                   "Overwrite it, save under another name, or cancel?")
+                        .arg(strFile),
+                    QMessageBox::NoButton, pParent);
+    QPushButton* pOverwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* pSaveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+    QPushButton* pCancel = box.addButton(QMessageBox::Cancel);
+    // The safe choice is the default: nothing is lost by saving under another name.
+    box.setDefaultButton(pSaveAs);
+    box.setEscapeButton(pCancel);
+    box.exec();
+    if (box.clickedButton() == pOverwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == pSaveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
+}
+
+bool CDialogPrompts::AskOpenAnyway(QWidget* pParent, const QString& strFile)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption,
+                    QStringLiteral("%1 is open in another copy of Provisio. "
+                                   "Changes made in both copies cannot both be kept.\nOpen it anyway?")
+                        .arg(strFile),
+                    QMessageBox::NoButton, pParent);
+    QPushButton* pOpen = box.addButton(QStringLiteral("Open Anyway"), QMessageBox::AcceptRole);
+    QPushButton* pCancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(pCancel);
+    box.exec();
+    return box.clickedButton() == pOpen;
+}
+
+QList<CPrompts::RecoveryAnswer> CDialogPrompts::AskRecovery(QWidget* pParent, const QStringList& lines)
+{
+    CRecoveryDlg dialog(lines, pParent);
+    dialog.exec();
+    return dialog.GetAnswers();
 }
 
 void CDialogPrompts::ShowError(QWidget* pParent, const QString& strText)

@@ -7,6 +7,9 @@ class CDialogPrompts : public CPrompts {
 public:
     bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) override;
     SaveAnswer AskSaveChanges(QWidget* pParent, const QString& strTitle) override;
+    ChangedFileAnswer AskOverwriteChangedFile(QWidget* pParent, const QString& strFile) override;
+    bool AskOpenAnyway(QWidget* pParent, const QString& strFile) override;
+    QList<RecoveryAnswer> AskRecovery(QWidget* pParent, const QStringList& lines) override;
     void ShowError(QWidget* pParent, const QString& strText) override;
     QString GetOpenFileName(QWidget* pParent, const QString& strFilter) override;
     QString GetSaveFileName(QWidget* pParent, const QString& strProposed,

@@ -19,9 +19,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <cmath>
 
 #include "app/AboutDlg.h"
 #include "app/RecentFileList.h"
+#include "app/RecoveryManager.h"
 #include "document/PvoDoc.h"
 #include "document/PvoView.h"
 #include "document/ReportWindow.h"
@@ -53,6 +55,19 @@ QIcon ToolIcon(const char* pszTheme, const char* pszOwn)
 QString Escaped(QString strText)
 {
     return strText.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// "12/16/2026 10:05", as the recovery question names the time a state was kept.
+QString WhenText(const CDate& dt)
+{
+    if (!dt.IsValid())
+        return QStringLiteral("an unknown time");
+    const double dFraction = dt.Days() - std::floor(dt.Days());
+    const int nMinutes = std::min(static_cast<int>(std::lround(dFraction * 24 * 60)), 24 * 60 - 1);
+    return QStringLiteral("%1 %2:%3")
+        .arg(QString::fromStdString(dt.Format()))
+        .arg(nMinutes / 60)
+        .arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -97,6 +112,10 @@ CMainFrame::CMainFrame(CPrompts& prompts, CRecentFileList& recentFiles, const CM
 
 CMainFrame::~CMainFrame()
 {
+    // Plans still open were not closed by the person: their recovery files stay.
+    if (m_pRecovery)
+        for (auto& pDoc : m_documents)
+            m_pRecovery->Release(*pDoc);
     // Windows go before the documents they show.
     for (QMdiSubWindow* pWindow : m_pMdi->subWindowList())
         if (auto* pChild = qobject_cast<CChildFrame*>(pWindow))
@@ -156,13 +175,13 @@ void CMainFrame::CreateActions()
     connect(p, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
     p = MakeAction("actionExport", QStringLiteral("&Export"), QStringLiteral("Export the report as a text file\nExport"));
     p->setIcon(ToolIcon("document-export", ":/images/export.png"));
-    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame()) f->OnFileExport(); });
+    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame(); f && CommitPendingEdits()) f->OnFileExport(); });
     p = MakeAction("actionPrint", QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print the report\nPrint"));
     p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     p->setIcon(ToolIcon("document-print", ":/images/print.png"));
-    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame()) f->OnFilePrint(); });
+    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame(); f && CommitPendingEdits()) f->OnFilePrint(); });
     p = MakeAction("actionPrintPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Show the pages as they will print\nPrint Preview"));
-    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame()) f->OnFilePrintPreview(); });
+    connect(p, &QAction::triggered, this, [this] { if (CDocFrame* f = GetActiveFrame(); f && CommitPendingEdits()) f->OnFilePrintPreview(); });
     p = MakeAction("actionPrintSetup", QStringLiteral("P&rint Setup..."), QStringLiteral("Choose the printer and its options\nPrint Setup"));
     connect(p, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     p = MakeAction("actionExit", QStringLiteral("E&xit"), QStringLiteral("Quit the program; asks to save changes\nExit"));
@@ -203,7 +222,11 @@ void CMainFrame::CreateActions()
     p->setIcon(ToolIcon("edit-paste", ":/images/paste.png"));
     connect(p, &QAction::triggered, this, [this] { if (CChildFrame* f = GetActivePantryFrame()) f->GetPvoView()->OnEditPaste(); });
     p = MakeAction("actionSetup", QStringLiteral("&Setup..."), QStringLiteral("Show the Setup dialog\nSetup Dialog"));
-    connect(p, &QAction::triggered, this, [this] { if (CPvoDoc* d = ActiveDocument()) d->OnSetup(); UpdateCommandStates(); });
+    connect(p, &QAction::triggered, this, [this] {
+        if (CPvoDoc* d = ActiveDocument(); d && CommitPendingEdits())
+            d->OnSetup();
+        UpdateCommandStates();
+    });
 
     // View.
     p = MakeAction("actionToolbar", QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
@@ -238,7 +261,7 @@ void CMainFrame::CreateActions()
     for (const Report& r : reports) {
         const ReportWindowKind kind = r.kind;
         p = MakeCommand(r.pszName, r.pszText, r.pszPrompt, [this, kind] {
-            if (CPvoDoc* d = ActiveDocument())
+            if (CPvoDoc* d = ActiveDocument(); d && CommitPendingEdits())
                 d->ToggleReportWindow(kind);
         });
         p->setCheckable(true);
@@ -620,19 +643,81 @@ void CMainFrame::UpdateWindowMenu()
 
 // ---- Documents.
 
+void CMainFrame::SetRecoveryManager(CRecoveryManager* pRecovery)
+{
+    m_pRecovery = pRecovery;
+    if (!m_pRecovery)
+        return;
+    connect(m_pRecovery, &CRecoveryManager::ProtectionLost, this, [this](const QString& strReason) {
+        statusBar()->showMessage(QStringLiteral("Unsaved changes are not being protected: %1").arg(strReason));
+    });
+    for (auto& pDoc : m_documents)
+        m_pRecovery->Watch(*pDoc);
+}
+
+std::unique_ptr<CPvoDoc> CMainFrame::MakeDocument()
+{
+    auto pDoc = std::make_unique<CPvoDoc>();
+    pDoc->SetPantryWindowActivator(this);
+    pDoc->SetSetupRunner(this);
+    pDoc->SetReportWindowFactory(this);
+    return pDoc;
+}
+
 void CMainFrame::AdoptDocument(std::unique_ptr<CPvoDoc> pDoc)
 {
+    if (m_pRecovery)
+        m_pRecovery->Watch(*pDoc);
     m_documents.push_back(std::move(pDoc));
+}
+
+void CMainFrame::OfferRecovery()
+{
+    if (!m_pRecovery)
+        return;
+    const QList<CRecoveryManager::Orphan> orphans = m_pRecovery->FindOrphans();
+    if (!orphans.isEmpty()) {
+        if (m_beforeDocument)
+            m_beforeDocument();
+        QStringList lines;
+        for (const CRecoveryManager::Orphan& orphan : orphans) {
+            const QString strPlan = orphan.strPlanPath.isEmpty()
+                                        ? QStringLiteral("%1 (never saved)").arg(orphan.strTitle)
+                                        : QDir::toNativeSeparators(orphan.strPlanPath);
+            lines.append(QStringLiteral("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten)));
+        }
+        const QList<CPrompts::RecoveryAnswer> answers = m_prompts.AskRecovery(this, lines);
+        for (int i = 0; i < orphans.size() && i < answers.size(); ++i) {
+            const CRecoveryManager::Orphan& orphan = orphans[i];
+            if (answers[i] == CPrompts::RecoveryAnswer::Discard) {
+                m_pRecovery->Discard(orphan);
+                continue;
+            }
+            if (answers[i] != CPrompts::RecoveryAnswer::Recover)
+                continue;
+            auto pDoc = MakeDocument();
+            std::string strError;
+            if (!pDoc->OnRecoverDocument(orphan.strFile.toStdString(), &strError)) {
+                m_prompts.ShowError(this, QString::fromStdString(strError));
+                continue;
+            }
+            if (pDoc->GetPathName().empty())
+                pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_nUntitled).toStdString());
+            CPvoDoc* pResult = pDoc.get();
+            AdoptDocument(std::move(pDoc));
+            m_pRecovery->Adopt(orphan, *pResult);
+            CreatePantryWindow(*pResult);
+        }
+    }
+    m_pRecovery->ReleaseOrphans();
+    UpdateCommandStates();
 }
 
 CPvoDoc* CMainFrame::NewDocument()
 {
     if (m_beforeDocument)
         m_beforeDocument();
-    auto pDoc = std::make_unique<CPvoDoc>();
-    pDoc->SetPantryWindowActivator(this);
-    pDoc->SetSetupRunner(this);
-    pDoc->SetReportWindowFactory(this);
+    auto pDoc = MakeDocument();
     if (!pDoc->OnNewDocument(m_templateCatalog))
         return nullptr;
     pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_nUntitled).toStdString());
@@ -658,12 +743,12 @@ CPvoDoc* CMainFrame::OpenDocumentFile(const QString& strPath, bool bQuiet)
             return pOpen.get();
         }
     }
+    if (m_pRecovery && m_pRecovery->IsOpenElsewhere(strFull) &&
+        !m_prompts.AskOpenAnyway(this, QDir::toNativeSeparators(strFull)))
+        return nullptr;
     if (m_beforeDocument)
         m_beforeDocument();
-    auto pDoc = std::make_unique<CPvoDoc>();
-    pDoc->SetPantryWindowActivator(this);
-    pDoc->SetSetupRunner(this);
-    pDoc->SetReportWindowFactory(this);
+    auto pDoc = MakeDocument();
     std::string strError;
     if (!pDoc->OnOpenDocument(strFull.toStdString(), &strError)) {
         m_recentFiles.Remove(strPath);
@@ -684,13 +769,25 @@ CPvoDoc* CMainFrame::OpenDocumentFile(const QString& strPath, bool bQuiet)
 
 bool CMainFrame::SaveDocument(CPvoDoc& doc)
 {
+    if (!CommitPendingEdits())
+        return false;
     if (doc.GetPathName().empty())
         return SaveDocumentAs(doc);
-    return DoSave(doc, QString::fromStdString(doc.GetPathName()));
+    const QString strPath = QString::fromStdString(doc.GetPathName());
+    if (doc.HasFileChangedOnDisk()) {
+        switch (m_prompts.AskOverwriteChangedFile(this, QDir::toNativeSeparators(strPath))) {
+        case CPrompts::ChangedFileAnswer::Overwrite: break;
+        case CPrompts::ChangedFileAnswer::SaveAs: return SaveDocumentAs(doc);
+        case CPrompts::ChangedFileAnswer::Cancel: return false;
+        }
+    }
+    return DoSave(doc, strPath);
 }
 
 bool CMainFrame::SaveDocumentAs(CPvoDoc& doc)
 {
+    if (!CommitPendingEdits())
+        return false;
     QString strProposed = QString::fromStdString(doc.GetPathName());
     if (strProposed.isEmpty())
         strProposed = QString::fromStdString(doc.GetTitle()) + QStringLiteral(".pvo");
@@ -712,14 +809,28 @@ bool CMainFrame::DoSave(CPvoDoc& doc, const QString& strPath)
         UpdateCommandStates();
         return false;
     }
+    if (m_pRecovery)
+        m_pRecovery->OnSaved(doc);
     m_recentFiles.Add(strFull);
     RetitleWindows(doc);
     UpdateCommandStates();
     return true;
 }
 
+bool CMainFrame::CommitPendingEdits()
+{
+    for (const auto& pDoc : m_documents)
+        if (!pDoc->CommitPendingEdits())
+            return false;
+    return true;
+}
+
 bool CMainFrame::CloseDocument(CPvoDoc& doc)
 {
+    // A value still in a box is a change like any other: it is written before the
+    // plan is asked whether it was modified.
+    if (!CommitPendingEdits())
+        return false;
     if (doc.IsModified()) {
         switch (m_prompts.AskSaveChanges(this, QString::fromStdString(doc.GetTitle()))) {
         case CPrompts::SaveAnswer::Save:
@@ -749,6 +860,8 @@ void CMainFrame::DestroyDocument(CPvoDoc& doc)
         pFrame->hide();
         pFrame->deleteLater();
     }
+    if (m_pRecovery)
+        m_pRecovery->Forget(doc);
     std::erase_if(m_documents, [&doc](const std::unique_ptr<CPvoDoc>& p) { return p.get() == &doc; });
     UpdateCommandStates();
 }
@@ -856,7 +969,7 @@ void CMainFrame::OnFilePrintSetup()
 
 void CMainFrame::OnWindowNew()
 {
-    if (CPvoDoc* pDoc = ActiveDocument())
+    if (CPvoDoc* pDoc = ActiveDocument(); pDoc && CommitPendingEdits())
         CreatePantryWindow(*pDoc);
 }
 

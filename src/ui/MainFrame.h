@@ -26,6 +26,7 @@ class CMarket;
 class CPrompts;
 class CPvoDoc;
 class CRecentFileList;
+class CRecoveryManager;
 class IReportWindow;
 class QAction;
 class QDialog;
@@ -60,6 +61,10 @@ public:
     void SetSetupDialogMaker(SetupDialogMaker maker) { m_setupMaker = std::move(maker); }
     // Makes report windows; without it the View report commands are unavailable.
     void SetReportWindowMaker(ReportWindowMaker maker);
+    // Keeps recovery files of the plans with unsaved changes and knows which plans
+    // other running copies have open; without it neither happens. It must outlive
+    // the window.
+    void SetRecoveryManager(CRecoveryManager* pRecovery);
 
     // ---- Documents.
     const std::vector<std::unique_ptr<CPvoDoc>>& GetDocuments() const { return m_documents; }
@@ -68,12 +73,20 @@ public:
     // Opens a plan, or brings its window forward when it is open already. A failure
     // drops the file from the recent list and, unless bQuiet, tells the person why.
     CPvoDoc* OpenDocumentFile(const QString& strPath, bool bQuiet = false);
-    // Save, or Save As for a plan that has no file yet; false when not saved.
+    // At start-up: offers the unsaved work that programs which ended left behind,
+    // and opens what the person chose to recover.
+    void OfferRecovery();
+    // Save, or Save As for a plan that has no file yet; false when not saved. A file
+    // that another program changed since is not overwritten without asking.
     bool SaveDocument(CPvoDoc& doc);
     bool SaveDocumentAs(CPvoDoc& doc);
     // Asks to save a modified plan, then closes it with all its windows; false when
     // the person cancelled (or the save failed) and everything stays open.
     bool CloseDocument(CPvoDoc& doc);
+    // Writes the value still being typed into a box of any plan, before a command
+    // that saves, closes, prints, exports or reads the whole plan. False when the
+    // value is refused: the command stops and the box keeps the focus.
+    bool CommitPendingEdits();
 
     // ---- Windows.
     QMdiArea* GetMdiArea() const { return m_pMdi; }
@@ -123,6 +136,7 @@ private:
     void RetitleWindows(const CPvoDoc& doc);
     void UpdateWindowMenu();
     void AdoptDocument(std::unique_ptr<CPvoDoc> pDoc);
+    std::unique_ptr<CPvoDoc> MakeDocument();
     void DestroyDocument(CPvoDoc& doc);
     bool DoSave(CPvoDoc& doc, const QString& strPath);
     CPvoDoc* ActiveDocument() const;
@@ -141,6 +155,7 @@ private:
 
     CPrompts& m_prompts;
     CRecentFileList& m_recentFiles;
+    CRecoveryManager* m_pRecovery = nullptr;
     const CMarket& m_templateCatalog;
     std::vector<std::unique_ptr<CPvoDoc>> m_documents;
     int m_nUntitled = 0;

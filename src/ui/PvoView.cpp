@@ -766,6 +766,31 @@ bool CPvoView::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QScrollArea::eventFilter(pWatched, pEvent);
 }
 
+bool CPvoView::CommitPendingEdits()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (Quiet() || !m_pFoodstuff || !pFocus)
+        return true;
+    // Leaving and re-entering: the box keeps the focus and its editing form, so the
+    // person can go on typing where they were.
+    if (pFocus == m_pShelfLife) {
+        OnShelfLifeFocusOut();
+        if (m_pFoodstuff)
+            OnShelfLifeFocusIn();
+    } else if (pFocus == m_pUnitCost) {
+        OnCostFocusOut();
+        if (m_pFoodstuff)
+            OnCostFocusIn();
+    } else if (pFocus == m_pUnit) {
+        OnUnitFocusOut();
+    } else if (pFocus == m_pQuantity) {
+        OnQuantityFocusOut();
+    } else if (pFocus == m_pVendorChoice || m_pVendorChoice->isAncestorOf(pFocus)) {
+        StoreVendorText();
+    }
+    return true;
+}
+
 void CPvoView::OnShelfLifeFocusIn()
 {
     if (m_pFoodstuff->m_nShelfLife == 0)
@@ -933,6 +958,11 @@ void CPvoView::OnVendorFocusOut()
     const QWidget* pFocus = QApplication::focusWidget();
     if (pFocus && (pFocus == m_pVendorChoice || m_pVendorChoice->isAncestorOf(pFocus)))
         return;
+    StoreVendorText();
+}
+
+void CPvoView::StoreVendorText()
+{
     Editor().SetVendor(this, m_pFoodstuff->m_nID, m_pVendorChoice->currentText().toStdString());
 }
 

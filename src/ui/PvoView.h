@@ -37,6 +37,8 @@ public:
     // Attaches to the document and shows the nothing-shown state.
     void OnInitialUpdate();
     void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
+    // The box with the focus is written as if it were left and entered again.
+    bool CommitPendingEdits() override;
     // Detaches from the document (the window is closing before the document goes).
     void DetachDocument();
     // An aisle or foodstuff is about to be destroyed: stop pointing at it.
@@ -102,6 +104,7 @@ private:
     void OnVendorDropDown();
     void OnVendorSelected(int nIndex);
     void OnVendorFocusOut();
+    void StoreVendorText();
     void OnPurchaseSelectionChanged();
     // True while the form is being filled or a handler must not act.
     bool Quiet() const;

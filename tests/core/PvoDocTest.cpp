@@ -333,6 +333,43 @@ TEST(PvoDocUpdate, AViewDetachedDuringABroadcastIsNotCalled) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:6", "C:6"}));
 }
 
+// A view with a pending value: it writes it (a broadcast) or refuses it.
+class PendingEditView : public RecordingView {
+public:
+    PendingEditView(std::string name, std::vector<std::string>& log, CPvoDoc& doc, bool bAccept)
+        : RecordingView(std::move(name), log), m_doc(doc), m_bAccept(bAccept) {}
+    bool CommitPendingEdits() override {
+        m_log.push_back(m_name + ":commit");
+        if (m_bAccept) m_doc.UpdateAllViews(this, CPvoHint::HINT_ITEM_CHANGED, 1);
+        return m_bAccept;
+    }
+    CPvoDoc& m_doc;
+    bool m_bAccept;
+};
+
+TEST(PvoDocUpdate, PendingEditsAreCommittedInAttachmentOrderUntilOneIsRefused) {
+    CPvoDoc doc;
+    std::vector<std::string> log;
+    PendingEditView a("A", log, doc, true), b("B", log, doc, false), c("C", log, doc, true);
+    doc.AddView(&a);
+    doc.AddView(&b);
+    doc.AddView(&c);
+    EXPECT_FALSE(doc.CommitPendingEdits());
+    // A's value is written and announced; B refuses, so C is never asked.
+    EXPECT_EQ(log, (std::vector<std::string>{"A:commit", "B:3", "C:3", "B:commit"}));
+    EXPECT_TRUE(doc.IsModified());
+    log.clear();
+    doc.RemoveView(&b);
+    EXPECT_TRUE(doc.CommitPendingEdits());
+    EXPECT_EQ(log, (std::vector<std::string>{"A:commit", "C:3", "C:commit", "A:3"}));
+    // Views that hold nothing pending accept by default.
+    RecordingView plain("P", log);
+    CPvoDoc other;
+    other.AddView(&plain);
+    EXPECT_TRUE(other.CommitPendingEdits());
+    EXPECT_FALSE(other.IsModified());
+}
+
 struct HintEffectCase {
     std::int32_t code;
     bool modifies;

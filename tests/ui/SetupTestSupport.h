@@ -46,6 +46,21 @@ public:
         m_questions.append(strTitle);
         return SaveAnswer::Discard;
     }
+    ChangedFileAnswer AskOverwriteChangedFile(QWidget*, const QString& strFile) override
+    {
+        m_questions.append(strFile);
+        return ChangedFileAnswer::Cancel;
+    }
+    bool AskOpenAnyway(QWidget*, const QString& strFile) override
+    {
+        m_questions.append(strFile);
+        return false;
+    }
+    QList<RecoveryAnswer> AskRecovery(QWidget*, const QStringList& lines) override
+    {
+        m_questions.append(lines);
+        return {};
+    }
     void ShowError(QWidget*, const QString& strText) override { m_errors.append(strText); }
     QString GetOpenFileName(QWidget*, const QString&) override { return QString(); }
     QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return QString(); }

@@ -64,6 +64,35 @@ public:
         m_saveAnswers.pop_front();
         return a;
     }
+    ChangedFileAnswer AskOverwriteChangedFile(QWidget*, const QString& strFile) override
+    {
+        m_changedQuestions.append(strFile);
+        if (m_changedAnswers.empty()) {
+            ADD_FAILURE() << "unexpected changed-file question for " << strFile.toStdString();
+            return ChangedFileAnswer::Cancel;
+        }
+        const ChangedFileAnswer a = m_changedAnswers.front();
+        m_changedAnswers.pop_front();
+        return a;
+    }
+    bool AskOpenAnyway(QWidget*, const QString& strFile) override
+    {
+        m_openAnywayQuestions.append(strFile);
+        if (m_openAnyway.empty()) {
+            ADD_FAILURE() << "unexpected open-anyway question for " << strFile.toStdString();
+            return false;
+        }
+        const bool b = m_openAnyway.front();
+        m_openAnyway.pop_front();
+        return b;
+    }
+    QList<RecoveryAnswer> AskRecovery(QWidget*, const QStringList& lines) override
+    {
+        m_recoveryLines.append(lines);
+        if (m_recoveryAnswers.isEmpty())
+            ADD_FAILURE() << "unexpected recovery question: " << lines.join(QLatin1Char('\n')).toStdString();
+        return m_recoveryAnswers;
+    }
     void ShowError(QWidget*, const QString& strText) override { m_errors.append(strText); }
     QString GetOpenFileName(QWidget*, const QString&) override { return m_strOpenName; }
     QString GetSaveFileName(QWidget*, const QString& strProposed, const QString&) override
@@ -79,6 +108,12 @@ public:
 
     std::deque<bool> m_yesNo;
     std::deque<SaveAnswer> m_saveAnswers;
+    std::deque<ChangedFileAnswer> m_changedAnswers;
+    std::deque<bool> m_openAnyway;
+    QList<RecoveryAnswer> m_recoveryAnswers;
+    QStringList m_changedQuestions;
+    QStringList m_openAnywayQuestions;
+    QStringList m_recoveryLines;
     QString m_strOpenName;
     QString m_strSaveName;
     int m_nModalResult = QDialog::Rejected;

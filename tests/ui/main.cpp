@@ -1,19 +1,31 @@
-// Runs the desktop program's tests on real widgets. The settings store is pointed
-// at a scratch folder so a test run never touches the person's own recent files.
+// Runs the desktop program's tests on real widgets. The settings store and the data
+// folder (recovery files) are pointed at scratch folders so a test run never touches
+// the person's own.
+//
+// With PROVISIO_TEST_CHILD set, the binary is instead a second running program that
+// a test starts, drives and kills (see RecoveryTest.cpp).
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+int RunRecoveryChild();
+
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsEmpty("PROVISIO_TEST_CHILD")) {
+        QApplication app(argc, argv);
+        return RunRecoveryChild();
+    }
+    ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir config;
-    if (!config.isValid())
+    QTemporaryDir data;
+    if (!config.isValid() || !data.isValid())
         return 2;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

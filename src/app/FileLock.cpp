@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FileLock.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+CFileLock::~CFileLock()
+{
+    Unlock();
+}
+
+bool CFileLock::TryLock(const QString& strPath, QString* pstrReason)
+{
+    Unlock();
+    const QByteArray path = QFile::encodeName(strPath);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (pstrReason)
+            *pstrReason = QStringLiteral("%1: cannot be created: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // flock, not fcntl: its locks belong to the open file, so they also exclude each
+    // other inside one program, and they vanish with the program.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (pstrReason && err != EWOULDBLOCK)
+            *pstrReason = QStringLiteral("%1: cannot be locked: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(err)));
+        return false;
+    }
+    m_fd = fd;
+    m_strPath = strPath;
+    return true;
+}
+
+void CFileLock::Unlock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so nobody locks a file that is about to go.
+    ::unlink(QFile::encodeName(m_strPath).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_strPath.clear();
+}
+
+bool CFileLock::IsHeld(const QString& strPath)
+{
+    const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bHeld = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return bHeld;
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Keeps unsaved work safe from a crash. While a plan has unsaved changes its state is
+// written to a recovery file in the user's data folder (a "recovery" folder under
+// QStandardPaths::AppDataLocation): a few seconds after the last change, and at least
+// every 30 seconds while changes keep coming. The file goes when the plan is saved or
+// closed. Each running program holds a lock of its own, so its recovery files are
+// never offered by another running program; the files of a program that is gone are
+// offered at the next start. It also tells whether another running program has a
+// plan open.
+//
+// A folder that cannot be written leaves everything else working; the first failure
+// is announced once (ProtectionLost) with the reason.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "app/FileLock.h"
+#include "model/Date.h"
+
+class CPvoDoc;
+
+class CRecoveryManager : public QObject {
+    Q_OBJECT
+public:
+    // A recovery file left by a program that is no longer running.
+    struct Orphan {
+        QString strFile;
+        QString strPlanPath;  // empty for a plan that was never saved
+        QString strTitle;
+        CDate dtWritten;
+    };
+
+    // Seconds of quiet after the last change before the state is written.
+    static constexpr int kQuietMilliseconds = 3000;
+    // The longest a change waits while further changes keep coming.
+    static constexpr int kLongestMilliseconds = 30000;
+
+    // strFolder empty: the recovery folder under AppDataLocation. The quiet delay can
+    // be shortened for tests with the environment variable PROVISIO_RECOVERY_DELAY_MS.
+    explicit CRecoveryManager(const QString& strFolder = QString(), QObject* pParent = nullptr);
+    ~CRecoveryManager() override;
+
+    static QString DefaultFolder();
+    const QString& GetFolder() const { return m_strFolder; }
+    int GetQuietMilliseconds() const { return m_nQuietMs; }
+    int GetLongestMilliseconds() const { return m_nLongestMs; }
+    // Both delays at once (tests).
+    void SetDelays(int nQuietMs, int nLongestMs)
+    {
+        m_nQuietMs = nQuietMs;
+        m_nLongestMs = nLongestMs;
+    }
+
+    // Makes the folder and takes this program's lock. False (with the reason kept for
+    // the first write) when the folder cannot be used.
+    bool Start();
+
+    // ---- Plans of this program.
+    // Starts following the plan's changes; it gets a recovery file name of its own.
+    void Watch(CPvoDoc& doc);
+    // The plan was saved: its recovery file goes, the open-plan lock follows its path.
+    void OnSaved(CPvoDoc& doc);
+    // The plan is closing: its recovery file goes.
+    void Forget(CPvoDoc& doc);
+    // The program ends with the plan still open (it was not closed by the person):
+    // the recovery file stays for the next start.
+    void Release(CPvoDoc& doc);
+    // Writes (or, for a plan without unsaved changes, removes) the recovery file at
+    // once. False when it could not be written.
+    bool WriteNow(CPvoDoc& doc);
+    // Where the plan's recovery file goes; empty for a plan not watched.
+    QString RecoveryFileOf(const CPvoDoc& doc) const;
+    // How long the last recovery file took to write, in microseconds.
+    qint64 GetLastWriteMicroseconds() const { return m_nLastWriteUs; }
+
+    // ---- Other running programs.
+    // True when another running program has the plan at strPath open.
+    bool IsOpenElsewhere(const QString& strPath) const;
+
+    // ---- Start-up.
+    // The recovery files no running program owns, oldest first. Their owners' locks
+    // are held from now until ReleaseOrphans, so no other program offers them too.
+    QList<Orphan> FindOrphans();
+    // The orphan's state now belongs to doc (watched): its file becomes doc's.
+    bool Adopt(const Orphan& orphan, CPvoDoc& doc);
+    void Discard(const Orphan& orphan);
+    void ReleaseOrphans();
+
+signals:
+    // Unsaved changes are not being protected; said once per program run.
+    void ProtectionLost(const QString& strReason);
+
+private:
+    struct Watched;
+    Watched* Find(const CPvoDoc& doc) const;
+    void LockPlan(Watched& w);
+    void ReportProblem(const QString& strReason);
+    static QString OpenLockPath(const QString& strFolder, const QString& strPlan);
+
+    QString m_strFolder;
+    QString m_strInstance;
+    int m_nQuietMs = kQuietMilliseconds;
+    int m_nLongestMs = kLongestMilliseconds;
+    bool m_bStarted = false;
+    bool m_bProblemReported = false;
+    QString m_strStartProblem;
+    CFileLock m_instanceLock;
+    int m_nNextFile = 0;
+    qint64 m_nLastWriteUs = 0;
+    std::map<const CPvoDoc*, std::unique_ptr<Watched>> m_watched;
+    std::vector<std::unique_ptr<CFileLock>> m_orphanLocks;
+};

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/RecoveryFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "document/FileSaver.h"
+#include "document/PantryFile.h"
+#include "document/PvoDoc.h"
+#include "storage/DelimitedTable.h"
+
+namespace {
+
+constexpr char kDelimiter = ',';
+constexpr const char* kMarker = "Recovery";
+
+enum Column { kMarkerColumn = 1, kPathColumn, kWrittenColumn, kTitleColumn, kKnownColumn, kSizeColumn,
+              kTimeColumn, kChecksumColumn };
+
+std::string Number(std::uint64_t n) { return std::to_string(n); }
+
+bool ReadHeaderCells(const CDelimitedTable& table, CRecoveryFile::Header& header) {
+    if (table.GetCell(0, kMarkerColumn) != kMarker) return false;
+    header.m_strPlanPath = std::string(table.GetCell(0, kPathColumn));
+    header.m_strTitle = std::string(table.GetCell(0, kTitleColumn));
+    const std::string written(table.GetCell(0, kWrittenColumn));
+    header.m_dtWritten = written.empty() ? CDate::Null() : CDate::FromDays(std::strtod(written.c_str(), nullptr));
+    header.m_planStamp = CFileStamp();
+    if (table.GetCell(0, kKnownColumn) == "1") {
+        const std::string size(table.GetCell(0, kSizeColumn));
+        const std::string time(table.GetCell(0, kTimeColumn));
+        const std::string sum(table.GetCell(0, kChecksumColumn));
+        header.m_planStamp = CFileStamp::FromParts(std::strtoull(size.c_str(), nullptr, 10),
+                                                   std::strtoll(time.c_str(), nullptr, 10),
+                                                   std::strtoull(sum.c_str(), nullptr, 10));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CRecoveryFile::ToText(const CPvoDoc& doc, const CDate& dtWritten) {
+    CDelimitedTable table;
+    CPantryFile::WriteTable(doc, table);
+    char days[40];
+    std::snprintf(days, sizeof days, "%.9f", dtWritten.Days());
+    const CFileStamp& stamp = doc.GetFileStamp();
+    table.Cell(0, kMarkerColumn) = kMarker;
+    table.Cell(0, kPathColumn) = doc.GetPathName();
+    table.Cell(0, kWrittenColumn) = days;
+    table.Cell(0, kTitleColumn) = doc.GetTitle();
+    table.Cell(0, kKnownColumn) = stamp.IsKnown() ? "1" : "0";
+    table.Cell(0, kSizeColumn) = Number(stamp.Size());
+    table.Cell(0, kTimeColumn) = std::to_string(stamp.ModifiedNs());
+    table.Cell(0, kChecksumColumn) = Number(stamp.GetChecksum());
+    return table.ToText(kDelimiter);
+}
+
+bool CRecoveryFile::Save(const CPvoDoc& doc, const std::string& strPath, const CDate& dtWritten,
+                         std::string& strReason) {
+    return CFileSaver::Save(strPath, ToText(doc, dtWritten), strReason);
+}
+
+bool CRecoveryFile::ReadHeader(const std::string& strPath, Header& header) {
+    CDelimitedTable table;
+    if (table.Read(strPath, kDelimiter, 1) != 0) return false;
+    return ReadHeaderCells(table, header);
+}
+
+bool CRecoveryFile::Load(const std::string& strPath, CPvoDoc& doc, Header& header, std::string& strReason) {
+    CDelimitedTable table;
+    if (table.Read(strPath, kDelimiter, -1) != 0) {
+        strReason = strPath + ": cannot be read";
+        return false;
+    }
+    if (!ReadHeaderCells(table, header) || !CPantryFile::ReadTable(table, doc)) {
+        strReason = strPath + ": is not a recovery file";
+        return false;
+    }
+    return true;
+}

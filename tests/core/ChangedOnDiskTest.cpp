@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A document notices when its plan's file was changed by another program since it
+// opened or saved it, and only then; and a recovery file brings back exactly the
+// state it was written from, with the plan it belongs to.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <filesystem>
+#include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "../support/TempDir.h"
+#include "document/FileStamp.h"
+#include "document/PantryFile.h"
+#include "document/PvoDoc.h"
+#include "document/PvoHint.h"
+#include "document/RecoveryFile.h"
+#include "model/Clock.h"
+#include "model/Random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPlan = std::string(PROVISIO_TEST_DATA) + "/pantry/written.pvo";
+
+// Moves a file's modification time by whole seconds, as a later write would.
+void ShiftTime(const fs::path& path, int nSeconds) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const struct timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + nSeconds, st.st_mtim.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+class ChangedOnDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0));
+        Random::Reset();
+        m_dir = MakeTestDir("changed-on-disk");
+        m_plan = m_dir / "plan.pvo";
+        fs::copy_file(kPlan, m_plan);
+        m_bytes = ReadBytes(m_plan);
+        std::string strError;
+        ASSERT_TRUE(m_doc.OnOpenDocument(m_plan.string(), &strError)) << strError;
+    }
+    void TearDown() override {
+        RemoveTestDir(m_dir);
+        Clock::Unpin();
+    }
+    fs::path m_dir;
+    fs::path m_plan;
+    std::string m_bytes;
+    CPvoDoc m_doc;
+};
+
+}  // namespace
+
+TEST_F(ChangedOnDiskTest, OnlyOtherBytesCountAsAChange) {
+    const struct {
+        const char* pszName;
+        std::function<void(const fs::path&, std::string)> change;
+        bool bChanged;
+    } cases[] = {
+        {"untouched", [](const fs::path&, std::string) {}, false},
+        {"touched only", [](const fs::path& p, std::string) { ShiftTime(p, 5); }, false},
+        {"rewritten with the same bytes", [](const fs::path& p, std::string b) { WriteBytes(p, b); ShiftTime(p, 7); },
+         false},
+        {"same size, one byte other",
+         [](const fs::path& p, std::string b) {
+             b[b.size() - 3] = b[b.size() - 3] == '1' ? '2' : '1';
+             WriteBytes(p, b);
+             ShiftTime(p, 9);
+         },
+         true},
+        {"same size and time, one byte other",
+         [](const fs::path& p, std::string b) {
+             struct stat st {};
+             ::stat(p.c_str(), &st);
+             b[b.size() - 3] = b[b.size() - 3] == '1' ? '2' : '1';
+             WriteBytes(p, b);
+             const struct timespec times[2] = {st.st_atim, st.st_mtim};
+             ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+         },
+         false},  // indistinguishable without reading every file on every save
+        {"grown", [](const fs::path& p, std::string b) { WriteBytes(p, b + "1/1/2027,,3\r\n"); }, true},
+        {"emptied", [](const fs::path& p, std::string) { WriteBytes(p, ""); }, true},
+        {"deleted", [](const fs::path& p, std::string) { fs::remove(p); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WriteBytes(m_plan, m_bytes);
+        std::string strError;
+        ASSERT_TRUE(m_doc.OnOpenDocument(m_plan.string(), &strError)) << strError;
+        c.change(m_plan, m_bytes);
+        EXPECT_EQ(m_doc.HasFileChangedOnDisk(), c.bChanged);
+    }
+}
+
+TEST_F(ChangedOnDiskTest, SavingTakesTheNewStateAsTheOneToCompareWith) {
+    WriteBytes(m_plan, m_bytes + "1/1/2027,,3\r\n");
+    ASSERT_TRUE(m_doc.HasFileChangedOnDisk());
+    std::string strError;
+    ASSERT_TRUE(m_doc.OnSaveDocument(m_plan.string(), &strError)) << strError;
+    EXPECT_FALSE(m_doc.HasFileChangedOnDisk());
+    EXPECT_EQ(m_doc.GetFileStamp(), CFileStamp::OfFile(m_plan.string()));
+    // Save As elsewhere: the new file is the one watched from then on.
+    const fs::path other = m_dir / "other.pvo";
+    ASSERT_TRUE(m_doc.OnSaveDocument(other.string(), &strError)) << strError;
+    WriteBytes(m_plan, "changed");
+    EXPECT_FALSE(m_doc.HasFileChangedOnDisk());
+    WriteBytes(other, "changed");
+    EXPECT_TRUE(m_doc.HasFileChangedOnDisk());
+}
+
+TEST(ChangedOnDisk, APlanWithoutFileNeverHasChanged) {
+    CPvoDoc doc;
+    EXPECT_FALSE(doc.GetFileStamp().IsKnown());
+    EXPECT_FALSE(doc.HasFileChangedOnDisk());
+}
+
+TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) {
+    CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(101);
+    ASSERT_NE(pFood, nullptr);
+    pFood->m_strName = "Renamed, with \"quotes\"\r\nand a line break";
+    m_doc.GetPantry().AddPurchase(pFood->m_nID, Clock::Now(), 7, CDate::FromYmd(2030, 1, 1));
+    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, pFood->m_nID);
+    const CDate written = CDate::FromYmd(2026, 12, 16, 10, 5, 30);
+    const fs::path recovery = m_dir / "x-1.recovery";
+    std::string strError;
+    ASSERT_TRUE(CRecoveryFile::Save(m_doc, recovery.string(), written, strError)) << strError;
+    EXPECT_EQ(ReadBytes(m_plan), m_bytes);  // the plan's own file is never touched
+
+    CRecoveryFile::Header header;
+    ASSERT_TRUE(CRecoveryFile::ReadHeader(recovery.string(), header));
+    EXPECT_EQ(header.m_strPlanPath, m_plan.string());
+    EXPECT_EQ(header.m_strTitle, "plan.pvo");
+    EXPECT_NEAR(header.m_dtWritten.Days(), written.Days(), 1e-6);
+    EXPECT_EQ(header.m_planStamp, m_doc.GetFileStamp());
+
+    CPvoDoc recovered;
+    ASSERT_TRUE(recovered.OnRecoverDocument(recovery.string(), &strError)) << strError;
+    EXPECT_EQ(CPantryFile::ToText(recovered), CPantryFile::ToText(m_doc));
+    EXPECT_EQ(recovered.GetPathName(), m_plan.string());
+    EXPECT_EQ(recovered.GetTitle(), "plan.pvo");
+    EXPECT_TRUE(recovered.IsModified());
+    EXPECT_FALSE(recovered.HasFileChangedOnDisk());
+    // A change made to the plan's file after the crash is still noticed.
+    WriteBytes(m_plan, m_bytes + "1/1/2027,,3\r\n");
+    EXPECT_TRUE(recovered.HasFileChangedOnDisk());
+}
+
+TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
+    const fs::path dir = MakeTestDir("recovery-file");
+    CPvoDoc doc;
+    doc.SetTitle("Provisio3");
+    doc.GetGoal().m_nWeeks = 26;
+    std::string strError;
+    const fs::path recovery = dir / "y-1.recovery";
+    ASSERT_TRUE(CRecoveryFile::Save(doc, recovery.string(), CDate::FromYmd(2026, 1, 2, 3, 4, 5), strError));
+    CPvoDoc recovered;
+    recovered.SetTitle("Provisio9");
+    ASSERT_TRUE(recovered.OnRecoverDocument(recovery.string(), &strError)) << strError;
+    EXPECT_EQ(recovered.GetPathName(), "");
+    EXPECT_EQ(recovered.GetTitle(), "Provisio9");  // the window layer numbers it
+    EXPECT_EQ(recovered.GetGoal().m_nWeeks, 26);
+    EXPECT_TRUE(recovered.IsModified());
+    EXPECT_FALSE(recovered.GetFileStamp().IsKnown());
+
+    // A plain plan file, a missing file and a stranger are no recovery files; the
+    // document is left as it was.
+    CRecoveryFile::Header header;
+    CPvoDoc untouched;
+    for (const std::string& path : {kPlan, (dir / "missing").string(), std::string(PROVISIO_TEST_DATA) + "/ui/not-a-plan.pvo"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(CRecoveryFile::ReadHeader(path, header));
+        EXPECT_FALSE(untouched.OnRecoverDocument(path, &strError));
+        EXPECT_FALSE(strError.empty());
+        EXPECT_FALSE(untouched.IsModified());
+        EXPECT_EQ(untouched.GetMarket().GetFoodstuffCount(), 0);
+    }
+    RemoveTestDir(dir);
+}

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A value typed into a box of the detail form and not yet left is never lost: every
+// command that saves, closes, exports or reads the whole plan writes it first, and
+// a value the form refuses stops the command.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "PvoViewTestSupport.h"
+#include "ReportTestSupport.h"
+#include "reports/ExportReport.h"
+
+namespace {
+
+// One kind of box: where to type, what, and how the plan stores it (Wheat, 101, of
+// the fixture plan: 300 lb per year, 45 cents, 360 months, Costco).
+struct PendingBox {
+    const char* pszBox;
+    const char* pszTyped;
+    std::function<bool(const CFoodstuff&)> stored;
+};
+
+const std::vector<PendingBox>& PendingBoxes()
+{
+    static const std::vector<PendingBox> boxes = {
+        {"shelfLife", "3 years", [](const CFoodstuff& f) { return f.m_nShelfLife == 36; }},
+        {"unitCost", "1.25", [](const CFoodstuff& f) { return f.m_nCost == 125; }},
+        {"quantity", "42", [](const CFoodstuff& f) { return f.m_nQuantity == 42; }},
+        {"unit", "sack", [](const CFoodstuff& f) { return f.m_strUnit == "sack"; }},
+        {"vendor", "Aldi", [](const CFoodstuff& f) { return f.m_strVendor == "Aldi"; }},
+    };
+    return boxes;
+}
+
+// A view that refuses whatever is pending, as a form would refuse an invalid value.
+class CRefusingView : public IPvoView {
+public:
+    void OnUpdate(IPvoView*, const CPvoHint*) override {}
+    bool CommitPendingEdits() override
+    {
+        ++m_nAsked;
+        return false;
+    }
+    int m_nAsked = 0;
+};
+
+class CPendingEditTest : public CMainFrameTest {
+protected:
+    // Opens the plan, selects Wheat and types into the box, which keeps the focus.
+    QWidget* TypeIntoBox(const PendingBox& box)
+    {
+        CPvoDoc& doc = OpenCatalog();
+        doc.SetModifiedFlag(false);
+        Select(Tree(), 101);
+        CPvoView* pForm = Frame().GetPvoView();
+        QLineEdit* pEdit = nullptr;
+        if (std::string_view(box.pszBox) == "vendor")
+            pEdit = pForm->findChild<QComboBox*>(QStringLiteral("vendorChoice"))->lineEdit();
+        else
+            pEdit = pForm->findChild<QLineEdit*>(QString::fromLatin1(box.pszBox));
+        TypeInto(pEdit, QString::fromUtf8(box.pszTyped));
+        // The vendor's text part passes its focus on to the box around it.
+        QWidget* pFocus = pEdit->focusProxy() ? pEdit->focusProxy() : pEdit;
+        EXPECT_EQ(QApplication::focusWidget(), pFocus);
+        EXPECT_FALSE(doc.IsModified()) << "the box was left too early";
+        return pFocus;
+    }
+    // The plan as the file on disk holds it.
+    std::unique_ptr<CPvoDoc> Reread()
+    {
+        auto pDoc = std::make_unique<CPvoDoc>();
+        std::string strError;
+        EXPECT_TRUE(pDoc->OnOpenDocument(CatalogCopy().toStdString(), &strError)) << strError;
+        return pDoc;
+    }
+    const CFoodstuff& Wheat(const CPvoDoc& doc) { return *doc.GetMarket().FindFoodstuff(101); }
+};
+
+} // namespace
+
+TEST_F(CPendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
+{
+    for (const PendingBox& box : PendingBoxes()) {
+        SCOPED_TRACE(box.pszBox);
+        QWidget* pEdit = TypeIntoBox(box);
+        CPvoDoc& doc = *m_pMain->GetDocuments().front();
+        Action("actionSave").trigger();
+        EXPECT_TRUE(box.stored(Wheat(*Reread())));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(QApplication::focusWidget(), pEdit);
+        Action("actionClose").trigger();
+        ASSERT_TRUE(m_pMain->GetDocuments().empty());
+        EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
+        QFile::remove(CatalogCopy());
+    }
+}
+
+TEST_F(CPendingEditTest, TheWindowsCloseButtonAsksAndSaveWritesTheValue)
+{
+    for (const PendingBox& box : PendingBoxes()) {
+        SCOPED_TRACE(box.pszBox);
+        TypeIntoBox(box);
+        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+        Frame().close();
+        EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
+        EXPECT_TRUE(m_pMain->GetDocuments().empty());
+        EXPECT_TRUE(box.stored(Wheat(*Reread())));
+        m_prompts.m_saveQuestions.clear();
+        QFile::remove(CatalogCopy());
+    }
+}
+
+TEST_F(CPendingEditTest, ExitAsksAndSaveWritesTheValue)
+{
+    for (const PendingBox& box : PendingBoxes()) {
+        SCOPED_TRACE(box.pszBox);
+        TypeIntoBox(box);
+        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+        Action("actionExit").trigger();
+        EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
+        EXPECT_TRUE(m_pMain->GetDocuments().empty());
+        EXPECT_TRUE(box.stored(Wheat(*Reread())));
+        m_prompts.m_saveQuestions.clear();
+        QFile::remove(CatalogCopy());
+        m_pMain->show();
+        m_pMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+    }
+}
+
+TEST_F(CPendingEditTest, NewWindowAndSetupSeeTheValue)
+{
+    const PendingBox& box = PendingBoxes()[2]; // quantity
+    TypeIntoBox(box);
+    CPvoDoc& doc = *m_pMain->GetDocuments().front();
+    Action("actionNewWindow").trigger();
+    EXPECT_TRUE(box.stored(Wheat(doc)));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(m_pMain->GetPantryFrames(doc).size(), 2);
+
+    doc.SetModifiedFlag(false);
+    Select(Tree(), 101);
+    TypeInto(Frame().GetPvoView()->findChild<QLineEdit*>(QStringLiteral("unit")), QStringLiteral("bag"));
+    int nSetups = 0;
+    m_pMain->SetSetupDialogMaker([&](CPvoDoc& d, QWidget* pParent) {
+        ++nSetups;
+        EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "bag");
+        return new QDialog(pParent);
+    });
+    Action("actionSetup").trigger();
+    EXPECT_EQ(nSetups, 1);
+}
+
+TEST_F(CPendingEditTest, ARefusedValueStopsEveryCommand)
+{
+    CPvoDoc& doc = OpenCatalog();
+    const QByteArray before = [this] {
+        QFile file(CatalogCopy());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Action("actionShowLuxury").trigger(); // a real change, so closing would ask
+    CRefusingView refusing;
+    doc.AddView(&refusing);
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("other.pvo"));
+    for (const char* pszCommand : {"actionSave", "actionSaveAs", "actionClose", "actionNewWindow", "actionExit"})
+        Action(pszCommand).trigger();
+    Frame().close();
+    EXPECT_EQ(refusing.m_nAsked, 6);
+    EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
+    EXPECT_TRUE(m_prompts.m_proposed.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_prompts.m_strSaveName));
+    QFile file(CatalogCopy());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pMain->GetPantryFrames(doc).size(), 1);
+    EXPECT_TRUE(m_pMain->isVisible());
+    doc.RemoveView(&refusing);
+    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+}
+
+TEST_F(CReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
+{
+    CPvoDoc& doc = NewPlan();
+    Select(Tree(), 301); // Peaches, sold at Costco
+    QLineEdit* pVendor = Frame().GetPvoView()->findChild<QComboBox*>(QStringLiteral("vendorChoice"))->lineEdit();
+    TypeInto(pVendor, QStringLiteral("Aldi"));
+    ASSERT_EQ(QApplication::focusWidget(), pVendor->focusProxy());
+    ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_strVendor, "Aldi");
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Summary.txt"));
+    Action("actionExport").trigger();
+    QFile file(m_prompts.m_strSaveName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string bytes = file.readAll().toStdString();
+    EXPECT_EQ(bytes, ExportReport::ToBytes(view.GetRows()));
+    EXPECT_NE(bytes.find("\tAldi\t"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("Costco\tSurvival"), std::string::npos) << bytes;
+}
