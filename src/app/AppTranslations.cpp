@@ -4,29 +4,31 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-// The installed translators, owned here so that a second Install removes them.
-std::vector<std::unique_ptr<QTranslator>>& Installed()
+// The installed translators, so that a second Install can remove them. The
+// application owns them: they go with it, never after it.
+std::vector<QPointer<QTranslator>>& Installed()
 {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
+    static std::vector<QPointer<QTranslator>> translators;
     return translators;
 }
 
 bool InstallOne(const QLocale& locale, const QString& strName, const QStringList& folders)
 {
     for (const QString& strFolder : folders) {
-        auto pTranslator = std::make_unique<QTranslator>();
+        auto* pTranslator = new QTranslator(QCoreApplication::instance());
         if (pTranslator->load(locale, strName, QStringLiteral("_"), strFolder)) {
-            QCoreApplication::installTranslator(pTranslator.get());
-            Installed().push_back(std::move(pTranslator));
+            QCoreApplication::installTranslator(pTranslator);
+            Installed().push_back(pTranslator);
             return true;
         }
+        delete pTranslator;
     }
     return false;
 }
@@ -42,8 +44,12 @@ QStringList AppTranslations::Folders()
 
 bool AppTranslations::Install(const QLocale& locale)
 {
-    for (auto& pTranslator : Installed())
-        QCoreApplication::removeTranslator(pTranslator.get());
+    for (const QPointer<QTranslator>& pTranslator : Installed()) {
+        if (pTranslator) {
+            QCoreApplication::removeTranslator(pTranslator);
+            delete pTranslator;
+        }
+    }
     Installed().clear();
     // Qt's own texts first: a translator installed later is asked first, so
     // Provisio's texts win where both translate the same words.
