@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the benchmarks find the files provisio_bench_plans wrote: the folder named
 // by PROVISIO_BENCH_DATA in the environment, else the one the build configured.

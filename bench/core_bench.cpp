@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the core: the delimited table against a plain byte scan, opening
 // and saving plans, the lacking cost without its cache, and every report built
 // and sorted under each of its Sort menu commands.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a delimited file with Python's csv module, as a person scripting it would,
 and prints the median speed of several runs as JSON (wall clock and CPU time)."""
 import csv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the inputs of the benchmarks into one folder, the same bytes on every run:
 //
 //   large.pvo   200 aisles, 20,000 foodstuffs, 100,000 purchases, 12 family

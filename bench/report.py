@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the benchmark results into one table with every figure beside its budget,
 prints it, and puts it into docs/PERFORMANCE.md between the result markers (the
 hand-written text around them stays as it is).

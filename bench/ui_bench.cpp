@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the desktop windows, off-screen: a pantry window and all four
 // report windows open on a plan, then one field edit in the detail form (from the
 // box losing the focus until every view has reacted and the event queue is empty,

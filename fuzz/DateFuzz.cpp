@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text the date reader accepts gives a real date that formats and reads back
 // to the same day.
 

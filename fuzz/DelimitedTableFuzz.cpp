@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a delimited table must write out as text that reads back to
 // the very same cells, with either delimiter the program uses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands fuzz input to readers that take a path: the bytes go to an anonymous
 // in-memory file, reached through /proc/self/fd, so no disk is touched and no

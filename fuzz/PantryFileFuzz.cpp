@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes opened as a pantry file either fail to open or give a plan whose
 // saved file reopens to the same plan: the first and the second save are
 // byte-identical.

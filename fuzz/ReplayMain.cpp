@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs without libFuzzer: every file named on the command line,
 // or found directly inside a named folder, is fed to the target once. Lets any
 // compiler with sanitizers check the corpus as a regression suite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds examples/family-of-four.pvo, a year of a household's food storage, through
 // the document's own classes so the file is exactly in the program's format.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the starter catalog shipped as resources/supermarket.pvm, through the
 // catalog's own writer so the file is exactly in the program's format.
 //

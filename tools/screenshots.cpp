@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures the real windows for the user guide: it opens a plan in the program's
 // own main window off-screen, works it as a person would (mouse clicks, typed
 // text) and saves what the windows show as PNG files. scripts/screenshots builds

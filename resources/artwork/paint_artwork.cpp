@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints Provisio's artwork (node images, toolbar fallbacks, application icon,
 // splash and About pictures) into PNG files. The pictures are drawn here in code
 // so that they can be regenerated without any drawing program; the PNGs it writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help > About Provisio: the picture, the version and contact lines on the left,
 // the notice lines on the right, all on white.

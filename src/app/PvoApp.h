@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application: brings the program up (settings, main window, the template
 // catalog, the start-up picture, the plan to open) and takes the start-up picture

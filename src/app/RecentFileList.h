@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's most recently used plans, newest first, kept in the per-user
 // settings under "Recent File List" (File1, File2, ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up picture. It goes away at the first click, key press or loss of
 // focus, or when the application decides it has been up long enough; whoever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Provisio: a planner for a household's long-term food storage.
 
 #include <QApplication>

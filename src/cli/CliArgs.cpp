@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliArgs.h"
 
 std::string CliArgs::Parse(const std::vector<std::string>& args,

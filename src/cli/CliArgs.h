@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of one provisio-cli command: positional arguments and options.
 // Options may stand anywhere after the command name, as "--name VALUE" or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A provisio-cli command and the table of commands. Each command lives in its own
 // file and registers itself with a static CliCommandRegistrar, so adding a command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the provisio-cli commands share: usage and error messages, opening and
 // saving plans, the shown-priorities option and finding the catalog template.

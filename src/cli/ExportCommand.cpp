@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provisio-cli export: a report's tab-delimited export, the same bytes the report
 // window's File > Export writes, for the report as it opens or in a given order.
 

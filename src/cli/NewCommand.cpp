@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provisio-cli new: a plan as File > New makes it, without the Setup dialog.
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provisio-cli plan: the plan's figures, for a person or (--json) for a program.
 
 #include <cstdio>

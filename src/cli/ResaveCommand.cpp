@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provisio-cli resave: open a plan as File > Open does and write it as File > Save does.
 
 #include "cli/CliSupport.h"

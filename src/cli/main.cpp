@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provisio-cli: the plan, its figures and its exports for scripts and headless
 // machines, built on the same core as the desktop program.
 

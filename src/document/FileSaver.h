@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replaces a file's contents so that a failed or interrupted save never leaves a
 // damaged file behind: the bytes go to a temporary file beside the target, are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of one foodstuff over the goal period, as the detail form, the reports
 // and the command-line tool show them. Computed on demand by CPvoDoc; never stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .pvo pantry file: one comma-delimited table holding, at fixed row positions,
 // the version, the goal, the family, the plan's own catalog and the purchases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brings a document's pantry windows forward when something is to be shown in them
 // (a tree selection, a double-click on a report row). Implemented by the desktop layer.

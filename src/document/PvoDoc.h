@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pantry document: one plan (goal, family, catalog, pantry) stored in one .pvo
 // file. It computes the plan-wide figures, is the hub through which every change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The update hint every change of a plan travels with: what happened and to which
 // aisle or foodstuff. Senders build one on the stack and pass it to

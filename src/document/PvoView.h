@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Anything that shows a document and must follow its changes: the catalog trees,
 // the detail forms and the report views implement it and attach to the document.

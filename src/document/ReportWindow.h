@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An open report window as its document sees it. The desktop layer implements it;
 // the document holds it without owning it and only retitles or closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens report windows for a document. The desktop layer implements it; without
 // one (the command-line tool, core tests) the View report commands do nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the Setup dialog (family, goals, vendors) for a document. Implemented by the
 // desktop layer; tests use fakes.

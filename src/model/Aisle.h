@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An aisle of the catalog and the foodstuffs it owns, kept in ascending
 // identifier order. Identifier 0 is the top level (foodstuffs in no aisle).

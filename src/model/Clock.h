@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one source of "now". Production reads the system clock (local
 // time); tests pin it so that ages, expirations and goal dates are repeatable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point in time as days since 30 December 1899 (the fraction is the time of
 // day), with a status. A null date means "no date": goods that do not expire.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The people a pantry is planned for, the nine built-in groups, and the count that
 // turns a foodstuff's group into a number of people (or a sum of factors).

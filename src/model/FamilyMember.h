@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One person the pantry is planned for: name, gender, birthday and an optional
 // consumption factor entered by the user.

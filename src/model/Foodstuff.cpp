@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Foodstuff.h"
 
 CFoodstuff::CFoodstuff(std::int32_t nID)

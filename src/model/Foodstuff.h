@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One catalog item: how much of it a group of people needs per time unit, what
 // one unit costs, how long it keeps, where it is bought and how important it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The household's goal: how long the storage must last, by when it must be
 // complete, and how often purchases are made towards it.

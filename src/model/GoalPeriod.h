@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The goal period in weeks and the number-and-unit form the user edits it in.
 

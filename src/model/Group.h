@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A built-in group that a foodstuff's quantity can be meant for ("Each Person over 21",
 // "One per Pantry", ...). The family creates the nine groups once; they never change.

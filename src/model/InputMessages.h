@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages about typed input that several windows show and the command line
 // prints, kept here so that every place words them the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The supermarket catalog: aisles (ascending identifier order, the top level 0
 // always present) and their foodstuffs, with the [Isles]/[Foodstuff] file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything stored: one item per foodstuff, kept in ascending foodstuff-id order
 // (negative, user-made ids first). Positional access is constant time.

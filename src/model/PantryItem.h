@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is stored of one foodstuff: its purchases, in list order. The user's newest
 // purchase goes to the front; the order settles ties when goods are used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One purchase of a foodstuff: when it was bought, when it expires (a null date:
 // never) and how much of the foodstuff's unit was bought.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one pseudo-random generator, yielding 0..32767. It is never
 // seeded, so a fresh run draws the same identifiers; tests reset it.

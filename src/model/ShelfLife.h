@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A foodstuff's shelf life in months and the text the user reads and types it as.
 

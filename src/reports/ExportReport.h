@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report's rows as a tab-delimited text file, as File > Export and provisio-cli
 // export write it:

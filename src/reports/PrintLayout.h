@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything of a printed report goes on the page: the title band, the footer
 // band, the frame around the table, the column lines and headers, and which rows go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One column of a report list: its header, how its cells are aligned and its width
 // in screen pixels. A list view inserts these as they are; the printout scales the

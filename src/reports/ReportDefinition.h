@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything fixed about one kind of report: its columns, the names of its sort
 // keys, its Sort menu, and the texts of its printout and its export file. The four

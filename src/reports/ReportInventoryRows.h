@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Pantry List (printed as "Inventory Report"): one row per foodstuff the pantry
 // holds a nonzero quantity of, whatever its priority, in catalog order, with that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Rotation: single purchases of foodstuffs of a shown priority, earliest
 // expiration first (goods already expired at the top), up to a horizon of a number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of a report: the texts of its cells exactly as the list shows, prints and
 // exports them, the foodstuff it stands for, and its value under each sort key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of one report over one plan, in display order, with everything a view
 // needs to show them: columns, cell texts, the foodstuff of each row, the sort

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Shopping List: every lacking foodstuff of a shown priority with the quantity
 // to buy and its cost. With "Show Everything Lacking" (the default) the quantity is

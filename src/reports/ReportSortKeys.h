@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordered key list of a sortable report: the primary key first, then the
 // tie-breaks, each ascending or descending. A key code is a column index of the

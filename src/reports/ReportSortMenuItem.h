@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One command of a report's Sort menu: its menu text, its status-bar prompt and the
 // key codes (all ascending) it orders by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value a report row has under one sort key: a text (compared byte by byte,
 // case-sensitively), a count or amount (quantities, cents), a signed number (shelf

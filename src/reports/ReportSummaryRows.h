@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Summary: one row per foodstuff of a shown priority, in catalog order, with
 // what is stored, what the goal requires, what is lacking and its cost, shelf

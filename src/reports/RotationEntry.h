@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One purchase the Rotation collects: whose it is, when it was bought and expires,
 // and how much it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One candidate of the Shopping List: a lacking foodstuff and how much of it to buy.
 

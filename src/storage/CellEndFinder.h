@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds where unquoted cells end (the next delimiter, CR or LF) in a buffer read
 // front to back. Each 64-byte stretch is compared once and its hits kept as a bit

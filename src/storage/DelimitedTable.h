@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one file-format engine: a sparse grid of byte-string cells read from and
 // written to delimited text (double-quote quoting, rows ended by CR LF). Every

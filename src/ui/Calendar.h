@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month calendar of the Goals page: a month grid on which the goal date is
 // picked. Besides the selected date it tells the page when a day was clicked and

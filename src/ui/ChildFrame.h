@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pantry window: the catalog tree and the detail form side by side in a splitter.
 // It runs the catalog commands of the Supermarket and Sort menus for its document

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompts as the person sees them: Qt message boxes and file dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of a document inside the main window: a pantry window (catalog tree and
 // detail form) or a report window. The main window asks the active one for its Sort

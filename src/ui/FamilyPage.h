@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Family" page of the Setup dialog: the members of the household in a list
 // (oldest first) and the fields of the one chosen. Edits go into the document's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Goal" page of the Setup dialog with a date text box instead of the
 // calendar; everything else behaves as on CGoalsPage. Leaving the box turns its

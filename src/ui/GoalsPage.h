@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Goal" page of the Setup dialog: how long the storage must last (a count and
 // a unit), the goal date (picked on a calendar) and the purchase interval, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalog tree: the left pane of a pantry window. Aisles at the top level with
 // their foodstuffs below them, the top level's foodstuffs beside the aisles, only

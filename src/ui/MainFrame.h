@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: menu bar, toolbar, status bar and the area holding the document
 // windows. It keeps the open documents, runs the File and Window commands, routes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Percent Complete" box of the detail form: a grey circle with a yellow sector
 // for the part of the requirement that is stored, growing clockwise from 12 o'clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything that stops and asks the person at the keyboard: message boxes, file
 // dialogs and modal dialogs. The windows reach them only through this interface so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Purchase Detail": the date of a purchase, the expiration date of the goods and
 // the quantity bought, for a new purchase or a change to one. The caller sets the

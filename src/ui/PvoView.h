@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The detail form: the right pane of a pantry window. It shows what the catalog tree
 // beside it has selected: every field of a foodstuff (edited in place and written

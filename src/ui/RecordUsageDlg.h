@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Record Usage": the quantity taken out of storage. The caller runs the dialog and,
 // after OK, reads the quantity.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures compiled into the program (resources/provisio.qrc). They live in a
 // static library, so they must be registered explicitly before first use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Setup dialog: the household side of a plan (family, goal, vendors), one page
 // per entry of the icon list on its left. The pages edit the document through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Vendors" page of the Setup dialog: every vendor name the catalog uses, once
 // each in byte order. A name is renamed in place or deleted for all foodstuffs at

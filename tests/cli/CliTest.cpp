@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built provisio-cli and checks its contract: exit statuses, messages,
 // the files it writes and the JSON it prints.
 

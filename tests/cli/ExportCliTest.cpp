@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built provisio-cli export and checks the files it writes against the
 // expected exports, its refusals (status 2 with the usage) and its file errors
 // (status 1). The tool reads the real clock, so the date row is checked against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files built to hurt the readers: one enormous cell, a million empty rows, a
 // hundred thousand columns, numbers past 32 bits, dates in year 0 and 99999. Each
 // must open or fail cleanly, in memory proportional to the file and in time that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .pvo file: exact layout when writing, reading by position with its
 // fallbacks, the version upgrades, and saves that fail without harming anything.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page layout of printed reports: column scaling, rows per page, page flow and
 // the geometry of one page.
 

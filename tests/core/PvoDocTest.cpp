@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's figures, its update protocol, new plans, the Show commands and
 // the report-window bookkeeping, driven through recording fakes of the window hooks.
 

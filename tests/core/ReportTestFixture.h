@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reports' test plan: tests/data/reports/plan.pvo opened with the clock pinned
 // at noon on 12/16/2026, and the rows of a report as comparable texts.

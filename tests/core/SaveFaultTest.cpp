@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving must never cost the user the file already on disk: whatever stops a save
 // of the plan or an export of a report (no folder, no permission, no room, a
 // folder in the way, a write that fails half-way), it reports why, the previous

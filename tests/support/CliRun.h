@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built provisio-cli the way a shell user would and collects what it
 // returned and printed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scratch files for tests: a folder of a test's own, and whole files read and
 // written as bytes (no newline translation, so line ends can be checked exactly).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the start-up picture's closing rules and the About box.
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog commands of a pantry window, answered through the prompts.
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog tree: its order, its selection broadcast, in-place renaming and its
 // reaction to every update hint, with two windows on the same plan.
 

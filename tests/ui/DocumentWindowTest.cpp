@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, saving and closing plans through the main window, and the recent-file list.
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bars, their texts, prompts and shortcuts, and which commands are
 // available in which state.
 

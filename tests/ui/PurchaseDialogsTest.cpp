@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Purchase Detail and Record Usage dialogs on their own: texts, keyboard order,
 // the expiration proposal when the purchase date box is left, and the refusal of a
 // quantity that is not an unsigned whole number.

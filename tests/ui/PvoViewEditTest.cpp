@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a foodstuff in the detail form: each field is written into the plan when
 // it is left or chosen, and announced to the other views exactly once, or not at all
 // when nothing changed.

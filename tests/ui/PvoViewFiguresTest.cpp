@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detail form's three states (a foodstuff, an aisle, nothing) with every figure,
 // the goal line, and which selections the form follows.
 

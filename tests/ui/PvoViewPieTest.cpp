@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Percent Complete" pie as it is painted: a grey circle, a yellow sector growing
 // clockwise from 12 o'clock, a full yellow circle from 100 % on, nothing below 0.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording, changing, deleting and using purchases from the detail form, through
 // the Purchase Detail and Record Usage dialogs as a person fills them in.
 

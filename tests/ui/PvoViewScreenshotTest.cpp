@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a check: renders a pantry window with a foodstuff selected into
 // docs/screenshots/pantry-window.png for the README. Run it on purpose with
 //   provisio_ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'

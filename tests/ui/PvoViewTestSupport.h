@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the detail-form and purchase-dialog tests share: prompts that let the test
 // act in a modal dialog as a person would, and a pantry pane (catalog tree beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export in a report window: the save dialog's proposal, the file written,
 // the extension, replacing a file, and failures the person is told about.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input strips of the Shopping List (amount, "Show Everything Lacking") and of
 // the Rotation (number of coming months).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing report windows to PDF files (no printer needed): the print command, the
 // preview, page flow over several pages, page set-up, page ranges and failures.
 // The PDF text is read back with pdftotext (poppler-utils).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the report windows, of a print preview and of the first printed page
 // of a three-page Summary, for the documentation. Runs only when
 // PROVISIO_SCREENSHOT_DIR names the folder to write them to (docs/screenshots);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the report window tests share: a main window that opens real report windows,
 // a small plan whose figures are easy to follow, prompts that also render a print

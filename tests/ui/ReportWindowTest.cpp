@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report windows: opening and closing them, the menu bar and status text they
 // bring, how they follow the plan's changes, their order, and double-clicks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Setup dialog as a whole: which Goals page it shows, the page list, the keys
 // that must not close it, and what OK and Cancel leave in the document.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Family page: the member list, New and Delete, and every detail field.
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Goal page in both forms (calendar and date box): what it opens with, the
 // live figures, the calendar's month change, the count box's refusal of an empty
 // count, and that the goal is written on OK only.

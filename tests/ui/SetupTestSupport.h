@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Setup dialog tests share: a dialog on a real document, opened as a
 // person would see it, with its prompts answered by the test and the Goals page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Vendors page: the names it lists, renaming in place, deleting, and the
 // change list applied in order on OK only.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop tests share: prompts answered by the test, a view that records
 // every hint it is given, and a main window on a scratch settings file.

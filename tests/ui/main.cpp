@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the desktop program's tests on real widgets. The settings store and the data
 // folder (recovery files) are pointed at scratch folders so a test run never touches
 // the person's own.

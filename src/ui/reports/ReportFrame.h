@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report window: an MDI sub-window holding one report view of a document. The
 // document knows it as an IReportWindow (it retitles it after a save and closes it

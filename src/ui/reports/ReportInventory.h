@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Pantry List window's view: every foodstuff the pantry holds any of, whatever
 // the shown priorities. Printed as "Inventory Report".

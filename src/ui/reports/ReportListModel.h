@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of one report as a table model for the report window's list: cell
 // texts, column headers and alignments, and each row's foodstuff id. It owns

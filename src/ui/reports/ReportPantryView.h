@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Summary window's view: every shown foodstuff with what is stored, what the
 // goal requires, what is lacking and its cost, shelf life, factor, vendor and priority.

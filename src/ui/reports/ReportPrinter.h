@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints one report view's list as a framed table under a title band, with a page
 // footer: the report's title centred at the top, the plan's title at the left and

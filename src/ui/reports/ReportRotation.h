@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Rotation window's view: single purchases in order of expiration, up to a
 // number of coming months entered above the list ("Show items that expire in the

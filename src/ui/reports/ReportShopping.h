@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Shopping List window's view: every lacking foodstuff of a shown priority with
 // the quantity to buy. Above the list, "Show Items I can buy with:" an amount, "or"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the four report views share: a list of the report's rows (the list is a
 // thin view over a ReportRows object, which computes the rows, their texts and their
