@@ -15,14 +15,6 @@
 
 namespace {
 
-QByteArray ReadFile(const QString& strPath)
-{
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 // The test plan's goal has no weeks (its Setup was not confirmed), so nothing is
 // eaten: every purchase that expires spoils whole. Expiration|Aisle|Item|Unit|Qty|
 // Spoils|Value|Purchased|Life.

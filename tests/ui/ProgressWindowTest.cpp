@@ -16,14 +16,6 @@
 
 namespace {
 
-QByteArray ReadFile(const QString& strPath)
-{
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QStringList BarLabels(const ProgressChart& chart)
 {
     QStringList labels;

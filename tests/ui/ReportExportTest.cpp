@@ -7,18 +7,6 @@
 #include "ReportTestSupport.h"
 #include "reports/ExportReport.h"
 
-namespace {
-
-QByteArray ReadFile(const QString& strPath)
-{
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-} // namespace
-
 TEST_F(CReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
 {
     NewPlan();

@@ -57,6 +57,15 @@ struct ReportPlanFood {
     std::int32_t priority;
 };
 
+// The whole file, or nothing when it cannot be read.
+inline QByteArray ReadFile(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 inline const std::vector<ReportPlanFood>& ReportPlanFoods()
 {
     static const std::vector<ReportPlanFood> foods = {
