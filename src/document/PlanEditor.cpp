@@ -74,13 +74,19 @@ bool CPlanEditor::ChangeFields(IPvoView* pSender, std::int32_t nID, const char* 
         fields.before.m_nQuantity == after.m_nQuantity && fields.before.m_strUnit == after.m_strUnit &&
         fields.before.m_nTime == after.m_nTime && fields.before.m_nGroup == after.m_nGroup)
         return false;
+    CommitOne(pszName, std::move(fields), nID, pSender);
+    return true;
+}
+
+void CPlanEditor::CommitOne(const char* pszName, CPlanChange change, std::int32_t nSelectID, IPvoView* pSender,
+                            bool bSelectAisle) {
     CEditStep step;
     step.strName = pszName;
-    step.changes.emplace_back(std::move(fields));
+    step.changes.emplace_back(std::move(change));
     step.bSelect = true;
-    step.nSelectID = nID;
+    step.bSelectAisle = bSelectAisle;
+    step.nSelectID = nSelectID;
     Commit(std::move(step), pSender);
-    return true;
 }
 
 bool CPlanEditor::SetPriority(IPvoView* pSender, std::int32_t nID, std::int32_t nPriority) {
@@ -121,12 +127,7 @@ bool CPlanEditor::MoveFoodstuff(IPvoView* pSender, std::int32_t nID, std::int32_
     CAisle* pTo = market.FindAisle(nAisle);
     // The destination refuses a foodstuff whose identifier it already holds.
     if (pFrom == nullptr || pTo == nullptr || pFrom == pTo || pTo->FindFoodstuff(nID) != nullptr) return false;
-    CEditStep step;
-    step.strName = "Move";
-    step.changes.emplace_back(CMoveChange{nID, pFrom->m_nID, nAisle, true});
-    step.bSelect = true;
-    step.nSelectID = nID;
-    Commit(std::move(step), pSender);
+    CommitOne("Move", CMoveChange{nID, pFrom->m_nID, nAisle, true}, nID, pSender);
     return true;
 }
 
@@ -142,13 +143,7 @@ bool CPlanEditor::Rename(IPvoView* pSender, std::int32_t nID, const std::string&
         m_doc.UpdateAllViews(pSender, CPvoHint::HINT_NAME_CHANGED, nID);
         return false;
     }
-    CEditStep step;
-    step.strName = "Rename";
-    step.changes.emplace_back(CRenameChange{nID, pFood == nullptr, strOld, strName});
-    step.bSelect = true;
-    step.bSelectAisle = pFood == nullptr;
-    step.nSelectID = nID;
-    Commit(std::move(step), pSender);
+    CommitOne("Rename", CRenameChange{nID, pFood == nullptr, strOld, strName}, nID, pSender, pFood == nullptr);
     return true;
 }
 
@@ -161,12 +156,7 @@ bool CPlanEditor::RecordPurchase(IPvoView* pSender, std::int32_t nID, const CDat
     change.nID = nID;
     change.bItemCreated = m_doc.GetPantry().Find(nID) == nullptr;
     change.inserted.push_back({0, CPurchase(dtPurchased, nQuantity, dtExpires)});
-    CEditStep step;
-    step.strName = "Purchase";
-    step.changes.emplace_back(std::move(change));
-    step.bSelect = true;
-    step.nSelectID = nID;
-    Commit(std::move(step), pSender);
+    CommitOne("Purchase", std::move(change), nID, pSender);
     return true;
 }
 
@@ -180,12 +170,7 @@ bool CPlanEditor::ChangePurchase(IPvoView* pSender, std::int32_t nID, std::size_
     CPurchasesChange change;
     change.nID = nID;
     change.changed.push_back({nIndex, *pPurchase, after});
-    CEditStep step;
-    step.strName = "Change Purchase";
-    step.changes.emplace_back(std::move(change));
-    step.bSelect = true;
-    step.nSelectID = nID;
-    Commit(std::move(step), pSender);
+    CommitOne("Change Purchase", std::move(change), nID, pSender);
     return true;
 }
 
@@ -196,12 +181,7 @@ bool CPlanEditor::DeletePurchase(IPvoView* pSender, std::int32_t nID, std::size_
     CPurchasesChange change;
     change.nID = nID;
     change.removed.push_back({nIndex, *pPurchase});
-    CEditStep step;
-    step.strName = "Delete Purchase";
-    step.changes.emplace_back(std::move(change));
-    step.bSelect = true;
-    step.nSelectID = nID;
-    Commit(std::move(step), pSender);
+    CommitOne("Delete Purchase", std::move(change), nID, pSender);
     return true;
 }
 
@@ -230,12 +210,7 @@ std::uint32_t CPlanEditor::RecordUsage(IPvoView* pSender, std::int32_t nID, std:
             change.removed.push_back({i, before});
         }
     }
-    CEditStep step;
-    step.strName = "Usage";
-    step.changes.emplace_back(std::move(change));
-    step.bSelect = true;
-    step.nSelectID = nID;
-    Commit(std::move(step), pSender);
+    CommitOne("Usage", std::move(change), nID, pSender);
     return nLeft;
 }
 
@@ -244,13 +219,7 @@ std::uint32_t CPlanEditor::RecordUsage(IPvoView* pSender, std::int32_t nID, std:
 std::optional<std::int32_t> CPlanEditor::NewAisle(IPvoView* pSender) {
     const std::optional<std::int32_t> id = m_doc.GetMarket().NewAisleId(true);
     if (!id) return std::nullopt;  // every aisle identifier is taken
-    CEditStep step;
-    step.strName = "New Aisle";
-    step.changes.emplace_back(CAislePresenceChange{true, *id, "Untitled Aisle", {}});
-    step.bSelect = true;
-    step.bSelectAisle = true;
-    step.nSelectID = *id;
-    Commit(std::move(step), pSender);
+    CommitOne("New Aisle", CAislePresenceChange{true, *id, "Untitled Aisle", {}}, *id, pSender, true);
     return id;
 }
 
@@ -270,12 +239,7 @@ std::optional<std::int32_t> CPlanEditor::NewItem(IPvoView* pSender) {
     // An item left in the pantry by a foodstuff of old with this identifier stays
     // when the new foodstuff is taken back.
     const bool bNewItem = m_doc.GetPantry().Find(*id) == nullptr;
-    CEditStep step;
-    step.strName = "New Item";
-    step.changes.emplace_back(CFoodstuffPresenceChange{true, 0, std::move(food), bNewItem, {}});
-    step.bSelect = true;
-    step.nSelectID = *id;
-    Commit(std::move(step), pSender);
+    CommitOne("New Item", CFoodstuffPresenceChange{true, 0, std::move(food), bNewItem, {}}, *id, pSender);
     return id;
 }
 
@@ -312,12 +276,7 @@ bool CPlanEditor::DeleteItem(std::int32_t nID) {
         gone.bHasItem = true;
         for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) gone.purchases.push_back(*pItem->GetPurchaseAt(i));
     }
-    CEditStep step;
-    step.strName = "Delete Item";
-    step.changes.emplace_back(std::move(gone));
-    step.bSelect = true;
-    step.nSelectID = nID;
-    Commit(std::move(step), nullptr);
+    CommitOne("Delete Item", std::move(gone), nID, nullptr);
     return true;
 }
 

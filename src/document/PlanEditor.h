@@ -107,6 +107,9 @@ private:
     // Does a step's change (bForward) or takes it back, with its hints.
     void Apply(const CPlanChange& change, bool bForward, IPvoView* pSender);
     void Commit(CEditStep step, IPvoView* pSender);
+    // A step of one change that selects nSelectID (an aisle when bSelectAisle).
+    void CommitOne(const char* pszName, CPlanChange change, std::int32_t nSelectID, IPvoView* pSender,
+                   bool bSelectAisle = false);
     void AnnounceSelection(const CEditStep& step);
     void LetGo(const CAisle* pAisle, const CFoodstuff* pFood);
 
