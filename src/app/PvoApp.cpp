@@ -3,10 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+#include <chrono>
 
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
@@ -26,13 +26,7 @@ constexpr int kIdleInterval = 100;
 
 CPvoApp::CPvoApp(std::unique_ptr<CPrompts> pPrompts, TickSource ticks)
     : m_pPrompts(pPrompts ? std::move(pPrompts) : std::make_unique<CDialogPrompts>())
-    , m_ticks(ticks ? std::move(ticks) : TickSource([] {
-                  // Milliseconds of the monotonic clock, cut to 32 bits like any tick counter.
-                  static QElapsedTimer timer;
-                  if (!timer.isValid())
-                      timer.start();
-                  return static_cast<std::uint32_t>(timer.msecsSinceReference());
-              }))
+    , m_ticks(ticks ? std::move(ticks) : TickSource(&CPvoApp::SystemTicks))
 {
     s_pTheApp = this;
 }
@@ -43,6 +37,13 @@ CPvoApp::~CPvoApp()
     m_pMainFrame.reset();
     if (s_pTheApp == this)
         s_pTheApp = nullptr;
+}
+
+std::uint32_t CPvoApp::SystemTicks()
+{
+    // The monotonic clock's milliseconds, cut to 32 bits like any tick counter.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 bool CPvoApp::IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown)

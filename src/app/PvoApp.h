@@ -41,6 +41,8 @@ public:
     // down once more than 2000 ms have passed since it was shown. Returns true while
     // further idle calls are wanted.
     bool OnIdle();
+    // The time now on the system's monotonic millisecond counter (32 bits, wrapping).
+    static std::uint32_t SystemTicks();
     // The splash rule on a counter that may wrap: strictly more than 2000 ms.
     static bool IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown);
 

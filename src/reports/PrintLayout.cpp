@@ -28,10 +28,10 @@ int ClampToInt(std::int64_t value)
 
 PrintRect PrintPageLayout::CellRect(std::size_t k, std::size_t c) const
 {
-    const int y = m_nHeaderTop + m_nBodyHeight + 1 + static_cast<int>(k) * (m_nBodyHeight + 1);
+    const int y = m_nHeaderTop + m_nBodyHeight + m_nRowGap + static_cast<int>(k) * (m_nBodyHeight + m_nRowGap);
     const int x = c < m_columnLefts.size() ? m_columnLefts[c] : 0;
     const int w = c < m_columnWidths.size() ? m_columnWidths[c] : 0;
-    return {x + 4, y, x + w - 2, y + m_nBodyHeight};
+    return {x + m_nInsetLeft, y, x + w - m_nInsetRight, y + m_nBodyHeight};
 }
 
 void PrintLayout::Prepare(std::vector<PrintColumn> columns)
@@ -50,12 +50,25 @@ void PrintLayout::Prepare(std::vector<PrintColumn> columns)
     m_nMaxPage = 0;
 }
 
-void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows)
+int PrintLayout::ScaledGap(int n, int nDotsPerInch)
+{
+    if (nDotsPerInch <= 0)
+        nDotsPerInch = kScreenDpi;
+    const std::int64_t scaled = (static_cast<std::int64_t>(n) * nDotsPerInch * 2 + kScreenDpi) / (2 * kScreenDpi);
+    return std::max(ClampToInt(scaled), 1);
+}
+
+void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows,
+                           int nDotsPerInch)
 {
     m_drawRect = drawRect;
     m_nTitleHeight = std::max(nTitleHeight, 0);
     m_nBodyHeight = std::max(nBodyHeight, 0);
     m_nRows = nRows;
+    m_nRowGap = ScaledGap(1, nDotsPerInch);
+    m_nBandGap = ScaledGap(3, nDotsPerInch);
+    m_nInsetLeft = ScaledGap(4, nDotsPerInch);
+    m_nInsetRight = ScaledGap(2, nDotsPerInch);
 
     // The columns fill the page width less a fraction of a column. Always from the
     // captured widths, so that a second job does not shrink them again.
@@ -64,11 +77,11 @@ void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBod
     for (PrintColumn& column : m_columns)
         column.m_nWidth = ClampToInt(static_cast<std::int64_t>(column.m_nWidth) * pageWidth / (m_nTotalWidth + std::int64_t{1}));
 
-    const int headerTop = drawRect.m_nTop + m_nTitleHeight + 3;
-    const int bodyBottom = drawRect.m_nBottom - m_nBodyHeight - 3;
+    const int headerTop = drawRect.m_nTop + m_nTitleHeight + m_nBandGap;
+    const int bodyBottom = drawRect.m_nBottom - m_nBodyHeight - m_nBandGap;
     // One line is kept free for the headers. A page too small for even that still
     // takes one row per page rather than none (or a negative count).
-    m_nRowsPerPage = std::max((bodyBottom - headerTop) / (m_nBodyHeight + 1) - 1, 1);
+    m_nRowsPerPage = std::max((bodyBottom - headerTop) / (m_nBodyHeight + m_nRowGap) - 1, 1);
     const std::size_t rowsPerPage = static_cast<std::size_t>(m_nRowsPerPage);
     const std::size_t pages = (nRows + rowsPerPage - 1) / rowsPerPage;
     m_nMaxPage = ClampToInt(static_cast<std::int64_t>(std::min<std::size_t>(pages, std::numeric_limits<int>::max())));
@@ -96,10 +109,13 @@ PrintPageLayout PrintLayout::LayoutPage(int nPage) const
     PrintPageLayout page;
     page.m_nPage = nPage;
     page.m_nBodyHeight = H;
+    page.m_nRowGap = m_nRowGap;
+    page.m_nInsetLeft = m_nInsetLeft;
+    page.m_nInsetRight = m_nInsetRight;
     page.m_titleBand = {L, T, R, T + m_nTitleHeight};
-    page.m_nHeaderTop = T + m_nTitleHeight + 3;
+    page.m_nHeaderTop = T + m_nTitleHeight + m_nBandGap;
     page.m_footerBand = {L, B - H, R, B};
-    page.m_nBodyBottom = B - H - 3;
+    page.m_nBodyBottom = B - H - m_nBandGap;
     page.m_frame = {L, page.m_nHeaderTop - 1, R, page.m_nBodyBottom};
 
     int x = L;

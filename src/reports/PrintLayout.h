@@ -8,7 +8,8 @@
 // One print job:
 //     PrintLayout layout;
 //     layout.Prepare(columns captured from the list, left to right, in screen pixels);
-//     layout.BeginJob(drawing rectangle, title font height, body font height, row count);
+//     layout.BeginJob(drawing rectangle, title font height, body font height, row count,
+//                     the printer's dots per inch);
 //     for (int page = 1; layout.HasPage(page); ++page) {
 //         PrintPageLayout p = layout.LayoutPage(page);
 //         draw p's bands, frame, lines, headers and the cells of rows
@@ -17,6 +18,11 @@
 // The column widths are scaled to the page and the rows per page computed once per
 // job, from the captured widths; a job run again (a preview re-rendered after a page
 // change) starts from the captured widths, never from already scaled ones.
+//
+// The gaps of the layout (the cell insets of 4 and 2, the row gap of 1, the gap of 3
+// under the title band and over the footer) are screen pixels of a 96 dpi display;
+// a job takes each as that many 96ths of an inch at the printer's resolution, so
+// that text keeps clear of the rules on paper. At 96 dpi they are the pixels.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +68,9 @@ struct PrintPageLayout {
     int m_nHeaderTop = 0;
     int m_nBodyBottom = 0;
     int m_nBodyHeight = 0;                 // the body font's character height
+    int m_nRowGap = 1;                     // between one row and the next
+    int m_nInsetLeft = 4;                  // a cell's text from its column's left line
+    int m_nInsetRight = 2;                 // and from its right line
     std::vector<PrintLine> m_columnLines;  // one at the left edge of every column
     std::vector<PrintRect> m_headerRects;  // one per column, header text centred
     PrintLine m_headerRule;                // the line under the headers
@@ -71,7 +80,7 @@ struct PrintPageLayout {
     std::vector<int> m_columnWidths;       // every column's width
 
     // The rectangle the cell of the k-th row on this page in the c-th printed column
-    // is drawn in: inset 4 units on the left and 2 on the right, one line high.
+    // is drawn in: inset on the left and on the right, one line high.
     PrintRect CellRect(std::size_t k, std::size_t c) const;
 };
 
@@ -79,16 +88,20 @@ class PrintLayout {
 public:
     // Headers longer than this are cut (at a character boundary).
     static constexpr std::size_t kMaxHeaderLength = 49;
+    // The resolution the layout's gaps were measured at.
+    static constexpr int kScreenDpi = 96;
 
     // Takes the list's columns as shown (left to right) with their widths in screen
     // pixels. Any job in progress is forgotten.
     void Prepare(std::vector<PrintColumn> columns);
 
     // Starts a job on pages whose drawing rectangle is drawRect, with fonts whose
-    // character heights are nTitleHeight and nBodyHeight, for nRows report rows:
-    // scales the widths (w x page width / (total width + 1), truncated) and computes
-    // the rows per page (at least 1) and the maximum page.
-    void BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows);
+    // character heights are nTitleHeight and nBodyHeight, for nRows report rows, on
+    // a device of nDotsPerInch: scales the widths (w x page width / (total width +
+    // 1), truncated), the gaps to the resolution, and computes the rows per page (at
+    // least 1) and the maximum page.
+    void BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows,
+                  int nDotsPerInch = kScreenDpi);
 
     // Whether the job prints page nPage: page 1 always (an empty report still prints
     // its frame and headers), later pages up to the maximum page.
@@ -109,6 +122,16 @@ public:
     // The geometry of page nPage (from 1) of the job begun last.
     PrintPageLayout LayoutPage(int nPage) const;
 
+    // n 96ths of an inch in the units of a device of nDotsPerInch, rounded; a gap
+    // never vanishes (at least 1).
+    static int ScaledGap(int n, int nDotsPerInch);
+
+    // The gaps of the job begun last, in device units.
+    int GetRowGap() const { return m_nRowGap; }
+    int GetBandGap() const { return m_nBandGap; }
+    int GetInsetLeft() const { return m_nInsetLeft; }
+    int GetInsetRight() const { return m_nInsetRight; }
+
     // "Page 3".
     static std::string PageText(int nPage);
 
@@ -123,4 +146,8 @@ private:
     std::size_t m_nRows = 0;
     int m_nRowsPerPage = 0;
     int m_nMaxPage = 0;
+    int m_nRowGap = 1;
+    int m_nBandGap = 3;
+    int m_nInsetLeft = 4;
+    int m_nInsetRight = 2;
 };

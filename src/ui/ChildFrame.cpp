@@ -14,6 +14,7 @@
 #include "ui/MainFrame.h"
 #include "ui/Prompts.h"
 #include "ui/PvoView.h"
+#include "ui/WindowSettings.h"
 
 namespace {
 constexpr int kTreeWidth = 175;
@@ -38,8 +39,11 @@ CChildFrame::CChildFrame(CMainFrame& mainFrame, CPvoDoc& doc, CPrompts& prompts)
     m_pSplitter->addWidget(m_pPvoView);
     m_pSplitter->setStretchFactor(0, 0);
     m_pSplitter->setStretchFactor(1, 1);
-    m_pSplitter->setSizes({kTreeWidth, kFormWidth});
-    m_pLeftView->resize(kTreeWidth, 100);
+    // The tree pane opens as wide as the person last made it.
+    const int nTreeWidth = WindowSettings::CatalogTreeWidth() > 0 ? WindowSettings::CatalogTreeWidth() : kTreeWidth;
+    m_pSplitter->setSizes({nTreeWidth, kFormWidth});
+    m_pLeftView->resize(nTreeWidth, 100);
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { RememberTreeWidth(); });
     setWidget(m_pSplitter);
     resize(640, 420);
 
@@ -226,9 +230,9 @@ void CChildFrame::OnSortByPriority()
 void CChildFrame::OnNextPane()
 {
     if (m_pLeftView->hasFocus() || m_pLeftView->isAncestorOf(QApplication::focusWidget()))
-        m_pPvoView->setFocus(Qt::TabFocusReason);
+        m_pPvoView->TakeFocus();
     else
-        m_pLeftView->setFocus(Qt::TabFocusReason);
+        m_pLeftView->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CChildFrame::OnSplit()
@@ -243,11 +247,18 @@ void CChildFrame::OnSplit()
     m_pSplitter->handle(1)->setFocus();
 }
 
+void CChildFrame::RememberTreeWidth()
+{
+    WindowSettings::SetCatalogTreeWidth(m_pSplitter->sizes().value(0));
+}
+
 void CChildFrame::EndSplit(bool bKeep)
 {
     m_bSplitting = false;
     qApp->removeEventFilter(this);
-    if (!bKeep)
+    if (bKeep)
+        RememberTreeWidth();
+    else
         m_pSplitter->setSizes(m_splitSizes);
     if (m_pFocusBeforeSplit)
         m_pFocusBeforeSplit->setFocus();

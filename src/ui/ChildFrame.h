@@ -62,6 +62,8 @@ protected:
 
 private:
     void UpdateSortChecks();
+    // Keeps the tree pane's width for the pantry windows opened later.
+    void RememberTreeWidth();
     void EndSplit(bool bKeep);
 
     CMainFrame& m_mainFrame;

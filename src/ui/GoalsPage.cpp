@@ -125,6 +125,12 @@ bool CGoalsPage::Create()
     pLayout->addWidget(pSummary);
     pLayout->addStretch(1);
 
+    // The date control is made first (the page's variant makes it) but is reached
+    // in reading order: after the goal's count and unit, before the interval.
+    QWidget::setTabOrder(m_pCount, m_pUnit);
+    QWidget::setTabOrder(m_pUnit, pDateControl);
+    QWidget::setTabOrder(pDateControl, m_pInterval);
+
     m_pCount->installEventFilter(this);
     connect(m_pUnit, &QComboBox::activated, this, &CGoalsPage::OnUnitChosen);
     connect(m_pInterval, &QComboBox::activated, this, &CGoalsPage::OnIntervalChosen);

@@ -2,8 +2,11 @@
 #include "ui/LeftView.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+#include <algorithm>
 #include <array>
 
 #include "document/PvoDoc.h"
@@ -316,6 +319,46 @@ void CLeftView::OnEndLabelEdit(QTreeWidgetItem* pNode, const QString& strText)
     pNode->setText(0, strText);
     SortSubtree(m_nSortMode, pNode->parent());
     scrollToItem(pNode);
+}
+
+QItemSelectionModel::SelectionFlags CLeftView::selectionCommand(const QModelIndex& index, const QEvent* pEvent) const
+{
+    // Without this, a single-selection tree clears its selection, and the form beside
+    // it shows the top level instead of what the person was working on.
+    const bool bMouse = pEvent && (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease ||
+                                   pEvent->type() == QEvent::MouseButtonDblClick || pEvent->type() == QEvent::MouseMove);
+    if (!index.isValid() && bMouse)
+        return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, pEvent);
+}
+
+QString CLeftView::CutNameAt(const QPoint& pos) const
+{
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return QString();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    const int nNeeded = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    const int nShown = std::min(option.rect.right() + 1, viewport()->width()) - option.rect.left();
+    if (nNeeded <= nShown)
+        return QString();
+    return index.data(Qt::DisplayRole).toString();
+}
+
+bool CLeftView::viewportEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::ToolTip) {
+        auto* pHelp = static_cast<QHelpEvent*>(pEvent);
+        const QString strName = CutNameAt(pHelp->pos());
+        if (strName.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(pHelp->globalPos(), strName, viewport(), visualRect(indexAt(pHelp->pos())));
+        return true;
+    }
+    return QTreeWidget::viewportEvent(pEvent);
 }
 
 void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)

@@ -61,6 +61,17 @@ public:
     // The end of an in-place edit that was not cancelled.
     void OnEndLabelEdit(QTreeWidgetItem* pNode, const QString& strText);
 
+    // The whole name of the node at pos (viewport coordinates) when the tree shows
+    // it cut; empty when it shows whole or there is no node.
+    QString CutNameAt(const QPoint& pos) const;
+
+protected:
+    // A click on the blank area below the nodes changes nothing.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* pEvent = nullptr) const override;
+    // A name the tree cuts shows whole in a tool tip.
+    bool viewportEvent(QEvent* pEvent) override;
+
 private:
     void OnSelChanged(QTreeWidgetItem* pCurrent);
     void SetNodeImage(QTreeWidgetItem* pNode, int nImage);

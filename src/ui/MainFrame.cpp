@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <cmath>
 
 #include "app/AboutDlg.h"
@@ -33,6 +34,7 @@
 #include "ui/Prompts.h"
 #include "ui/PvoView.h"
 #include "ui/Resources.h"
+#include "ui/reports/ReportPrinter.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ CMainFrame::CMainFrame(CPrompts& prompts, CRecentFileList& recentFiles, const CM
     m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pMdi);
-    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandStates);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
     CreateActions();
     CreateMenus();
@@ -470,8 +472,11 @@ void CMainFrame::CreateStatusBar()
 
 QPrinter& CMainFrame::GetPrinter()
 {
-    if (!m_pPrinter)
+    if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Until the person sets margins in Page Setup.
+        ReportPrinter::SetDefaultMargins(*m_pPrinter);
+    }
     return *m_pPrinter;
 }
 
@@ -558,6 +563,7 @@ void CMainFrame::UpdateCommandStates()
     Set("actionTile", bAnyWindow);
     Set("actionArrangeIcons", bAnyWindow);
 
+    UpdateTitle();
     m_pSortPane->setEnabled(pFrame != nullptr);
     m_pSortPane->setText(pFrame ? pFrame->GetSortIndicator() : QStringLiteral(" "));
 
@@ -604,6 +610,58 @@ void CMainFrame::OnEditRedo()
     if (CPvoDoc* pDoc = ActiveDocument())
         pDoc->GetEditor().Redo();
     UpdateCommandStates();
+}
+
+QString CMainFrame::WantedTitle() const
+{
+    const QString strProgram = QStringLiteral("Provisio");
+    const CDocFrame* pFrame = GetActiveFrame();
+    if (!pFrame || pFrame->windowTitle().isEmpty())
+        return strProgram;
+    // The desktop adds the program's name to a title that does not end with it;
+    // this one does, so the name appears once.
+    return pFrame->windowTitle() + QStringLiteral(" \u2014 ") + strProgram;
+}
+
+QString CMainFrame::GetShownTitle() const
+{
+    return windowHandle() ? windowHandle()->title() : WantedTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    // The window area writes "Provisio - [name]" into this widget's title while a
+    // document window is maximized and takes it back when it is restored; the title
+    // the desktop shows is set here instead, the same whatever the window state.
+    QWindow* pWindow = windowHandle();
+    const QString strTitle = WantedTitle();
+    if (pWindow && pWindow->title() != strTitle)
+        pWindow->setTitle(strTitle);
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* pWindow)
+{
+    // The window area maximizes a window activated while the active one is
+    // maximized, but forgets that when the active window closes: the one that takes
+    // its place would come up restored at a small size.
+    const bool bClosed = m_pLastActive.isNull() || !m_pMdi->subWindowList().contains(m_pLastActive.data()) ||
+                         m_pLastActive->isHidden();
+    if (pWindow && pWindow != m_pLastActive && bClosed && m_bLastActiveMaximized && !pWindow->isMaximized())
+        pWindow->showMaximized();
+    if (pWindow) {
+        m_pLastActive = pWindow;
+        m_bLastActiveMaximized = pWindow->isMaximized();
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::WatchWindowState(QMdiSubWindow* pWindow)
+{
+    connect(pWindow, &QMdiSubWindow::windowStateChanged, this, [this, pWindow] {
+        // Only while it is up and active: a window on its way out keeps what it had.
+        if (pWindow == m_pLastActive && pWindow->isVisible() && m_pMdi && m_pMdi->subWindowList().contains(pWindow))
+            m_bLastActiveMaximized = pWindow->isMaximized();
+    });
 }
 
 void CMainFrame::UpdateRecentFileActions()
@@ -882,6 +940,7 @@ CChildFrame* CMainFrame::CreatePantryWindow(CPvoDoc& doc)
 {
     auto* pFrame = new CChildFrame(*this, doc, m_prompts);
     m_pMdi->addSubWindow(pFrame);
+    WatchWindowState(pFrame);
     RetitleWindows(doc);
     pFrame->show();
     m_pMdi->setActiveSubWindow(pFrame);
@@ -892,6 +951,7 @@ CChildFrame* CMainFrame::CreatePantryWindow(CPvoDoc& doc)
 void CMainFrame::AddDocumentWindow(CDocFrame* pFrame)
 {
     m_pMdi->addSubWindow(pFrame);
+    WatchWindowState(pFrame);
 }
 
 void CMainFrame::RetitleWindows(const CPvoDoc& doc)
@@ -998,9 +1058,21 @@ void CMainFrame::OnAppAbout()
 void CMainFrame::showEvent(QShowEvent* pEvent)
 {
     QMainWindow::showEvent(pEvent);
+    UpdateTitle();
     if (!m_bShownOnce) {
         m_bShownOnce = true;
         showMaximized();
+    }
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    // Every change of the widget's title reaches the desktop's title first.
+    if (pEvent->type() == QEvent::WindowTitleChange && m_pMdi) {
+        UpdateTitle();
+        // A window being restored is not yet active again when the title changes.
+        QTimer::singleShot(0, this, &CMainFrame::UpdateTitle);
     }
 }
 

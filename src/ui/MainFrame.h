@@ -105,6 +105,10 @@ public:
     // The printer the print commands and Print Setup share.
     QPrinter& GetPrinter();
 
+    // The title the desktop shows: the active document window's and the program's
+    // name ("f4.pvo: Summary — Provisio"), or "Provisio" alone.
+    QString GetShownTitle() const;
+
     // A command by its object name ("actionNew", "actionNewAisle", ...), or null.
     QAction* GetAction(const QString& strName) const;
 
@@ -121,6 +125,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
 
@@ -136,6 +141,12 @@ private:
     void UpdateUndoRedo(const CPvoDoc* pDoc);
     void RetitleWindows(const CPvoDoc& doc);
     void UpdateWindowMenu();
+    // "<active window> — Provisio", or "Provisio" with no document window.
+    QString WantedTitle() const;
+    void UpdateTitle();
+    void OnSubWindowActivated(QMdiSubWindow* pWindow);
+    // Follows the maximized state of a window put into the window area.
+    void WatchWindowState(QMdiSubWindow* pWindow);
     void AdoptDocument(std::unique_ptr<CPvoDoc> pDoc);
     std::unique_ptr<CPvoDoc> MakeDocument();
     void DestroyDocument(CPvoDoc& doc);
@@ -188,4 +199,7 @@ private:
     QPointer<CDocFrame> m_pBarFrame;
     QPointer<QMenu> m_pBarSortMenu;
     bool m_bInUpdate = false;
+    // The window that was active, and whether it was maximized when it last was.
+    QPointer<QMdiSubWindow> m_pLastActive;
+    bool m_bLastActiveMaximized = false;
 };

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -140,13 +142,29 @@ int ClampPercent(std::uint64_t n)
     return static_cast<int>(std::min<std::uint64_t>(n, std::numeric_limits<int>::max()));
 }
 
+// A figure of the form: never narrower than "$ 00000.00", so that the figures line
+// up whatever they hold, and never narrower than its text, so that no value the plan
+// can hold loses digits.
+class CFigureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return AtLeastUsualWidth(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return AtLeastUsualWidth(QLabel::minimumSizeHint()); }
+
+private:
+    QSize AtLeastUsualWidth(QSize size) const
+    {
+        size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("$ 00000.00"))));
+        return size;
+    }
+};
+
 QLabel* MakeValue(QWidget* pParent, const char* pszName)
 {
-    auto* pLabel = new QLabel(pParent);
+    auto* pLabel = new CFigureLabel(pParent);
     pLabel->setObjectName(QString::fromLatin1(pszName));
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pLabel->setMinimumWidth(pLabel->fontMetrics().horizontalAdvance(QStringLiteral("$ 00000.00")));
     return pLabel;
 }
 
@@ -371,14 +389,16 @@ void CPvoView::CreateControls()
     m_pPie->setMinimumSize(220, 220);
     m_pPie->setMaximumSize(300, 260);
 
+    m_pFiguresRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pFiguresRow->addLayout(pFigures);
+    m_pFiguresRow->addSpacing(8);
+    m_pFiguresRow->addWidget(m_pPie, 1, Qt::AlignTop);
+    m_pFiguresRow->addStretch(0);
     auto* pLower = new QHBoxLayout;
     pLower->addLayout(pButtons);
     pLower->addWidget(m_pPurchaseList);
     pLower->addSpacing(8);
-    pLower->addLayout(pFigures);
-    pLower->addSpacing(8);
-    pLower->addWidget(m_pPie, 1, Qt::AlignTop);
-    pLower->addStretch(0);
+    pLower->addLayout(m_pFiguresRow, 1);
 
     auto* pPantryLayout = new QVBoxLayout(pPantry);
     pPantryLayout->addLayout(pSentence);
@@ -386,15 +406,17 @@ void CPvoView::CreateControls()
     pPantryLayout->addLayout(pLower, 1);
 
     // ---- The page.
-    auto* pTop = new QHBoxLayout;
-    pTop->addWidget(pDetail, 1);
-    pTop->addWidget(pCost, 1);
+    m_pTopRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pTopRow->addWidget(pDetail, 1);
+    m_pTopRow->addWidget(pCost, 1);
     auto* pPage = new QVBoxLayout(m_pForm);
     pPage->setContentsMargins(12, 10, 12, 10);
     pPage->addWidget(m_pTitle);
-    pPage->addLayout(pTop);
+    pPage->addLayout(m_pTopRow);
     pPage->addWidget(pPantry, 1);
     setWidget(m_pForm);
+    // Narrower than the form needs side by side, it stacks instead (see resizeEvent).
+    m_nWideWidth = m_pForm->minimumSizeHint().width();
 
     // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
     QWidget* const order[] = {m_pAisleChoice, m_pPriorityChoice, m_pShelfLife, m_pUnitCost,
@@ -421,6 +443,51 @@ void CPvoView::CreateControls()
     connect(m_pUseButton, &QPushButton::clicked, this, &CPvoView::OnUse);
     connect(m_pPurchaseList, &QTableWidget::itemSelectionChanged, this, &CPvoView::OnPurchaseSelectionChanged);
     connect(m_pPurchaseList, &QTableWidget::itemDoubleClicked, this, [this] { OnEditPurchase(); });
+}
+
+void CPvoView::SetNarrow(bool bNarrow)
+{
+    if (bNarrow == m_bNarrow)
+        return;
+    m_bNarrow = bNarrow;
+    // The Cost box goes under the Detail box, the pie under the figures.
+    m_pTopRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_pFiguresRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_pFiguresRow->setAlignment(m_pPie, bNarrow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignTop);
+}
+
+void CPvoView::resizeEvent(QResizeEvent* pEvent)
+{
+    QScrollArea::resizeEvent(pEvent);
+    // Side by side when the pane (less a scroll bar it may need) holds the form so.
+    int nWidth = viewport()->width();
+    if (verticalScrollBar()->isVisible())
+        nWidth += verticalScrollBar()->width();
+    SetNarrow(nWidth < m_nWideWidth);
+}
+
+void CPvoView::TakeFocus()
+{
+    auto Takes = [](const QWidget* pControl) {
+        return pControl && pControl->isEnabled() && pControl->isVisibleTo(pControl->window()) &&
+               (pControl->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* pTarget = m_pForm->focusWidget();
+    if (!Takes(pTarget) || !m_pForm->isAncestorOf(pTarget)) {
+        pTarget = nullptr;
+        for (QWidget* p = m_pForm->nextInFocusChain(); p && p != m_pForm && !pTarget; p = p->nextInFocusChain())
+            if (m_pForm->isAncestorOf(p) && Takes(p))
+                pTarget = p;
+    }
+    // A focus that arrives from the keyboard is drawn (the style shows the focus of
+    // a control only once the keyboard has moved it).
+    if (pTarget) {
+        ensureWidgetVisible(pTarget);
+        pTarget->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        // Nothing is shown to work on; the pane itself holds the focus.
+        setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void CPvoView::DetachDocument()

@@ -21,6 +21,7 @@ class CPiePercent;
 class CPrompts;
 class CPurchase;
 class CPvoDoc;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -66,6 +67,10 @@ public:
     void OnEditCopy();
     void OnEditPaste();
 
+    // F6 from the tree: the focus goes to the control of the form that had it last,
+    // else to the first one that takes it, so the person sees where typing goes.
+    void TakeFocus();
+
     // The percent drawn by the pie; -1 when nothing is shown.
     int GetPercent() const { return m_nPercent; }
 
@@ -73,11 +78,19 @@ public:
     CFoodstuff* m_pFoodstuff = nullptr;
     CPantryItem* m_pPantryItem = nullptr;
 
+    // Whether the form is stacked for a narrow pane: the Cost box under the Detail
+    // box, the pie under the figures.
+    bool IsNarrow() const { return m_bNarrow; }
+    // The width the form needs with its boxes side by side.
+    int GetWideWidth() const { return m_nWideWidth; }
+
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void CreateControls();
+    void SetNarrow(bool bNarrow);
     void ShowNothing();
     void ShowAisle();
     void ShowFoodstuff();
@@ -121,6 +134,10 @@ private:
     QString m_strCostOnFocus;
 
     QWidget* m_pForm = nullptr;
+    QBoxLayout* m_pTopRow = nullptr;
+    QBoxLayout* m_pFiguresRow = nullptr;
+    int m_nWideWidth = 0;
+    bool m_bNarrow = false;
     QLabel* m_pTitle = nullptr;
     QLabel* m_pStorePicture = nullptr;
     QComboBox* m_pAisleChoice = nullptr;

@@ -181,3 +181,54 @@ TEST(PrintLayoutTest, PrepareKeepsTheColumnsAndCutsLongHeaders)
     EXPECT_FALSE(layout.HasPage(1));
     EXPECT_EQ(PrintLayout::PageText(12), "Page 12");
 }
+
+TEST(PrintLayoutTest, GapsAreNinetySixthsOfAnInchAtThePrintersResolution)
+{
+    const struct {
+        int dpi;
+        int rowGap;
+        int bandGap;
+        int insetLeft;
+        int insetRight;
+    } cases[] = {
+        {96, 1, 3, 4, 2},       // the screen's pixels: the layout as drawn on screen
+        {300, 3, 9, 13, 6},     // 3.125, 9.375, 12.5 (rounded up), 6.25
+        {600, 6, 19, 25, 13},   // 6.25, 18.75, 25, 12.5
+        {1200, 13, 38, 50, 25}, // 12.5, 37.5, 50, 25
+        {72, 1, 2, 3, 2},       // 0.75, 2.25, 3, 1.5
+        {0, 1, 3, 4, 2},        // no resolution known: taken as the screen's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        PrintLayout layout;
+        layout.Prepare(Columns({65, 150, 50}));
+        // A letter page less 12.7 mm margins at this resolution; title and body
+        // lines of 0.2 and 0.16 inch.
+        const int nDpi = c.dpi > 0 ? c.dpi : 96;
+        const int nWidth = nDpi * 15 / 2;
+        const int nHeight = nDpi * 10;
+        const int nTitle = nDpi / 5;
+        const int nBody = nDpi * 4 / 25;
+        layout.BeginJob({0, 0, nWidth, nHeight}, nTitle, nBody, 200, c.dpi);
+        EXPECT_EQ(layout.GetRowGap(), c.rowGap);
+        EXPECT_EQ(layout.GetBandGap(), c.bandGap);
+        EXPECT_EQ(layout.GetInsetLeft(), c.insetLeft);
+        EXPECT_EQ(layout.GetInsetRight(), c.insetRight);
+
+        const int nHeaderTop = nTitle + c.bandGap;
+        const int nBodyBottom = nHeight - nBody - c.bandGap;
+        EXPECT_EQ(layout.GetRowsPerPage(), (nBodyBottom - nHeaderTop) / (nBody + c.rowGap) - 1);
+        const PrintPageLayout p = layout.LayoutPage(1);
+        EXPECT_EQ(p.m_nHeaderTop, nHeaderTop);
+        EXPECT_EQ(p.m_nBodyBottom, nBodyBottom);
+        EXPECT_EQ(p.m_frame, (PrintRect{0, nHeaderTop - 1, nWidth, nBodyBottom}));
+        // Row k: header top + H + gap + k (H + gap); the text stands clear of both
+        // column lines.
+        const PrintRect cell = p.CellRect(2, 1);
+        EXPECT_EQ(cell.m_nTop, nHeaderTop + nBody + c.rowGap + 2 * (nBody + c.rowGap));
+        EXPECT_EQ(cell.Height(), nBody);
+        EXPECT_EQ(cell.m_nLeft, p.m_columnLefts[1] + c.insetLeft);
+        EXPECT_EQ(cell.m_nRight, p.m_columnLefts[1] + p.m_columnWidths[1] - c.insetRight);
+        EXPECT_LE(p.CellRect(static_cast<std::size_t>(layout.GetRowsPerPage()) - 1, 0).m_nBottom, nBodyBottom);
+    }
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the start-up picture's closing rules and the About box.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -77,6 +78,28 @@ TEST_F(CStartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
     EXPECT_FALSE(m_pApp->OnIdle());
     EXPECT_EQ(m_pApp->GetSplash(), nullptr);
     EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
+}
+
+TEST(SplashOnTheSystemClock, ClosesByItselfAfterTwoIdleSeconds)
+{
+    QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
+    // The counter the program uses when nobody gives it one moves with time.
+    const std::uint32_t dwBefore = CPvoApp::SystemTicks();
+    QTest::qWait(30);
+    EXPECT_GE(static_cast<std::uint32_t>(CPvoApp::SystemTicks() - dwBefore), 25u);
+
+    CPvoApp app(std::make_unique<CFakePrompts>());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_NE(app.GetSplash(), nullptr);
+    QTest::qWait(1500);
+    EXPECT_NE(app.GetSplash(), nullptr) << "closed early, after " << clock.elapsed() << " ms";
+    while (app.GetSplash() && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_EQ(app.GetSplash(), nullptr) << "still up after " << clock.elapsed() << " ms";
+    EXPECT_GT(clock.elapsed(), 2000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(CStartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)

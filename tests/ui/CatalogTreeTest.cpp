@@ -2,7 +2,11 @@
 // The catalog tree: its order, its selection broadcast, in-place renaming and its
 // reaction to every update hint, with two windows on the same plan.
 
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QSplitter>
+#include <QToolTip>
+#include <QTreeWidgetItemIterator>
 
 #include "UiTestSupport.h"
 
@@ -277,4 +281,87 @@ TEST_F(CMainFrameTest, CollapseAllClosesAislesAndLeavesTopLevelFoodstuffs)
     for (int i = 0; i < Tree().topLevelItemCount(); ++i)
         EXPECT_FALSE(Tree().topLevelItem(i)->isExpanded());
     EXPECT_EQ(Labels(Tree()), kByItem);
+}
+
+TEST_F(CMainFrameTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
+{
+    OpenCatalog();
+    Tree().expandAll();
+    Select(Tree(), 101);
+    m_recorder.m_entries.clear();
+    int nBottom = 0;
+    for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
+        nBottom = std::max(nBottom, Tree().visualItemRect(*it).bottom());
+    const QPoint blank(20, nBottom + 20);
+    ASSERT_LT(blank.y(), Tree().viewport()->height()) << "no blank area below the nodes";
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier, blank);
+    QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier, blank);
+
+    EXPECT_EQ(Tree().GetSelectedId(), 101);
+    ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_nID, 101);
+    EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
+    EXPECT_TRUE(m_recorder.m_entries.empty());
+    // A click on a node still selects it.
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Tree().visualItemRect(Tree().FindNode(301)).center());
+    EXPECT_EQ(Tree().GetSelectedId(), 301);
+}
+
+TEST_F(CMainFrameTest, ANameTheTreeCutsShowsWholeInATooltip)
+{
+    CPvoDoc& doc = OpenCatalog();
+    doc.GetMarket().FindFoodstuff(301)->SetName("Salt, iodized, in the big round carton");
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    QSplitter* pSplitter = Frame().GetSplitter();
+    const int nTotal = pSplitter->sizes().value(0) + pSplitter->sizes().value(1);
+    QTreeWidgetItem* pLong = Tree().FindNode(301);
+    QTreeWidgetItem* pShort = Tree().FindNode(3);
+    ASSERT_NE(pLong, nullptr);
+    ASSERT_NE(pShort, nullptr);
+
+    pSplitter->setSizes({110, nTotal - 110});
+    QApplication::processEvents();
+    const QPoint longAt = Tree().visualItemRect(pLong).center();
+    EXPECT_EQ(Tree().CutNameAt(longAt), QStringLiteral("Salt, iodized, in the big round carton"));
+    EXPECT_EQ(Tree().CutNameAt(Tree().visualItemRect(pShort).center()), QString());
+    QHelpEvent help(QEvent::ToolTip, longAt, Tree().viewport()->mapToGlobal(longAt));
+    QApplication::sendEvent(Tree().viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Salt, iodized, in the big round carton"));
+    QToolTip::hideText();
+
+    // Wide enough, the name shows whole and needs no tip.
+    pSplitter->setSizes({nTotal - 100, 100});
+    QApplication::processEvents();
+    EXPECT_EQ(Tree().CutNameAt(Tree().visualItemRect(pLong).center()), QString());
+}
+
+TEST_F(CMainFrameTest, TheTreePaneWidthIsRememberedForTheNextWindow)
+{
+    CPvoDoc& doc = OpenCatalog();
+    QSplitter* pSplitter = Frame().GetSplitter();
+    const int nBefore = pSplitter->sizes().value(0);
+    // Dragged with the mouse.
+    QSplitterHandle* pHandle = pSplitter->handle(1);
+    const QPoint grip(pHandle->width() / 2, pHandle->height() / 2);
+    QTest::mousePress(pHandle, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(pHandle, grip + QPoint(90, 0));
+    QTest::mouseRelease(pHandle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(90, 0));
+    const int nDragged = pSplitter->sizes().value(0);
+    ASSERT_GT(nDragged, nBefore + 40);
+
+    Action("actionNewWindow").trigger();
+    CChildFrame& second = Frame();
+    ASSERT_NE(second.GetSplitter(), pSplitter);
+    EXPECT_EQ(second.GetSplitter()->sizes().value(0), nDragged);
+
+    // Moved from the keyboard and kept with Enter.
+    Action("actionSplit").trigger();
+    QTest::keyClick(second.GetSplitter()->handle(1), Qt::Key_Left);
+    QTest::keyClick(second.GetSplitter()->handle(1), Qt::Key_Return);
+    const int nKept = second.GetSplitter()->sizes().value(0);
+    ASSERT_LT(nKept, nDragged);
+    ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    OpenCatalog();
+    EXPECT_EQ(Frame().GetSplitter()->sizes().value(0), nKept);
 }

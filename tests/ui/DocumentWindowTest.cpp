@@ -242,3 +242,30 @@ TEST_F(CMainFrameTest, NextPaneMovesTheFocusBetweenTreeAndForm)
     Action("actionNextPane").trigger();
     EXPECT_EQ(QApplication::focusWidget(), &Tree());
 }
+
+TEST_F(CMainFrameTest, NextPaneShowsTheFocusOnAControlOfTheForm)
+{
+    OpenCatalog();
+    m_pMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+    Select(Tree(), 101);
+    Tree().setFocus(Qt::MouseFocusReason);
+    CPvoView& form = *Frame().GetPvoView();
+    auto* pAisle = form.findChild<QWidget*>(QStringLiteral("aisleChoice"));
+    ASSERT_NE(pAisle, nullptr);
+    const QImage unfocused = pAisle->grab().toImage();
+
+    // F6 goes to the form's first control, which draws itself as focused.
+    QTest::keyClick(&Tree(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), pAisle);
+    EXPECT_NE(pAisle->grab().toImage(), unfocused);
+
+    // Shift+F6 goes back; the next F6 returns to the control the form had last.
+    auto* pQuantity = form.findChild<QWidget*>(QStringLiteral("quantity"));
+    ASSERT_NE(pQuantity, nullptr);
+    pQuantity->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pQuantity, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &Tree());
+    QTest::keyClick(&Tree(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), pQuantity);
+}

@@ -186,3 +186,28 @@ TEST_F(CReportWindowTest, RotationMonthsField)
     EXPECT_EQ(Column(*pView, 2), QStringList({"Flour", "Peaches", "Beans"}));
     EXPECT_EQ(pView->GetRotationRows().GetMonths(), 12u);
 }
+
+TEST_F(CReportWindowTest, TheRotationStripShowsItsLabelAndBoxWhole)
+{
+    NewPlan();
+    ReportFrame& frame = OpenReport(ReportWindowKind::Rotation);
+    auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
+    ASSERT_NE(pMonths, nullptr);
+    QLabel* pLabel = nullptr;
+    for (QLabel* p : frame.findChildren<QLabel*>())
+        if (p->text().startsWith(QStringLiteral("Show items that expire")))
+            pLabel = p;
+    ASSERT_NE(pLabel, nullptr);
+    // Maximized as it opens, and at its restored opening size.
+    for (bool bMaximized : {true, false}) {
+        SCOPED_TRACE(bMaximized);
+        if (!bMaximized)
+            frame.showNormal();
+        QApplication::processEvents();
+        EXPECT_GE(pLabel->contentsRect().width(), pLabel->fontMetrics().horizontalAdvance(pLabel->text()));
+        EXPECT_GE(pLabel->height(), pLabel->fontMetrics().height());
+        const QRect field(pMonths->mapTo(frame.GetView(), QPoint(0, 0)), pMonths->size());
+        EXPECT_TRUE(frame.GetView()->rect().contains(field));
+        EXPECT_GE(pMonths->width(), pMonths->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    }
+}

@@ -121,6 +121,7 @@ TEST_F(CReportWindowTest, APrintedPageHoldsAsManyRowsAsFitAndTheRestFlowsOn)
 
     // A page range prints just those pages.
     QPrinter printer(QPrinter::HighResolution);
+    ReportPrinter::SetDefaultMargins(printer);
     UsePdf(printer, m_dir.filePath(QStringLiteral("range.pdf")));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 5);
@@ -178,8 +179,9 @@ TEST_F(CReportWindowTest, PageSetupAppliesToTheNextPrint)
     EXPECT_LT(landscape.GetRowsPerPage(), portrait.GetRowsPerPage());
     EXPECT_GT(landscape.GetColumns().at(1).m_nWidth, portrait.GetColumns().at(1).m_nWidth);
     // The captured widths are those of the list both times.
-    EXPECT_EQ(landscape.GetCapturedColumns().at(1).m_nWidth, 150);
-    EXPECT_EQ(portrait.GetCapturedColumns().at(1).m_nWidth, 150);
+    const int nItemWidth = view.GetList()->horizontalHeader()->sectionSize(1);
+    EXPECT_EQ(landscape.GetCapturedColumns().at(1).m_nWidth, nItemWidth);
+    EXPECT_EQ(portrait.GetCapturedColumns().at(1).m_nWidth, nItemWidth);
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 

@@ -310,3 +310,71 @@ TEST_F(CReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
     // The report's rows stay as they were.
     EXPECT_EQ(Column(view, 1).at(row), QStringLiteral("Beans"));
 }
+
+TEST_F(CReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNextMaximized)
+{
+    NewPlan();
+    auto ActiveIsMaximized = [this] {
+        QMdiSubWindow* pActive = m_pMain->GetMdiArea()->activeSubWindow();
+        return pActive != nullptr && pActive->isMaximized();
+    };
+    OpenReport(ReportWindowKind::Summary);
+    OpenReport(ReportWindowKind::PantryList);
+    OpenReport(ReportWindowKind::Rotation);
+    // Closed with the View command.
+    Action(ViewAction(ReportWindowKind::Rotation)).trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(m_pMain->GetActiveFrame(), nullptr);
+    EXPECT_TRUE(ActiveIsMaximized()) << m_pMain->GetActiveFrame()->windowTitle().toStdString();
+
+    // Closed by its close box, until only the pantry window is left.
+    while (auto* pReport = qobject_cast<ReportFrame*>(m_pMain->GetActiveFrame())) {
+        SCOPED_TRACE(pReport->windowTitle().toStdString());
+        pReport->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(m_pMain->GetActiveFrame(), nullptr);
+        EXPECT_TRUE(ActiveIsMaximized()) << m_pMain->GetActiveFrame()->windowTitle().toStdString();
+    }
+    ASSERT_NE(m_pMain->GetActivePantryFrame(), nullptr);
+
+    // A window the person restored before closing it leaves the next as it was.
+    QPointer<ReportFrame> pShopping = &OpenReport(ReportWindowKind::ShoppingList);
+    m_pMain->GetActivePantryFrame();
+    pShopping->showNormal();
+    QApplication::processEvents();
+    for (QMdiSubWindow* pWindow : m_pMain->GetMdiArea()->subWindowList())
+        pWindow->showNormal();
+    m_pMain->GetMdiArea()->setActiveSubWindow(pShopping);
+    pShopping->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(m_pMain->GetActivePantryFrame(), nullptr);
+    EXPECT_FALSE(m_pMain->GetActivePantryFrame()->isMaximized());
+}
+
+TEST_F(CReportWindowTest, TheMainTitleNamesTheActiveWindowAndTheProgramOnce)
+{
+    const QString kDash = QStringLiteral(" \u2014 ");
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio"));
+    CPvoDoc& doc = NewPlan();
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
+    ReportFrame& summary = OpenReport(ReportWindowKind::Summary);
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
+    // Restored or maximized, the title is the same.
+    summary.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
+    m_pMain->GetMdiArea()->setActiveSubWindow(m_pMain->GetPantryFrames(doc).first());
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
+    m_pMain->GetPantryFrames(doc).first()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
+
+    // A save renames the plan: the title follows.
+    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("f4.pvo"));
+    ASSERT_TRUE(m_pMain->SaveDocumentAs(doc));
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("f4.pvo") + kDash + QStringLiteral("Provisio"));
+
+    ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio"));
+}

@@ -321,4 +321,25 @@ TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
     EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, CDate::FromYmd(2026, 12, 16));
 }
 
+// Tab walks the page in reading order: count, unit, date box, interval; Shift+Tab
+// walks back.
+TEST_F(SetupGoalsDateBoxTest, TabFollowsTheReadingOrder)
+{
+    Open(true);
+    ClickEntry(CSetupDlg::ENTRY_GOAL);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
+    CGoalsDatePage& page = *m_pDlg->GetGoalsDatePage();
+    QWidget* const order[] = {page.GetCountBox(), page.GetUnitList(), page.GetDateBox(), page.GetIntervalList()};
+    order[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab number " << i;
+    }
+    for (std::size_t i = std::size(order) - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "Shift+Tab from " << i;
+    }
+}
+
 }  // namespace

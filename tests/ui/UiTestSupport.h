@@ -28,6 +28,7 @@
 #include "ui/MainFrame.h"
 #include "ui/Prompts.h"
 #include "ui/PvoView.h"
+#include "ui/WindowSettings.h"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& strText, std::ostream* pOut)
@@ -165,6 +166,8 @@ protected:
     {
         Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0));
         Random::Reset();
+        // Pane and column widths an earlier test dragged are not this test's.
+        WindowSettings::Clear();
         ASSERT_TRUE(m_dir.isValid());
         m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         m_pRecent = std::make_unique<CRecentFileList>(*m_pSettings);
@@ -177,6 +180,7 @@ protected:
     {
         m_pMain.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowSettings::Clear();
         Clock::Unpin();
     }
     // Runs after the main window is made and before it is shown.

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
@@ -41,6 +43,16 @@ void DrawLine(QPainter& painter, const QRect& rect, Qt::Alignment align, const Q
     painter.restore();
 }
 
+// A table cell: one line, ended with "…" where its column is too narrow for it,
+// rather than cut through a letter.
+void DrawCell(QPainter& painter, const QRect& rect, Qt::Alignment align, const QString& strText)
+{
+    if (rect.width() <= 0 || strText.isEmpty())
+        return;
+    const QFontMetrics fm(painter.font(), painter.device());
+    DrawLine(painter, rect, align, fm.elidedText(strText, Qt::ElideRight, rect.width()));
+}
+
 } // namespace
 
 ReportPrinter::~ReportPrinter() = default;
@@ -49,19 +61,25 @@ QFont ReportPrinter::BodyFont()
 {
     QFont font(QStringLiteral("Arial"), 10);
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+                      QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
 QFont ReportPrinter::TitleFont()
 {
-    // Without Arial Black, the heaviest weight of a plain sans-serif family is closest.
+    // Without Arial Black, the heaviest weight of Arial's stand-in is closest.
     QFont font(QStringLiteral("Arial Black"), 12, QFont::Black);
     font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Archivo Black"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+void ReportPrinter::SetDefaultMargins(QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm),
+                           QPageLayout::Millimeter);
 }
 
 void ReportPrinter::Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle,
@@ -124,7 +142,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const PrintLine& line = page.m_columnLines[c];
         painter.drawLine(line.m_nX1, line.m_nY1, line.m_nX2, line.m_nY2);
-        DrawLine(painter, ToQRect(page.m_headerRects[c]), Qt::AlignHCenter | Qt::AlignTop,
+        DrawCell(painter, ToQRect(page.m_headerRects[c]), Qt::AlignHCenter | Qt::AlignTop,
                  QString::fromStdString(columns[c].m_strHeader));
     }
     painter.drawLine(page.m_headerRule.m_nX1, page.m_headerRule.m_nY1, page.m_headerRule.m_nX2, page.m_headerRule.m_nY2);
@@ -133,7 +151,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
         for (std::size_t k = 0; k < page.m_nRowCount; ++k) {
             const std::size_t row = page.m_nFirstRow + k;
             for (std::size_t c = 0; c < columns.size(); ++c)
-                DrawLine(painter, ToQRect(page.CellRect(k, c)), ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
+                DrawCell(painter, ToQRect(page.CellRect(k, c)), ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
                          QString::fromStdString(m_pRows->GetCell(row, columns[c].m_nSource)));
         }
     }

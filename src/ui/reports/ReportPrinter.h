@@ -49,9 +49,15 @@ public:
 
     const PrintLayout& GetLayout() const { return m_layout; }
 
-    // "Arial" 10 points and "Arial Black" 12 points, or the closest installed families.
+    // "Arial" 10 points and "Arial Black" 12 points, or the closest installed families
+    // (Liberation Sans is drawn to Arial's measures; DejaVu Sans when even that is
+    // missing).
     static QFont BodyFont();
     static QFont TitleFont();
+
+    // The margins of a page the person has set none for: half an inch all round.
+    static constexpr double kDefaultMarginMm = 12.7;
+    static void SetDefaultMargins(QPrinter& printer);
 
 private:
     PrintLayout m_layout;

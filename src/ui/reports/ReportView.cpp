@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "reports/ExportReport.h"
 #include "reports/ReportRows.h"
 #include "ui/Prompts.h"
+#include "ui/WindowSettings.h"
+#include "ui/reports/ReportCellDelegate.h"
 #include "ui/reports/ReportListModel.h"
 
 const QString ReportView::kExportFilter = QStringLiteral("Tab-delimited files (*.txt)");
@@ -66,7 +69,9 @@ ReportView::ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRo
     m_pList->setTabKeyNavigation(false);
     m_pList->verticalHeader()->hide();
     m_pList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as a line of the list's font, with a little air.
     m_pList->verticalHeader()->setDefaultSectionSize(m_pList->fontMetrics().height() + 4);
+    m_pList->setItemDelegate(new ReportCellDelegate(m_pList));
 
     QHeaderView* pHeader = m_pList->horizontalHeader();
     pHeader->setSectionsMovable(false);
@@ -74,8 +79,6 @@ ReportView::ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRo
     pHeader->setHighlightSections(false);
     pHeader->setMinimumSectionSize(8);
     pHeader->setSectionResizeMode(QHeaderView::Interactive);
-    for (int c = 0; c < m_pRows->GetColumnCount(); ++c)
-        pHeader->resizeSection(c, m_pRows->GetColumn(c).m_nWidth);
     pHeader->setSectionsClickable(m_pRows->IsSortable());
     if (m_pRows->IsSortable()) {
         pHeader->setSortIndicatorShown(true);
@@ -96,6 +99,10 @@ ReportView::ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRo
         // No item is checked after a header click: the group may be left empty.
         pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     }
+    // After the sort mark is set up: a header's width makes room for it.
+    ApplyOpeningWidths();
+    // Widths the person drags are kept when the mouse lets go of the header.
+    pHeader->viewport()->installEventFilter(this);
     connect(m_pList, &QAbstractItemView::doubleClicked, this, &ReportView::OnRowDoubleClicked);
     m_pLayout->addWidget(m_pList, 1);
     UpdateSortState();
@@ -131,6 +138,86 @@ QWidget* ReportView::AddStrip()
     return pStrip;
 }
 
+// ---- Column widths.
+
+QString ReportView::GetSettingsName() const
+{
+    return FromView(m_pRows->GetExportTitle());
+}
+
+int ReportView::FittedColumnWidth(int column) const
+{
+    const QFontMetrics fm = m_pList->fontMetrics();
+    const int nAverage = std::max(1, fm.averageCharWidth());
+    // A cell's text keeps the style's focus margin plus one pixel clear on either
+    // side, and the grid line takes one more; two pixels spare against rounding.
+    const int nPadding =
+        2 * (m_pList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pList) + 1) + 1 + 2;
+    const int nScaled = m_pRows->GetColumn(column).m_nWidth * nAverage / kSpecifiedAverageChar;
+    const int nHeader = m_pList->horizontalHeader()->sectionSizeHint(column);
+    int nCells = 0;
+    // The window opens at its top; a very long report is measured as far as a
+    // person would scroll in the first moments, not to its end.
+    constexpr std::size_t kMeasuredRows = 1000;
+    const std::size_t nRows = std::min(m_pRows->GetRowCount(), kMeasuredRows);
+    for (std::size_t r = 0; r < nRows; ++r) {
+        const std::string& strCell = m_pRows->GetCell(r, column);
+        if (!strCell.empty())
+            nCells = std::max(nCells, fm.horizontalAdvance(FromView(strCell)) + nPadding);
+    }
+    const int nCap = kMaxColumnChars * nAverage + nPadding;
+    return std::max(std::min(std::max(nScaled, nCells), nCap), nHeader);
+}
+
+QList<int> ReportView::GetColumnWidths() const
+{
+    QList<int> widths;
+    for (int c = 0; c < m_pRows->GetColumnCount(); ++c)
+        widths.append(m_pList->horizontalHeader()->sectionSize(c));
+    return widths;
+}
+
+void ReportView::ApplyOpeningWidths()
+{
+    const QList<int> kept = WindowSettings::ReportColumnWidths(GetSettingsName());
+    const bool bKept = kept.size() == m_pRows->GetColumnCount();
+    QHeaderView* pHeader = m_pList->horizontalHeader();
+    for (int c = 0; c < m_pRows->GetColumnCount(); ++c)
+        pHeader->resizeSection(c, bKept ? kept[c] : FittedColumnWidth(c));
+    m_keptWidths = GetColumnWidths();
+    m_bPersonSized = bKept;
+}
+
+void ReportView::WidenColumnsToFit()
+{
+    // New rows (other months, another amount) may hold longer texts; columns the
+    // person never sized grow to them, and never shrink under the person's eyes.
+    if (m_bPersonSized)
+        return;
+    QHeaderView* pHeader = m_pList->horizontalHeader();
+    for (int c = 0; c < m_pRows->GetColumnCount(); ++c) {
+        const int nFitted = FittedColumnWidth(c);
+        if (nFitted > pHeader->sectionSize(c))
+            pHeader->resizeSection(c, nFitted);
+    }
+    m_keptWidths = GetColumnWidths();
+}
+
+bool ReportView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pList->horizontalHeader()->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+        // A drag (or a double-click on a border) is over: the widths it left are kept
+        // for the next time this report opens.
+        const QList<int> widths = GetColumnWidths();
+        if (widths != m_keptWidths) {
+            m_keptWidths = widths;
+            m_bPersonSized = true;
+            WindowSettings::SetReportColumnWidths(GetSettingsName(), widths);
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
 void ReportView::OnUpdate(IPvoView*, const CPvoHint* pHint)
 {
     if (ReportRows::RebuildsOn(pHint))
@@ -144,6 +231,7 @@ void ReportView::ChangeRows(const std::function<void()>& change)
     // A rebuild keeps the list where it was scrolled to, as far as the rows allow.
     const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
     m_pModel->Change(change);
+    WidenColumnsToFit();
     if (m_pList->verticalScrollBar())
         m_pList->verticalScrollBar()->setValue(nScroll);
     UpdateSortState();
@@ -275,6 +363,7 @@ int ReportView::Print(QPrinter& printer)
 int ReportView::PrintToPdf(const QString& strPath)
 {
     QPrinter printer(QPrinter::HighResolution);
+    ReportPrinter::SetDefaultMargins(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(strPath);
     return Print(printer);

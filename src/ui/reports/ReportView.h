@@ -7,6 +7,7 @@
 // showing that foodstuff in the pantry window; export and printing. The Shopping
 // List and the Rotation add a strip of input controls above the list.
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,21 @@ public:
     // Lets go of the document (the window is closing).
     void DetachDocument();
     CPvoDoc* GetDocument() const { return m_pDoc; }
+
+    // ---- Column widths.
+    // The widths the Part's columns were drawn for assume characters this wide.
+    static constexpr int kSpecifiedAverageChar = 6;
+    // A column opens at most this many average characters wide (plus the cell's
+    // margins); a text cut there shows whole in a tool tip.
+    static constexpr int kMaxColumnChars = 40;
+    // The width column c opens with when the person has given it none: the
+    // specified width scaled to the list's font, widened to its header and its
+    // widest cell, capped at kMaxColumnChars.
+    int FittedColumnWidth(int column) const;
+    // The widths of the columns as the list shows them, by column index.
+    QList<int> GetColumnWidths() const;
+    // The name the person's column widths are kept under ("Summary").
+    QString GetSettingsName() const;
 
     const ReportRows& GetRows() const { return *m_pRows; }
     QTableView* GetList() const { return m_pList; }
@@ -109,7 +125,12 @@ protected:
     ReportRows& Rows() { return *m_pRows; }
     CPrompts& Prompts() { return m_prompts; }
 
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
+    // The widths the person gave this report last, else the fitted ones.
+    void ApplyOpeningWidths();
+    void WidenColumnsToFit();
     void OnRowDoubleClicked();
     void UpdateSortState();
     void ReportPrintFailure(const QPrinter& printer);
@@ -122,5 +143,9 @@ private:
     ReportListModel* m_pModel = nullptr;
     QMenu* m_pSortMenu = nullptr;
     bool m_bAttached = false;
+    // The widths last set or kept; a drag that leaves them different is kept.
+    QList<int> m_keptWidths;
+    // Whether the widths are the person's (dragged now or on an earlier day).
+    bool m_bPersonSized = false;
     ReportPrinter m_printer;
 };
