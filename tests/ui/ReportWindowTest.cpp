@@ -175,7 +175,10 @@ TEST_F(CReportWindowTest, TheSummaryShowsEveryColumnAsTheListShowsIt)
     for (int c = 0; c < 12; ++c) {
         SCOPED_TRACE(columns[c].header);
         EXPECT_EQ(view.GetList()->model()->headerData(c, Qt::Horizontal).toString(), QString::fromLatin1(columns[c].header));
-        EXPECT_EQ(pHeader->sectionSize(c), columns[c].width);
+        // The given width, drawn for characters 6 pixels wide, scaled to the list's font.
+        const int nAverage = view.GetList()->fontMetrics().averageCharWidth();
+        EXPECT_GE(pHeader->sectionSize(c), columns[c].width * nAverage / ReportView::kSpecifiedAverageChar);
+        EXPECT_EQ(pHeader->sectionSize(c), view.FittedColumnWidth(c));
         const auto align = Qt::Alignment(view.GetList()->model()->index(0, c).data(Qt::TextAlignmentRole).toInt());
         EXPECT_EQ(align & Qt::AlignHorizontal_Mask, columns[c].align);
     }
