@@ -11,6 +11,7 @@
 
 #include "cli/CliSupport.h"
 #include "document/PvoDoc.h"
+#include "model/Money.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportRotationRows.h"
 #include "reports/ReportRows.h"
@@ -110,7 +111,7 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
     }
     const std::string* budget = cli.Value("--budget");
     if (budget && *kind != ReportWindowKind::ShoppingList) return usage("--budget applies to the shopping report only");
-    if (budget && !ReportShoppingRows::IsAmountText(*budget))
+    if (budget && !CMoney::IsAmountText(*budget))
         return usage("--budget takes an amount in dollars such as 100 or 42.50, not '" + *budget + "'");
     const std::string* months = cli.Value("--months");
     if (months && *kind != ReportWindowKind::Rotation) return usage("--months applies to the rotation report only");

@@ -9,15 +9,11 @@
 #include "cli/JsonText.h"
 #include "document/PvoDoc.h"
 #include "model/Goal.h"
+#include "model/Money.h"
 
 namespace {
 
-std::string Dollars(std::uint64_t cents) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "$%llu.%02llu", static_cast<unsigned long long>(cents / 100),
-                  static_cast<unsigned long long>(cents % 100));
-    return buf;
-}
+std::string Dollars(std::uint64_t cents) { return CMoney::FromCents(cents).Format(CMoney::Style::Dollar); }
 
 std::string ShownNames(std::int32_t mask) {
     std::string names;

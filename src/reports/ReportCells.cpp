@@ -2,30 +2,14 @@
 #include "reports/ReportCells.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 
 #include "model/Date.h"
+#include "model/Money.h"
 
 std::string ReportCountText(std::uint64_t count) { return std::to_string(count); }
 
-std::string ReportDollarText(std::uint64_t cents) {
-    // Below 10^15 cents the double's error is far too small to change the second
-    // decimal, so whole dollars and cents give exactly what "%.2f" prints; reports
-    // format one or two amounts per row.
-    if (cents < 1000000000000000ull) {
-        char text[32];
-        text[0] = '$';
-        char* end = std::to_chars(text + 1, text + sizeof text - 3, cents / 100).ptr;
-        *end++ = '.';
-        *end++ = static_cast<char>('0' + cents % 100 / 10);
-        *end++ = static_cast<char>('0' + cents % 10);
-        return std::string(text, end);
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "$%.2f", static_cast<double>(cents) * 0.01);
-    return buf;
-}
+std::string ReportDollarText(std::uint64_t cents) { return CMoney::FromCents(cents).Format(CMoney::Style::Dollar); }
 
 std::string ReportShelfLifeText(std::int32_t months) {
     if (months == 0) return {};

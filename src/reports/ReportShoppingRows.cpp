@@ -2,60 +2,15 @@
 #include "reports/ReportShoppingRows.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <limits>
 
 #include "document/PvoDoc.h"
+#include "model/Money.h"
 #include "reports/ReportCells.h"
 #include "reports/ShoppingLine.h"
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal number at the front of text: blanks, an optional sign, digits with an
-// optional decimal point and fraction. Sets *pEnd to the first byte after it and
-// returns the amount in cents, rounded half up on the third decimal, saturated;
-// returns false when the text does not start with a number.
-bool ReadAmount(std::string_view text, std::size_t* pEnd, bool* pNegative, std::uint64_t* pCents) {
-    constexpr std::uint64_t kCap = std::numeric_limits<std::uint32_t>::max();
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::uint64_t whole = 0;
-    bool digits = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        digits = true;
-        // Held just above the cap: anything larger is the same "too much".
-        whole = std::min<std::uint64_t>(whole * 10 + static_cast<std::uint64_t>(text[i] - '0'), kCap + 1);
-    }
-    std::uint64_t fraction = 0;  // hundredths
-    bool roundUp = false;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        int place = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++place) {
-            digits = true;
-            const auto d = static_cast<std::uint64_t>(text[i] - '0');
-            if (place == 0) fraction += d * 10;
-            else if (place == 1) fraction += d;
-            else if (place == 2) roundUp = d >= 5;
-        }
-    }
-    if (!digits) return false;
-    *pEnd = i;
-    *pNegative = negative;
-    *pCents = std::min<std::uint64_t>(whole * 100 + fraction + (roundUp ? 1 : 0), kCap);
-    return true;
-}
-
-std::string FormatAmount(const char* format, std::uint32_t cents) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, static_cast<double>(cents) * 0.01);
-    return buf;
-}
+std::string AmountText(std::uint32_t cents, CMoney::Style style) { return CMoney::FromCents(cents).Format(style); }
 
 }  // namespace
 
@@ -90,7 +45,7 @@ const ReportDefinition& ReportShoppingRows::Definition() {
 }
 
 ReportShoppingRows::ReportShoppingRows(const CPvoDoc& doc)
-    : ReportRows(doc, Definition()), m_strAmount(FormatAmount("$%.2f", kDefaultBudget)) {
+    : ReportRows(doc, Definition()), m_strAmount(AmountText(kDefaultBudget, CMoney::Style::Dollar)) {
     Refill();
 }
 
@@ -101,37 +56,20 @@ void ReportShoppingRows::SetShowAll(bool bShowAll) {
 
 void ReportShoppingRows::SetBudget(std::uint32_t nCents) {
     m_nBudget = nCents;
-    m_strAmount = FormatAmount("$%.2f", m_nBudget);
+    m_strAmount = AmountText(m_nBudget, CMoney::Style::Dollar);
     Refill();
 }
 
-std::string ReportShoppingRows::GetAmountEditText() const { return FormatAmount("%.2f", m_nBudget); }
+std::string ReportShoppingRows::GetAmountEditText() const { return AmountText(m_nBudget, CMoney::Style::Plain); }
 
 bool ReportShoppingRows::EnterAmount(std::string_view text) {
-    const std::uint32_t cents = AmountToCents(text);
+    const std::uint32_t cents = CMoney::FromText(text).StoredCents();
     if (cents == m_nBudget) {
-        m_strAmount = FormatAmount("$%.2f", m_nBudget);
+        m_strAmount = AmountText(m_nBudget, CMoney::Style::Dollar);
         return false;
     }
     SetBudget(cents);
     return true;
-}
-
-std::uint32_t ReportShoppingRows::AmountToCents(std::string_view text) {
-    std::size_t end = 0;
-    bool negative = false;
-    std::uint64_t cents = 0;
-    if (!ReadAmount(text, &end, &negative, &cents) || negative) return 0;
-    return static_cast<std::uint32_t>(cents);
-}
-
-bool ReportShoppingRows::IsAmountText(std::string_view text) {
-    std::size_t end = 0;
-    bool negative = false;
-    std::uint64_t cents = 0;
-    if (!ReadAmount(text, &end, &negative, &cents)) return false;
-    while (end < text.size() && IsBlank(text[end])) ++end;
-    return end == text.size();
 }
 
 void ReportShoppingRows::Build(std::vector<ReportRow>& rows) const {

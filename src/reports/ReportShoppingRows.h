@@ -50,19 +50,11 @@ public:
     const std::string& GetAmountText() const { return m_strAmount; }
     // The field's text while it has the focus: "100.00".
     std::string GetAmountEditText() const;
-    // The field lost the focus with this text in it. The amount is the decimal number
-    // the text starts with (0 when it starts with none), rounded to the nearest cent,
-    // a negative amount counting as 0. When that equals the current amount only the
-    // shown text is restored ("$" added back) and false is returned; otherwise the
-    // amount is taken, the rows are rebuilt and true is returned.
+    // The field lost the focus with this text in it: the amount it holds as
+    // CMoney::FromText reads it. When that equals the current amount only the shown
+    // text is restored ("$" added back) and false is returned; otherwise the amount is
+    // taken, the rows are rebuilt and true is returned.
     bool EnterAmount(std::string_view text);
-
-    // The amount the text starts with, in cents, by the rule above; amounts beyond
-    // the 32-bit range are held at its maximum.
-    static std::uint32_t AmountToCents(std::string_view text);
-    // Whether the whole text (blanks around it aside) is one decimal amount: an
-    // optional sign, digits, an optional decimal point and fraction ("42.50", "100").
-    static bool IsAmountText(std::string_view text);
 
 protected:
     void Build(std::vector<ReportRow>& rows) const override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Numbers as the data files hold them: plain signed decimals.
+// Numbers in text: as the data files hold them (plain signed decimals), and as the
+// windows' boxes read what the user typed.
 
 #include <cstdint>
 #include <string>
@@ -13,3 +14,13 @@ std::int32_t TextToInt(std::string_view text);
 
 // "%d" of value.
 std::string IntToText(std::int32_t value);
+
+// The whole number a count box starts with: its leading decimal digits (no blanks,
+// no sign), 0 when it starts with none, held at the top of the unsigned 32-bit range.
+std::uint32_t TextToCount(std::string_view text);
+
+// The decimal number at the start of the text as the C library reads one: leading
+// blanks, an optional sign, digits with an optional decimal point and fraction, an
+// optional exponent; the decimal point is always '.'. 0 when no number starts the
+// text, and for anything that is not a finite number ("inf", "nan", "1e999").
+double TextToDecimal(std::string_view text);

@@ -14,14 +14,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "document/PvoDoc.h"
 #include "model/Clock.h"
 #include "model/FamilyMember.h"
+#include "storage/TextNumber.h"
 #include "ui/SetupDlg.h"
 
 namespace {
@@ -46,29 +45,6 @@ constexpr int kMemberRole = Qt::UserRole;
 QString Factor(double dFactor)
 {
     return QString::asprintf("%.2f", dFactor);
-}
-
-// The number at the start of the text, as the C library reads a decimal
-// (0 when none starts it). Not a finite number is no number either.
-double LeadingNumber(const QString& strText)
-{
-    const std::string text = strText.toStdString();
-    const char* p = text.c_str();
-    const char* const pEnd = p + text.size();
-    while (p < pEnd && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
-        ++p;
-    bool bNegative = false;
-    if (p < pEnd && (*p == '+' || *p == '-')) {
-        bNegative = *p == '-';
-        ++p;
-    }
-    double dValue = 0.0;
-    if (p == pEnd || *p == '-' || *p == '+')
-        return 0.0;
-    const auto result = std::from_chars(p, pEnd, dValue, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(dValue))
-        return 0.0;
-    return bNegative ? -dValue : dValue;
 }
 
 // Oldest first: valid birthdays by date, those without one after them.
@@ -356,7 +332,7 @@ void CFamilyPage::OnFactorLeft()
 {
     if (!m_pCurrent)
         return;
-    const double dValue = LeadingNumber(m_pFactor->text());
+    const double dValue = TextToDecimal(m_pFactor->text().toStdString());
     m_edit.SetMemberFactor(*m_pCurrent, dValue);
     m_pFactor->setText(Factor(dValue));
     FillList();

@@ -19,6 +19,7 @@
 #include "model/Goal.h"
 #include "model/GoalPeriod.h"
 #include "model/InputMessages.h"
+#include "model/Money.h"
 #include "ui/Calendar.h"
 #include "ui/Prompts.h"
 #include "ui/SetupDlg.h"
@@ -32,7 +33,7 @@ constexpr int kDefaultInterval = 1;  // Bi-Weekly
 
 QString Money(std::uint64_t nCents)
 {
-    return QString::asprintf("$ %.2f", static_cast<double>(nCents) * 0.01);
+    return QString::fromStdString(CMoney::FromCents(nCents).Format(CMoney::Style::SpacedDollar));
 }
 
 // The goal period of a count and unit; a count past the signed range is held there.
@@ -185,11 +186,8 @@ void CGoalsPage::RecomputeSummary()
     if (!m_bCreated)
         return;
     const std::int32_t nWeeks = WeeksOf(m_nCount, m_nUnit);
-    const std::uint64_t nTotal = m_doc.GetLackingCost(nWeeks);
-    const std::int32_t nIntervals = m_doc.GetIntervalCount(ReadGoalDate(), m_nInterval);
-    const std::uint64_t nBudget = nTotal / static_cast<std::uint64_t>(std::max(nIntervals, 1));
-    m_pTotal->setText(Money(nTotal));
-    m_pBudget->setText(Money(nBudget));
+    m_pTotal->setText(Money(m_doc.GetLackingCost(nWeeks)));
+    m_pBudget->setText(Money(m_doc.GetBudgetPerInterval(nWeeks, ReadGoalDate(), m_nInterval)));
     ShowMembers();
 }
 

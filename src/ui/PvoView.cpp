@@ -20,18 +20,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
 
+#include "document/AisleFigures.h"
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
 #include "model/Clock.h"
+#include "model/Money.h"
 #include "model/ShelfLife.h"
 #include "reports/SpoilageForecast.h"
+#include "storage/TextNumber.h"
 #include "ui/PiePercent.h"
 #include "ui/Prompts.h"
 #include "ui/PurchaseDetailDlg.h"
@@ -61,14 +61,14 @@ private:
     std::function<void()> m_onDropDown;
 };
 
-QString Money(std::uint64_t nCents)
-{
-    return QString::asprintf("$ %.2f", static_cast<double>(nCents) * 0.01);
-}
-
 QString Text(const std::string& str)
 {
     return QString::fromStdString(str);
+}
+
+QString Money(std::uint64_t nCents, CMoney::Style style = CMoney::Style::SpacedDollar)
+{
+    return Text(CMoney::FromCents(nCents).Format(style));
 }
 
 const char* PriorityName(std::int32_t nPriority)
@@ -79,62 +79,6 @@ const char* PriorityName(std::int32_t nPriority)
     case CFoodstuff::PRIORITY_LUXURY: return "Luxury";
     default: return "";
     }
-}
-
-// The number at the start of the text, read as a decimal with optional blanks,
-// sign, fraction and exponent; 0 when no number starts the text. The decimal point
-// is always '.', whatever the user's locale.
-double ReadLeadingNumber(const std::string& str)
-{
-    std::size_t i = 0;
-    while (i < str.size() && std::isspace(static_cast<unsigned char>(str[i])))
-        ++i;
-    bool bNegative = false;
-    if (i < str.size() && (str[i] == '+' || str[i] == '-')) {
-        bNegative = str[i] == '-';
-        ++i;
-    }
-    if (i >= str.size() || !(std::isdigit(static_cast<unsigned char>(str[i])) || str[i] == '.'))
-        return 0.0; // "inf", "nan", "$" and the like are not numbers here
-    double value = 0.0;
-    const char* pBegin = str.data() + i;
-    const auto result = std::from_chars(pBegin, str.data() + str.size(), value, std::chars_format::general);
-    if (result.ec == std::errc::invalid_argument)
-        return 0.0;
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::string_view strNumber(pBegin, static_cast<std::size_t>(result.ptr - pBegin));
-        const std::size_t nExp = strNumber.find_first_of("eE");
-        const bool bTiny = nExp != std::string_view::npos && nExp + 1 < strNumber.size() && strNumber[nExp + 1] == '-';
-        value = bTiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    return bNegative ? -value : value;
-}
-
-// Dollars as typed -> cents, rounded to the nearest cent (0.29 is 29 cents, although
-// 0.29 x 100 lies just below 29 in binary). Negative amounts are 0; amounts beyond
-// the 32-bit range are held at its top.
-std::uint32_t DollarsToCents(const QString& strText)
-{
-    const double cents = ReadLeadingNumber(strText.toStdString()) * 100.0;
-    if (!(cents > 0.0))
-        return 0;
-    if (cents >= static_cast<double>(std::numeric_limits<std::uint32_t>::max()))
-        return std::numeric_limits<std::uint32_t>::max();
-    return static_cast<std::uint32_t>(std::llround(cents));
-}
-
-// The leading whole number of the text; 0 when there is none; held at the top of
-// the 32-bit range.
-std::uint32_t LeadingUnsigned(const QString& strText)
-{
-    std::uint64_t n = 0;
-    for (QChar c : strText) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        n = std::min<std::uint64_t>(n * 10 + static_cast<std::uint64_t>(c.unicode() - '0'),
-                                    std::numeric_limits<std::uint32_t>::max());
-    }
-    return static_cast<std::uint32_t>(n);
 }
 
 int ClampPercent(std::uint64_t n)
@@ -619,7 +563,7 @@ void CPvoView::ShowFoodstuff()
     m_pGroupChoice->setCurrentIndex(m_pGroupChoice->findData(food.m_nGroup));
 
     if (m_pUnitCost->hasFocus()) {
-        m_strCostOnFocus = QString::asprintf("%.2f", food.m_nCost * 0.01);
+        m_strCostOnFocus = Money(food.m_nCost, CMoney::Style::Plain);
         m_pUnitCost->setText(m_strCostOnFocus);
     } else {
         m_pUnitCost->setText(Money(food.m_nCost));
@@ -659,28 +603,13 @@ void CPvoView::ShowAisle()
     ShowPriorityPicture(0);
 
     // Only foodstuffs that are shown and have a requirement count.
-    std::uint64_t nCounted = 0;
-    std::uint64_t nPercentSum = 0;
-    std::uint64_t nLackingValue = 0;
-    for (std::int32_t i = 0; const CFoodstuff* pFood = m_pAisle->GetFoodstuffAt(i); ++i) {
-        if (!m_pDoc->IsShown(pFood->m_nPriority))
-            continue;
-        const std::uint32_t nRequired = m_pDoc->GetRequired(pFood->m_nID, -1);
-        if (nRequired == 0)
-            continue;
-        const CPantryItem* pItem = m_pDoc->GetPantry().Find(pFood->m_nID);
-        const std::uint64_t nHave = pItem ? pItem->GetTotalQuantity() : 0;
-        ++nCounted;
-        nPercentSum += nHave * 100 / nRequired;
-        if (nRequired > nHave)
-            nLackingValue += (nRequired - nHave) * pFood->m_nCost;
-    }
-    const int nPercent = nCounted ? ClampPercent(nPercentSum / nCounted) : 100;
-    m_pRequired->setText(QString::number(nCounted));
+    const CAisleFigures figures = CAisleFigures::Of(*m_pDoc, *m_pAisle);
+    const int nPercent = ClampPercent(figures.m_nPercent);
+    m_pRequired->setText(QString::number(figures.m_nCounted));
     m_pPurchased->setText(QStringLiteral("%1 %").arg(nPercent));
     m_pPie->GetPercentText()->setText(QStringLiteral("%1 %").arg(nPercent));
     m_nPercent = nPercent;
-    m_pBalance->setText(Money(nLackingValue));
+    m_pBalance->setText(Money(figures.m_nLackingValue));
     RefreshBalances();
     m_pPie->SetPercent(m_nPercent);
 }
@@ -732,14 +661,12 @@ void CPvoView::RefreshBalances()
     m_pSpoils->setVisible(nSpoiled != 0);
     if (!m_pFoodstuff)
         return;
-    const std::uint32_t nRequired = m_pDoc->GetRequired(m_pFoodstuff->m_nID, -1);
-    const std::uint64_t nHave = m_pPantryItem ? m_pPantryItem->GetTotalQuantity() : 0;
-    m_pRequired->setText(QString::number(nRequired));
-    m_pPurchased->setText(QString::number(nHave));
-    const std::uint64_t nLacking = nRequired > nHave ? nRequired - nHave : 0;
-    m_pLacking->setText(QString::number(nLacking));
-    m_pBalance->setText(Money(nLacking * m_pFoodstuff->m_nCost));
-    m_nPercent = nRequired != 0 ? ClampPercent(nHave * 100 / nRequired) : 100;
+    const CFoodstuffFigures figures = m_pDoc->GetFoodstuffFigures(m_pFoodstuff->m_nID);
+    m_pRequired->setText(QString::number(figures.m_nRequired));
+    m_pPurchased->setText(QString::number(figures.m_nHave));
+    m_pLacking->setText(QString::number(figures.m_nLacking));
+    m_pBalance->setText(Money(figures.m_nLackingValue));
+    m_nPercent = ClampPercent(figures.PercentComplete());
     m_pPie->GetPercentText()->setText(QStringLiteral("%1 %").arg(m_nPercent));
     m_pPie->SetPercent(m_nPercent);
 }
@@ -879,7 +806,7 @@ void CPvoView::OnUnitFocusOut()
 
 void CPvoView::OnQuantityFocusOut()
 {
-    const std::uint32_t n = LeadingUnsigned(m_pQuantity->text());
+    const std::uint32_t n = TextToCount(m_pQuantity->text().toStdString());
     m_pQuantity->setText(QString::number(n));
     if (Editor().SetQuantity(this, m_pFoodstuff->m_nID, n))
         UpdateFigures();
@@ -887,14 +814,14 @@ void CPvoView::OnQuantityFocusOut()
 
 void CPvoView::OnCostFocusIn()
 {
-    m_strCostOnFocus = QString::asprintf("%.2f", m_pFoodstuff->m_nCost * 0.01);
+    m_strCostOnFocus = Money(m_pFoodstuff->m_nCost, CMoney::Style::Plain);
     m_pUnitCost->setText(m_strCostOnFocus);
 }
 
 void CPvoView::OnCostFocusOut()
 {
     const QString strText = m_pUnitCost->text();
-    const std::uint32_t nCents = DollarsToCents(strText);
+    const std::uint32_t nCents = CMoney::FromText(strText.toStdString()).StoredCents();
     if (strText == m_strCostOnFocus) {
         m_pUnitCost->setText(Money(m_pFoodstuff->m_nCost));
         return;

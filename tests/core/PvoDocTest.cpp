@@ -119,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
         RequiredCase{"FractionBelowPointFourRoundsDown", 1, CFoodstuff::TIME_GOAL_PERIOD, 511, 52, -1,
                      {{511, 40, 0, 1.25}}, 1},
         RequiredCase{"HalfRoundsUp", 1, CFoodstuff::TIME_GOAL_PERIOD, 512, 52, -1, {{512, 40, 0, 0.5}}, 1},
+        // Fractions exact in binary on both sides of 0.4, so that only an added
+        // constant above 0.59375 and below 0.609375 passes all four.
+        RequiredCase{"FractionThreeEighthsRoundsDown", 1, CFoodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
+                     {{514, 40, 0, 2.375}}, 2},
+        RequiredCase{"FractionTwentyFiveSixtyFourthsRoundsDown", 1, CFoodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
+                     {{514, 40, 0, 2.390625}}, 2},
+        RequiredCase{"FractionThirteenThirtySecondsRoundsUp", 1, CFoodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
+                     {{514, 40, 0, 2.40625}}, 3},
+        RequiredCase{"FractionSevenSixteenthsRoundsUp", 1, CFoodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
+                     {{514, 40, 0, 2.4375}}, 3},
+        // A month is four weeks and a year 52: 13 weeks of 3 a month is 9.75 (10, where a
+        // 4.33-week month gives 9), of 52 a year 13 (where twelve 4-week months give 14).
+        RequiredCase{"MonthIsFourWeeks", 3, CFoodstuff::TIME_MONTH, GROUP_ONE_PER_PANTRY, 13, -1, {}, 10},
+        RequiredCase{"YearIsFiftyTwoWeeks", 52, CFoodstuff::TIME_YEAR, GROUP_ONE_PER_PANTRY, 13, -1, {}, 13},
         RequiredCase{"YearOverHalfAYear", 365, CFoodstuff::TIME_YEAR, GROUP_OVER_21, 26, -1, {{501, 30, 0, {}}}, 183},
         RequiredCase{"ExplicitWeeksOverrideTheGoal", 2, CFoodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 52, 10, {}, 20},
         RequiredCase{"ZeroWeeksZeroesTimedNeeds", 7, CFoodstuff::TIME_YEAR, GROUP_ONE_PER_PANTRY, 0, -1, {}, 0},
@@ -253,7 +267,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BudgetCase{"ThreeDaysWeekly", 3, 0, 1, 52000}, BudgetCase{"ThreeDaysMonthly", 3, 2, 1, 52000},
                       BudgetCase{"PastGoalWeekly", -30, 0, 1, 52000},
                       BudgetCase{"PastGoalSemiAnnually", -400, 4, 1, 52000},
-                      BudgetCase{"FarPastGoalMonthly", -40000, 2, 1, 52000}),
+                      BudgetCase{"FarPastGoalMonthly", -40000, 2, 1, 52000},
+                      // Horizons that tell the divisors apart: 99 weeks is 23 months of 4.3
+                      // weeks (24 of 4, 22 of 4.33), 7 quarters of 13 (8 of 12) and 3 halves
+                      // of 26 (3 of 25 too, but 100 weeks is 3 of 26 and 4 of 25).
+                      BudgetCase{"NinetyNineWeeksWeekly", 693, 0, 99, 525},
+                      BudgetCase{"NinetyNineWeeksAndSixDaysWeekly", 699, 0, 99, 525},
+                      BudgetCase{"NinetyNineWeeksBiWeekly", 693, 1, 49, 1061},
+                      BudgetCase{"NinetyNineWeeksMonthly", 693, 2, 23, 2260},
+                      BudgetCase{"NinetyNineWeeksQuarterly", 693, 3, 7, 7428},
+                      BudgetCase{"NinetyNineWeeksSemiAnnually", 693, 4, 3, 17333},
+                      BudgetCase{"HundredWeeksSemiAnnually", 700, 4, 3, 17333},
+                      BudgetCase{"NinetyOneWeeksQuarterly", 637, 3, 7, 7428},
+                      BudgetCase{"NinetyOneWeeksMonthly", 637, 2, 21, 2476},
+                      BudgetCase{"HundredFourWeeksMonthly", 728, 2, 24, 2166},
+                      BudgetCase{"HundredFourWeeksSemiAnnually", 728, 4, 4, 13000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PvoDocClock, IntervalCountOfANullGoalDateIsOne) {

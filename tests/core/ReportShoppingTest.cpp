@@ -134,38 +134,7 @@ TEST_F(ReportShoppingTest, CostsBeyond32BitsNeitherWrapNorSeemAffordable) {
         EXPECT_NE(rows.GetCell(r, ReportShoppingRows::Item), "Gold flakes");
 }
 
-// ---- The amount field.
-
-struct AmountCase {
-    const char* text;
-    std::uint32_t cents;
-};
-
-class ReportAmountTest : public ::testing::TestWithParam<AmountCase> {};
-
-TEST_P(ReportAmountTest, ReadsTheLeadingAmountToTheNearestCent) {
-    EXPECT_EQ(ReportShoppingRows::AmountToCents(GetParam().text), GetParam().cents) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, ReportAmountTest,
-    ::testing::Values(AmountCase{"250", 25000}, AmountCase{"100.00", 10000}, AmountCase{"  42.5", 4250},
-                      // a binary double would make these 4256.9999 and 28.9999 and lose a cent
-                      AmountCase{"42.57", 4257}, AmountCase{"0.29", 29}, AmountCase{"1.005", 101},
-                      AmountCase{"1.0049", 100}, AmountCase{".75", 75}, AmountCase{"7.", 700},
-                      AmountCase{"+3", 300}, AmountCase{"12abc", 1200},
-                      // not a number: 0
-                      AmountCase{"", 0}, AmountCase{"abc", 0}, AmountCase{"$100.00", 0}, AmountCase{".", 0},
-                      AmountCase{"-", 0},
-                      // negative counts as 0; beyond 32 bits is held at the maximum
-                      AmountCase{"-5", 0}, AmountCase{"-0.01", 0}, AmountCase{"42949672.95", 4294967295u},
-                      AmountCase{"99999999999999999999999", 4294967295u}));
-
-TEST(ReportAmountTextTest, WholeTextMustBeOneAmount) {
-    for (const char* ok : {"100", "42.50", " 7 ", "-3", ".5"}) EXPECT_TRUE(ReportShoppingRows::IsAmountText(ok)) << ok;
-    for (const char* bad : {"", "abc", "$100", "12abc", "1.2.3", "1e3", "."})
-        EXPECT_FALSE(ReportShoppingRows::IsAmountText(bad)) << bad;
-}
+// ---- The amount field (the amount's reading rule is CMoney's, tested with it).
 
 TEST_F(ReportShoppingTest, LeavingTheAmountFieldTakesANewAmountAndRestoresTheDollarSign) {
     ReportShoppingRows rows(doc);

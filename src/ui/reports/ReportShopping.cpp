@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "model/Money.h"
 #include "reports/ReportShoppingRows.h"
 
 ReportShopping::ReportShopping(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent)
@@ -74,7 +75,7 @@ void ReportShopping::OnAmountFocusOut()
     if (!GetDocument())
         return;  // the window is closing
     const std::string strText = m_pAmount->text().toStdString();
-    if (ReportShoppingRows::AmountToCents(strText) == GetShoppingRows().GetBudget()) {
+    if (CMoney::FromText(strText).StoredCents() == GetShoppingRows().GetBudget()) {
         // Nothing changed: only the currency sign comes back.
         ShoppingRows().EnterAmount(strText);
     } else {

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An amount of money in whole cents, and the one way the program writes and reads
+// dollars. Amounts are never negative: a plan has no use for a negative price or
+// budget, so the reader turns one into nothing.
+
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CMoney {
+public:
+    // The most a plan stores in one amount (a unit cost, a shopping budget):
+    // 4,294,967,295 cents, $42,949,672.95. Sums and products may go beyond it.
+    static constexpr std::uint64_t kMaxStoredCents = std::numeric_limits<std::uint32_t>::max();
+
+    // How an amount is written.
+    enum class Style {
+        Plain,         // "12.50": what a box shows while it is being edited
+        Dollar,        // "$12.50": the reports, the Shopping List amount, the command-line tool
+        SpacedDollar,  // "$ 12.50": the detail form and the Goals page
+    };
+
+    constexpr CMoney() = default;
+    static constexpr CMoney FromCents(std::uint64_t nCents) { return CMoney(nCents); }
+
+    constexpr std::uint64_t Cents() const { return m_nCents; }
+    // The amount as a plan stores it, held at kMaxStoredCents.
+    constexpr std::uint32_t StoredCents() const {
+        return static_cast<std::uint32_t>(m_nCents < kMaxStoredCents ? m_nCents : kMaxStoredCents);
+    }
+
+    constexpr CMoney& operator+=(CMoney other) {
+        m_nCents += other.m_nCents;
+        return *this;
+    }
+    friend constexpr CMoney operator+(CMoney a, CMoney b) { return a += b; }
+    // The price of count units at this unit price.
+    friend constexpr CMoney operator*(CMoney price, std::uint64_t nCount) { return CMoney(price.m_nCents * nCount); }
+    friend constexpr auto operator<=>(CMoney, CMoney) = default;
+
+    // Dollars with exactly two decimals, every digit exact.
+    std::string Format(Style style) const;
+
+    // The amount a box or option holds: the decimal number the text starts with
+    // (leading blanks, an optional sign, digits with an optional decimal point and
+    // fraction; no exponent), rounded to the nearest cent with a half cent going up,
+    // held at kMaxStoredCents. Text that starts with no number is nothing ($0.00),
+    // and so is a negative amount.
+    static CMoney FromText(std::string_view text);
+    // Whether the whole text (blanks around it aside) is one such number ("42.50",
+    // "100", "-3", ".5"), so that a caller can refuse anything else.
+    static bool IsAmountText(std::string_view text);
+
+private:
+    constexpr explicit CMoney(std::uint64_t nCents) : m_nCents(nCents) {}
+
+    // Where a number at the front of text ends, whether it is negative, and its
+    // amount; nothing when no number starts the text.
+    struct Reading {
+        std::size_t nEnd = 0;
+        bool bNegative = false;
+        std::uint64_t nCents = 0;
+    };
+    static std::optional<Reading> ReadLeading(std::string_view text);
+
+    std::uint64_t m_nCents = 0;
+};
