@@ -137,6 +137,28 @@ void BM_RecoveryWrite(benchmark::State& state, std::string name) {
     std::remove(out.c_str());
 }
 
+// What the window thread does when the recovery timer fires: copy the plan's state,
+// which the writer's thread then turns into the file.
+void BM_RecoverySnapshot(benchmark::State& state, std::string name) {
+    CPvoDoc* pDoc = Plan(name);
+    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    for (auto _ : state) {
+        auto pSnapshot = CRecoveryFile::Snapshot(*pDoc);
+        benchmark::DoNotOptimize(pSnapshot.get());
+        state.PauseTiming();  // the copy is freed on the writer's thread
+        pSnapshot.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The other way to free the window thread: the file's text made in memory, only the
+// disk write left to the writer's thread.
+void BM_RecoveryText(benchmark::State& state, std::string name) {
+    CPvoDoc* pDoc = Plan(name);
+    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    for (auto _ : state) benchmark::DoNotOptimize(CRecoveryFile::ToText(*pDoc, Clock::Now()));
+}
+
 void BM_LackingCost(benchmark::State& state, std::string name) {
     CPvoDoc* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
@@ -180,6 +202,10 @@ void RegisterPlanBenchmarks() {
             benchmark::RegisterBenchmark("Plan/save/large", BM_PlanSave, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
         }
         benchmark::RegisterBenchmark(("Recovery/write/" + plan).c_str(), BM_RecoveryWrite, plan)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("Recovery/snapshot/" + plan).c_str(), BM_RecoverySnapshot, plan)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("Recovery/text/" + plan).c_str(), BM_RecoveryText, plan)
             ->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("LackingCost/" + plan).c_str(), BM_LackingCost, plan)
             ->Unit(benchmark::kMillisecond)->UseRealTime();

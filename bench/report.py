@@ -157,6 +157,8 @@ def build_table(results, python, load_before, repetitions):
     for plan in ("large", "family"):
         ms_row(rows, "Write a recovery file (flushed to disk), %s plan" % plan, results.get("Recovery/write/" + plan),
                None)
+        ms_row(rows, "Copy the plan for the recovery writer (window thread), %s plan" % plan,
+               results.get("Recovery/snapshot/" + plan), None)
     # 3. Lacking cost and reports.
     for plan in ("large", "family"):
         ms_row(rows, "GetLackingCost uncached, %s plan" % plan, results.get("LackingCost/" + plan), None)

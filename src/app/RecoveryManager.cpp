@@ -43,7 +43,7 @@ public:
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             m_sinceFirstChange.invalidate();
-            m_manager.WriteNow(m_doc);
+            m_manager.WriteSoon(m_doc);
         });
     }
 
@@ -91,10 +91,17 @@ CRecoveryManager::CRecoveryManager(const QString& strFolder, QObject* pParent)
     const int nDelay = qEnvironmentVariableIntValue("PROVISIO_RECOVERY_DELAY_MS", &bOk);
     if (bOk && nDelay >= 0)
         m_nQuietMs = std::min(nDelay, kLongestMilliseconds);
+    m_pWriter = std::make_unique<CRecoveryWriter>([this](const CRecoveryWriter::Result& result) {
+        if (!result.bWritten)
+            QMetaObject::invokeMethod(this, [this, strReason = result.strReason] { ReportProblem(strReason); },
+                                      Qt::QueuedConnection);
+    });
 }
 
 CRecoveryManager::~CRecoveryManager()
 {
+    // The write under way finishes; its report back is dropped with this object.
+    m_pWriter.reset();
     // Plans still open when the program ends keep their recovery files.
     for (auto& [pDoc, pWatched] : m_watched)
         pWatched->pDoc->RemoveView(pWatched->pWatcher.get());
@@ -186,7 +193,7 @@ void CRecoveryManager::OnSaved(CPvoDoc& doc)
     if (!pWatched)
         return;
     pWatched->pWatcher->Cancel();
-    QFile::remove(pWatched->strFile);
+    m_pWriter->Remove(pWatched->strFile);
     LockPlan(*pWatched);
 }
 
@@ -196,7 +203,7 @@ void CRecoveryManager::Forget(CPvoDoc& doc)
     if (it == m_watched.end())
         return;
     doc.RemoveView(it->second->pWatcher.get());
-    QFile::remove(it->second->strFile);
+    m_pWriter->Remove(it->second->strFile);
     m_watched.erase(it);
 }
 
@@ -209,28 +216,34 @@ void CRecoveryManager::Release(CPvoDoc& doc)
     m_watched.erase(it);
 }
 
-bool CRecoveryManager::WriteNow(CPvoDoc& doc)
+bool CRecoveryManager::WriteSoon(CPvoDoc& doc)
 {
     Watched* pWatched = Find(doc);
     if (!pWatched)
         return false;
     pWatched->pWatcher->Cancel();
     if (!doc.IsModified()) {
-        QFile::remove(pWatched->strFile);
+        m_pWriter->Remove(pWatched->strFile);
         return true;
     }
     if (!Start()) {
         ReportProblem(m_strStartProblem);
         return false;
     }
-    QElapsedTimer timer;
-    timer.start();
-    std::string strReason;
-    const bool bWritten = CRecoveryFile::Save(doc, pWatched->strFile.toStdString(), Clock::Now(), strReason);
-    m_nLastWriteUs = timer.nsecsElapsed() / 1000;
-    if (!bWritten)
-        ReportProblem(QString::fromStdString(strReason));
-    return bWritten;
+    m_pWriter->Write(pWatched->strFile, CRecoveryFile::Snapshot(doc), Clock::Now());
+    return true;
+}
+
+bool CRecoveryManager::WriteNow(CPvoDoc& doc)
+{
+    if (!WriteSoon(doc))
+        return false;
+    if (!doc.IsModified())
+        return true;
+    const CRecoveryWriter::Result result = m_pWriter->Wait(RecoveryFileOf(doc));
+    if (!result.bWritten)
+        ReportProblem(result.strReason);
+    return result.bWritten;
 }
 
 void CRecoveryManager::ReportProblem(const QString& strReason)

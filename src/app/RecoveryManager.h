@@ -9,6 +9,9 @@
 // offered at the next start. It also tells whether another running program has a
 // plan open.
 //
+// The plan's state is copied on the window thread and written on a thread of its own
+// (CRecoveryWriter), so the window never waits for the disk.
+//
 // A folder that cannot be written leaves everything else working; the first failure
 // is announced once (ProtectionLost) with the reason.
 
@@ -17,8 +20,10 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/FileLock.h"
+#include "app/RecoveryWriter.h"
 #include "model/Date.h"
 
 class CPvoDoc;
@@ -69,13 +74,14 @@ public:
     // The program ends with the plan still open (it was not closed by the person):
     // the recovery file stays for the next start.
     void Release(CPvoDoc& doc);
-    // Writes (or, for a plan without unsaved changes, removes) the recovery file at
-    // once. False when it could not be written.
+    // Copies the plan's state and has it written on the writer's thread (or, for a
+    // plan without unsaved changes, removes the recovery file). False when the
+    // folder cannot be used.
+    bool WriteSoon(CPvoDoc& doc);
+    // WriteSoon, then waits for the write. False when it could not be written.
     bool WriteNow(CPvoDoc& doc);
     // Where the plan's recovery file goes; empty for a plan not watched.
     QString RecoveryFileOf(const CPvoDoc& doc) const;
-    // How long the last recovery file took to write, in microseconds.
-    qint64 GetLastWriteMicroseconds() const { return m_nLastWriteUs; }
 
     // ---- Other running programs.
     // True when another running program has the plan at strPath open.
@@ -110,7 +116,8 @@ private:
     QString m_strStartProblem;
     CFileLock m_instanceLock;
     int m_nNextFile = 0;
-    qint64 m_nLastWriteUs = 0;
     std::map<const CPvoDoc*, std::unique_ptr<Watched>> m_watched;
     std::vector<std::unique_ptr<CFileLock>> m_orphanLocks;
+    // Last: its thread reports to the members above until it has stopped.
+    std::unique_ptr<CRecoveryWriter> m_pWriter;
 };

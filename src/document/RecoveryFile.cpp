@@ -56,6 +56,26 @@ std::string CRecoveryFile::ToText(const CPvoDoc& doc, const CDate& dtWritten) {
     return table.ToText(kDelimiter);
 }
 
+std::unique_ptr<CPvoDoc> CRecoveryFile::Snapshot(const CPvoDoc& doc) {
+    auto pCopy = std::make_unique<CPvoDoc>();
+    pCopy->SetPathName(doc.GetPathName());
+    pCopy->SetTitle(doc.GetTitle());
+    pCopy->SetFileStamp(doc.GetFileStamp());
+    pCopy->GetGoal() = doc.GetGoal();
+    pCopy->SetShownPriorities(doc.GetShownPriorities());
+    for (std::size_t i = 0; const CFamilyMember* pMember = doc.GetFamily().GetMemberAt(i); ++i)
+        pCopy->GetFamily().AddMember(pMember->Clone());
+    pCopy->GetMarket().Copy(doc.GetMarket());
+    // Items in ascending order and purchases appended keep both orders as they are.
+    CPantry& pantry = pCopy->GetPantry();
+    for (std::size_t i = 0; const CPantryItem* pItem = doc.GetPantry().GetItemAt(i); ++i) {
+        CPantryItem& item = pantry.GetOrCreate(pItem->m_nID);
+        for (std::size_t k = 0; const CPurchase* p = pItem->GetPurchaseAt(k); ++k)
+            item.AppendPurchase(p->m_dtPurchased, p->m_nQuantity, p->m_dtExpires);
+    }
+    return pCopy;
+}
+
 bool CRecoveryFile::Save(const CPvoDoc& doc, const std::string& strPath, const CDate& dtWritten,
                          std::string& strReason) {
     return CFileSaver::Save(strPath, ToText(doc, dtWritten), strReason);

@@ -10,6 +10,7 @@
 //   row 0  [Version],Recovery,plan path or empty,written (days),title,
 //          stamp known (1|0),file size,file time (ns),file checksum
 
+#include <memory>
 #include <string>
 
 #include "document/FileStamp.h"
@@ -28,6 +29,11 @@ public:
 
     // The bytes of a recovery file for the plan in doc, written at dtWritten.
     static std::string ToText(const CPvoDoc& doc, const CDate& dtWritten);
+    // A copy of everything ToText reads (the plan, its path, title and file stamp),
+    // owned by nobody else: it gives the same bytes, and can be turned into them on
+    // another thread while the plan itself goes on changing. Copying costs a fraction
+    // of writing the text.
+    static std::unique_ptr<CPvoDoc> Snapshot(const CPvoDoc& doc);
     // Writes them with the same safe save as the plan's own file (temporary file,
     // flushed, renamed). False with a one-line reason naming the file.
     static bool Save(const CPvoDoc& doc, const std::string& strPath, const CDate& dtWritten,

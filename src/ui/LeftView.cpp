@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LeftView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -359,6 +360,21 @@ bool CLeftView::viewportEvent(QEvent* pEvent)
         return true;
     }
     return QTreeWidget::viewportEvent(pEvent);
+}
+
+bool CLeftView::CommitPendingEdits()
+{
+    // The edit box has the focus while it is open; a menu or a shortcut leaves it
+    // there, so nothing has finished the edit yet.
+    QWidget* pFocus = QApplication::focusWidget();
+    if (state() != QAbstractItemView::EditingState || !pFocus || !viewport()->isAncestorOf(pFocus))
+        return true;
+    QWidget* pEditor = pFocus;
+    while (pEditor->parentWidget() != viewport())
+        pEditor = pEditor->parentWidget();
+    commitData(pEditor);
+    closeEditor(pEditor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)

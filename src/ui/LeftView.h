@@ -30,6 +30,9 @@ public:
     // Attaches to the document and builds the tree, sorted by Item, nothing selected.
     void OnInitialUpdate();
     void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
+    // A label still being typed is finished as leaving it would finish it: the node
+    // is renamed and the edit closes. Any text is a valid name, so nothing is refused.
+    bool CommitPendingEdits() override;
     // Detaches from the document (the window is closing before the document goes).
     void DetachDocument();
 

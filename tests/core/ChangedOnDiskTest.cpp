@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -182,4 +183,35 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
         EXPECT_EQ(untouched.GetMarket().GetFoodstuffCount(), 0);
     }
     RemoveTestDir(dir);
+}
+
+// The copy a recovery file is written from on another thread gives the same bytes as
+// the plan itself, and stays as it was when the plan goes on changing.
+TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
+    const CDate dtWritten = CDate::FromYmd(2026, 12, 16, 21, 30, 15);
+    for (const char* pszPlan : {"pantry/written.pvo", "pantry/quirks.pvo", "pantry/family-only.pvo",
+                                "pantry/version1.pvo", "reports/plan.pvo", "reports/far-dates.pvo",
+                                "faults/out-of-range.pvo", "../../examples/family-of-four.pvo"}) {
+        SCOPED_TRACE(pszPlan);
+        CPvoDoc doc;
+        std::string strError;
+        ASSERT_TRUE(doc.OnOpenDocument(std::string(PROVISIO_TEST_DATA) + "/" + pszPlan, &strError)) << strError;
+        doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_LUXURY);
+        const std::string bytes = CRecoveryFile::ToText(doc, dtWritten);
+        const std::unique_ptr<CPvoDoc> pSnapshot = CRecoveryFile::Snapshot(doc);
+        EXPECT_EQ(CRecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
+
+        // Changes of every kind after the copy was taken leave it alone.
+        doc.SetPathName("/elsewhere/other.pvo");
+        doc.SetTitle("other.pvo");
+        doc.SetFileStamp(CFileStamp());
+        doc.GetGoal().m_nWeeks += 3;
+        if (CFoodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_strName += " renamed";
+        if (doc.GetMarket().GetAisleCount() > 1) doc.GetMarket().GetAisleAt(1)->m_strName += " renamed";
+        if (doc.GetFamily().GetMemberCount() > 0) doc.GetFamily().GetMemberAt(0)->m_strName += " renamed";
+        if (CPantryItem* pItem = doc.GetPantry().GetItemAt(0)) pItem->AddPurchase(dtWritten, 7, CDate::Null());
+        doc.GetPantry().AddPurchase(99999, dtWritten, 1, CDate::Null());
+        EXPECT_NE(CRecoveryFile::ToText(doc, dtWritten), bytes);
+        EXPECT_EQ(CRecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
+    }
 }

@@ -151,6 +151,87 @@ TEST_F(CPendingEditTest, NewWindowAndSetupSeeTheValue)
     EXPECT_EQ(nSetups, 1);
 }
 
+namespace {
+
+// A label of the catalog tree opened for typing and typed into, without Enter.
+QLineEdit* TypeLabel(CLeftView& tree, std::int32_t id, const QString& strText)
+{
+    tree.EditNode(tree.FindNode(id));
+    auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
+    if (!pEditor)
+        return nullptr;
+    pEditor->selectAll();
+    QTest::keyClicks(pEditor, strText);
+    EXPECT_EQ(QApplication::focusWidget(), pEditor);
+    return pEditor;
+}
+
+// The commands a label still being typed must reach the plan before; each says
+// whether it closes the plan (then the close question is answered Save).
+struct LabelRoute {
+    const char* pszName;
+    bool bCloses;
+    std::function<void(CMainFrame&, CChildFrame&)> run;
+};
+
+} // namespace
+
+TEST_F(CPendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClose)
+{
+    const std::vector<LabelRoute> routes = {
+        {"Save", false, [](CMainFrame& main, CChildFrame&) { main.GetAction(QStringLiteral("actionSave"))->trigger(); }},
+        {"the window's close button", true, [](CMainFrame&, CChildFrame& frame) { frame.close(); }},
+        {"Close", true, [](CMainFrame& main, CChildFrame&) { main.GetAction(QStringLiteral("actionClose"))->trigger(); }},
+        {"Exit", true, [](CMainFrame& main, CChildFrame&) { main.GetAction(QStringLiteral("actionExit"))->trigger(); }},
+    };
+    for (const LabelRoute& route : routes) {
+        SCOPED_TRACE(route.pszName);
+        CPvoDoc& doc = OpenCatalog();
+        CLeftView& tree = Tree();
+        ASSERT_NE(TypeLabel(tree, 101, QStringLiteral("Durum")), nullptr);
+        EXPECT_EQ(Wheat(doc).m_strName, "Wheat") << "the label was finished too early";
+        EXPECT_FALSE(doc.IsModified());
+        if (route.bCloses)
+            m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+        m_pMain->UpdateCommandStates();
+        route.run(*m_pMain, Frame());
+        EXPECT_EQ(Wheat(*Reread()).m_strName, "Durum");
+        if (route.bCloses) {
+            EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
+            EXPECT_TRUE(m_pMain->GetDocuments().empty());
+        } else {
+            EXPECT_FALSE(doc.IsModified());
+            EXPECT_EQ(tree.indexWidget(tree.currentIndex()), nullptr) << "the edit box is still open";
+            EXPECT_EQ(tree.FindNode(101)->text(0), QStringLiteral("Durum"));
+            EXPECT_EQ(QApplication::focusWidget(), &tree);
+            Action("actionClose").trigger();
+            EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
+        }
+        ASSERT_TRUE(m_pMain->GetDocuments().empty());
+        m_prompts.m_saveQuestions.clear();
+        QFile::remove(CatalogCopy());
+        if (!m_pMain->isVisible()) {
+            m_pMain->show();
+            m_pMain->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+        }
+    }
+}
+
+TEST_F(CPendingEditTest, SetupSeesALabelStillBeingTyped)
+{
+    CPvoDoc& doc = OpenCatalog();
+    ASSERT_NE(TypeLabel(Tree(), 3, QStringLiteral("Tins")), nullptr);
+    std::string strSeen;
+    m_pMain->SetSetupDialogMaker([&](CPvoDoc& d, QWidget* pParent) {
+        strSeen = d.GetMarket().FindAisle(3)->m_strName;
+        return new QDialog(pParent);
+    });
+    Action("actionSetup").trigger();
+    EXPECT_EQ(strSeen, "Tins");
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(CPendingEditTest, ARefusedValueStopsEveryCommand)
 {
     CPvoDoc& doc = OpenCatalog();

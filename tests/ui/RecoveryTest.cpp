@@ -189,6 +189,25 @@ TEST_F(CUnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
     EXPECT_EQ(reread.GetShownPriorities(), doc.GetShownPriorities());
 }
 
+TEST_F(CRecoveryFrameTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSavingGoesOn)
+{
+    CPvoDoc& doc = OpenCatalog();
+    // The folder was usable at the start; now a plain file has taken its place.
+    ASSERT_TRUE(QDir(m_pRecovery->GetFolder()).removeRecursively());
+    WriteAll(m_pRecovery->GetFolder(), "not a folder");
+    QSignalSpy lost(m_pRecovery.get(), &CRecoveryManager::ProtectionLost);
+    Action("actionShowLuxury").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 10000));
+    EXPECT_TRUE(lost[0][0].toString().startsWith(RecoveryFile(doc))) << lost[0][0].toString().toStdString();
+    EXPECT_TRUE(m_pMain->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
+    Action("actionShowStandard").trigger();
+    QTest::qWait(500);
+    EXPECT_EQ(lost.size(), 1);
+    Action("actionSave").trigger();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(m_prompts.m_errors.isEmpty());
+}
+
 // ---- Changed on disk.
 
 TEST_F(CMainFrameTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)

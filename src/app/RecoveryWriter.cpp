@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/RecoveryWriter.h"
+
+#include <QFile>
+#include <utility>
+
+#include "document/PvoDoc.h"
+#include "document/RecoveryFile.h"
+
+CRecoveryWriter::CRecoveryWriter(Finished finished)
+    : m_finished(std::move(finished))
+    , m_thread([this] { Run(); })
+{
+}
+
+CRecoveryWriter::~CRecoveryWriter()
+{
+    std::map<QString, Job> dropped;
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+        dropped.swap(m_waiting);
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void CRecoveryWriter::Write(const QString& strFile, std::unique_ptr<const CPvoDoc> pSnapshot, const CDate& dtWritten)
+{
+    Job replaced;  // a large copy is freed outside the lock
+    {
+        std::lock_guard lock(m_mutex);
+        Job& job = m_waiting[strFile];
+        replaced = std::move(job);
+        job.pSnapshot = std::move(pSnapshot);
+        job.dtWritten = dtWritten;
+    }
+    m_changed.notify_all();
+}
+
+void CRecoveryWriter::Remove(const QString& strFile)
+{
+    Job dropped;
+    std::unique_lock lock(m_mutex);
+    if (const auto it = m_waiting.find(strFile); it != m_waiting.end()) {
+        dropped = std::move(it->second);
+        m_waiting.erase(it);
+    }
+    m_changed.wait(lock, [&] { return m_strWriting != strFile; });
+    // Still under the lock: no write of this file can begin before it is gone.
+    QFile::remove(strFile);
+    m_last.erase(strFile);
+}
+
+CRecoveryWriter::Result CRecoveryWriter::Wait(const QString& strFile)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_bStopping || (m_strWriting != strFile && !m_waiting.contains(strFile)); });
+    const auto it = m_last.find(strFile);
+    if (it != m_last.end())
+        return it->second;
+    Result none;
+    none.strFile = strFile;
+    return none;
+}
+
+void CRecoveryWriter::Run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_bStopping || !m_waiting.empty(); });
+        if (m_bStopping)
+            return;
+        auto it = m_waiting.begin();
+        const QString strFile = it->first;
+        Job job = std::move(it->second);
+        m_waiting.erase(it);
+        m_strWriting = strFile;
+        lock.unlock();
+
+        std::string strReason;
+        Result result;
+        result.strFile = strFile;
+        result.bWritten = CRecoveryFile::Save(*job.pSnapshot, strFile.toStdString(), job.dtWritten, strReason);
+        result.strReason = QString::fromStdString(strReason);
+        job.pSnapshot.reset();  // freeing a large copy takes time too
+        if (m_finished)
+            m_finished(result);
+
+        lock.lock();
+        m_strWriting.clear();
+        m_last[strFile] = result;
+        m_changed.notify_all();
+    }
+}
