@@ -24,6 +24,76 @@ int ClampToInt(std::int64_t value)
                                                      std::numeric_limits<int>::max()));
 }
 
+// Widths for columns that each need needs[i] and would take captured[i] of the
+// page in proportion: the columns whose proportional share is below their need take
+// their need, and what is left of the page is shared in proportion among the rest,
+// until no column is short. The needs must fit the page together.
+std::vector<int> WidthsMakingRoom(const std::vector<int>& captured, const std::vector<std::int64_t>& needs,
+                                  std::int64_t pageWidth)
+{
+    const std::size_t n = captured.size();
+    std::vector<bool> fixed(n, false);
+    std::vector<int> widths(n, 0);
+    for (bool bChanged = true; bChanged;) {
+        bChanged = false;
+        std::int64_t free = pageWidth;
+        std::int64_t shared = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fixed[i])
+                free -= needs[i];
+            else
+                shared += captured[i];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fixed[i]) {
+                widths[i] = ClampToInt(needs[i]);
+                continue;
+            }
+            widths[i] = ClampToInt(captured[i] * std::max<std::int64_t>(free, 0) / (shared + 1));
+            if (widths[i] < needs[i]) {
+                fixed[i] = true;
+                bChanged = true;
+            }
+        }
+    }
+    // Every column at its need: what the page has left goes to all in proportion.
+    if (std::find(fixed.begin(), fixed.end(), false) == fixed.end()) {
+        std::int64_t free = pageWidth;
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            free -= needs[i];
+            total += captured[i];
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] = ClampToInt(needs[i] + captured[i] * std::max<std::int64_t>(free, 0) / (total + 1));
+    }
+    return widths;
+}
+
+// Widths for columns whose needs together exceed the page: every column gets its
+// need up to one common cap, the largest that keeps the total within the page, so
+// that narrow columns (figures, dates) stay whole and only the widest are cut.
+std::vector<int> WidthsCappingTheWidest(const std::vector<std::int64_t>& needs, std::int64_t pageWidth)
+{
+    std::vector<std::int64_t> sorted = needs;
+    std::sort(sorted.begin(), sorted.end());
+    std::int64_t cap = 0;
+    std::int64_t below = 0;  // the needs under the cap, whole
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const std::int64_t rest = static_cast<std::int64_t>(sorted.size() - i);
+        // Columns i.. all capped at the same width: how wide can that be?
+        cap = std::max<std::int64_t>((pageWidth - below) / rest, 0);
+        if (cap < sorted[i])
+            break;
+        below += sorted[i];
+        cap = sorted[i];
+    }
+    std::vector<int> widths;
+    for (std::int64_t need : needs)
+        widths.push_back(ClampToInt(std::min(need, cap)));
+    return widths;
+}
+
 } // namespace
 
 PrintRect PrintPageLayout::CellRect(std::size_t k, std::size_t c) const
@@ -59,7 +129,7 @@ int PrintLayout::ScaledGap(int n, int nDotsPerInch)
 }
 
 void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows,
-                           int nDotsPerInch)
+                           int nDotsPerInch, const std::vector<int>& textWidths)
 {
     m_drawRect = drawRect;
     m_nTitleHeight = std::max(nTitleHeight, 0);
@@ -76,6 +146,30 @@ void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBod
     m_columns = m_captured;
     for (PrintColumn& column : m_columns)
         column.m_nWidth = ClampToInt(static_cast<std::int64_t>(column.m_nWidth) * pageWidth / (m_nTotalWidth + std::int64_t{1}));
+    m_bTextsFit = true;
+    if (!textWidths.empty()) {
+        std::vector<int> captured;
+        std::vector<std::int64_t> needs;
+        std::int64_t totalNeed = 0;
+        bool bShort = false;
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            const int nText = i < textWidths.size() ? std::max(textWidths[i], 0) : 0;
+            captured.push_back(m_captured[i].m_nWidth);
+            // A column without text needs nothing, not even its insets.
+            needs.push_back(nText > 0 ? std::int64_t{nText} + m_nInsetLeft + m_nInsetRight : 0);
+            totalNeed += needs.back();
+            bShort = bShort || m_columns[i].m_nWidth < needs.back();
+        }
+        std::vector<int> widths;
+        if (totalNeed > pageWidth) {
+            m_bTextsFit = false;
+            widths = WidthsCappingTheWidest(needs, pageWidth);
+        } else if (bShort) {
+            widths = WidthsMakingRoom(captured, needs, pageWidth);
+        }
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            m_columns[i].m_nWidth = widths[i];
+    }
 
     const int headerTop = drawRect.m_nTop + m_nTitleHeight + m_nBandGap;
     const int bodyBottom = drawRect.m_nBottom - m_nBodyHeight - m_nBandGap;

@@ -9,7 +9,8 @@
 //     PrintLayout layout;
 //     layout.Prepare(columns captured from the list, left to right, in screen pixels);
 //     layout.BeginJob(drawing rectangle, title font height, body font height, row count,
-//                     the printer's dots per inch);
+//                     the printer's dots per inch, the width each column's text needs);
+//     if (!layout.TextsFit()) try again with a smaller body font;
 //     for (int page = 1; layout.HasPage(page); ++page) {
 //         PrintPageLayout p = layout.LayoutPage(page);
 //         draw p's bands, frame, lines, headers and the cells of rows
@@ -18,6 +19,13 @@
 // The column widths are scaled to the page and the rows per page computed once per
 // job, from the captured widths; a job run again (a preview re-rendered after a page
 // change) starts from the captured widths, never from already scaled ones.
+//
+// Given the width of each column's widest text, a column never gets less than that
+// text and its insets while the page can hold them all: the columns that would be
+// too narrow take what they need, and the rest of the page is shared among the
+// others in proportion to their captured widths. When even the texts alone are wider
+// than the page, every column gets its need up to one common width and the wider
+// texts are cut (TextsFit() is false: a smaller font may still make them fit).
 //
 // The gaps of the layout (the cell insets of 4 and 2, the row gap of 1, the gap of 3
 // under the title band and over the footer) are screen pixels of a 96 dpi display;
@@ -99,9 +107,15 @@ public:
     // character heights are nTitleHeight and nBodyHeight, for nRows report rows, on
     // a device of nDotsPerInch: scales the widths (w x page width / (total width +
     // 1), truncated), the gaps to the resolution, and computes the rows per page (at
-    // least 1) and the maximum page.
+    // least 1) and the maximum page. textWidths, when given, holds for every column
+    // the device width of its widest text (header or cell), insets excluded; the
+    // widths then make room for those texts as described above.
     void BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBodyHeight, std::size_t nRows,
-                  int nDotsPerInch = kScreenDpi);
+                  int nDotsPerInch = kScreenDpi, const std::vector<int>& textWidths = {});
+
+    // Whether every column of the job begun last holds its widest text between its
+    // insets (always true for a job begun without text widths).
+    bool TextsFit() const { return m_bTextsFit; }
 
     // Whether the job prints page nPage: page 1 always (an empty report still prints
     // its frame and headers), later pages up to the maximum page.
@@ -150,4 +164,5 @@ private:
     int m_nBandGap = 3;
     int m_nInsetLeft = 4;
     int m_nInsetRight = 2;
+    bool m_bTextsFit = true;
 };

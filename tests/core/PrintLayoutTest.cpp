@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page layout of printed reports: column scaling, rows per page, page flow and
-// the geometry of one page.
+// The page layout of printed reports: column scaling and the room made for the
+// columns' texts, rows per page, page flow and the geometry of one page.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,54 @@ TEST(PrintLayoutTest, ColumnWidthsAreScaledToThePageWidthOncePerJob)
         layout.BeginJob(c.page, 30, 20, 5);
         EXPECT_EQ(Widths(layout.GetColumns()), c.scaled);
         EXPECT_EQ(Widths(layout.GetCapturedColumns()), c.captured);
+    }
+}
+
+TEST(PrintLayoutTest, ColumnsMakeRoomForTheirWidestTextsWhileThePageHoldsThem)
+{
+    // Captured 65, 150, 50 on a page 530 wide share it as 129, 298, 99. A column
+    // needs its text and its insets (4 + 2 at 96 dpi, 50 + 25 at 1200).
+    const struct {
+        const char* what;
+        int width;
+        int dpi;
+        std::vector<int> texts;
+        std::vector<int> widths;
+        bool fit;
+    } cases[] = {
+        {"every text fits its share", 530, 96, {100, 200, 80}, {129, 298, 99}, true},
+        {"no text widths: the shares alone", 530, 96, {}, {129, 298, 99}, true},
+        // Column 2 takes 126; 404 left in proportion: 65 x 404 / 216, 150 x 404 / 216.
+        {"one column short", 530, 96, {100, 200, 120}, {121, 280, 126}, true},
+        // Column 2 takes 126; then column 0's new share (121) is short too and takes
+        // 126; column 1 has the 278 left: 150 x 278 / 151.
+        {"taking room makes another short", 530, 96, {120, 60, 120}, {126, 276, 126}, true},
+        {"every column at its need", 530, 96, {200, 280, 32}, {206, 286, 38}, true},
+        // The needs (306, 256, 36) exceed 530: the narrow one whole, the others share
+        // the rest equally (494 / 2) and are cut.
+        {"the page too narrow", 530, 96, {300, 250, 30}, {247, 247, 36}, false},
+        {"a column without text needs nothing", 530, 96, {0, 500, 80}, {0, 444, 86}, false},
+        // 1200 dpi: 9600 shared as 2345, 5413, 1804; column 0 needs 3075, the rest
+        // (6525) in proportion: 150 x 6525 / 201, 50 x 6525 / 201.
+        {"at a printer's resolution", 9600, 1200, {3000, 4000, 1000}, {3075, 4869, 1623}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintLayout layout;
+        layout.Prepare(Columns({65, 150, 50}));
+        layout.BeginJob({0, 0, c.width, 800}, 30, 20, 5, c.dpi, c.texts);
+        EXPECT_EQ(Widths(layout.GetColumns()), c.widths);
+        EXPECT_EQ(layout.TextsFit(), c.fit);
+        int nTotal = 0;
+        for (int w : Widths(layout.GetColumns()))
+            nTotal += w;
+        EXPECT_LE(nTotal, c.width);
+        // The cells of a column that fits hold its text between the insets.
+        const PrintPageLayout page = layout.LayoutPage(1);
+        for (std::size_t i = 0; c.fit && i < c.texts.size(); ++i)
+            EXPECT_GE(page.CellRect(0, i).Width(), c.texts[i]) << i;
+        // The captured widths stay for the next job.
+        EXPECT_EQ(Widths(layout.GetCapturedColumns()), (std::vector<int>{65, 150, 50}));
     }
 }
 

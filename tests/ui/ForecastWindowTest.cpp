@@ -100,9 +100,7 @@ TEST_F(CReportWindowTest, ForecastPrintsToPdf)
     EXPECT_TRUE(strFlat.contains(QStringLiteral("Provisio1"))) << strText.toStdString();
     EXPECT_TRUE(strFlat.contains(QStringLiteral("Expiration Aisle Item Unit Qty Spoils Value Purchased Life")))
         << strText.toStdString();
-    // Narrow columns may leave no blank between two cells.
-    EXPECT_TRUE(strFlat.contains(
-        QRegularExpression(QStringLiteral("1/25/2027 Canned Beans can 12 12 \\$48\\.00 ?10/27/2026 18 M"))))
+    EXPECT_TRUE(strFlat.contains(QStringLiteral("1/25/2027 Canned Beans can 12 12 $48.00 10/27/2026 18 M")))
         << strText.toStdString();
     EXPECT_TRUE(strFlat.contains(QStringLiteral("Page 1")));
 }

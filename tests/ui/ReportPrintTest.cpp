@@ -57,7 +57,8 @@ TEST_F(CReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
         const QString strText = PdfText(strPdf);
         ASSERT_FALSE(strText.isNull()) << "pdftotext is missing: install poppler-utils";
         EXPECT_EQ(strText.count(QLatin1Char('\f')), 1);
-        // Line by line, blanks aside (narrow columns may leave none between cells):
+        // Line by line, blanks aside (how many the layout mode puts between cells
+        // varies; that the cells stand apart is ReportPrintReadBackTest's concern):
         // the title band with the plan's title, the title and the date; the headers
         // as the list shows them (the Rotation's first is "Expiration"); every row
         // in the order shown; the footer text and the page.

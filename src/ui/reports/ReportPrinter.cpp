@@ -7,6 +7,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "model/Clock.h"
 #include "reports/ReportCells.h"
@@ -100,16 +103,70 @@ void ReportPrinter::Prepare(const QHeaderView& header, const ReportRows& rows, c
     m_layout.Prepare(std::move(columns));
 }
 
+std::vector<QStringList> ReportPrinter::WidestTexts() const
+{
+    // Measured once in the nominal font; a smaller size of the same face keeps the
+    // order of widths but for hinting, which a few runners-up more make up for.
+    constexpr int kKept = 8;
+    const QFontMetrics fm(BodyFont());
+    const std::vector<PrintColumn>& columns = m_layout.GetCapturedColumns();
+    std::vector<QStringList> texts(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        texts[c].append(QString::fromStdString(columns[c].m_strHeader));
+        if (!m_pRows)
+            continue;
+        std::vector<std::pair<int, QString>> cells;
+        for (std::size_t row = 0; row < m_pRows->GetRowCount(); ++row) {
+            QString strCell = QString::fromStdString(m_pRows->GetCell(row, columns[c].m_nSource));
+            if (std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.second == strCell; }))
+                continue;
+            const int nWidth = fm.horizontalAdvance(strCell);
+            cells.emplace_back(nWidth, std::move(strCell));
+            std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            if (cells.size() > kKept)
+                cells.pop_back();
+        }
+        for (auto& cell : cells)
+            texts[c].append(std::move(cell.second));
+    }
+    return texts;
+}
+
 void ReportPrinter::BeginPrinting(QPainter& painter, const QRect& drawRect)
 {
+    QPaintDevice* pDevice = painter.device();
+    const PrintRect rect{drawRect.left(), drawRect.top(), drawRect.left() + drawRect.width(),
+                         drawRect.top() + drawRect.height()};
+    const std::size_t nRows = m_pRows ? m_pRows->GetRowCount() : 0;
+    const std::vector<QStringList> texts = WidestTexts();
+
     // Point sizes are resolved against the painter's device: nominal size on paper.
-    m_pBodyFont = std::make_unique<QFont>(BodyFont(), painter.device());
-    m_pTitleFont = std::make_unique<QFont>(TitleFont(), painter.device());
-    const int nTitleHeight = QFontMetrics(*m_pTitleFont, painter.device()).height();
-    const int nBodyHeight = QFontMetrics(*m_pBodyFont, painter.device()).height();
-    m_layout.BeginJob({drawRect.left(), drawRect.top(), drawRect.left() + drawRect.width(),
-                       drawRect.top() + drawRect.height()},
-                      nTitleHeight, nBodyHeight, m_pRows ? m_pRows->GetRowCount() : 0);
+    m_pTitleFont = std::make_unique<QFont>(TitleFont(), pDevice);
+    const int nTitleHeight = QFontMetrics(*m_pTitleFont, pDevice).height();
+    // The body font steps down from its nominal size until every column holds its
+    // widest text; a text wider than about forty characters is cut rather than
+    // shrinking the whole page for it.
+    QFont body = BodyFont();
+    const double dNominal = body.pointSizeF();
+    for (double dSize = dNominal;; dSize -= kBodyFontStep) {
+        body.setPointSizeF(dSize);
+        m_pBodyFont = std::make_unique<QFont>(body, pDevice);
+        const QFontMetricsF fm(*m_pBodyFont, pDevice);
+        const double dCap = kMaxPrintedChars * std::max(fm.averageCharWidth(), 1.0);
+        std::vector<int> widths;
+        for (const QStringList& column : texts) {
+            double dWidest = 0;
+            for (const QString& strText : column)
+                dWidest = std::max(dWidest, fm.horizontalAdvance(strText));
+            // Whole units, rounded up: a text is elided when its column is a fraction short.
+            widths.push_back(static_cast<int>(std::ceil(std::min(dWidest, dCap))));
+        }
+        m_layout.BeginJob(rect, nTitleHeight, QFontMetrics(*m_pBodyFont, pDevice).height(), nRows,
+                          pDevice->logicalDpiX(), widths);
+        m_dBodyPoints = dSize;
+        if (m_layout.TextsFit() || dSize - kBodyFontStep < kSmallestBodyPoints - 0.001)
+            break;
+    }
 }
 
 void ReportPrinter::PrintPage(QPainter& painter, int nPage)

@@ -3,7 +3,8 @@
 // Prints one report view's list as a framed table under a title band, with a page
 // footer: the report's title centred at the top, the plan's title at the left and
 // today's date at the right under it, the columns as the list shows them scaled to
-// the page width, "Page n" and the footer text at the bottom. Where things go is
+// the page width (each at least as wide as its widest text, the body font made
+// smaller where the page needs it), "Page n" and the footer text at the bottom. Where things go is
 // PrintLayout's arithmetic; this class only draws, in the printer's device units.
 //
 //     ReportPrinter printer;
@@ -14,7 +15,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "reports/PrintLayout.h"
 
@@ -36,7 +39,8 @@ public:
                  const QString& strSubtitle, const QString& strFooter);
 
     // Creates the fonts for the painter's device and lays the job out on pages whose
-    // drawing rectangle is drawRect.
+    // drawing rectangle is drawRect, with a body font small enough (down to
+    // kSmallestBodyPoints) for every column to hold its widest text.
     void BeginPrinting(QPainter& painter, const QRect& drawRect);
     // Draws page nPage (from 1) of the job.
     void PrintPage(QPainter& painter, int nPage);
@@ -59,7 +63,19 @@ public:
     static constexpr double kDefaultMarginMm = 12.7;
     static void SetDefaultMargins(QPrinter& printer);
 
+    // How far the body font may shrink for the columns' texts, and in what steps.
+    static constexpr double kSmallestBodyPoints = 7.0;
+    static constexpr double kBodyFontStep = 0.5;
+    // A printed column is not widened beyond this many average characters.
+    static constexpr int kMaxPrintedChars = 40;
+
+    // The point size the body of the last job was printed in.
+    double GetBodyPoints() const { return m_dBodyPoints; }
+
 private:
+    // For every captured column, its header and its widest cells in the body font.
+    std::vector<QStringList> WidestTexts() const;
+
     PrintLayout m_layout;
     const ReportRows* m_pRows = nullptr;
     QString m_strTitle;
@@ -67,4 +83,5 @@ private:
     QString m_strFooter;
     std::unique_ptr<QFont> m_pBodyFont;
     std::unique_ptr<QFont> m_pTitleFont;
+    double m_dBodyPoints = 0;
 };
