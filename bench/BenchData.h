@@ -10,11 +10,14 @@
 #include "model/Clock.h"
 #include "model/Date.h"
 
+// The build's own bench-data folder (bench_paths.cpp, written by CMake).
+const char* BenchDefaultDataDir();
+
 namespace bench {
 
 inline std::filesystem::path DataDir() {
     if (const char* psz = std::getenv("PROVISIO_BENCH_DATA"); psz != nullptr && *psz != '\0') return psz;
-    return PROVISIO_BENCH_DATA_DEFAULT;
+    return BenchDefaultDataDir();
 }
 
 inline std::string DataFile(const char* pszName) { return (DataDir() / pszName).string(); }

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
 #include "model/Clock.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kData = std::string(PROVISIO_TEST_DATA) + "/";
+const std::string kData = std::string(TestPaths::Data()) + "/";
 
 using RunResult = CliResult;
 
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FileErrorCase {
     const char* name;
     std::vector<std::string> args;  // "@" stands for the test's folder
-    const char* file;               // the file the message must name ("@" expanded)
+    std::string file;               // the file the message must name ("@" expanded)
     const char* what;
 };
 
@@ -306,20 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileErrorCase{"PlanMissingFile", {"plan", "@/missing.pvo"}, "@/missing.pvo", "cannot be read"},
         FileErrorCase{"PlanNotAPantry",
-                      {"plan", std::string(PROVISIO_TEST_DATA) + "/pantry/nine-rows.pvo", "--json"},
-                      PROVISIO_TEST_DATA "/pantry/nine-rows.pvo", "is not a pantry file"},
+                      {"plan", std::string(TestPaths::Data()) + "/pantry/nine-rows.pvo", "--json"},
+                      std::string(TestPaths::Data()) + "/pantry/nine-rows.pvo", "is not a pantry file"},
         FileErrorCase{"PlanFolder", {"plan", "@"}, "@", "is a directory"},
         FileErrorCase{"ResaveMissingInput", {"resave", "@/missing.pvo", "@/out.pvo"}, "@/missing.pvo", "cannot be read"},
         FileErrorCase{"ResaveIntoMissingFolder",
-                      {"resave", std::string(PROVISIO_TEST_DATA) + "/pantry/written.pvo", "@/no/such/out.pvo"},
+                      {"resave", std::string(TestPaths::Data()) + "/pantry/written.pvo", "@/no/such/out.pvo"},
                       "@/no/such/out.pvo", "cannot be written"},
         FileErrorCase{"ResaveOntoFullDevice",
-                      {"resave", std::string(PROVISIO_TEST_DATA) + "/pantry/written.pvo", "/dev/full"}, "/dev/full",
+                      {"resave", std::string(TestPaths::Data()) + "/pantry/written.pvo", "/dev/full"}, "/dev/full",
                       "cannot be written: No space left on device"},
         FileErrorCase{"NewWithMissingCatalog", {"new", "@/out.pvo", "--catalog", "@/none.pvm"}, "@/none.pvm",
                       "cannot be read"},
         FileErrorCase{"NewIntoMissingFolder",
-                      {"new", "@/no/such/out.pvo", "--catalog", std::string(PROVISIO_TEST_DATA) + "/cli/small.pvm"},
+                      {"new", "@/no/such/out.pvo", "--catalog", std::string(TestPaths::Data()) + "/cli/small.pvm"},
                       "@/no/such/out.pvo", "cannot be written"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -366,7 +367,7 @@ TEST_F(CliTest, NewFindsTheCatalogInTheWorkingDirectory) {
 }
 
 TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff) {
-    const std::string shipped = std::string(PROVISIO_RESOURCES) + "/supermarket.pvm";
+    const std::string shipped = std::string(TestPaths::Resources()) + "/supermarket.pvm";
     if (!fs::exists(shipped)) GTEST_SKIP() << "no shipped catalog yet";
     ASSERT_EQ(Run({"new", "plan.pvo", "--catalog", shipped}).status, 0);
     const RunResult r = Run({"plan", "plan.pvo", "--json"});

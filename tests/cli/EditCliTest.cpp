@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
 #include "model/Clock.h"
@@ -21,7 +22,7 @@ namespace {
 // Grains/Wheat (24 months; 10 expiring 1/5/2028 and 4 expiring 6/1/2027), Canned/Beans
 // (12 months), Beans at the top level and Salt, neither of which expires. Every
 // requirement is the quantity itself.
-const std::string kFixture = std::string(PROVISIO_TEST_DATA) + "/cli/buy-use.pvo";
+const std::string kFixture = std::string(TestPaths::Data()) + "/cli/buy-use.pvo";
 
 class EditCliTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
 #include "model/Clock.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kReports = std::string(PROVISIO_TEST_DATA) + "/reports/";
+const std::string kReports = std::string(TestPaths::Data()) + "/reports/";
 const std::string kPlan = kReports + "plan.pvo";
 const std::string kFarDates = kReports + "far-dates.pvo";
 // Dates far in the past or future and foodstuffs eaten either at once or never, so

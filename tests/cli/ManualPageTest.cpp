@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
 
@@ -92,7 +93,7 @@ protected:
         const CliResult help = RunCli({"--help"}, m_dir, m_dir);
         ASSERT_EQ(help.status, 0) << help.err;
         m_help = help.out;
-        m_page = PlainPageLines(ReadBytes(fs::path(PROVISIO_MANUALS) / "provisio-cli.1.scd"));
+        m_page = PlainPageLines(ReadBytes(fs::path(TestPaths::Manuals()) / "provisio-cli.1.scd"));
         ASSERT_FALSE(m_page.empty());
     }
     void TearDown() override { RemoveTestDir(m_dir); }

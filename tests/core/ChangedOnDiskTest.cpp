@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "../support/TestPaths.h"
 #include "../support/TempDir.h"
 #include "document/FileStamp.h"
 #include "document/PantryFile.h"
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPlan = std::string(PROVISIO_TEST_DATA) + "/pantry/written.pvo";
+const std::string kPlan = std::string(TestPaths::Data()) + "/pantry/written.pvo";
 
 // Moves a file's modification time by whole seconds, as a later write would.
 void ShiftTime(const fs::path& path, int nSeconds) {
@@ -174,7 +175,7 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
     // document is left as it was.
     CRecoveryFile::Header header;
     CPvoDoc untouched;
-    for (const std::string& path : {kPlan, (dir / "missing").string(), std::string(PROVISIO_TEST_DATA) + "/ui/not-a-plan.pvo"}) {
+    for (const std::string& path : {kPlan, (dir / "missing").string(), std::string(TestPaths::Data()) + "/ui/not-a-plan.pvo"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(CRecoveryFile::ReadHeader(path, header));
         EXPECT_FALSE(untouched.OnRecoverDocument(path, &strError));
@@ -195,7 +196,7 @@ TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
         SCOPED_TRACE(pszPlan);
         CPvoDoc doc;
         std::string strError;
-        ASSERT_TRUE(doc.OnOpenDocument(std::string(PROVISIO_TEST_DATA) + "/" + pszPlan, &strError)) << strError;
+        ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/" + pszPlan, &strError)) << strError;
         doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_LUXURY);
         const std::string bytes = CRecoveryFile::ToText(doc, dtWritten);
         const std::unique_ptr<CPvoDoc> pSnapshot = CRecoveryFile::Snapshot(doc);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/TestPaths.h"
 #include "storage/DelimitedTable.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTableData = std::string(PROVISIO_TEST_DATA) + "/table/";
+const std::string kTableData = std::string(TestPaths::Data()) + "/table/";
 
 // A scratch directory per test, removed afterwards.
 class ScratchDir {

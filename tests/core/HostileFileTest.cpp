@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../support/TestPaths.h"
 #include "document/PantryFile.h"
 #include "document/PvoDoc.h"
 #include "model/Clock.h"
@@ -348,7 +349,7 @@ TEST(HostileValuesTest, OutOfRangeNumbersAndDatesOpenAndSurviveASave) {
     Random::Reset();
     CPvoDoc doc;
     std::string reason;
-    ASSERT_TRUE(doc.OnOpenDocument(std::string(PROVISIO_TEST_DATA) + "/faults/out-of-range.pvo", &reason)) << reason;
+    ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/faults/out-of-range.pvo", &reason)) << reason;
 
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     EXPECT_EQ(doc.GetGoal().m_nWeeks, kMax);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/TestPaths.h"
 #include "model/Market.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kShipped = std::string(PROVISIO_RESOURCES) + "/supermarket.pvm";
+const std::string kShipped = std::string(TestPaths::Resources()) + "/supermarket.pvm";
 
 TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/TestPaths.h"
 #include "model/Market.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCatalogData = std::string(PROVISIO_TEST_DATA) + "/catalog/";
+const std::string kCatalogData = std::string(TestPaths::Data()) + "/catalog/";
 
 std::string ScratchFile(const std::string& name)
 {

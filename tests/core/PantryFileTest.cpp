@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/TestPaths.h"
 #include "../support/TempDir.h"
 #include "document/PantryFile.h"
 #include "document/PvoDoc.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const CDate kNow = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
-const std::string kData = std::string(PROVISIO_TEST_DATA) + "/pantry/";
+const std::string kData = std::string(TestPaths::Data()) + "/pantry/";
 
 CDate Ymd(int y, int m, int d) { return CDate::FromYmd(y, m, d); }
 

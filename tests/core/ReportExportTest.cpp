@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/TestPaths.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportShoppingRows.h"
 #include "storage/DelimitedTable.h"
@@ -16,7 +17,7 @@
 namespace {
 
 std::string Expected(const char* name) {
-    return ReadBytes(std::filesystem::path(PROVISIO_TEST_DATA) / "reports" / name);
+    return ReadBytes(std::filesystem::path(TestPaths::Data()) / "reports" / name);
 }
 
 struct ExportCase {

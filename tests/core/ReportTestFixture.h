@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TestPaths.h"
 #include "document/PvoDoc.h"
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         Clock::Pin(CDate::FromYmd(2026, 12, 16, 12, 0, 0));
         std::string err;
-        ASSERT_TRUE(doc.OnOpenDocument(std::string(PROVISIO_TEST_DATA) + "/reports/plan.pvo", &err)) << err;
+        ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/reports/plan.pvo", &err)) << err;
     }
     void TearDown() override { Clock::Unpin(); }
 

@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../support/TestPaths.h"
 #include "document/PantryFile.h"
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
@@ -37,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFaultData = std::string(PROVISIO_TEST_DATA) + "/faults/";
+const std::string kFaultData = std::string(TestPaths::Data()) + "/faults/";
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

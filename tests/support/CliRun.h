@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "TempDir.h"
 
 // s in single quotes for sh, any single quote in it spelled '\''.
@@ -29,7 +30,7 @@ struct CliResult {
 // in folder scratch.
 inline CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& cwd,
                         const std::filesystem::path& scratch) {
-    std::string cmd = "cd " + ShellQuote(cwd.string()) + " && " + ShellQuote(PROVISIO_CLI);
+    std::string cmd = "cd " + ShellQuote(cwd.string()) + " && " + ShellQuote(TestPaths::Cli());
     for (const auto& a : args) cmd += " " + ShellQuote(a);
     cmd += " >" + ShellQuote((scratch / ".out").string()) + " 2>" + ShellQuote((scratch / ".err").string());
     CliResult r;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "../support/TestPaths.h"
 #include "UiTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/PvoApp.h"
@@ -175,7 +176,7 @@ TEST_F(CStartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
 TEST_F(CStartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PROVISIO_TEST_DATA "/catalog/small.pvm"), dir.filePath(QStringLiteral("supermarket.pvm"))));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/catalog/small.pvm"), dir.filePath(QStringLiteral("supermarket.pvm"))));
     const QString strOld = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const bool bStarted = m_pApp->InitInstance({});

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 
+#include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
 #include "reports/ProgressBar.h"
 #include "reports/ReportProgressRows.h"
@@ -49,7 +50,7 @@ protected:
     CPvoDoc& OpenExample()
     {
         const QString strCopy = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(PROVISIO_TEST_DATA "/../../examples/family-of-four.pvo"), strCopy));
+        EXPECT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../examples/family-of-four.pvo"), strCopy));
         QFile::setPermissions(strCopy, QFile::ReadOwner | QFile::WriteOwner);
         CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strCopy);
         EXPECT_NE(pDoc, nullptr);

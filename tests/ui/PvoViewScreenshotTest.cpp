@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "../support/TestPaths.h"
 #include "UiTestSupport.h"
 #include "model/FamilyMember.h"
 
@@ -26,7 +27,7 @@ TEST_F(CMainFrameTest, DISABLED_PantryWindowScreenshot)
     Select(Tree(), 101);
     QApplication::processEvents();
 
-    const QString strDir = QStringLiteral(PROVISIO_TEST_DATA "/../../docs/screenshots");
+    const QString strDir = QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../docs/screenshots");
     ASSERT_TRUE(QDir().mkpath(strDir));
     const QPixmap shot = m_pMain->grab();
     ASSERT_FALSE(shot.isNull());

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
 #include "ui/reports/ReportCellDelegate.h"
 
@@ -59,7 +60,7 @@ QString TipAt(const QTableView& list, const QModelIndex& index)
 TEST_F(CReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstScreenWhole)
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PROVISIO_RESOURCES "/../examples/family-of-four.pvo"), strPlan));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
     CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);

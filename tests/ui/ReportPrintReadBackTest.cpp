@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(CReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndA
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils";
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PROVISIO_RESOURCES "/../examples/family-of-four.pvo"), strPlan));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
     CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);

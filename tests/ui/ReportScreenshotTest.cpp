@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
 #include "model/Family.h"
 
@@ -61,7 +62,7 @@ TEST_F(CReportWindowTest, Screenshots)
     const QString strOut = qEnvironmentVariable("PROVISIO_SCREENSHOT_DIR");
     if (strOut.isEmpty())
         GTEST_SKIP() << "set PROVISIO_SCREENSHOT_DIR to write the report pictures";
-    ASSERT_TRUE(m_template.LoadTemplate(PROVISIO_RESOURCES "/supermarket.pvm"));
+    ASSERT_TRUE(m_template.LoadTemplate(std::string(TestPaths::Resources()) + "/supermarket.pvm"));
     CPvoDoc* pDoc = m_pMain->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     FillHousehold(*pDoc);

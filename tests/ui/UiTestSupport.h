@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/TestPaths.h"
 #include "app/RecentFileList.h"
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
@@ -154,7 +155,7 @@ public:
 
 inline QString TestDataPath(const QString& strName)
 {
-    return QStringLiteral(PROVISIO_TEST_DATA "/ui/") + strName;
+    return QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/ui/") + strName;
 }
 
 // A main window with fake prompts (of type Prompts, a CFakePrompts) and its own
