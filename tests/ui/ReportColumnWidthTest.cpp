@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How wide report columns open (wide enough for their header and cells in the
 // list's font, at most about forty characters, a cut text whole in a tool tip),
-// and that widths the person drags are kept per report.
+// that widths the person drags are kept per report, and how wide a report window
+// opens for its columns.
 
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
@@ -168,4 +172,52 @@ TEST_F(CReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)
     Action(ViewAction(ReportWindowKind::PantryList)).trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenReport(ReportWindowKind::PantryList).GetView()->GetColumnWidths().value(1), nPantryItem);
+}
+
+TEST_F(CReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsTheAreaAllows)
+{
+    const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
+    CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->SetModifiedFlag(false);
+    m_pMain->showNormal();
+    m_pMain->resize(1000, 700);
+    QApplication::processEvents();
+    QMdiSubWindow* pPantry = m_pMain->GetMdiArea()->activeSubWindow();
+    ASSERT_NE(pPantry, nullptr);
+    const int nRoom = m_pMain->GetMdiArea()->viewport()->width();
+
+    const struct {
+        ReportWindowKind kind;
+        bool whole;  // the area is wide enough for every column
+    } cases[] = {
+        {ReportWindowKind::Rotation, true},
+        {ReportWindowKind::Forecast, true},
+        {ReportWindowKind::Summary, false},
+    };
+    for (const auto& c : cases) {
+        m_pMain->GetMdiArea()->setActiveSubWindow(pPantry);
+        ReportFrame& frame = OpenReport(c.kind);
+        SCOPED_TRACE(frame.windowTitle().toStdString());
+        const ReportView& view = *frame.GetView();
+        const QTableView& list = *view.GetList();
+        // Report windows open maximized: every column in sight where the area holds them.
+        QApplication::processEvents();
+        ASSERT_TRUE(frame.isMaximized());
+        EXPECT_EQ(list.horizontalHeader()->length() <= list.viewport()->width(), c.whole);
+        // Restored, they come back at their own size.
+        frame.showNormal();
+        QApplication::processEvents();
+        EXPECT_LE(frame.width(), nRoom);
+        if (c.whole) {
+            EXPECT_LE(list.horizontalHeader()->length(), list.viewport()->width());
+            EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        } else {
+            EXPECT_EQ(frame.width(), nRoom);
+        }
+        for (const QLabel* pLabel : view.findChildren<QLabel*>())
+            EXPECT_GE(pLabel->width(), pLabel->sizeHint().width()) << pLabel->text().toStdString();
+        frame.showMaximized();
+    }
 }

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
+#include <QStyle>
+#include <algorithm>
 
 #include "document/PvoDoc.h"
 #include "ui/reports/ReportForecast.h"
@@ -28,6 +30,7 @@ ReportFrame::ReportFrame(CMainFrame& mainFrame, CPvoDoc& doc, ReportWindowKind k
     setWidget(m_pView);
     resize(640, 420);
     m_pView->OnInitialUpdate();
+    FitOpeningWidth();
     connect(m_pView, &ReportView::OrderChanged, &m_mainFrame, &CMainFrame::UpdateCommandStates);
 }
 
@@ -128,6 +131,17 @@ void ReportFrame::showEvent(QShowEvent* pEvent)
         m_bActivatedOnce = true;
         showMaximized();
     }
+}
+
+void ReportFrame::FitOpeningWidth()
+{
+    // Not yet in the window area: its frame is measured from the style.
+    const int nFrame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int nWanted = m_pView->WantedWidth() + nFrame;
+    const QMdiArea* pArea = m_mainFrame.GetMdiArea();
+    const int nRoom = pArea ? pArea->viewport()->width() : width();
+    if (nWanted > width())
+        resize(std::max(std::min(nWanted, nRoom), width()), height());
 }
 
 void ReportFrame::closeEvent(QCloseEvent* pEvent)

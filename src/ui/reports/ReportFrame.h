@@ -56,6 +56,9 @@ protected:
 private:
     // Lets go of the document and tells it the window is gone; once only.
     void LetGoOfDocument();
+    // Widens the window (as it is when not maximized) to show its view whole, as far
+    // as the window area has room.
+    void FitOpeningWidth();
 
     CMainFrame& m_mainFrame;
     ReportWindowKind m_kind;

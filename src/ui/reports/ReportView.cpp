@@ -177,6 +177,15 @@ QList<int> ReportView::GetColumnWidths() const
     return widths;
 }
 
+int ReportView::WantedWidth() const
+{
+    // The columns, the list's frame and room for a vertical scroll bar should the
+    // rows need one; the strip above the list asks for its own width.
+    const int nList = m_pList->horizontalHeader()->length() + 2 * m_pList->frameWidth() +
+                      m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pList);
+    return std::max(nList, m_pLayout->sizeHint().width());
+}
+
 void ReportView::ApplyOpeningWidths()
 {
     const QList<int> kept = WindowSettings::ReportColumnWidths(GetSettingsName());

@@ -55,6 +55,9 @@ public:
     int FittedColumnWidth(int column) const;
     // The widths of the columns as the list shows them, by column index.
     QList<int> GetColumnWidths() const;
+    // The width the view needs to show every column and its strip whole, without
+    // scrolling sideways.
+    int WantedWidth() const;
     // The name the person's column widths are kept under ("Summary").
     QString GetSettingsName() const;
 
