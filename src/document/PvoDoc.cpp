@@ -58,6 +58,9 @@ void CPvoDoc::UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint) {
             if (m_pActivator != nullptr) m_pActivator->ActivatePantryWindows(*this);
             break;
         case CPvoHint::HINT_ITEM_CHANGED:
+            AdjustLackingCost(pHint->m_nID);
+            SetModifiedFlag(true);
+            break;
         case CPvoHint::HINT_ITEM_DELETED:
         case CPvoHint::HINT_DOCUMENT_CHANGED:
         case CPvoHint::HINT_PRIORITIES_CHANGED:
@@ -135,24 +138,52 @@ std::uint32_t CPvoDoc::GetRequired(std::int32_t nID, std::int32_t nWeeks, std::u
     return static_cast<std::uint32_t>(r);
 }
 
+std::uint64_t CPvoDoc::LackingCostOf(const CPantryItem& item, std::int32_t nWeeks) const {
+    std::uint32_t cost = 0;
+    std::int32_t priority = 0;  // an item without a foodstuff stays unshown
+    const std::uint64_t required = GetRequired(item.m_nID, nWeeks, &cost, &priority);
+    const std::uint64_t have = item.GetTotalQuantity();
+    return IsShown(priority) && have < required ? (required - have) * cost : 0;
+}
+
 std::uint64_t CPvoDoc::GetLackingCost(std::int32_t nWeeks) const {
     const bool bGoalPeriod = nWeeks < 0;
     if (bGoalPeriod && m_bLackingCostValid) return m_nLackingCost;
     std::uint64_t sum = 0;
+    if (bGoalPeriod) {
+        m_lackingCosts.clear();
+        m_lackingCostCounts = m_family.GetGroupCounts();
+    }
     for (std::size_t i = 0;; ++i) {
         const CPantryItem* pItem = m_pantry.GetItemAt(i);
         if (pItem == nullptr) break;
-        std::uint32_t cost = 0;
-        std::int32_t priority = 0;  // an item without a foodstuff stays unshown
-        const std::uint64_t required = GetRequired(pItem->m_nID, nWeeks, &cost, &priority);
-        const std::uint64_t have = pItem->GetTotalQuantity();
-        if (IsShown(priority) && have < required) sum = SaturatingAdd(sum, (required - have) * cost);
+        const std::uint64_t part = LackingCostOf(*pItem, nWeeks);
+        sum = SaturatingAdd(sum, part);
+        if (bGoalPeriod) m_lackingCosts.emplace_back(pItem->m_nID, part);
     }
     if (bGoalPeriod) {
         m_nLackingCost = sum;
         m_bLackingCostValid = true;
     }
     return sum;
+}
+
+void CPvoDoc::AdjustLackingCost(std::int32_t nID) {
+    if (!m_bLackingCostValid) return;
+    // Exact only while the sum has not been held at the bound (then it is the true
+    // sum, which holds the old part of this item) and while every other part is
+    // what it would be now: the family's counts follow the clock.
+    const auto it = std::lower_bound(m_lackingCosts.begin(), m_lackingCosts.end(), nID,
+                                     [](const auto& entry, std::int32_t id) { return entry.first < id; });
+    const CPantryItem* pItem = m_pantry.Find(nID);
+    if (m_nLackingCost == std::numeric_limits<std::uint64_t>::max() || it == m_lackingCosts.end() ||
+        it->first != nID || pItem == nullptr || m_family.GetGroupCounts() != m_lackingCostCounts) {
+        m_bLackingCostValid = false;
+        return;
+    }
+    const std::uint64_t part = LackingCostOf(*pItem, -1);
+    m_nLackingCost = SaturatingAdd(m_nLackingCost - it->second, part);
+    it->second = part;
 }
 
 std::int32_t CPvoDoc::GetIntervalCount(const CDate& dtGoal, std::int32_t nInterval) const {

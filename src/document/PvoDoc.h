@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/FileStamp.h"
@@ -91,7 +92,9 @@ public:
     // attached view except pSender, in attachment order, synchronously:
     //   HINT_SELECT        the pantry windows are activated; not marked modified;
     //   codes 1, 2, 5, 8, 9  marked modified;
-    //   codes 3, 4, 6, 7     marked modified and the cached lacking cost dropped.
+    //   codes 3, 4, 6, 7     marked modified and the cached lacking cost dropped
+    //                      (for code 3 it is corrected by the difference of the one
+    //                      foodstuff instead, which gives the same figure).
     // A null hint or a code outside 0..9 has no side effect but still reaches the
     // views. Re-entrant: a view may broadcast from inside OnUpdate and that broadcast
     // completes first. A view detached during a broadcast is not called afterwards.
@@ -196,6 +199,10 @@ private:
     void MarkChanged();
     void TakePlanFrom(CPvoDoc& other);
     void TogglePriority(std::int32_t nBit);
+    // What one pantry item adds to the lacking cost over nWeeks (-1: the goal period).
+    std::uint64_t LackingCostOf(const CPantryItem& item, std::int32_t nWeeks) const;
+    // After a change of one foodstuff: the cached lacking cost takes its new part.
+    void AdjustLackingCost(std::int32_t nID);
     void RetitleReportWindows(const std::string& strTitle);
     IReportWindow*& ReportWindowSlot(ReportWindowKind kind);
 
@@ -212,6 +219,10 @@ private:
     std::int32_t m_nShownPriorities = PRIORITY_SURVIVAL;
     mutable bool m_bLackingCostValid = false;
     mutable std::uint64_t m_nLackingCost = 0;
+    // Each pantry item's part of the cached lacking cost, in identifier order.
+    mutable std::vector<std::pair<std::int32_t, std::uint64_t>> m_lackingCosts;
+    // The family's group counts the parts were computed with.
+    mutable std::vector<double> m_lackingCostCounts;
 
     std::string m_strTitle;
     std::string m_strPathName;

@@ -92,6 +92,15 @@ std::vector<std::pair<std::int32_t, std::string>> CFamily::GetGroupChoices() con
     return choices;
 }
 
+std::vector<double> CFamily::GetGroupCounts() const {
+    std::vector<double> counts;
+    counts.reserve(GROUP_ONE_PER_PERSON - GROUP_BY_FACTOR + 1 + m_members.size());
+    for (std::int32_t group = GROUP_BY_FACTOR; group <= GROUP_ONE_PER_PERSON; ++group)
+        counts.push_back(CountGroup(group));
+    for (const auto& member : m_members) counts.push_back(CountGroup(member->m_nID));
+    return counts;
+}
+
 double CFamily::CountGroup(std::int32_t groupId) const {
     if (groupId == GROUP_ONE_PER_PANTRY) return 1.0;
     double count = 0.0;

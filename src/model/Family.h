@@ -49,6 +49,9 @@ public:
     // The number of people in a built-in group, or a member's factor for a member id
     // (0 when no member has it). "One per Pantry" is always 1.
     double CountGroup(std::int32_t groupId) const;
+    // CountGroup of the nine groups, then of each member in list order: all that a
+    // requirement takes from the family. Ages follow the clock, so two calls may differ.
+    std::vector<double> GetGroupCounts() const;
 
     // Editing with a way back: BeginEdit keeps copies of the members; CommitEdit
     // drops them; CancelEdit puts them back in place of the edited list. A BeginEdit

@@ -75,6 +75,9 @@ public:
     // The first aisle holding a foodstuff with that identifier, or null.
     CAisle* FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const;
     CAisle* FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const;
+    // Every aisle holding a foodstuff with that identifier, in ascending aisle order
+    // (more than one only when a file held the identifier in several aisles).
+    std::vector<CAisle*> AislesOfFoodstuff(std::int32_t nFoodstuffID) const;
     // The foodstuff with that identifier in the first aisle holding one, or null.
     CFoodstuff* FindFoodstuff(std::int32_t nFoodstuffID) const;
     // Resolves an identifier of either kind. Walking the aisles in ascending order,

@@ -42,13 +42,14 @@ std::string ReportForecastRows::GetHeadline() const {
 
 std::string ReportForecastRows::GetExportNote() const { return "Would spoil: " + ReportDollarText(GetTotalValue()); }
 
-std::vector<ReportRow> ReportForecastRows::RowsOf(const CPvoDoc& doc, const CAisle& aisle, const CFoodstuff& food,
-                                                  std::int64_t today, std::vector<std::int64_t>& dayOut) {
-    std::vector<ReportRow> rows;
-    dayOut.clear();
-    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(doc, food, today)) {
+void ReportForecastRows::BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) {
+    if (!m_doc.IsShown(food.m_nPriority)) return;
+    std::int32_t nEaten = 0;
+    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_nToday)) {
         ReportRow row;
         row.m_nID = food.m_nID;
+        row.m_nPriority = food.m_nPriority;
+        row.m_place = {s.m_nDay, aisle.m_nID, food.m_nID, nEaten++};
         row.m_cells = {ReportShortDateText(s.m_dtExpires),
                        aisle.m_strName,
                        food.m_strName,
@@ -59,29 +60,11 @@ std::vector<ReportRow> ReportForecastRows::RowsOf(const CPvoDoc& doc, const CAis
                        ReportShortDateText(s.m_dtPurchased),
                        ReportShelfLifeText(food.m_nShelfLife)};
         rows.push_back(std::move(row));
-        dayOut.push_back(s.m_nDay);
     }
-    return rows;
 }
 
-void ReportForecastRows::Build(std::vector<ReportRow>& rows) const {
-    // Collected in catalog order, then ordered by expiration day; rows of the same
-    // day keep the order they were collected in.
-    struct Keyed {
-        std::int64_t day;
-        ReportRow row;
-    };
-    std::vector<Keyed> entries;
-    const std::int64_t today = SpoilageForecast::Today();
-    std::vector<std::int64_t> days;
-    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            if (!m_doc.IsShown(pFood->m_nPriority)) continue;
-            std::vector<ReportRow> foodRows = RowsOf(m_doc, *pAisle, *pFood, today, days);
-            for (std::size_t i = 0; i < foodRows.size(); ++i) entries.push_back({days[i], std::move(foodRows[i])});
-        }
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Keyed& a, const Keyed& b) { return a.day < b.day; });
-    rows.reserve(rows.size() + entries.size());
-    for (Keyed& k : entries) rows.push_back(std::move(k.row));
+void ReportForecastRows::Build(std::vector<ReportRow>& rows) {
+    // One day for every foodstuff, even when midnight passes during the build.
+    m_nToday = SpoilageForecast::Today();
+    ReportRows::Build(rows);
 }

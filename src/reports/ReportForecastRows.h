@@ -28,12 +28,14 @@ public:
     std::string GetHeadline() const;
     std::string GetExportNote() const override;
 
-    // The rows of one foodstuff in the order its purchases would be eaten, each with
-    // its expiration's day number in dayOut (same index); nothing for a foodstuff
-    // without a pantry record.
-    static std::vector<ReportRow> RowsOf(const CPvoDoc& doc, const CAisle& aisle, const CFoodstuff& food,
-                                         std::int64_t today, std::vector<std::int64_t>& dayOut);
-
 protected:
-    void Build(std::vector<ReportRow>& rows) const override;
+    // The rows of one shown foodstuff in the order its purchases would be eaten, each
+    // placed by its expiration day first, so that the rows of all foodstuffs come out
+    // earliest expiration first and, on the same day, in catalog order.
+    void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) override;
+    void Build(std::vector<ReportRow>& rows) override;
+
+private:
+    // The day the rows were last built for; a new day rebuilds them all.
+    std::int64_t m_nToday = 0;
 };

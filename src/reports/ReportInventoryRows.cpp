@@ -35,15 +35,11 @@ const ReportDefinition& ReportInventoryRows::Definition() {
 
 ReportInventoryRows::ReportInventoryRows(const CPvoDoc& doc) : ReportRows(doc, Definition()) { Refill(); }
 
-void ReportInventoryRows::Build(std::vector<ReportRow>& rows) const {
-    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            const CPantryItem* pItem = m_doc.GetPantry().Find(pFood->m_nID);
-            if (pItem == nullptr || pItem->GetTotalQuantity() == 0) continue;
-            ReportRow row = StockRow(*pAisle, *pFood, m_doc.GetFoodstuffFigures(pFood->m_nID));
-            row.m_cells.push_back(ReportPriorityText(pFood->m_nPriority));
-            row.m_values.emplace_back(std::int64_t{pFood->m_nPriority});
-            rows.push_back(std::move(row));
-        }
-    }
+void ReportInventoryRows::BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) {
+    const CPantryItem* pItem = m_doc.GetPantry().Find(food.m_nID);
+    if (pItem == nullptr || pItem->GetTotalQuantity() == 0) return;
+    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_nID));
+    row.m_cells.push_back(ReportPriorityText(food.m_nPriority));
+    row.m_values.emplace_back(std::int64_t{food.m_nPriority});
+    rows.push_back(std::move(row));
 }

@@ -18,5 +18,6 @@ public:
     static const ReportDefinition& Definition();
 
 protected:
-    void Build(std::vector<ReportRow>& rows) const override;
+    void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) override;
+    bool FollowsShownPriorities() const override { return false; }
 };

@@ -24,7 +24,7 @@ const ReportDefinition& ReportProgressRows::Definition() {
 
 ReportProgressRows::ReportProgressRows(const CPvoDoc& doc) : ReportRows(doc, Definition()) { Refill(); }
 
-void ReportProgressRows::Build(std::vector<ReportRow>& rows) const {
+void ReportProgressRows::Build(std::vector<ReportRow>& rows) {
     m_bars = ProgressBar::Collect(m_doc);
     for (const ProgressBar& bar : m_bars) {
         ReportRow row;

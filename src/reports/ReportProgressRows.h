@@ -20,9 +20,13 @@ public:
     const std::vector<ProgressBar>& GetBars() const { return m_bars; }
 
 protected:
-    void Build(std::vector<ReportRow>& rows) const override;
+    void Build(std::vector<ReportRow>& rows) override;
+    // A bar sums the figures of every foodstuff of its aisle and the first bar those
+    // of the whole plan, so no row belongs to one foodstuff alone.
+    void BuildFoodstuff(const CAisle&, const CFoodstuff&, std::vector<ReportRow>&) override {}
+    bool CanRebuildOneFoodstuff() const override { return false; }
 
 private:
     // Kept with the rows so that the chart draws exactly what the table says.
-    mutable std::vector<ProgressBar> m_bars;
+    std::vector<ProgressBar> m_bars;
 };

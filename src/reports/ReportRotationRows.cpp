@@ -64,58 +64,79 @@ bool ReportRotationRows::ParseMonths(std::string_view text, std::uint32_t& nMont
     return true;
 }
 
-void ReportRotationRows::Build(std::vector<ReportRow>& rows) const {
-    // Collected in catalog order, then ordered by expiration day; purchases expiring
-    // the same day keep the order they were collected in.
-    struct Keyed {
-        std::int64_t day;
-        RotationEntry entry;
-        const CAisle* pAisle;
-        const CFoodstuff* pFood;
-        std::uint64_t total;
-    };
-    std::vector<Keyed> entries;
-    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            const CPantryItem* pItem = m_doc.GetPantry().Find(pFood->m_nID);
-            if (pItem == nullptr || !m_doc.IsShown(pFood->m_nPriority)) continue;
-            const std::uint64_t total = pItem->GetTotalQuantity();
-            for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
-                const CPurchase* pPurchase = pItem->GetPurchaseAt(i);
-                if (pPurchase == nullptr || !pPurchase->m_dtExpires.IsValid()) continue;
-                // The signed day number: a date before the day count's origin still
-                // sorts before later ones.
-                const auto day = static_cast<std::int64_t>(std::floor(pPurchase->m_dtExpires.Days()));
-                entries.push_back({day,
-                                   {pFood->m_nID, pPurchase->m_dtPurchased, pPurchase->m_dtExpires,
-                                    pPurchase->m_nQuantity},
-                                   pAisle.get(), pFood.get(), total});
-            }
-        }
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Keyed& a, const Keyed& b) { return a.day < b.day; });
+struct ReportRotationRows::Entry {
+    ReportRow::Place place;
+    const CAisle* pAisle;
+    const CFoodstuff* pFood;
+    const CPurchase* pPurchase;
+    std::uint64_t total;
+};
 
-    const CDate now = Clock::Now();
+void ReportRotationRows::Collect(const CAisle& aisle, const CFoodstuff& food, std::vector<Entry>& entries) {
+    const CPantryItem* pItem = m_doc.GetPantry().Find(food.m_nID);
+    if (pItem == nullptr || !m_doc.IsShown(food.m_nPriority)) return;
+    const std::uint64_t total = pItem->GetTotalQuantity();
+    for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
+        const CPurchase* pPurchase = pItem->GetPurchaseAt(i);
+        if (pPurchase == nullptr || !pPurchase->m_dtExpires.IsValid()) continue;
+        // The signed day number: a date before the day count's origin still
+        // sorts before later ones.
+        const double day = std::floor(pPurchase->m_dtExpires.Days());
+        if (day != pPurchase->m_dtExpires.Days()) m_bWholeDays = false;
+        entries.push_back({{static_cast<std::int64_t>(day), aisle.m_nID, food.m_nID, static_cast<std::int32_t>(i)},
+                           &aisle, &food, pPurchase, total});
+    }
+}
+
+ReportRow ReportRotationRows::MakeRow(const Entry& e) {
+    const std::uint64_t qty = e.pPurchase->m_nQuantity;
+    std::string share;
+    if (qty > e.total) share = "100";
+    else if (e.total != 0) share = ReportCountText(qty * 100 / e.total);
+    else share = "0";
+
+    ReportRow row;
+    row.m_nID = e.pFood->m_nID;
+    row.m_nPriority = e.pFood->m_nPriority;
+    row.m_place = e.place;
+    row.m_cells = {ReportShortDateText(e.pPurchase->m_dtExpires),
+                   e.pAisle->m_strName,
+                   e.pFood->m_strName,
+                   e.pFood->m_strUnit,
+                   ReportCountText(qty),
+                   std::move(share),
+                   ReportShortDateText(e.pPurchase->m_dtPurchased),
+                   ReportShelfLifeText(e.pFood->m_nShelfLife)};
+    return row;
+}
+
+bool ReportRotationRows::IsWithinHorizon(const Entry& e, const CDate& now) const {
     const double horizon = static_cast<double>(m_nMonths) * kDaysPerMonth;
-    for (const Keyed& k : entries) {
-        const double days = std::trunc(k.entry.m_dtExpires.DaysSince(now));
-        if (days >= horizon) break;  // every later entry expires later still
-        const std::uint64_t qty = k.entry.m_nQuantity;
-        std::string share;
-        if (qty > k.total) share = "100";
-        else if (k.total != 0) share = ReportCountText(qty * 100 / k.total);
-        else share = "0";
+    return std::trunc(e.pPurchase->m_dtExpires.DaysSince(now)) < horizon;
+}
 
-        ReportRow row;
-        row.m_nID = k.entry.m_nID;
-        row.m_cells = {ReportShortDateText(k.entry.m_dtExpires),
-                       k.pAisle->m_strName,
-                       k.pFood->m_strName,
-                       k.pFood->m_strUnit,
-                       ReportCountText(qty),
-                       std::move(share),
-                       ReportShortDateText(k.entry.m_dtPurchased),
-                       ReportShelfLifeText(k.pFood->m_nShelfLife)};
-        rows.push_back(std::move(row));
+void ReportRotationRows::Build(std::vector<ReportRow>& rows) {
+    // Collected in catalog order, then ordered by expiration day; purchases expiring
+    // the same day keep the order they were collected in, which is their place.
+    m_bWholeDays = true;
+    std::vector<Entry> entries;
+    for (const auto& pAisle : m_doc.GetMarket().Aisles())
+        for (const auto& pFood : pAisle->Foodstuffs()) Collect(*pAisle, *pFood, entries);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.place.m_nDay < b.place.m_nDay; });
+    const CDate now = Clock::Now();
+    for (const Entry& e : entries) {
+        if (!IsWithinHorizon(e, now)) break;  // every later entry expires later still
+        rows.push_back(MakeRow(e));
     }
+}
+
+void ReportRotationRows::BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) {
+    // With whole days only, an entry is listed exactly when it is within the horizon
+    // itself: no earlier entry can stop the list before it.
+    std::vector<Entry> entries;
+    Collect(aisle, food, entries);
+    const CDate now = Clock::Now();
+    for (const Entry& e : entries)
+        if (IsWithinHorizon(e, now)) rows.push_back(MakeRow(e));
 }

@@ -14,6 +14,9 @@
 
 #include "reports/ReportRows.h"
 
+class CDate;
+class CPurchase;
+
 class ReportRotationRows final : public ReportRows {
 public:
     // Days a month counts for the horizon.
@@ -39,8 +42,21 @@ public:
     static bool ParseMonths(std::string_view text, std::uint32_t& nMonths);
 
 protected:
-    void Build(std::vector<ReportRow>& rows) const override;
+    void Build(std::vector<ReportRow>& rows) override;
+    void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) override;
+    // The list stops at the first purchase beyond the horizon. When every
+    // expiration date is a whole day, that is the same as leaving out each purchase
+    // beyond it, which one foodstuff's rows can do alone; a time of day in an
+    // expiration date breaks that, and then only a whole rebuild is exact.
+    bool CanRebuildOneFoodstuff() const override { return m_bWholeDays; }
 
 private:
+    struct Entry;
+    void Collect(const CAisle& aisle, const CFoodstuff& food, std::vector<Entry>& entries);
+    static ReportRow MakeRow(const Entry& e);
+    bool IsWithinHorizon(const Entry& e, const CDate& now) const;
+
     std::uint32_t m_nMonths = 1;
+    // Every expiration date collected is a whole day (no time of day).
+    bool m_bWholeDays = true;
 };

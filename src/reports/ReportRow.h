@@ -3,6 +3,7 @@
 // One row of a report: the texts of its cells exactly as the list shows, prints and
 // exports them, the foodstuff it stands for, and its value under each sort key.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,8 +12,24 @@
 #include "reports/ReportSortValue.h"
 
 struct ReportRow {
+    // Where a row comes when the report is built: rows are built aisle by aisle in
+    // ascending identifier order, each aisle's foodstuffs in ascending identifier
+    // order, a foodstuff's purchases in list order (the Rotation first orders by
+    // expiration day). Rows equal under every sort key keep this order, and since
+    // no two rows share a place, a changed row has exactly one place to go.
+    struct Place {
+        std::int64_t m_nDay = 0;  // the Rotation's expiration day; 0 elsewhere
+        std::int32_t m_nAisle = 0;
+        std::int32_t m_nFoodstuff = 0;
+        std::int32_t m_nPurchase = 0;
+        auto operator<=>(const Place&) const = default;
+    };
+
     // The foodstuff of the row (every report); a double-click selects it.
     std::int32_t m_nID = 0;
+    // The foodstuff's priority: whether a Show command keeps the row.
+    std::int32_t m_nPriority = 0;
+    Place m_place;
     // One text per column.
     std::vector<std::string> m_cells;
     // One value per key code (empty in a report with a fixed order).

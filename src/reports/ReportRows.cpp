@@ -8,6 +8,7 @@
 #include "document/PvoHint.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportForecastRows.h"
+#include "reports/ReportRowEdits.h"
 #include "reports/ReportInventoryRows.h"
 #include "reports/ReportProgressRows.h"
 #include "reports/ReportRotationRows.h"
@@ -28,6 +29,8 @@ ReportRow ReportRows::StockRow(const CAisle& aisle, const CFoodstuff& food, cons
 
     ReportRow row;
     row.m_nID = food.m_nID;
+    row.m_nPriority = food.m_nPriority;
+    row.m_place = {0, aisle.m_nID, food.m_nID, 0};
     row.m_cells = {aisle.m_strName,
                    food.m_strName,
                    food.m_strUnit,
@@ -79,7 +82,7 @@ bool ReportRows::RebuildsOn(const CPvoHint* pHint) {
 
 const ReportRow& ReportRows::Row(std::size_t row) const {
     static const ReportRow kNone;
-    return row < m_order.size() ? m_rows[m_order[row]] : kNone;
+    return row < m_rows.size() ? m_rows[row] : kNone;
 }
 
 const std::string& ReportRows::GetCell(std::size_t row, int column) const {
@@ -91,20 +94,145 @@ const std::string& ReportRows::GetCell(std::size_t row, int column) const {
 
 std::int32_t ReportRows::GetRowId(std::size_t row) const { return Row(row).m_nID; }
 
+void ReportRows::Build(std::vector<ReportRow>& rows) {
+    for (const auto& pAisle : m_doc.GetMarket().Aisles())
+        for (const auto& pFood : pAisle->Foodstuffs()) BuildFoodstuff(*pAisle, *pFood, rows);
+}
+
 void ReportRows::Refill() {
+    m_state = ReportPlanState::Of(m_doc);
     m_rows.clear();
     Build(m_rows);
     Sort();
 }
 
+bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const {
+    const int c = m_keys.Compare(a.m_values, b.m_values);
+    if (c != 0) return c < 0;
+    return a.m_place < b.m_place;
+}
+
 void ReportRows::Sort() {
-    m_order.resize(m_rows.size());
-    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
-    if (!IsSortable()) return;
-    // Always from build order, so ties come out in catalog order whatever was shown.
-    std::stable_sort(m_order.begin(), m_order.end(), [this](std::size_t a, std::size_t b) {
-        return m_keys.Compare(m_rows[a].m_values, m_rows[b].m_values) < 0;
-    });
+    // Ties go by place, which is build order: the order of a stable sort from build
+    // order, whatever order was shown before.
+    std::vector<std::size_t> order(m_rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [this](std::size_t a, std::size_t b) { return Precedes(m_rows[a], m_rows[b]); });
+    std::vector<ReportRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (std::size_t i : order) sorted.push_back(std::move(m_rows[i]));
+    m_rows = std::move(sorted);
+}
+
+void ReportRows::RefillTelling(IReportRowEdits* pEdits) {
+    if (pEdits != nullptr) pEdits->BeginReset();
+    Refill();
+    if (pEdits != nullptr) pEdits->EndReset();
+}
+
+void ReportRows::Follow(const CPvoHint* pHint, IReportRowEdits* pEdits) {
+    if (!RebuildsOn(pHint)) return;
+    const ReportPlanState now = ReportPlanState::Of(m_doc);
+    if (!now.SameApartFromShown(m_state)) return RefillTelling(pEdits);
+    const std::int32_t nOldShown = m_state.GetShownPriorities();
+    m_state = now;
+    const CMarket& market = m_doc.GetMarket();
+    switch (pHint->m_nType) {
+    case CPvoHint::HINT_ITEM_ADDED:
+    case CPvoHint::HINT_ITEM_CHANGED:
+    case CPvoHint::HINT_ITEM_DELETED:  // still in the catalog: its rows stay as they are built
+    case CPvoHint::HINT_ITEM_MOVED:
+        if (nOldShown != now.GetShownPriorities()) return RefillTelling(pEdits);
+        return RebuildFoodstuff(pHint->m_nID, pEdits);
+    case CPvoHint::HINT_NAME_CHANGED:
+        // An aisle's name is in every row of its foodstuffs.
+        if (market.FindAisle(pHint->m_nID) != nullptr || nOldShown != now.GetShownPriorities())
+            return RefillTelling(pEdits);
+        return RebuildFoodstuff(pHint->m_nID, pEdits);
+    case CPvoHint::HINT_AISLE_ADDED: {
+        // A new aisle holds nothing yet; one that comes back with foodstuffs rebuilds.
+        const CAisle* pAisle = market.FindAisle(pHint->m_nID);
+        if (pAisle == nullptr || pAisle->GetFoodstuffCount() != 0 || nOldShown != now.GetShownPriorities())
+            return RefillTelling(pEdits);
+        return;
+    }
+    case CPvoHint::HINT_PRIORITIES_CHANGED:
+        return FollowShownPriorities(nOldShown, pEdits);
+    default:
+        return RefillTelling(pEdits);
+    }
+}
+
+void ReportRows::RebuildFoodstuff(std::int32_t nID, IReportRowEdits* pEdits) {
+    std::vector<ReportRow> fresh;
+    const CMarket& market = m_doc.GetMarket();
+    for (CAisle* pAisle : market.AislesOfFoodstuff(nID))
+        if (const CFoodstuff* pFood = pAisle->FindFoodstuff(nID)) BuildFoodstuff(*pAisle, *pFood, fresh);
+    if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
+    std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
+
+    std::vector<std::size_t> old;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].m_nID == nID) old.push_back(i);
+
+    // The usual edit: one row whose new texts keep it where it was.
+    if (old.size() == 1 && fresh.size() == 1) {
+        const std::size_t p = old.front();
+        if ((p == 0 || Precedes(m_rows[p - 1], fresh.front())) &&
+            (p + 1 == m_rows.size() || Precedes(fresh.front(), m_rows[p + 1]))) {
+            m_rows[p] = std::move(fresh.front());
+            if (pEdits != nullptr) pEdits->RowsChanged(p, p);
+            return;
+        }
+    }
+    // Runs of neighbouring rows go together, the last run first so the positions
+    // of the others hold.
+    for (std::size_t end = old.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && old[begin - 1] + 1 == old[begin]) --begin;
+        const std::size_t first = old[begin], last = old[end - 1];
+        if (pEdits != nullptr) pEdits->BeginRemove(first, last);
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
+                     m_rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        if (pEdits != nullptr) pEdits->EndRemove();
+        end = begin;
+    }
+    for (ReportRow& row : fresh) {
+        const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row,
+                                         [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
+        const auto at = static_cast<std::size_t>(it - m_rows.begin());
+        if (pEdits != nullptr) pEdits->BeginInsert(at, at);
+        m_rows.insert(it, std::move(row));
+        if (pEdits != nullptr) pEdits->EndInsert();
+    }
+}
+
+void ReportRows::FollowShownPriorities(std::int32_t nOldShown, IReportRowEdits* pEdits) {
+    if (!FollowsShownPriorities()) return;
+    const std::int32_t nNewShown = m_state.GetShownPriorities();
+    // A row's texts do not depend on the mask, only whether it is there: rows of
+    // priorities now hidden go, those of priorities just shown are built and merged in.
+    std::vector<ReportRow> fresh;
+    for (const auto& pAisle : m_doc.GetMarket().Aisles())
+        for (const auto& pFood : pAisle->Foodstuffs())
+            if ((pFood->m_nPriority & nNewShown) != 0 && (pFood->m_nPriority & nOldShown) == 0)
+                BuildFoodstuff(*pAisle, *pFood, fresh);
+    if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
+    std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
+
+    if (pEdits != nullptr) pEdits->BeginReset();
+    std::vector<ReportRow> merged;
+    merged.reserve(m_rows.size() + fresh.size());
+    auto next = fresh.begin();
+    for (ReportRow& row : m_rows) {
+        if ((row.m_nPriority & nNewShown) == 0) continue;
+        while (next != fresh.end() && Precedes(*next, row)) merged.push_back(std::move(*next++));
+        merged.push_back(std::move(row));
+    }
+    while (next != fresh.end()) merged.push_back(std::move(*next++));
+    m_rows = std::move(merged);
+    if (pEdits != nullptr) pEdits->EndReset();
 }
 
 bool ReportRows::SortBy(int index) {

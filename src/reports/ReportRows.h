@@ -11,17 +11,18 @@
 //     for (int c = 0; c < pRows->GetColumnCount(); ++c) insert pRows->GetColumn(c);
 //     for (std::size_t r = 0; r < pRows->GetRowCount(); ++r)
 //         add a row of pRows->GetCell(r, c), with pRows->GetRowId(r) as its data;
-//     view's OnUpdate(sender, hint):  if (ReportRows::RebuildsOn(hint)) { pRows->Refill(); reload; }
+//     view's OnUpdate(sender, hint):  pRows->Follow(hint, listEdits);  // only the rows that moved
 //     Sort menu item i:               pRows->SortBy(i); reload; check item GetMenuSort()
 //     header click on column c:       if (pRows->IsSortable()) { pRows->OnColumnClick(c); reload; }
 //     status bar:                     pRows->GetStatusText()
 //     double-click on row r:          doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, pRows->GetRowId(r))
 // The object holds a reference to the document, which must outlive it. Rows are
-// rebuilt only by Refill (and by the Shopping List's and Rotation's own inputs);
-// sorting never rebuilds them.
+// rebuilt by Refill (and by the Shopping List's and Rotation's own inputs) and
+// follow announced changes through Follow; sorting never rebuilds them.
 //
 // Sorting is stable from build order: rows equal in every key keep the order in
 // which the report built them (catalog order), whatever order was shown before.
+// Follow keeps exactly that order: after it the rows are those Refill would give.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@
 
 #include "document/ReportWindowKind.h"
 #include "reports/ReportDefinition.h"
+#include "reports/ReportPlanState.h"
 #include "reports/ReportRow.h"
 #include "reports/ReportSortKeys.h"
 
@@ -41,6 +43,7 @@ class CFoodstuff;
 class CFoodstuffFigures;
 class CPvoDoc;
 class CPvoHint;
+class IReportRowEdits;
 
 class ReportRows {
 public:
@@ -68,7 +71,7 @@ public:
     const ReportColumn& GetColumn(int column) const { return m_def.m_columns.at(static_cast<std::size_t>(column)); }
 
     // ---- Rows, in display (sorted) order.
-    std::size_t GetRowCount() const { return m_order.size(); }
+    std::size_t GetRowCount() const { return m_rows.size(); }
     // The text of a cell; empty outside the table.
     const std::string& GetCell(std::size_t row, int column) const;
     const std::vector<std::string>& GetRowCells(std::size_t row) const { return Row(row).m_cells; }
@@ -77,6 +80,15 @@ public:
 
     // Rebuilds every row from the document, then sorts them with the current keys.
     void Refill();
+    // Follows an announced change so that the rows end as Refill would leave them,
+    // doing only the work the change needs: a change of one foodstuff (added,
+    // changed, renamed, moved, about to be deleted) rebuilds that foodstuff's rows
+    // and puts them at their sorted places; a Show command adds or drops the rows of
+    // the priorities it showed or hid; anything else, or a change of what every row
+    // depends on (ReportPlanState), rebuilds all rows. Each change of the rows is
+    // told to pEdits (may be null) as it happens. Does nothing for a hint that
+    // RebuildsOn refuses.
+    void Follow(const CPvoHint* pHint, IReportRowEdits* pEdits = nullptr);
 
     // ---- Order (Summary, Shopping List, Pantry List; the Rotation has a fixed order
     // and all of these do nothing there).
@@ -118,9 +130,18 @@ public:
 
 protected:
     ReportRows(const CPvoDoc& doc, const ReportDefinition& def);
-    // Appends every row of the report to rows, in build (catalog) order, each with
-    // one cell per column and, in a sortable report, one value per key code.
-    virtual void Build(std::vector<ReportRow>& rows) const = 0;
+    // Appends every row of the report to rows, each with its place, one cell per
+    // column and, in a sortable report, one value per key code. By default
+    // BuildFoodstuff for every foodstuff in catalog order.
+    virtual void Build(std::vector<ReportRow>& rows);
+    // Appends the rows of one foodstuff in that aisle (none when the report leaves
+    // it out).
+    virtual void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) = 0;
+    // Whether the rows of one foodstuff can be rebuilt alone as things stand (asked
+    // after BuildFoodstuff); the Rotation cannot when a purchase expires at a time of day.
+    virtual bool CanRebuildOneFoodstuff() const { return true; }
+    // Whether the shown priorities decide which rows there are (all but the Pantry List).
+    virtual bool FollowsShownPriorities() const { return true; }
     // Sorts the built rows with the current keys; for reports that rebuild on
     // their own inputs (Shopping List) after Build.
     void Sort();
@@ -133,10 +154,15 @@ protected:
 
 private:
     const ReportRow& Row(std::size_t row) const;
+    // The display order: the keys, then the place.
+    bool Precedes(const ReportRow& a, const ReportRow& b) const;
+    void RefillTelling(IReportRowEdits* pEdits);
+    void RebuildFoodstuff(std::int32_t nID, IReportRowEdits* pEdits);
+    void FollowShownPriorities(std::int32_t nOldShown, IReportRowEdits* pEdits);
 
     const ReportDefinition& m_def;
     ReportSortKeys m_keys;
     int m_nMenuSort = 0;
-    std::vector<ReportRow> m_rows;     // build order
-    std::vector<std::size_t> m_order;  // display order: indexes into m_rows
+    std::vector<ReportRow> m_rows;  // display order
+    ReportPlanState m_state;        // as the rows were built
 };

@@ -72,47 +72,45 @@ bool ReportShoppingRows::EnterAmount(std::string_view text) {
     return true;
 }
 
-void ReportShoppingRows::Build(std::vector<ReportRow>& rows) const {
-    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            if (!m_doc.IsShown(pFood->m_nPriority)) continue;
-            ShoppingLine line;
-            line.m_nID = pFood->m_nID;
-            line.m_nCost = pFood->m_nCost;
-            line.m_nPriority = pFood->m_nPriority;
-            const std::uint64_t required = m_doc.GetRequired(pFood->m_nID);
-            std::uint64_t have = 0;
-            if (const CPantryItem* pItem = m_doc.GetPantry().Find(pFood->m_nID)) have = pItem->GetTotalQuantity();
-            if (have >= required) continue;  // nothing lacking, or nothing required
-            line.m_nLacking = required - have;
-            // In 64 bits: a large lacking quantity times its cost must not wrap round
-            // into an amount that seems affordable.
-            std::uint64_t quantity = line.m_nLacking;
-            if (!m_bShowAll && line.m_nCost != 0 && m_nBudget < line.m_nLacking * line.m_nCost)
-                quantity = m_nBudget / line.m_nCost;
-            line.m_nQuantity = static_cast<std::uint32_t>(quantity);  // never above required
-            if (line.m_nQuantity == 0) continue;  // not one unit fits in the amount
+void ReportShoppingRows::BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) {
+    if (!m_doc.IsShown(food.m_nPriority)) return;
+    ShoppingLine line;
+    line.m_nID = food.m_nID;
+    line.m_nCost = food.m_nCost;
+    line.m_nPriority = food.m_nPriority;
+    const std::uint64_t required = m_doc.GetRequired(food.m_nID);
+    std::uint64_t have = 0;
+    if (const CPantryItem* pItem = m_doc.GetPantry().Find(food.m_nID)) have = pItem->GetTotalQuantity();
+    if (have >= required) return;  // nothing lacking, or nothing required
+    line.m_nLacking = required - have;
+    // In 64 bits: a large lacking quantity times its cost must not wrap round
+    // into an amount that seems affordable.
+    std::uint64_t quantity = line.m_nLacking;
+    if (!m_bShowAll && line.m_nCost != 0 && m_nBudget < line.m_nLacking * line.m_nCost)
+        quantity = m_nBudget / line.m_nCost;
+    line.m_nQuantity = static_cast<std::uint32_t>(quantity);  // never above required
+    if (line.m_nQuantity == 0) return;  // not one unit fits in the amount
 
-            const std::uint64_t cost = std::uint64_t{line.m_nQuantity} * line.m_nCost;
-            ReportRow row;
-            row.m_nID = line.m_nID;
-            row.m_cells = {pAisle->m_strName,
-                           pFood->m_strName,
-                           ReportCountText(line.m_nQuantity),
-                           pFood->m_strUnit,
-                           ReportLackText(line.m_nLacking),
-                           ReportDollarText(cost),
-                           pFood->m_strVendor,
-                           ReportPriorityText(line.m_nPriority)};
-            row.m_values = {pAisle->m_strName,
-                            pFood->m_strName,
-                            std::uint64_t{line.m_nQuantity},
-                            pFood->m_strUnit,
-                            line.m_nLacking,
-                            cost,
-                            pFood->m_strVendor,
-                            std::int64_t{line.m_nPriority}};
-            rows.push_back(std::move(row));
-        }
-    }
+    const std::uint64_t cost = std::uint64_t{line.m_nQuantity} * line.m_nCost;
+    ReportRow row;
+    row.m_nID = line.m_nID;
+    row.m_nPriority = food.m_nPriority;
+    row.m_place = {0, aisle.m_nID, food.m_nID, 0};
+    row.m_cells = {aisle.m_strName,
+                   food.m_strName,
+                   ReportCountText(line.m_nQuantity),
+                   food.m_strUnit,
+                   ReportLackText(line.m_nLacking),
+                   ReportDollarText(cost),
+                   food.m_strVendor,
+                   ReportPriorityText(line.m_nPriority)};
+    row.m_values = {aisle.m_strName,
+                    food.m_strName,
+                    std::uint64_t{line.m_nQuantity},
+                    food.m_strUnit,
+                    line.m_nLacking,
+                    cost,
+                    food.m_strVendor,
+                    std::int64_t{line.m_nPriority}};
+    rows.push_back(std::move(row));
 }

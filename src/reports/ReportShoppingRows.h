@@ -57,7 +57,7 @@ public:
     bool EnterAmount(std::string_view text);
 
 protected:
-    void Build(std::vector<ReportRow>& rows) const override;
+    void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) override;
 
 private:
     bool m_bShowAll = true;

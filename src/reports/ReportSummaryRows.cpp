@@ -43,19 +43,13 @@ const ReportDefinition& ReportSummaryRows::Definition() {
 
 ReportSummaryRows::ReportSummaryRows(const CPvoDoc& doc) : ReportRows(doc, Definition()) { Refill(); }
 
-void ReportSummaryRows::Build(std::vector<ReportRow>& rows) const {
-    for (const auto& pAisle : m_doc.GetMarket().Aisles()) {
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            if (!m_doc.IsShown(pFood->m_nPriority)) continue;
-            const double factor = m_doc.GetFamily().CountGroup(pFood->m_nGroup);
+void ReportSummaryRows::BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) {
+    if (!m_doc.IsShown(food.m_nPriority)) return;
+    const double factor = m_doc.GetFamily().CountGroup(food.m_nGroup);
 
-            ReportRow row = StockRow(*pAisle, *pFood, m_doc.GetFoodstuffFigures(pFood->m_nID));
-            row.m_cells.insert(row.m_cells.end(),
-                               {ReportFactorText(factor), pFood->m_strVendor, ReportPriorityText(pFood->m_nPriority)});
-            row.m_values.insert(row.m_values.end(),
-                                {ReportSortValue{factor}, ReportSortValue{pFood->m_strVendor},
-                                 ReportSortValue{std::int64_t{pFood->m_nPriority}}});
-            rows.push_back(std::move(row));
-        }
-    }
+    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_nID));
+    row.m_cells.insert(row.m_cells.end(), {ReportFactorText(factor), food.m_strVendor, ReportPriorityText(food.m_nPriority)});
+    row.m_values.insert(row.m_values.end(), {ReportSortValue{factor}, ReportSortValue{food.m_strVendor},
+                                             ReportSortValue{std::int64_t{food.m_nPriority}}});
+    rows.push_back(std::move(row));
 }

@@ -17,5 +17,5 @@ public:
     static const ReportDefinition& Definition();
 
 protected:
-    void Build(std::vector<ReportRow>& rows) const override;
+    void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) override;
 };

@@ -284,6 +284,40 @@ TEST_F(CReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuild
     EXPECT_FALSE(Column(*views[1], 1).contains(QStringLiteral("Honey")));
 }
 
+TEST_F(CReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
+{
+    CPvoDoc& doc = NewPlan();
+    ReportView& summary = *OpenReport(ReportWindowKind::Summary).GetView();
+    const QAbstractItemModel* pModel = summary.GetList()->model();
+    QSignalSpy resets(pModel, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(pModel, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(pModel, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
+    ASSERT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Beans", "Peaches"}));
+
+    // A new quantity keeps Flour in its place: that row alone is redrawn.
+    doc.GetMarket().FindFoodstuff(501)->m_nQuantity = 60;
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 501);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 0);
+    EXPECT_EQ(Rows(summary)[0], QStringLiteral("Baking|Flour|lb|20|33|60|40|$120.00||1.00|Walmart|Standard"));
+
+    // Peaches renamed Apricots moves above Beans: one row out, one row in.
+    doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots";
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 3);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Apricots", "Beans"}));
+
+    // Setup may change every row: the list is rebuilt as a whole.
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Apricots", "Beans"}));
+}
+
 TEST_F(CReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
 {
     CPvoDoc& doc = NewPlan();

@@ -63,3 +63,39 @@ void ReportListModel::Change(const std::function<void()>& change)
     change();
     endResetModel();
 }
+
+void ReportListModel::BeginReset()
+{
+    beginResetModel();
+}
+
+void ReportListModel::EndReset()
+{
+    endResetModel();
+}
+
+void ReportListModel::BeginRemove(std::size_t first, std::size_t last)
+{
+    beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
+}
+
+void ReportListModel::EndRemove()
+{
+    endRemoveRows();
+}
+
+void ReportListModel::BeginInsert(std::size_t first, std::size_t last)
+{
+    beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
+}
+
+void ReportListModel::EndInsert()
+{
+    endInsertRows();
+}
+
+void ReportListModel::RowsChanged(std::size_t first, std::size_t last)
+{
+    emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), columnCount() - 1),
+                     {Qt::DisplayRole});
+}

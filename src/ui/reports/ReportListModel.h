@@ -8,10 +8,11 @@
 #include <functional>
 
 #include "reports/ReportColumn.h"
+#include "reports/ReportRowEdits.h"
 
 class ReportRows;
 
-class ReportListModel : public QAbstractTableModel {
+class ReportListModel : public QAbstractTableModel, public IReportRowEdits {
     Q_OBJECT
 public:
     // The role under which a row's cells give the foodstuff id of the row.
@@ -30,6 +31,16 @@ public:
     // Runs a change of the rows (a rebuild or a new order) as a reset of the model,
     // so that the list never looks at rows half changed.
     void Change(const std::function<void()>& change);
+
+    // Row by row as the rows follow a change (ReportRows::Follow), so the list
+    // moves and repaints only the rows concerned.
+    void BeginReset() override;
+    void EndReset() override;
+    void BeginRemove(std::size_t first, std::size_t last) override;
+    void EndRemove() override;
+    void BeginInsert(std::size_t first, std::size_t last) override;
+    void EndInsert() override;
+    void RowsChanged(std::size_t first, std::size_t last) override;
 
 private:
     const ReportRows& m_rows;

@@ -229,9 +229,14 @@ bool ReportView::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void ReportView::OnUpdate(IPvoView*, const CPvoHint* pHint)
 {
-    if (ReportRows::RebuildsOn(pHint))
-        ChangeRows([this] { m_pRows->Refill(); });
-    else if (!pHint)
+    if (ReportRows::RebuildsOn(pHint)) {
+        // Only the rows the change concerns move; the list keeps its place.
+        const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
+        m_pRows->Follow(pHint, m_pModel);
+        if (m_pList->verticalScrollBar())
+            m_pList->verticalScrollBar()->setValue(nScroll);
+        OnRowsChanged();
+    } else if (!pHint)
         m_pList->viewport()->update();
 }
 

@@ -37,7 +37,7 @@ public:
 
     // Attaches the view to its document; from then on the list follows every change.
     void OnInitialUpdate();
-    // Every hint but a selection rebuilds the rows; a selection leaves them alone.
+    // Every hint but a selection updates the rows it concerns; a selection leaves them alone.
     void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
     // Lets go of the document (the window is closing).
     void DetachDocument();

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/ReportPlanState.h"
+
+#include <bit>
+#include <cmath>
+
+#include "document/PvoDoc.h"
+#include "model/Clock.h"
+
+ReportPlanState ReportPlanState::Of(const CPvoDoc& doc) {
+    ReportPlanState state;
+    const CDate now = Clock::Now();
+    const double days = now.IsValid() ? now.Days() : 0.0;
+    const double day = std::floor(days);
+    state.m_nDay = static_cast<std::int64_t>(day);
+    state.m_bMidnight = day == days;
+    state.m_nWeeks = doc.GetGoal().m_nWeeks;
+    state.m_nShown = doc.GetShownPriorities();
+    for (double count : doc.GetFamily().GetGroupCounts())
+        state.m_counts.push_back(std::bit_cast<std::uint64_t>(count));
+    return state;
+}
+
+bool ReportPlanState::SameApartFromShown(const ReportPlanState& other) const {
+    return m_nDay == other.m_nDay && m_bMidnight == other.m_bMidnight && m_nWeeks == other.m_nWeeks &&
+           m_counts == other.m_counts;
+}

@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reports that follow changes row by row must end exactly where a rebuild ends:
+// a few hundred random changes of every kind, with every report open in several
+// orders, each compared after every change with a report built afresh. The list
+// edits they announce, replayed on a copy, must give the same rows too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/PvoDoc.h"
+#include "document/PvoView.h"
+#include "model/Clock.h"
+#include "model/Date.h"
+#include "model/FamilyMember.h"
+#include "model/Group.h"
+#include "reports/ReportInventoryRows.h"
+#include "reports/ReportRotationRows.h"
+#include "reports/ReportRowEdits.h"
+#include "reports/ReportRows.h"
+#include "reports/ReportShoppingRows.h"
+#include "reports/ReportSummaryRows.h"
+
+namespace {
+
+// A row as the list shows it: its foodstuff and its texts.
+std::string RowText(const ReportRows& rows, std::size_t r) {
+    std::string line = std::to_string(rows.GetRowId(r));
+    for (int c = 0; c < rows.GetColumnCount(); ++c) line += '|' + rows.GetCell(r, c);
+    return line;
+}
+
+std::vector<std::string> AllRows(const ReportRows& rows) {
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < rows.GetRowCount(); ++r) out.push_back(RowText(rows, r));
+    return out;
+}
+
+// A list that knows only what it is told: it replays every announced edit on its
+// own copy of the rows, reading the texts of new and changed rows when told.
+class CReplayedList : public IReportRowEdits {
+public:
+    explicit CReplayedList(const ReportRows& rows) : m_rows(rows), m_shown(AllRows(rows)) {}
+
+    void BeginReset() override { ++m_nResets; }
+    void EndReset() override { m_shown = AllRows(m_rows); }
+    void BeginRemove(std::size_t first, std::size_t last) override {
+        ASSERT_LE(first, last);
+        ASSERT_LT(last, m_shown.size());
+        m_shown.erase(m_shown.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_shown.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    }
+    void EndRemove() override {}
+    void BeginInsert(std::size_t first, std::size_t last) override {
+        ASSERT_LE(first, m_shown.size());
+        m_pending = {first, last};
+    }
+    void EndInsert() override {
+        for (std::size_t r = m_pending.first; r <= m_pending.second; ++r)
+            m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(r), RowText(m_rows, r));
+    }
+    void RowsChanged(std::size_t first, std::size_t last) override {
+        for (std::size_t r = first; r <= last && r < m_shown.size(); ++r) m_shown[r] = RowText(m_rows, r);
+    }
+
+    const std::vector<std::string>& Shown() const { return m_shown; }
+    int Resets() const { return m_nResets; }
+
+private:
+    const ReportRows& m_rows;
+    std::vector<std::string> m_shown;
+    std::pair<std::size_t, std::size_t> m_pending{0, 0};
+    int m_nResets = 0;
+};
+
+// One open report: its rows follow the document's hints as a report window's do.
+class COpenReport : public IPvoView {
+public:
+    COpenReport(std::string name, std::unique_ptr<ReportRows> pRows)
+        : m_name(std::move(name)), m_pRows(std::move(pRows)), m_list(*m_pRows) {}
+    void OnUpdate(IPvoView*, const CPvoHint* pHint) override { m_pRows->Follow(pHint, &m_list); }
+
+    const std::string m_name;
+    std::unique_ptr<ReportRows> m_pRows;
+    CReplayedList m_list;
+};
+
+// The same report (kind, inputs, order) built from scratch.
+std::unique_ptr<ReportRows> Rebuilt(const CPvoDoc& doc, const ReportRows& open) {
+    auto pFresh = ReportRows::Create(open.GetKind(), doc);
+    if (auto* pShop = dynamic_cast<const ReportShoppingRows*>(&open)) {
+        auto* pFreshShop = static_cast<ReportShoppingRows*>(pFresh.get());
+        pFreshShop->SetShowAll(pShop->GetShowAll());
+        pFreshShop->SetBudget(pShop->GetBudget());
+    }
+    if (auto* pRot = dynamic_cast<const ReportRotationRows*>(&open))
+        static_cast<ReportRotationRows*>(pFresh.get())->SetMonths(pRot->GetMonths());
+    if (open.IsSortable()) pFresh->AssignSortKeys(open.GetSortKeys().GetKeys());
+    return pFresh;
+}
+
+class ReportFollowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_now = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
+        Clock::Pin(m_now);
+        BuildPlan();
+        OpenReports();
+    }
+    void TearDown() override {
+        for (auto& p : m_reports) m_doc.RemoveView(p.get());
+        Clock::Unpin();
+    }
+
+    // Names, units and vendors drawn from short lists so that many rows tie on a
+    // key and only their place orders them.
+    std::string Pick(const std::vector<std::string>& from) { return from[Draw(from.size())]; }
+    std::size_t Draw(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_rng); }
+    int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+
+    void RandomFields(CFoodstuff& food) {
+        food.m_strName = Pick({"Rice", "Beans", "Oats", "Salt", "Honey", "Flour", "Oil"});
+        food.m_strUnit = Pick({"lb", "can", "jar"});
+        food.m_strVendor = Pick({"", "Costco", "Aldi", "Sams"});
+        food.m_nQuantity = static_cast<std::uint32_t>(Between(0, 60));
+        food.m_nTime = Between(0, 3);
+        food.m_nShelfLife = Pick({0, 6, 12, 18, 24});
+        food.m_nCost = static_cast<std::uint32_t>(Pick({0, 99, 150, 400, 1299}));
+        food.m_nPriority = Pick({1, 2, 4});
+        food.m_nGroup = Pick({GROUP_BY_FACTOR, GROUP_OVER_21, GROUP_CHILD_UNDER_12, GROUP_ONE_PER_PANTRY,
+                              GROUP_INFANT_UNDER_1, m_memberId});
+    }
+    int Pick(const std::vector<int>& from) { return from[Draw(from.size())]; }
+
+    void AddRandomPurchase(std::int32_t id) {
+        const CDate bought = CDate::FromYmd(2026, 1 + Between(0, 10), 1 + Between(0, 27));
+        CDate expires = CDate::Null();  // goods that do not expire
+        // Expiration dates are whole days, as the purchase dialog and files give them.
+        if (Draw(5) != 0) expires = CDate::FromDays(std::floor(m_now.Days()) + Between(-20, 400));
+        m_doc.GetPantry().AddPurchase(id, bought, static_cast<std::uint32_t>(Between(0, 30)), expires);
+    }
+
+    CFoodstuff& NewFoodstuff(CAisle& aisle) {
+        const std::int32_t id = *m_doc.GetMarket().NewFoodstuffId(Draw(3) == 0);
+        auto pFood = std::make_unique<CFoodstuff>(id);
+        RandomFields(*pFood);
+        CFoodstuff& food = *pFood;
+        m_doc.GetMarket().AddFoodstuff(std::move(pFood), &aisle);
+        m_doc.GetPantry().GetOrCreate(id);
+        for (int n = Between(0, 4); n > 0; --n) AddRandomPurchase(id);
+        return food;
+    }
+
+    void BuildPlan() {
+        m_doc.GetGoal().m_nWeeks = 52;
+        CFamily& family = m_doc.GetFamily();
+        family.AddMember(std::make_unique<CFamilyMember>("Ann", 1, CDate::FromYmd(1980, 3, 4)));
+        family.AddMember(std::make_unique<CFamilyMember>("Bob", 0, CDate::FromYmd(2015, 12, 17)));
+        // Turns one year older at midnight: a day later the Factor of every row changes.
+        family.AddMember(std::make_unique<CFamilyMember>("Cid", 0, CDate::FromYmd(2019, 12, 17)));
+        m_memberId = family.GetMemberAt(0)->m_nID;
+        CMarket& market = m_doc.GetMarket();
+        for (int a = 0; a < 6; ++a) {
+            const std::int32_t id = *market.NewAisleId(a % 2 == 0);
+            market.AddAisle(std::make_unique<CAisle>(id, a < 3 ? "Grains" : "Aisle " + std::to_string(a)));
+        }
+        for (int n = 0; n < 60; ++n) NewFoodstuff(*RandomAisle());
+        m_doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_STANDARD);
+    }
+
+    CAisle* RandomAisle() {
+        const CMarket& market = m_doc.GetMarket();
+        return market.GetAisleAt(static_cast<std::int32_t>(Draw(static_cast<std::size_t>(market.GetAisleCount()))));
+    }
+    CFoodstuff* RandomFoodstuff() {
+        for (int tries = 0; tries < 50; ++tries) {
+            CAisle* pAisle = RandomAisle();
+            if (pAisle->GetFoodstuffCount() > 0)
+                return pAisle->GetFoodstuffAt(static_cast<std::int32_t>(Draw(static_cast<std::size_t>(pAisle->GetFoodstuffCount()))));
+        }
+        return nullptr;
+    }
+
+    void Open(const std::string& name, std::unique_ptr<ReportRows> pRows) {
+        m_reports.push_back(std::make_unique<COpenReport>(name, std::move(pRows)));
+        m_doc.AddView(m_reports.back().get());
+    }
+
+    void OpenReports() {
+        for (ReportWindowKind kind : {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
+                                      ReportWindowKind::PantryList}) {
+            const int menuCount = static_cast<int>(ReportRows::DefinitionOf(kind).m_sortMenu.size());
+            for (int i = 0; i < menuCount; i += 2) {
+                auto pRows = ReportRows::Create(kind, m_doc);
+                pRows->SortBy(i);
+                Open(std::string(ReportWindowTitleSuffix(kind)) + " menu " + std::to_string(i), std::move(pRows));
+            }
+            // Header clicks: Cost descending, then Item in front of it.
+            auto pRows = ReportRows::Create(kind, m_doc);
+            const int cost = kind == ReportWindowKind::ShoppingList ? int{ReportShoppingRows::Cost} : int{ReportSummaryRows::Cost};
+            pRows->OnColumnClick(cost);
+            pRows->OnColumnClick(cost);
+            pRows->OnColumnClick(ReportSummaryRows::Item);
+            Open(std::string(ReportWindowTitleSuffix(kind)) + " headers", std::move(pRows));
+        }
+        auto pBudget = std::make_unique<ReportShoppingRows>(m_doc);
+        pBudget->SetShowAll(false);
+        pBudget->SetBudget(2500);
+        pBudget->SortBy(2);
+        Open("Shopping List with $25.00", std::move(pBudget));
+        for (std::uint32_t months : {0u, 1u, 6u}) {
+            auto pRotation = std::make_unique<ReportRotationRows>(m_doc);
+            pRotation->SetMonths(months);
+            Open("Rotation over " + std::to_string(months), std::move(pRotation));
+        }
+    }
+
+    // Every open report as a fresh build gives it, and its list as told.
+    void ExpectReportsAsRebuilt(const std::string& change) {
+        for (const auto& p : m_reports) {
+            const std::vector<std::string> now = AllRows(*p->m_pRows);
+            ASSERT_EQ(now, AllRows(*Rebuilt(m_doc, *p->m_pRows))) << p->m_name << " after " << change;
+            ASSERT_EQ(p->m_list.Shown(), now) << p->m_name << "'s list after " << change;
+        }
+    }
+    // ... and the cached lacking cost as a fresh sum gives it (another period
+    // than -1 never reads the cache).
+    void ExpectAllAsRebuilt(const std::string& change) {
+        ExpectReportsAsRebuilt(change);
+        ASSERT_EQ(m_doc.GetLackingCost(), m_doc.GetLackingCost(m_doc.GetGoal().m_nWeeks)) << change;
+    }
+
+    void Announce(std::int32_t nType, std::int32_t nID) { m_doc.UpdateAllViews(nullptr, nType, nID); }
+
+    // One random change as a window makes it: the plan first, then the hint.
+    std::string RandomChange() {
+        CFoodstuff* pFood = RandomFoodstuff();
+        const int kind = Between(0, 12);
+        if (pFood == nullptr || kind == 0) {
+            // Announced as the pantry window does, then given its figures.
+            CFoodstuff& food = NewFoodstuff(*RandomAisle());
+            Announce(CPvoHint::HINT_ITEM_ADDED, food.m_nID);
+            ExpectReportsAsRebuilt("a foodstuff added");
+            Announce(CPvoHint::HINT_ITEM_CHANGED, food.m_nID);
+            return "a foodstuff added and filled in";
+        }
+        const std::int32_t id = pFood->m_nID;
+        CPantryItem& item = m_doc.GetPantry().GetOrCreate(id);
+        switch (kind) {
+        case 1:
+            pFood->m_nQuantity = static_cast<std::uint32_t>(Between(0, 80));
+            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            return "a quantity";
+        case 2: {
+            const std::string strName = pFood->m_strName;
+            RandomFields(*pFood);
+            pFood->m_strName = strName;
+            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            return "every field";
+        }
+        case 3:
+            AddRandomPurchase(id);
+            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            return "a purchase";
+        case 4:
+            item.UseQuantity(static_cast<std::uint32_t>(Between(1, 20)));
+            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            return "usage";
+        case 5:
+            pFood->m_strName = Pick({"Rice", "Beans", "Zucchini", "Apples", "Oil"});
+            Announce(CPvoHint::HINT_NAME_CHANGED, id);
+            return "a foodstuff renamed";
+        case 6: {
+            CAisle* pTo = RandomAisle();
+            m_doc.GetMarket().MoveFoodstuff(pFood, pTo);
+            Announce(CPvoHint::HINT_ITEM_MOVED, id);
+            return "a foodstuff moved";
+        }
+        case 7: {
+            // As the pantry window deletes: announced while it still exists, then gone.
+            Announce(CPvoHint::HINT_ITEM_DELETED, id);
+            CAisle* pAisle = m_doc.GetMarket().FindAisleOfFoodstuff(id);
+            m_doc.GetPantry().Remove(id);
+            pAisle->RemoveFoodstuff(id);
+            Announce(CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            return "a foodstuff deleted";
+        }
+        case 8: {
+            CAisle* pAisle = RandomAisle();
+            pAisle->SetName(Pick({"Grains", "Cans", "Baking"}));
+            Announce(CPvoHint::HINT_NAME_CHANGED, pAisle->m_nID);
+            return "an aisle renamed";
+        }
+        case 9:
+            switch (Between(0, 2)) {
+            case 0: m_doc.OnShowSurvival(); break;
+            case 1: m_doc.OnShowStandard(); break;
+            default: m_doc.OnShowLuxury(); break;
+            }
+            return "a Show command";
+        case 10: {
+            const std::int32_t aisleId = *m_doc.GetMarket().NewAisleId(false);
+            m_doc.GetMarket().AddAisle(std::make_unique<CAisle>(aisleId, "New Aisle"));
+            Announce(CPvoHint::HINT_AISLE_ADDED, aisleId);
+            return "an aisle added";
+        }
+        case 11:
+            m_doc.GetGoal().m_nWeeks = Between(4, 104);
+            Announce(CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            return "Setup";
+        default:
+            // Hours pass (a birthday, midnight, purchases nearing their horizon),
+            // then an ordinary edit.
+            m_now = CDate::FromDays(m_now.Days() + 0.3);
+            Clock::Pin(m_now);
+            pFood->m_nCost = static_cast<std::uint32_t>(Between(0, 900));
+            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            return "time passing, then a cost";
+        }
+    }
+
+    CPvoDoc m_doc;
+    CDate m_now;
+    std::mt19937 m_rng{2112};
+    std::int32_t m_memberId = 0;
+    std::vector<std::unique_ptr<COpenReport>> m_reports;
+};
+
+TEST_F(ReportFollowTest, RandomChangesLeaveEveryReportAsARebuildWould) {
+    ExpectAllAsRebuilt("opening");
+    for (int step = 0; step < 400; ++step) {
+        const std::string change = RandomChange();
+        ExpectAllAsRebuilt("change " + std::to_string(step) + ", " + change);
+    }
+}
+
+TEST_F(ReportFollowTest, AnEditThatKeepsTheOrderChangesOneRowInPlace) {
+    COpenReport& summary = *m_reports.front();  // Summary by Aisle, Item
+    ASSERT_GT(summary.m_pRows->GetRowCount(), 2u);
+    const std::int32_t id = summary.m_pRows->GetRowId(1);
+    CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(id);
+    const int resetsBefore = summary.m_list.Resets();
+    pFood->m_nQuantity += 7;
+    Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+    EXPECT_EQ(summary.m_pRows->GetRowId(1), id);
+    EXPECT_EQ(summary.m_list.Resets(), resetsBefore);
+    ExpectAllAsRebuilt("a quantity");
+}
+
+TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) {
+    // The Rotation stops at the first purchase beyond the horizon. At noon with one
+    // month (30.42 days) a purchase expiring 31 days ahead at 23:00 is 31 whole days
+    // away and stops the list; one expiring that day at 01:00 is 30 days away but,
+    // coming after it, is not listed either.
+    // The first of two foodstuffs in catalog order gets the 23:00 purchase.
+    CFoodstuff* pFirst = RandomFoodstuff();
+    CFoodstuff* pSecond = RandomFoodstuff();
+    while (pSecond == pFirst) pSecond = RandomFoodstuff();
+    const CMarket& market = m_doc.GetMarket();
+    auto place = [&market](const CFoodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_nID, p->m_nID); };
+    if (place(pSecond) < place(pFirst)) std::swap(pFirst, pSecond);
+    pFirst->m_nPriority = pSecond->m_nPriority = CPvoDoc::PRIORITY_SURVIVAL;
+    m_doc.GetPantry().AddPurchase(pFirst->m_nID, m_now, 3, CDate::FromYmd(2027, 1, 16, 23, 0, 0));
+    Announce(CPvoHint::HINT_ITEM_CHANGED, pFirst->m_nID);
+    ExpectAllAsRebuilt("an expiration at 23:00");
+    m_doc.GetPantry().AddPurchase(pSecond->m_nID, m_now, 4, CDate::FromYmd(2027, 1, 16, 1, 0, 0));
+    Announce(CPvoHint::HINT_ITEM_CHANGED, pSecond->m_nID);
+    ExpectAllAsRebuilt("an expiration at 01:00 the same day");
+    for (int step = 0; step < 40; ++step) ExpectAllAsRebuilt(RandomChange());
+}
+
+}  // namespace
