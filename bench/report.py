@@ -29,6 +29,11 @@ REPORT_BUDGET_MS = 150.0
 TABLE_VS_PYTHON = 5.0
 TABLE_VS_SCAN = 1.0 / 8.0
 RSS_BUDGET_MB = 200.0
+# Ratios of two figures measured in the same run: the first over the second.
+EDIT_LARGE_VS_FAMILY = 2.0
+LUXURY_LARGE_VS_FAMILY = 4.0
+FRESH_VS_IN_PROCESS = 2.0
+STARTUP_VS_MINIMAL = 2.0
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -39,6 +44,9 @@ def load_results(paths):
     for path in paths:
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
+        if "fresh" in data:
+            results.update(data["fresh"])
+            continue
         if "benchmarks" not in data:
             python = data
             continue
@@ -91,6 +99,33 @@ def ms_row(rows, label, entry, budget):
     rows.append((label + extra, "%.2f ms" % wall, "%.2f ms" % cpu, budget_text(budget), result))
 
 
+def ratio_row(rows, label, top, bottom, budget):
+    """top / bottom against a ceiling, from two figures of this run (in ms)."""
+    if top is None or bottom is None or bottom <= 0:
+        rows.append((label, "not measured", "", "≤ %g×" % budget, "**failed**"))
+        return
+    ratio = top / bottom
+    rows.append((label, "%.2f×" % ratio, "", "≤ %g×" % budget,
+                 verdict(ratio <= budget, "(%.2f× over)" % (ratio / budget))))
+
+
+def median_ms(results, name):
+    entry = results.get(name)
+    if entry is None or "error" in entry:
+        return None
+    if "wall_ms" in entry:
+        return entry["wall_ms"]
+    return ms(entry)
+
+
+def fresh_row(rows, label, entry):
+    if entry is None:
+        rows.append((label, "not run", "", "", ""))
+        return
+    rows.append((label + " (%d minor page faults)" % entry["minor_faults"], "%.2f ms" % entry["wall_ms"],
+                 "%.2f ms" % entry["cpu_ms"], "", ""))
+
+
 def budget_text(budget):
     return "" if budget is None else "≤ %g ms" % budget
 
@@ -124,7 +159,7 @@ def machine():
     return model, load, commit or "?"
 
 
-def build_table(results, python, load_before, repetitions):
+def build_table(results, python, load_before, repetitions, stage_loads=""):
     rows = []
     # 1. The delimited table.
     read, scan, write = (results.get(n) for n in ("Table/read", "Table/memchr scan", "Table/write"))
@@ -170,8 +205,26 @@ def build_table(results, python, load_before, repetitions):
     ms_row(rows, "Detail-form edit, 4 reports open, large plan", results.get("Edit/large"), MS_BUDGETS["Edit/large"])
     ms_row(rows, "Detail-form edit, 4 reports open, family plan", results.get("Edit/family"),
            MS_BUDGETS["Edit/family"])
+    ratio_row(rows, "Detail-form edit, large plan ÷ family plan", median_ms(results, "Edit/large"),
+              median_ms(results, "Edit/family"), EDIT_LARGE_VS_FAMILY)
     for plan in ("large", "family"):
         ms_row(rows, "Show Luxury toggled, 4 reports open, %s plan" % plan, results.get("ShowLuxury/" + plan), None)
+    ratio_row(rows, "Show Luxury toggled, large plan ÷ family plan", median_ms(results, "ShowLuxury/large"),
+              median_ms(results, "ShowLuxury/family"), LUXURY_LARGE_VS_FAMILY)
+    # Whole processes, launch to exit.
+    open_save = None
+    if median_ms(results, "Plan/open/large") is not None and median_ms(results, "Plan/save/large") is not None:
+        open_save = median_ms(results, "Plan/open/large") + median_ms(results, "Plan/save/large")
+    fresh_row(rows, "Fresh process: provisio-cli resave of the large plan", results.get("Fresh/resave/large"))
+    fresh_row(rows, "Fresh process: provisio-cli plan of the large plan", results.get("Fresh/plan/large"))
+    ratio_row(rows, "Fresh resave ÷ in-process open + save, large plan", median_ms(results, "Fresh/resave/large"),
+              open_save, FRESH_VS_IN_PROCESS)
+    ratio_row(rows, "Fresh plan ÷ in-process open + save, large plan", median_ms(results, "Fresh/plan/large"),
+              open_save, FRESH_VS_IN_PROCESS)
+    fresh_row(rows, "Start-up to the first painted window, family plan", results.get("Fresh/startup/family"))
+    fresh_row(rows, "Start-up of a minimal Qt Widgets window", results.get("Fresh/startup/minimal"))
+    ratio_row(rows, "Start-up, family plan ÷ minimal Qt window", median_ms(results, "Fresh/startup/family"),
+              median_ms(results, "Fresh/startup/minimal"), STARTUP_VS_MINIMAL)
     # 5. Memory.
     mem = results.get("Memory/large")
     if mem and "error" not in mem:
@@ -188,6 +241,10 @@ def build_table(results, python, load_before, repetitions):
         "Measured %s at commit %s on %d cores (%s)." % (now, commit, os.cpu_count() or 0, model),
         "Load average (1, 5, 15 min) %s before the run and %s after it; medians of %s repetitions." % (
             load_before or "?", load_after, repetitions),
+    ]
+    if stage_loads:
+        lines.append("Load average (1 min) as each stage began: %s." % stage_loads)
+    lines += [
         "Wall-clock medians decide the budgets; the CPU column shows how much of the wall time the "
         "benchmark itself ran, which falls far below it when other work shares the cores.",
         "",
@@ -218,10 +275,15 @@ def main():
     parser.add_argument("--doc", required=True)
     parser.add_argument("--load-before", default="")
     parser.add_argument("--repetitions", default="?")
+    parser.add_argument("--stage-loads", default="", help="file of 'stage load1 load5 load15' lines")
     parser.add_argument("results", nargs="+")
     args = parser.parse_args()
     results, python = load_results(args.results)
-    table = build_table(results, python, args.load_before, args.repetitions)
+    stage_loads = ""
+    if args.stage_loads and os.path.exists(args.stage_loads):
+        with open(args.stage_loads, encoding="utf-8") as f:
+            stage_loads = ", ".join("%s %s" % tuple(line.split()[:2]) for line in f if line.strip())
+    table = build_table(results, python, args.load_before, args.repetitions, stage_loads)
     sys.stdout.write(table)
     write_doc(args.doc, table)
 

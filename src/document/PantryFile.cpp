@@ -103,49 +103,58 @@ double ParseFactor(const std::string& text) {
 }  // namespace
 
 void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
+    // Sized up front: a large plan has hundreds of thousands of cells.
+    const CPantry& pantry = doc.GetPantry();
+    std::size_t purchases = 0;
+    for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i) purchases += item->GetPurchaseCount();
+    const std::size_t members = doc.GetFamily().GetMemberCount();
+    const auto aisles = static_cast<std::size_t>(doc.GetMarket().GetAisleCount());
+    const auto foods = static_cast<std::size_t>(doc.GetMarket().GetFoodstuffCount());
+    table.Reserve(16 + members + aisles + foods + pantry.GetItemCount() + purchases,
+                  32 + members * 5 + aisles * 2 + foods * 11 + pantry.GetItemCount() * 2 + purchases * 3);
+
     const CGoal& goal = doc.GetGoal();
-    table.Cell(0, 0) = "[Version]";
-    table.Cell(1, 0) = IntToText(doc.GetMarket().m_nVersion);
-    table.Cell(2, 0) = "[Goal]";
-    table.Cell(3, 0) = "Weeks";
-    table.Cell(3, 1) = "Have By";
-    table.Cell(3, 2) = "Purchase Every";
-    table.Cell(3, 3) = "Shown Priorities";
-    table.Cell(kGoalRow, 0) = IntToText(goal.m_nWeeks);
-    table.Cell(kGoalRow, 1) = goal.m_dtHaveBy.Format();
-    table.Cell(kGoalRow, 2) = IntToText(goal.m_nInterval);
-    table.Cell(kGoalRow, 3) = IntToText(doc.GetShownPriorities());
-    table.Cell(5, 0) = "[Family]";
-    table.Cell(6, 0) = "ID";
-    table.Cell(6, 1) = "Name";
-    table.Cell(6, 2) = "Gender";
-    table.Cell(6, 3) = "Birthday";
-    table.Cell(6, 4) = "Factor";
+    table.SetCell(0, 0, "[Version]");
+    table.SetCell(1, 0, IntToText(doc.GetMarket().m_nVersion));
+    table.SetCell(2, 0, "[Goal]");
+    table.SetCell(3, 0, "Weeks");
+    table.SetCell(3, 1, "Have By");
+    table.SetCell(3, 2, "Purchase Every");
+    table.SetCell(3, 3, "Shown Priorities");
+    table.SetCell(kGoalRow, 0, IntToText(goal.m_nWeeks));
+    table.SetCell(kGoalRow, 1, goal.m_dtHaveBy.Format());
+    table.SetCell(kGoalRow, 2, IntToText(goal.m_nInterval));
+    table.SetCell(kGoalRow, 3, IntToText(doc.GetShownPriorities()));
+    table.SetCell(5, 0, "[Family]");
+    table.SetCell(6, 0, "ID");
+    table.SetCell(6, 1, "Name");
+    table.SetCell(6, 2, "Gender");
+    table.SetCell(6, 3, "Birthday");
+    table.SetCell(6, 4, "Factor");
 
     std::int32_t row = kFirstMemberRow;
     const CFamily& family = doc.GetFamily();
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i, ++row) {
         const CFamilyMember* m = family.GetMemberAt(i);
-        table.Cell(row, 0) = IntToText(m->m_nID);
-        table.Cell(row, 1) = m->m_strName;
-        table.Cell(row, 2).assign(1, m->m_nGender != 0 ? 'F' : 'M');  // assign(1, c): GCC 12 -O3 misreports -Wrestrict for a literal
-        table.Cell(row, 3) = m->m_dtBirthday.Format();
-        table.Cell(row, 4) = m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string();
+        table.SetCell(row, 0, IntToText(m->m_nID));
+        table.SetCell(row, 1, m->m_strName);
+        table.SetCell(row, 2, m->m_nGender != 0 ? "F" : "M");
+        table.SetCell(row, 3, m->m_dtBirthday.Format());
+        table.SetCell(row, 4, m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string());
     }
 
     doc.GetMarket().WriteSections(table, row);
 
-    table.Cell(row++, 0) = "[Pantry]";
-    const CPantry& pantry = doc.GetPantry();
+    table.SetCell(row++, 0, "[Pantry]");
     for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i) {
-        table.Cell(row, 0) = "[Item]";
-        table.Cell(row, 1) = IntToText(item->m_nID);
+        table.SetCell(row, 0, "[Item]");
+        table.SetCell(row, 1, IntToText(item->m_nID));
         ++row;
         for (std::size_t k = 0; const CPurchase* p = item->GetPurchaseAt(k); ++k, ++row) {
-            table.Cell(row, 0) = p->m_dtPurchased.Format();
-            table.Cell(row, 1) = p->m_dtExpires.IsValid() ? p->m_dtExpires.Format() : std::string();
+            table.SetCell(row, 0, p->m_dtPurchased.Format());
+            table.SetCell(row, 1, p->m_dtExpires.IsValid() ? p->m_dtExpires.Format() : std::string());
             // Written as the signed value it reads back as, so every quantity round-trips.
-            table.Cell(row, 2) = IntToText(static_cast<std::int32_t>(p->m_nQuantity));
+            table.SetCell(row, 2, IntToText(static_cast<std::int32_t>(p->m_nQuantity)));
         }
     }
 }

@@ -126,10 +126,13 @@ std::uint32_t CPvoDoc::GetRequired(std::int32_t nID, std::int32_t nWeeks, std::u
     if (pFood == nullptr) return 0;
     if (pPriority != nullptr) *pPriority = pFood->m_nPriority;
     if (pCost != nullptr) *pCost = pFood->m_nCost;
+    return RequiredOf(*pFood, nWeeks, m_family.CountGroup(pFood->m_nGroup));
+}
+
+std::uint32_t CPvoDoc::RequiredOf(const CFoodstuff& food, std::int32_t nWeeks, double count) const {
     if (nWeeks < 0) nWeeks = m_goal.m_nWeeks;
-    const double f = PeriodFactor(pFood->m_nTime, static_cast<std::uint32_t>(nWeeks));
-    const double count = m_family.CountGroup(pFood->m_nGroup);
-    const double p = static_cast<double>(pFood->m_nQuantity) * f;
+    const double f = PeriodFactor(food.m_nTime, static_cast<std::uint32_t>(nWeeks));
+    const double p = static_cast<double>(food.m_nQuantity) * f;
     const double r = count * p + 0.6;
     // Anything a 32-bit count cannot hold (a negative custom factor, absurd
     // quantities) is held at the nearest bound instead of wrapping.
@@ -138,12 +141,16 @@ std::uint32_t CPvoDoc::GetRequired(std::int32_t nID, std::int32_t nWeeks, std::u
     return static_cast<std::uint32_t>(r);
 }
 
-std::uint64_t CPvoDoc::LackingCostOf(const CPantryItem& item, std::int32_t nWeeks) const {
-    std::uint32_t cost = 0;
-    std::int32_t priority = 0;  // an item without a foodstuff stays unshown
-    const std::uint64_t required = GetRequired(item.m_nID, nWeeks, &cost, &priority);
+std::uint64_t CPvoDoc::LackingCostOf(const CPantryItem& item, std::int32_t nWeeks,
+                                     std::vector<std::pair<std::int32_t, double>>& counts) const {
+    const CFoodstuff* pFood = m_market.FindFoodstuff(item.m_nID);
+    if (pFood == nullptr || !IsShown(pFood->m_nPriority)) return 0;  // an item without a foodstuff stays unshown
+    // A plan uses a handful of groups: each is counted once, not once per foodstuff.
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pFood->m_nGroup; });
+    if (it == counts.end()) it = counts.emplace(counts.end(), pFood->m_nGroup, m_family.CountGroup(pFood->m_nGroup));
+    const std::uint64_t required = RequiredOf(*pFood, nWeeks, it->second);
     const std::uint64_t have = item.GetTotalQuantity();
-    return IsShown(priority) && have < required ? (required - have) * cost : 0;
+    return have < required ? (required - have) * pFood->m_nCost : 0;
 }
 
 std::uint64_t CPvoDoc::GetLackingCost(std::int32_t nWeeks) const {
@@ -154,10 +161,11 @@ std::uint64_t CPvoDoc::GetLackingCost(std::int32_t nWeeks) const {
         m_lackingCosts.clear();
         m_lackingCostCounts = m_family.GetGroupCounts();
     }
+    std::vector<std::pair<std::int32_t, double>> counts;
     for (std::size_t i = 0;; ++i) {
         const CPantryItem* pItem = m_pantry.GetItemAt(i);
         if (pItem == nullptr) break;
-        const std::uint64_t part = LackingCostOf(*pItem, nWeeks);
+        const std::uint64_t part = LackingCostOf(*pItem, nWeeks, counts);
         sum = SaturatingAdd(sum, part);
         if (bGoalPeriod) m_lackingCosts.emplace_back(pItem->m_nID, part);
     }
@@ -181,7 +189,8 @@ void CPvoDoc::AdjustLackingCost(std::int32_t nID) {
         m_bLackingCostValid = false;
         return;
     }
-    const std::uint64_t part = LackingCostOf(*pItem, -1);
+    std::vector<std::pair<std::int32_t, double>> counts;
+    const std::uint64_t part = LackingCostOf(*pItem, -1, counts);
     m_nLackingCost = SaturatingAdd(m_nLackingCost - it->second, part);
     it->second = part;
 }

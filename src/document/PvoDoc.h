@@ -199,8 +199,12 @@ private:
     void MarkChanged();
     void TakePlanFrom(CPvoDoc& other);
     void TogglePriority(std::int32_t nBit);
-    // What one pantry item adds to the lacking cost over nWeeks (-1: the goal period).
-    std::uint64_t LackingCostOf(const CPantryItem& item, std::int32_t nWeeks) const;
+    // GetRequired of a foodstuff whose group counts count.
+    std::uint32_t RequiredOf(const CFoodstuff& food, std::int32_t nWeeks, double count) const;
+    // What one pantry item adds to the lacking cost over nWeeks (-1: the goal
+    // period); counts remembers the group counts already asked for.
+    std::uint64_t LackingCostOf(const CPantryItem& item, std::int32_t nWeeks,
+                                std::vector<std::pair<std::int32_t, double>>& counts) const;
     // After a change of one foodstuff: the cached lacking cost takes its new part.
     void AdjustLackingCost(std::int32_t nID);
     void RetitleReportWindows(const std::string& strTitle);

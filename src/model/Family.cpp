@@ -2,6 +2,7 @@
 #include "model/Family.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "model/Random.h"
 
@@ -94,10 +95,21 @@ std::vector<std::pair<std::int32_t, std::string>> CFamily::GetGroupChoices() con
 
 std::vector<double> CFamily::GetGroupCounts() const {
     std::vector<double> counts;
-    counts.reserve(GROUP_ONE_PER_PERSON - GROUP_BY_FACTOR + 1 + m_members.size());
+    counts.reserve(GROUP_ONE_PER_PERSON - GROUP_BY_FACTOR + 1);
     for (std::int32_t group = GROUP_BY_FACTOR; group <= GROUP_ONE_PER_PERSON; ++group)
         counts.push_back(CountGroup(group));
-    for (const auto& member : m_members) counts.push_back(CountGroup(member->m_nID));
+    // CountGroup of a member's id adds the factors of every member with that id;
+    // summed once for all of them, the same in linear time instead of quadratic.
+    std::unordered_map<std::int32_t, double> byId;
+    for (const auto& member : m_members) byId[member->m_nID] += member->GetFactor();
+    const std::vector<double> groups = counts;
+    counts.reserve(groups.size() + m_members.size());
+    for (const auto& member : m_members) {
+        const std::int32_t id = member->m_nID;
+        // An id that is also a group's (a damaged file) counts as that group.
+        const bool isGroup = id >= GROUP_BY_FACTOR && id <= GROUP_ONE_PER_PERSON;
+        counts.push_back(isGroup ? groups[static_cast<std::size_t>(id - GROUP_BY_FACTOR)] : byId[id]);
+    }
     return counts;
 }
 

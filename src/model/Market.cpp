@@ -325,37 +325,37 @@ int CMarket::FillVendorList(std::vector<std::string>& list, std::string_view str
 void CMarket::WriteSections(CDelimitedTable& table, std::int32_t& nRow) const
 {
     std::int32_t r = nRow;
-    table.Cell(r, 0) = "[Isles]";
+    table.SetCell(r, 0, "[Isles]");
     ++r;
-    table.Cell(r, 0) = "Id";
-    table.Cell(r, 1) = "Name";
+    table.SetCell(r, 0, "Id");
+    table.SetCell(r, 1, "Name");
     ++r;
     for (const auto& a : m_aisles) {
         if (a->m_nID == 0)
             continue;
-        table.Cell(r, 0) = IntToText(a->m_nID);
-        table.Cell(r, 1) = a->m_strName;
+        table.SetCell(r, 0, IntToText(a->m_nID));
+        table.SetCell(r, 1, a->m_strName);
         ++r;
     }
-    table.Cell(r, 0) = "[Foodstuff]";
+    table.SetCell(r, 0, "[Foodstuff]");
     ++r;
     for (std::int32_t c = 0; c < 11; ++c)
-        table.Cell(r, c) = kFoodstuffHeader[c];
+        table.SetCell(r, c, kFoodstuffHeader[c]);
     ++r;
     for (const auto& a : m_aisles) {
         for (const auto& f : a->m_foodstuffs) {
-            table.Cell(r, 0) = IntToText(f->m_nID);
-            table.Cell(r, 1) = f->m_strName;
-            table.Cell(r, 2) = IntToText(a->m_nID);
-            table.Cell(r, 3) = f->m_strUnit;
-            table.Cell(r, 4) = IntToText(f->m_nTime);
+            table.SetCell(r, 0, IntToText(f->m_nID));
+            table.SetCell(r, 1, f->m_strName);
+            table.SetCell(r, 2, IntToText(a->m_nID));
+            table.SetCell(r, 3, f->m_strUnit);
+            table.SetCell(r, 4, IntToText(f->m_nTime));
             // Unsigned fields go out as "%d" of their bits and come back the same.
-            table.Cell(r, 5) = IntToText(static_cast<std::int32_t>(f->m_nQuantity));
-            table.Cell(r, 6) = IntToText(static_cast<std::int32_t>(f->m_nCost));
-            table.Cell(r, 7) = IntToText(f->m_nShelfLife);
-            table.Cell(r, 8) = f->m_strVendor;
-            table.Cell(r, 9) = IntToText(f->m_nPriority);
-            table.Cell(r, 10) = IntToText(f->m_nGroup);
+            table.SetCell(r, 5, IntToText(static_cast<std::int32_t>(f->m_nQuantity)));
+            table.SetCell(r, 6, IntToText(static_cast<std::int32_t>(f->m_nCost)));
+            table.SetCell(r, 7, IntToText(f->m_nShelfLife));
+            table.SetCell(r, 8, f->m_strVendor);
+            table.SetCell(r, 9, IntToText(f->m_nPriority));
+            table.SetCell(r, 10, IntToText(f->m_nGroup));
             ++r;
         }
     }
@@ -426,8 +426,8 @@ bool CMarket::LoadTemplate(const std::string& strPath)
 bool CMarket::SaveTemplate(const std::string& strPath) const
 {
     CDelimitedTable table;
-    table.Cell(0, 0) = "[Version]";
-    table.Cell(1, 0) = IntToText(m_nVersion);
+    table.SetCell(0, 0, "[Version]");
+    table.SetCell(1, 0, IntToText(m_nVersion));
     std::int32_t row = 2;
     WriteSections(table, row);
     return table.Write(strPath, ',') == 0;

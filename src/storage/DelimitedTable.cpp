@@ -280,6 +280,37 @@ std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
     return 0;
 }
 
+void CDelimitedTable::Reserve(std::size_t rows, std::size_t cells)
+{
+    m_rows.reserve(m_rows.size() + rows);
+    m_cells.reserve(m_cells.size() + cells);
+    AdviseHugePages(m_rows.data() + m_rows.size(), (m_rows.capacity() - m_rows.size()) * sizeof(Row));
+    AdviseHugePages(m_cells.data() + m_cells.size(), (m_cells.capacity() - m_cells.size()) * sizeof(CellSlot));
+}
+
+void CDelimitedTable::SetCell(std::int32_t row, std::int32_t column, std::string_view text)
+{
+    Row& r = GetOrCreateRow(row);
+    if (column < 0 || column >= kDenseColumns || text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        Cell(row, column).assign(text.data(), text.size());
+        return;
+    }
+    if (text.size() > m_nTextFree) {
+        // Blocks of 64 KB, each kept with the file bytes; a longer text gets its own.
+        constexpr std::size_t kBlock = std::size_t{1} << 16;
+        const std::size_t size = std::max(kBlock, text.size());
+        m_fileBytes.push_back(std::make_unique_for_overwrite<char[]>(size));
+        m_pTextFree = m_fileBytes.back().get();
+        m_nTextFree = size;
+    }
+    char* const copy = m_pTextFree;
+    if (!text.empty())
+        std::memcpy(copy, text.data(), text.size());
+    m_pTextFree += text.size();
+    m_nTextFree -= text.size();
+    Store(r, row, column, copy, text.size());
+}
+
 void CDelimitedTable::Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size)
 {
     if (column < 0 || column >= kDenseColumns) {

@@ -39,6 +39,12 @@ public:
     // The cell's text for reading and assigning, created empty when it did not exist.
     std::string& Cell(std::int32_t row, std::int32_t column);
 
+    // Room for this many more rows and cells, for a table about to be filled row by
+    // row: the arrays then grow without being copied (and faulted in) again and again.
+    void Reserve(std::size_t rows, std::size_t cells);
+    // Gives the cell (created when it did not exist) a copy of text. The fast way
+    // to fill a table: the texts share large blocks instead of a string per cell.
+    void SetCell(std::int32_t row, std::int32_t column, std::string_view text);
     // The cell's text, or the empty text when it does not exist; never creates a
     // cell. The fast way to read a table: valid until the cell is next changed.
     std::string_view GetCell(std::int32_t row, std::int32_t column) const;
@@ -98,5 +104,9 @@ private:
     std::vector<CellSlot> m_cells;
     std::deque<std::string> m_owned;
     std::vector<std::unique_ptr<char[]>> m_fileBytes;
+    // Texts given with SetCell, one after another; a full block is never moved, so
+    // cells point into it like cells read from a file.
+    char* m_pTextFree = nullptr;
+    std::size_t m_nTextFree = 0;
     std::int32_t m_nRowCount = 0;
 };

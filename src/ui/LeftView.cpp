@@ -2,9 +2,11 @@
 #include "ui/LeftView.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -148,14 +150,20 @@ void CLeftView::SetNodeImage(QTreeWidgetItem* pNode, int nImage)
     pNode->setData(0, Qt::UserRole + 1, nImage);
 }
 
-QTreeWidgetItem* CLeftView::InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
-                                       std::int32_t id, int nImage)
+QTreeWidgetItem* CLeftView::MakeNode(const std::string& strName, std::int32_t id, int nImage)
 {
     auto* pNode = new CCatalogNode;
     pNode->setText(0, QString::fromStdString(strName));
     pNode->setData(0, kIdRole, id);
     pNode->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     SetNodeImage(pNode, nImage);
+    return pNode;
+}
+
+QTreeWidgetItem* CLeftView::InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
+                                       std::int32_t id, int nImage)
+{
+    QTreeWidgetItem* pNode = MakeNode(strName, id, nImage);
     (pParent ? pParent : invisibleRootItem())->addChild(pNode);
     return pNode;
 }
@@ -201,6 +209,105 @@ void CLeftView::FillCatalogTree(std::int32_t selectId)
     }
     if (pSelect)
         SelectNode(pSelect);
+}
+
+bool CLeftView::IsStrictlyOrdered(const QTreeWidgetItem* pParent) const
+{
+    for (int i = 1; i < pParent->childCount(); ++i)
+        if (CompareNodes(NodeId(pParent->child(i - 1)), NodeId(pParent->child(i))) >= 0)
+            return false;
+    return true;
+}
+
+void CLeftView::RefillShownFoodstuffs(std::int32_t selectId)
+{
+    // A rebuild adds the shown foodstuffs in catalog order and sorts each list
+    // stably. Here each list is made of the nodes it had plus new ones for the
+    // foodstuffs just shown. A list that gained none keeps the order it had when
+    // that order is strict, which is the one order a sort can give; every other
+    // list is put in catalog order and sorted, as a rebuild does.
+    clearSelection();
+    setCurrentItem(nullptr);
+    const CMarket& market = m_pDoc->GetMarket();
+    QTreeWidgetItem* pRoot = invisibleRootItem();
+    std::vector<QTreeWidgetItem*> sorted;
+    // Gives pParent the nodes of wanted (catalog order), reusing those of had
+    // (display order) and deleting the rest of them.
+    auto relist = [this, &sorted](QTreeWidgetItem* pParent, const QList<QTreeWidgetItem*>& had,
+                                  const QList<QTreeWidgetItem*>& wanted, bool bGained) {
+        QSet<QTreeWidgetItem*> kept(wanted.begin(), wanted.end());
+        QList<QTreeWidgetItem*> survivors;
+        for (QTreeWidgetItem* pNode : had) {
+            if (kept.contains(pNode))
+                survivors.append(pNode);
+            else
+                delete pNode;
+        }
+        if (!bGained) {
+            pParent->addChildren(survivors);
+            if (IsStrictlyOrdered(pParent))
+                return;
+            pParent->takeChildren();
+        }
+        pParent->addChildren(wanted);
+        sorted.push_back(pParent);
+    };
+    // The foodstuff nodes the aisle's list wants, in catalog order, taken from
+    // old where there is one; true when any is new.
+    auto wantedFoods = [this](const CAisle& aisle, QHash<std::int32_t, QTreeWidgetItem*>& old,
+                              QList<QTreeWidgetItem*>& out, QTreeWidgetItem*& pSelect, std::int32_t selectId) {
+        bool bGained = false;
+        for (std::int32_t j = 0; CFoodstuff* pFood = aisle.GetFoodstuffAt(j); ++j) {
+            if (!m_pDoc->IsShown(pFood->m_nPriority))
+                continue;
+            QTreeWidgetItem* pNode = old.take(pFood->m_nID);
+            if (!pNode) {
+                pNode = MakeNode(pFood->m_strName, pFood->m_nID, PriorityImage(pFood->m_nPriority));
+                bGained = true;
+            }
+            if (pFood->m_nID == selectId && !pSelect)
+                pSelect = pNode;
+            out.append(pNode);
+        }
+        return bGained;
+    };
+
+    const QList<QTreeWidgetItem*> hadTop = pRoot->takeChildren();
+    QHash<std::int32_t, QTreeWidgetItem*> oldAisles;
+    QHash<std::int32_t, QTreeWidgetItem*> oldRootFoods;
+    for (QTreeWidgetItem* pNode : hadTop)
+        (pNode->data(0, Qt::UserRole + 1).toInt() == IMAGE_AISLE ? oldAisles : oldRootFoods).insert(NodeId(pNode), pNode);
+    QList<QTreeWidgetItem*> wantedTop;
+    bool bTopGained = false;
+    QTreeWidgetItem* pSelect = nullptr;
+    for (std::int32_t i = 0; CAisle* pAisle = market.GetAisleAt(i); ++i) {
+        if (pAisle->m_nID == 0) {
+            bTopGained = wantedFoods(*pAisle, oldRootFoods, wantedTop, pSelect, selectId) || bTopGained;
+            continue;
+        }
+        QTreeWidgetItem* pAisleNode = oldAisles.take(pAisle->m_nID);
+        if (!pAisleNode) {
+            pAisleNode = MakeNode(pAisle->m_strName, pAisle->m_nID, IMAGE_AISLE);
+            bTopGained = true;
+        }
+        wantedTop.append(pAisleNode);
+        if (pAisle->m_nID == selectId)
+            pSelect = pAisleNode;
+        const QList<QTreeWidgetItem*> had = pAisleNode->takeChildren();
+        QHash<std::int32_t, QTreeWidgetItem*> oldFoods;
+        for (QTreeWidgetItem* pNode : had)
+            oldFoods.insert(NodeId(pNode), pNode);
+        QList<QTreeWidgetItem*> wanted;
+        const bool bGained = wantedFoods(*pAisle, oldFoods, wanted, pSelect, selectId);
+        relist(pAisleNode, had, wanted, bGained);
+    }
+    relist(pRoot, hadTop, wantedTop, bTopGained);
+    // A rebuilt tree starts collapsed; selecting opens the aisle of the selection.
+    collapseAll();
+    if (pSelect)
+        SelectNode(pSelect);
+    for (QTreeWidgetItem* pParent : sorted)
+        pParent->sortChildren(0, Qt::AscendingOrder);
 }
 
 QTreeWidgetItem* CLeftView::FindNode(std::int32_t id) const
@@ -466,8 +573,7 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
     case CPvoHint::HINT_PRIORITIES_CHANGED: {
         const std::int32_t selectId = GetSelectedId();
         m_bFilling = true;
-        FillCatalogTree(selectId);
-        SortSubtree(m_nSortMode, nullptr);
+        RefillShownFoodstuffs(selectId);
         m_bFilling = false;
         if (!GetSelectedNode())
             m_pDoc->UpdateAllViews(this, CPvoHint::HINT_SELECT, 0);

@@ -39,6 +39,11 @@ public:
     // Rebuilds every node from the document, selecting the node of selectId (0: none).
     // The caller sorts afterwards.
     void FillCatalogTree(std::int32_t selectId);
+    // What FillCatalogTree and then SortSubtree (the current mode, the top level)
+    // give, after the shown priorities changed: nodes still shown are kept, hidden
+    // ones go, newly shown ones are made, and only the lists that gained nodes or
+    // are not strictly in order are sorted again.
+    void RefillShownFoodstuffs(std::int32_t selectId);
     // The first node in display order standing for id, or null.
     QTreeWidgetItem* FindNode(std::int32_t id) const;
     // Sorts the children of pParent (null: the top level) and, recursively, theirs.
@@ -83,6 +88,9 @@ private:
     void DeleteNode(QTreeWidgetItem* pNode);
     void SelectNode(QTreeWidgetItem* pNode);
     QTreeWidgetItem* ParentOrRoot(QTreeWidgetItem* pNode) const;
+    QTreeWidgetItem* MakeNode(const std::string& strName, std::int32_t id, int nImage);
+    // Whether every child of pParent comes strictly before the next one.
+    bool IsStrictlyOrdered(const QTreeWidgetItem* pParent) const;
 
     CPvoDoc* m_pDoc;
     bool m_bFilling = false;

@@ -430,6 +430,38 @@ TEST(TableWriteTest, EveryCellTextReadsBackUnchanged)
     }
 }
 
+TEST(TableWriteTest, CellsSetFromTextGiveTheSameBytesAsCellsAssigned)
+{
+    // Enough text to fill several shared blocks, one cell longer than a block, the
+    // empty text, a far column, and cells changed again afterwards both ways.
+    const std::string longText(100000, 'x');
+    CDelimitedTable assigned;
+    CDelimitedTable set;
+    for (int r = 0; r < 3000; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            const std::string text = (r == 1500 && c == 3) ? longText : "r" + std::to_string(r) + ",c\"" + std::to_string(c);
+            assigned.Cell(r, c) = text;
+            set.SetCell(r, c, text);
+        }
+    }
+    for (CDelimitedTable* pTable : {&assigned, &set}) {
+        pTable->Cell(7, 9000) = "far";
+        pTable->Cell(8, 2) = "";
+    }
+    set.SetCell(9, 1, "changed");
+    assigned.Cell(9, 1) = "changed";
+    set.Cell(10, 0) += " and more";
+    assigned.Cell(10, 0) += " and more";
+    set.SetCell(5000, 4, "");
+    assigned.Cell(5000, 4) = "";
+
+    EXPECT_EQ(set.GetRowCount(), assigned.GetRowCount());
+    EXPECT_EQ(set.GetCell(1500, 3), longText);
+    EXPECT_EQ(set.GetCell(10, 0), "r10,c\"0 and more");
+    EXPECT_TRUE(set.HasCell(5000, 4));
+    EXPECT_EQ(set.ToText(','), assigned.ToText(','));
+}
+
 TEST(TableWriteTest, CrLfFileRoundTripsByteForByte)
 {
     const std::string original = ReadBytes(kTableData + "crlf_mixed.csv");

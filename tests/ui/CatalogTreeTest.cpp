@@ -365,3 +365,55 @@ TEST_F(CMainFrameTest, TheTreePaneWidthIsRememberedForTheNextWindow)
     OpenCatalog();
     EXPECT_EQ(Frame().GetSplitter()->sizes().value(0), nKept);
 }
+
+TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
+{
+    CPvoDoc& doc = OpenCatalog();
+    CMarket& market = doc.GetMarket();
+    // Namesakes, so that only the catalog order tells some nodes apart.
+    const struct {
+        std::int32_t id;
+        std::int32_t aisle;
+        const char* name;
+        std::int32_t priority;
+    } extra[] = {{99, 5, "Beans", 2}, {150, 5, "Beans", 4}, {151, 5, "Beans", 1}, {98, 0, "Honey", 2}};
+    for (const auto& e : extra) {
+        auto pFood = std::make_unique<CFoodstuff>(e.id);
+        pFood->m_strName = e.name;
+        pFood->m_nPriority = e.priority;
+        market.AddFoodstuff(std::move(pFood), market.FindAisle(e.aisle));
+        doc.GetPantry().GetOrCreate(e.id);
+        doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_ADDED, e.id);
+    }
+    // Every node with what it stands for and whether it is open.
+    auto Nodes = [](const CLeftView& tree) {
+        QStringList nodes;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* pTop = tree.topLevelItem(i);
+            nodes.append(QStringLiteral("%1 %2%3").arg(pTop->text(0)).arg(CLeftView::NodeId(pTop))
+                             .arg(pTop->isExpanded() ? QStringLiteral(" open") : QString()));
+            for (int j = 0; j < pTop->childCount(); ++j)
+                nodes.append(QStringLiteral("  %1 %2").arg(pTop->child(j)->text(0)).arg(CLeftView::NodeId(pTop->child(j))));
+        }
+        return nodes;
+    };
+    const char* const commands[] = {"actionShowLuxury", "actionShowStandard", "actionShowSurvival", "actionShowLuxury",
+                                    "actionShowSurvival", "actionShowStandard", "actionShowLuxury"};
+    for (int mode : {CLeftView::SORT_BY_ITEM, CLeftView::SORT_BY_PRIORITY}) {
+        if (mode == CLeftView::SORT_BY_PRIORITY)
+            Frame().OnSortByPriority();
+        Select(Tree(), 101);
+        for (const char* pszCommand : commands) {
+            Action(pszCommand).trigger();
+            CLeftView fresh(doc);
+            fresh.OnInitialUpdate();
+            fresh.SortSubtree(mode, nullptr);
+            // A rebuilt tree is closed but for the aisle of the selection.
+            QTreeWidgetItem* pSelected = Tree().GetSelectedNode() ? fresh.FindNode(Tree().GetSelectedId()) : nullptr;
+            if (pSelected && pSelected->parent())
+                pSelected->parent()->setExpanded(true);
+            EXPECT_EQ(Nodes(Tree()), Nodes(fresh)) << pszCommand << " mask " << doc.GetShownPriorities() << " mode " << mode;
+            fresh.DetachDocument();
+        }
+    }
+}

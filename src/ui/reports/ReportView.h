@@ -2,7 +2,7 @@
 #pragma once
 // What the four report views share: a list of the report's rows (the list is a
 // thin view over a ReportRows object, which computes the rows, their texts and their
-// order), rebuilt on every announced change but a selection; the Sort menu, header
+// order), following every announced change but a selection row by row; the Sort menu, header
 // clicks and the "Sorted: " text of the sortable reports; a double-click on a row
 // showing that foodstuff in the pantry window; export and printing. The Shopping
 // List and the Rotation add a strip of input controls above the list.
