@@ -59,7 +59,7 @@ void CPvoDoc::UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint) {
             break;
         case CPvoHint::HINT_ITEM_CHANGED:
             AdjustLackingCost(pHint->m_nID);
-            SetModifiedFlag(true);
+            MarkChanged();
             break;
         case CPvoHint::HINT_ITEM_DELETED:
         case CPvoHint::HINT_DOCUMENT_CHANGED:
