@@ -114,10 +114,11 @@ bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const {
 
 void ReportRows::Sort() {
     // Ties go by place, which is build order: the order of a stable sort from build
-    // order, whatever order was shown before.
+    // order, whatever order was shown before. Stable as well, for a report whose
+    // rows leave their places unset.
     std::vector<std::size_t> order(m_rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
+    std::stable_sort(order.begin(), order.end(),
               [this](std::size_t a, std::size_t b) { return Precedes(m_rows[a], m_rows[b]); });
     std::vector<ReportRow> sorted;
     sorted.reserve(m_rows.size());
