@@ -219,6 +219,8 @@ protected:
             pRotation->SetMonths(months);
             Open("Rotation over " + std::to_string(months), std::move(pRotation));
         }
+        for (ReportWindowKind kind : {ReportWindowKind::Forecast, ReportWindowKind::Progress})
+            Open(std::string(ReportWindowTitleSuffix(kind)), ReportRows::Create(kind, m_doc));
     }
 
     // Every open report as a fresh build gives it, and its list as told.
