@@ -26,6 +26,7 @@
 #include "reports/ReportRows.h"
 #include "reports/ReportShoppingRows.h"
 #include "reports/ReportSummaryRows.h"
+#include "reports/ReportTouchedRows.h"
 
 namespace {
 
@@ -79,12 +80,30 @@ private:
     int m_nResets = 0;
 };
 
-// One open report: its rows follow the document's hints as a report window's do.
+// One open report: its rows follow the document's hints as a report window's do,
+// and, like a window fitting its columns to its first rows, it is told which of
+// its first kFitted rows to measure again.
 class COpenReport : public IPvoView {
 public:
+    static constexpr std::size_t kFitted = 12;
+
     COpenReport(std::string name, std::unique_ptr<ReportRows> pRows)
         : m_name(std::move(name)), m_pRows(std::move(pRows)), m_list(*m_pRows) {}
-    void OnUpdate(IPvoView*, const CPvoHint* pHint) override { m_pRows->Follow(pHint, &m_list); }
+    void OnUpdate(IPvoView*, const CPvoHint* pHint) override {
+        const std::vector<std::string> before = m_list.Shown();
+        ReportTouchedRows touched(&m_list, kFitted);
+        m_pRows->Follow(pHint, &touched);
+        if (touched.WasReset()) return;
+        // Every text among the first rows that was not there before is measured.
+        const std::vector<std::size_t> measured = touched.GetRows();
+        const auto seenEnd = before.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), kFitted));
+        for (std::size_t r = 0; r < std::min(m_pRows->GetRowCount(), kFitted); ++r) {
+            const std::string text = RowText(*m_pRows, r);
+            if (std::find(before.begin(), seenEnd, text) != seenEnd) continue;
+            EXPECT_TRUE(std::binary_search(measured.begin(), measured.end(), r))
+                << m_name << ": row " << r << " (" << text << ") is new among the first rows but not measured";
+        }
+    }
 
     const std::string m_name;
     std::unique_ptr<ReportRows> m_pRows;

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QToolTip>
 
@@ -132,6 +133,29 @@ TEST_F(CReportWindowTest, AColumnOpensNoWiderThanFortyCharactersAndShowsACutText
     ASSERT_GE(nShort, 0);
     EXPECT_EQ(TipAt(list, list.model()->index(nLong, 1)), strLong);
     EXPECT_EQ(TipAt(list, list.model()->index(nShort, 1)), QString());
+}
+
+TEST_F(CReportWindowTest, ARowThatFollowsAChangeWithALongerTextWidensItsColumnWhichNeverShrinks)
+{
+    CPvoDoc& doc = NewPlan();
+    ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
+    const QTableView& list = *view.GetList();
+    const QString strLonger = QStringLiteral("Peaches in light syrup, halves");
+    ASSERT_GT(list.fontMetrics().horizontalAdvance(strLonger), CellRoom(list, 1));
+    const int nResets = [&] {
+        QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
+        doc.GetMarket().FindFoodstuff(301)->SetName(strLonger.toStdString());
+        doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+        return static_cast<int>(resets.count());
+    }();
+    ASSERT_EQ(nResets, 0) << "the rename is to be followed row by row";
+    EXPECT_GE(CellRoom(list, 1), list.fontMetrics().horizontalAdvance(strLonger));
+    const int nWidened = list.horizontalHeader()->sectionSize(1);
+    EXPECT_EQ(nWidened, view.FittedColumnWidth(1));
+
+    doc.GetMarket().FindFoodstuff(301)->SetName("Peaches");
+    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    EXPECT_EQ(list.horizontalHeader()->sectionSize(1), nWidened);
 }
 
 TEST_F(CReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)

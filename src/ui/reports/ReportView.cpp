@@ -21,6 +21,7 @@
 #include "document/PvoHint.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportRows.h"
+#include "reports/ReportTouchedRows.h"
 #include "ui/Prompts.h"
 #include "ui/WindowSettings.h"
 #include "ui/reports/ReportCellDelegate.h"
@@ -145,7 +146,20 @@ QString ReportView::GetSettingsName() const
     return FromView(m_pRows->GetExportTitle());
 }
 
+std::vector<std::size_t> ReportView::MeasuredRows() const
+{
+    std::vector<std::size_t> rows(std::min(m_pRows->GetRowCount(), kMeasuredRows));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = r;
+    return rows;
+}
+
 int ReportView::FittedColumnWidth(int column) const
+{
+    return FittedColumnWidth(column, MeasuredRows());
+}
+
+int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& rows) const
 {
     const QFontMetrics fm = m_pList->fontMetrics();
     const int nAverage = std::max(1, fm.averageCharWidth());
@@ -156,11 +170,7 @@ int ReportView::FittedColumnWidth(int column) const
     const int nScaled = m_pRows->GetColumn(column).m_nWidth * nAverage / kSpecifiedAverageChar;
     const int nHeader = m_pList->horizontalHeader()->sectionSizeHint(column);
     int nCells = 0;
-    // The window opens at its top; a very long report is measured as far as a
-    // person would scroll in the first moments, not to its end.
-    constexpr std::size_t kMeasuredRows = 1000;
-    const std::size_t nRows = std::min(m_pRows->GetRowCount(), kMeasuredRows);
-    for (std::size_t r = 0; r < nRows; ++r) {
+    for (std::size_t r : rows) {
         const std::string& strCell = m_pRows->GetCell(r, column);
         if (!strCell.empty())
             nCells = std::max(nCells, fm.horizontalAdvance(FromView(strCell)) + nPadding);
@@ -197,15 +207,15 @@ void ReportView::ApplyOpeningWidths()
     m_bPersonSized = bKept;
 }
 
-void ReportView::WidenColumnsToFit()
+void ReportView::WidenColumnsToFit(const std::vector<std::size_t>& rows)
 {
     // New rows (other months, another amount) may hold longer texts; columns the
     // person never sized grow to them, and never shrink under the person's eyes.
-    if (m_bPersonSized)
+    if (m_bPersonSized || rows.empty())
         return;
     QHeaderView* pHeader = m_pList->horizontalHeader();
     for (int c = 0; c < m_pRows->GetColumnCount(); ++c) {
-        const int nFitted = FittedColumnWidth(c);
+        const int nFitted = FittedColumnWidth(c, rows);
         if (nFitted > pHeader->sectionSize(c))
             pHeader->resizeSection(c, nFitted);
     }
@@ -232,7 +242,10 @@ void ReportView::OnUpdate(IPvoView*, const CPvoHint* pHint)
     if (ReportRows::RebuildsOn(pHint)) {
         // Only the rows the change concerns move; the list keeps its place.
         const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
-        m_pRows->Follow(pHint, m_pModel);
+        ReportTouchedRows touched(m_pModel, kMeasuredRows);
+        m_pRows->Follow(pHint, &touched);
+        // The columns grow to the texts the list had not shown among its first rows.
+        WidenColumnsToFit(touched.WasReset() ? MeasuredRows() : touched.GetRows());
         if (m_pList->verticalScrollBar())
             m_pList->verticalScrollBar()->setValue(nScroll);
         OnRowsChanged();
@@ -245,7 +258,7 @@ void ReportView::ChangeRows(const std::function<void()>& change)
     // A rebuild keeps the list where it was scrolled to, as far as the rows allow.
     const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
     m_pModel->Change(change);
-    WidenColumnsToFit();
+    WidenColumnsToFit(MeasuredRows());
     if (m_pList->verticalScrollBar())
         m_pList->verticalScrollBar()->setValue(nScroll);
     UpdateSortState();

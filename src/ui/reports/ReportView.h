@@ -10,8 +10,10 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document/PvoView.h"
 #include "ui/reports/ReportPrinter.h"
@@ -49,6 +51,10 @@ public:
     // A column opens at most this many average characters wide (plus the cell's
     // margins); a text cut there shows whole in a tool tip.
     static constexpr int kMaxColumnChars = 40;
+    // Columns are fitted to the first this many rows: the window opens at its top,
+    // and a very long report is measured as far as a person would scroll in the
+    // first moments, not to its end.
+    static constexpr std::size_t kMeasuredRows = 1000;
     // The width column c opens with when the person has given it none: the
     // specified width scaled to the list's font, widened to its header and its
     // widest cell, capped at kMaxColumnChars.
@@ -133,7 +139,13 @@ protected:
 private:
     // The widths the person gave this report last, else the fitted ones.
     void ApplyOpeningWidths();
-    void WidenColumnsToFit();
+    // The widest of the given rows' cells in column c, with the header and the
+    // specified width, capped at kMaxColumnChars.
+    int FittedColumnWidth(int column, const std::vector<std::size_t>& rows) const;
+    // Every row a column is fitted to.
+    std::vector<std::size_t> MeasuredRows() const;
+    // Columns the person never sized grow to fit the texts of these rows.
+    void WidenColumnsToFit(const std::vector<std::size_t>& rows);
     void OnRowDoubleClicked();
     void UpdateSortState();
     void ReportPrintFailure(const QPrinter& printer);

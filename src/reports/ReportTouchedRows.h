@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Passes the row edits of one change on to a list and notes which of the first
+// nLimit rows show texts the list has not shown among them before: rows that
+// arrived or changed, and rows that came up from below nLimit because rows above
+// them went. A list that fits its columns to the first rows measures these alone.
+//
+//     ReportTouchedRows touched(&listModel, kMeasuredRows);
+//     rows.Follow(pHint, &touched);
+//     if (touched.WasReset()) measure every row; else measure touched.GetRows();
+
+#include <cstddef>
+#include <vector>
+
+#include "reports/ReportRowEdits.h"
+
+class ReportTouchedRows final : public IReportRowEdits {
+public:
+    ReportTouchedRows(IReportRowEdits* pNext, std::size_t nLimit);
+
+    void BeginReset() override;
+    void EndReset() override;
+    void BeginRemove(std::size_t first, std::size_t last) override;
+    void EndRemove() override;
+    void BeginInsert(std::size_t first, std::size_t last) override;
+    void EndInsert() override;
+    void RowsChanged(std::size_t first, std::size_t last) override;
+
+    // Every row may have changed.
+    bool WasReset() const { return m_bReset; }
+    // The rows below the limit to look at, ascending, each once (as the rows stand
+    // after the change).
+    std::vector<std::size_t> GetRows() const;
+
+private:
+    IReportRowEdits* m_pNext;
+    std::size_t m_nLimit;
+    bool m_bReset = false;
+    // Where the rows that arrived or changed stand now.
+    std::vector<std::size_t> m_touched;
+    // Rows gone in all: as many rows as that may have come up from below the limit.
+    std::size_t m_nRemoved = 0;
+};
