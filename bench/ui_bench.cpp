@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -34,6 +35,11 @@
 #include "ui/reports/ReportFrame.h"
 
 namespace {
+
+// The four reports the budgets are measured with (the windows added later, the
+// Spoilage Forecast and the Progress chart, stay closed).
+constexpr std::array<ReportWindowKind, 4> kMeasuredReports = {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
+                                                              ReportWindowKind::PantryList, ReportWindowKind::Rotation};
 
 // Nobody is at the keyboard: every question is declined.
 class CBenchPrompts : public CPrompts {
@@ -102,7 +108,7 @@ public:
     const char* Problem() const {
         if (m_pDoc == nullptr) return "plan missing: run provisio_bench_plans";
         if (m_pFrame == nullptr) return "no pantry window";
-        for (ReportWindowKind kind : kAllReportWindowKinds)
+        for (ReportWindowKind kind : kMeasuredReports)
             if (m_pDoc->GetReportWindow(kind) == nullptr) return "a report window did not open";
         if (m_pFood == nullptr || m_pQuantity == nullptr) return "no foodstuff in the detail form";
         if (m_pFrame->GetPvoView()->m_pFoodstuff != m_pFood) return "the detail form shows another foodstuff";
