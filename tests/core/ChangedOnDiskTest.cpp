@@ -206,7 +206,8 @@ TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
         doc.SetPathName("/elsewhere/other.pvo");
         doc.SetTitle("other.pvo");
         doc.SetFileStamp(CFileStamp());
-        doc.GetGoal().m_nWeeks += 3;
+        // Set, not added to: one fixture already holds the largest count of weeks.
+        doc.GetGoal().m_nWeeks = doc.GetGoal().m_nWeeks == 3 ? 4 : 3;
         if (CFoodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_strName += " renamed";
         if (doc.GetMarket().GetAisleCount() > 1) doc.GetMarket().GetAisleAt(1)->m_strName += " renamed";
         if (doc.GetFamily().GetMemberCount() > 0) doc.GetFamily().GetMemberAt(0)->m_strName += " renamed";
