@@ -77,10 +77,7 @@ TEST_F(CReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirst
         SCOPED_TRACE(frame.windowTitle().toStdString());
         if (kind == ReportWindowKind::Rotation) {
             // A year ahead, so that the window is full.
-            auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
-            ASSERT_NE(pMonths, nullptr);
-            pMonths->setText(QStringLiteral("12"));
-            QTest::keyClick(pMonths, Qt::Key_Return);
+            EnterRotationMonths(frame, QStringLiteral("12"));
         }
         QApplication::processEvents();
         const QTableView& list = *frame.GetView()->GetList();

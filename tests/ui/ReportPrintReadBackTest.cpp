@@ -78,10 +78,7 @@ TEST_F(CReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndA
         SCOPED_TRACE(frame.windowTitle().toStdString());
         if (kind == ReportWindowKind::Rotation) {
             // Two years ahead: most of the plan's dated purchases.
-            auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
-            ASSERT_NE(pMonths, nullptr);
-            pMonths->setText(QStringLiteral("24"));
-            QTest::keyClick(pMonths, Qt::Key_Return);
+            EnterRotationMonths(frame, QStringLiteral("24"));
         }
         ReportView& view = *frame.GetView();
         ASSERT_GT(view.GetList()->model()->rowCount(), 10);

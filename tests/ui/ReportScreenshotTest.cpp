@@ -86,10 +86,7 @@ TEST_F(CReportWindowTest, Screenshots)
     for (const auto& w : windows) {
         ReportFrame& frame = OpenReport(w.kind);
         if (w.kind == ReportWindowKind::Rotation) {
-            auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
-            ASSERT_NE(pMonths, nullptr);
-            pMonths->setText(QStringLiteral("6"));
-            QTest::keyClick(pMonths, Qt::Key_Return);
+            EnterRotationMonths(frame, QStringLiteral("6"));
         }
         if (w.kind == ReportWindowKind::Summary)
             frame.GetView()->GetList()->selectRow(3);

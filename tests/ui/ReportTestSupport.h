@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -145,6 +146,15 @@ protected:
         auto* pFrame = qobject_cast<ReportFrame*>(m_pMain->GetActiveFrame());
         EXPECT_NE(pFrame, nullptr);
         return *pFrame;
+    }
+
+    // Types a count of months into the Rotation window's box and presses Enter, as a user would.
+    static void EnterRotationMonths(ReportFrame& frame, const QString& strMonths)
+    {
+        auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
+        ASSERT_NE(pMonths, nullptr);
+        pMonths->setText(strMonths);
+        QTest::keyClick(pMonths, Qt::Key_Return);
     }
 
     // The texts of one column of the list, top to bottom.
