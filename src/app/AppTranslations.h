@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <string_view>
+
 class AppTranslations {
 public:
     // Replaces the translations in use by those for locale's languages (the
@@ -16,4 +18,11 @@ public:
     // The folders searched for Provisio's provisio_<language>.qm, first match wins:
     // beside an installed program, then beside a program in its build folder.
     static QStringList Folders();
+    // A text of the Qt-free core that a window shows (a column header, a report's
+    // or a sort's name, a priority, an interval, a message), in the language in use.
+    // The core keeps these in English: files, exports and provisio-cli print them.
+    // Texts not in CoreTexts() come back unchanged.
+    static QString CoreText(std::string_view english);
+    // Every core text a window may show, in English, as lupdate collects them.
+    static const QStringList& CoreTexts();
 };

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "reports/ReportCells.h"
 #include "reports/ReportForecastRows.h"
 
 ReportForecast::ReportForecast(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent)
@@ -28,5 +29,6 @@ const ReportForecastRows& ReportForecast::GetForecastRows() const
 void ReportForecast::OnRowsChanged()
 {
     if (m_pHeadline)
-        m_pHeadline->setText(QString::fromStdString(GetForecastRows().GetHeadline()));
+        m_pHeadline->setText(tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
+                                 .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
 }

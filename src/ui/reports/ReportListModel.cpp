@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reports/ReportListModel.h"
 
+#include "app/AppTranslations.h"
 #include "reports/ReportRows.h"
 
 Qt::Alignment ReportListModel::AlignmentOf(ReportAlign align)
@@ -29,6 +30,15 @@ int ReportListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_rows.GetColumnCount();
 }
 
+QString ReportListModel::CellText(const ReportRows& rows, std::size_t row, int column)
+{
+    const std::string& strCell = rows.GetCell(row, column);
+    // The Priority column holds one of the three fixed names, never a plan's text.
+    if (rows.GetColumn(column).m_strHeader == "Priority")
+        return AppTranslations::CoreText(strCell);
+    return QString::fromStdString(strCell);
+}
+
 QVariant ReportListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.column() < 0)
@@ -37,7 +47,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const
     if (row >= m_rows.GetRowCount() || index.column() >= m_rows.GetColumnCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(m_rows.GetCell(row, index.column()));
+    case Qt::DisplayRole: return CellText(m_rows, row, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(m_rows.GetColumn(index.column()).m_align) | Qt::AlignVCenter);
     case kRowIdRole: return m_rows.GetRowId(row);
@@ -51,7 +61,7 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     const ReportColumn& column = m_rows.GetColumn(section);
     switch (role) {
-    case Qt::DisplayRole: return QString::fromUtf8(column.m_strHeader.data(), static_cast<qsizetype>(column.m_strHeader.size()));
+    case Qt::DisplayRole: return AppTranslations::CoreText(column.m_strHeader);
     case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(column.m_align) | Qt::AlignVCenter);
     default: return {};
     }

@@ -22,6 +22,9 @@ public:
 
     // A column's alignment as the list and the printout both draw it.
     static Qt::Alignment AlignmentOf(ReportAlign align);
+    // A cell's text as the list and the printout show it: the plan's own words as
+    // they are, a priority's name in the language in use.
+    static QString CellText(const ReportRows& rows, std::size_t row, int column);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reports/ReportPrinter.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMarginsF>
@@ -117,7 +118,7 @@ std::vector<QStringList> ReportPrinter::WidestTexts() const
             continue;
         std::vector<std::pair<int, QString>> cells;
         for (std::size_t row = 0; row < m_pRows->GetRowCount(); ++row) {
-            QString strCell = QString::fromStdString(m_pRows->GetCell(row, columns[c].m_nSource));
+            QString strCell = ReportListModel::CellText(*m_pRows, row, columns[c].m_nSource);
             if (std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.second == strCell; }))
                 continue;
             const int nWidth = fm.horizontalAdvance(strCell);
@@ -188,7 +189,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
              QString::fromStdString(ReportShortDateText(Clock::Now())));
 
     const QRect footerBand = ToQRect(page.m_footerBand);
-    DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop, QString::fromStdString(PrintLayout::PageText(nPage)));
+    DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop, QCoreApplication::translate("ReportPrinter", "Page %1").arg(nPage));
     DrawLine(painter, footerBand, Qt::AlignLeft | Qt::AlignTop, m_strFooter);
 
     // The frame: one device unit wide, along the inside of its rectangle.
@@ -209,7 +210,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
             const std::size_t row = page.m_nFirstRow + k;
             for (std::size_t c = 0; c < columns.size(); ++c)
                 DrawCell(painter, ToQRect(page.CellRect(k, c)), ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
-                         QString::fromStdString(m_pRows->GetCell(row, columns[c].m_nSource)));
+                         ReportListModel::CellText(*m_pRows, row, columns[c].m_nSource));
         }
     }
     painter.restore();

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 
+#include "app/AppTranslations.h"
 #include "document/FileSaver.h"
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
@@ -17,8 +18,10 @@
 #include "ui/reports/ProgressChart.h"
 #include "ui/reports/ReportPrinter.h"
 
-const QString ReportProgress::kProgressExportFilter =
-    QStringLiteral("PNG pictures (*.png);;SVG pictures (*.svg);;Tab-delimited files (*.txt)");
+QString ReportProgress::ProgressExportFilter()
+{
+    return tr("PNG pictures (*.png);;SVG pictures (*.svg);;Tab-delimited files (*.txt)");
+}
 
 ReportProgress::ReportProgress(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<ReportProgressRows>(doc), pParent)
@@ -54,7 +57,7 @@ void ReportProgress::OnAisleClicked(std::int32_t nAisleID)
 
 void ReportProgress::OnFileExport()
 {
-    const QString strPath = AskExportPath(QStringLiteral("Progress.png"), kProgressExportFilter, QStringLiteral("png"));
+    const QString strPath = AskExportPath(QStringLiteral("Progress.png"), ProgressExportFilter(), QStringLiteral("png"));
     if (!strPath.isEmpty())
         ExportTo(strPath);
 }
@@ -71,7 +74,7 @@ bool ReportProgress::ExportTo(const QString& strPath)
     std::string strReason;
     if (bytes.isEmpty() || !CFileSaver::Save(strPath.toStdString(), std::string_view(bytes.constData(), bytes.size()),
                                              strReason)) {
-        Prompts().ShowError(this, strReason.empty() ? QStringLiteral("%1: cannot be written").arg(strPath)
+        Prompts().ShowError(this, strReason.empty() ? tr("%1: cannot be written").arg(strPath)
                                                     : QString::fromStdString(strReason));
         return false;
     }
@@ -99,8 +102,7 @@ int ReportProgress::Print(QPrinter& printer)
     const bool bRange = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int nFirst = bRange ? printer.fromPage() : 1;
     const int nLast = bRange && printer.toPage() > 0 ? std::min(printer.toPage(), nPages) : nPages;
-    const QString strTitle = QString::fromUtf8(GetRows().GetPrintTitle().data(),
-                                               static_cast<qsizetype>(GetRows().GetPrintTitle().size()));
+    const QString strTitle = AppTranslations::CoreText(GetRows().GetPrintTitle());
     const QString strSubtitle = QString::fromStdString(GetRows().GetPrintSubtitle());
     const QString strDate = QString::fromStdString(ReportShortDateText(Clock::Now()));
     int nPrinted = 0;
@@ -116,7 +118,7 @@ int ReportProgress::Print(QPrinter& printer)
         painter.drawText(titleBand, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, strDate);
         const QRect footerBand(page.left(), page.bottom() - nBody + 1, page.width(), nBody);
         painter.drawText(footerBand, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromStdString(PrintLayout::PageText(nPage)));
+                         tr("Page %1").arg(nPage));
         const std::size_t first = static_cast<std::size_t>(nPage - 1) * perPage;
         ProgressChart::Paint(painter, layout, bars, first, perPage);
         ++nPrinted;

@@ -16,7 +16,7 @@ class ReportProgress : public ReportView {
     Q_OBJECT
 public:
     // The filter of the export's save dialog: the pictures first, then the text.
-    static const QString kProgressExportFilter;
+    static QString ProgressExportFilter();
 
     ReportProgress(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent = nullptr);
 

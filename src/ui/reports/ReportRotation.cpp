@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/AppTranslations.h"
 #include "reports/ReportRotationRows.h"
 #include "ui/Prompts.h"
 
@@ -20,7 +21,7 @@ ReportRotation::ReportRotation(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent
     auto* pLayout = new QHBoxLayout(pStrip);
     pLayout->setContentsMargins(8, 3, 8, 3);
     pLayout->setSpacing(8);
-    auto* pLabel = new QLabel(QStringLiteral("Show items that expire in the number of coming months:"), pStrip);
+    auto* pLabel = new QLabel(tr("Show items that expire in the number of coming months:"), pStrip);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pMonths = new QLineEdit(pStrip);
     m_pMonths->setObjectName(QStringLiteral("monthsField"));
@@ -60,8 +61,7 @@ void ReportRotation::OnMonthsFocusOut()
     }
     // The message waits until the focus change that brought us here is over.
     QTimer::singleShot(0, this, [this, pField = QPointer<QLineEdit>(m_pMonths)] {
-        Prompts().ShowError(this, QString::fromUtf8(ReportRotationRows::GetMonthsInvalidMessage().data(),
-                                                    static_cast<qsizetype>(ReportRotationRows::GetMonthsInvalidMessage().size())));
+        Prompts().ShowError(this, AppTranslations::CoreText(ReportRotationRows::GetMonthsInvalidMessage()));
         if (pField) {
             pField->setText(QString::number(GetRotationRows().GetMonths()));
             pField->setFocus();

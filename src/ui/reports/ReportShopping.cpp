@@ -21,14 +21,14 @@ ReportShopping::ReportShopping(CPvoDoc& doc, CPrompts& prompts, QWidget* pParent
     pLayout->setContentsMargins(8, 3, 8, 3);
     pLayout->setSpacing(8);
 
-    auto* pLabel = new QLabel(QStringLiteral("Show Items I can buy with:"), pStrip);
+    auto* pLabel = new QLabel(tr("Show Items I can buy with:"), pStrip);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pAmount = new QLineEdit(pStrip);
     m_pAmount->setObjectName(QStringLiteral("amountField"));
     m_pAmount->setFixedWidth(m_pAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
     pLabel->setBuddy(m_pAmount);
-    auto* pOr = new QLabel(QStringLiteral("or"), pStrip);
-    m_pShowAll = new QCheckBox(QStringLiteral("Show Everything Lacking"), pStrip);
+    auto* pOr = new QLabel(tr("or"), pStrip);
+    m_pShowAll = new QCheckBox(tr("Show Everything Lacking"), pStrip);
     m_pShowAll->setObjectName(QStringLiteral("showAllBox"));
     pLayout->addWidget(pLabel);
     pLayout->addWidget(m_pAmount);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/AppTranslations.h"
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
 #include "reports/ExportReport.h"
@@ -27,8 +28,6 @@
 #include "ui/reports/ReportCellDelegate.h"
 #include "ui/reports/ReportListModel.h"
 
-const QString ReportView::kExportFilter = QStringLiteral("Tab-delimited files (*.txt)");
-
 namespace {
 
 QString FromView(std::string_view text)
@@ -37,6 +36,11 @@ QString FromView(std::string_view text)
 }
 
 } // namespace
+
+QString ReportView::ExportFilter()
+{
+    return tr("Tab-delimited files (*.txt)");
+}
 
 ReportView::WaitCursor::WaitCursor()
 {
@@ -85,14 +89,14 @@ ReportView::ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRo
         pHeader->setSortIndicatorShown(true);
         connect(pHeader, &QHeaderView::sectionClicked, this, &ReportView::OnColumnClick);
 
-        m_pSortMenu = new QMenu(QStringLiteral("&Sort"), this);
+        m_pSortMenu = new QMenu(tr("&Sort"), this);
         m_pSortMenu->setObjectName(QStringLiteral("menuReportSort"));
         auto* pGroup = new QActionGroup(this);
         const auto& items = m_pRows->GetDefinition().m_sortMenu;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-            QAction* pAction = m_pSortMenu->addAction(FromView(items[static_cast<std::size_t>(i)].m_strText));
+            QAction* pAction = m_pSortMenu->addAction(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_strText));
             pAction->setObjectName(QStringLiteral("actionReportSort%1").arg(i));
-            pAction->setStatusTip(FromView(items[static_cast<std::size_t>(i)].m_strPrompt));
+            pAction->setStatusTip(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_strPrompt));
             pAction->setCheckable(true);
             pGroup->addAction(pAction);
             connect(pAction, &QAction::triggered, this, [this, i] { SortBy(i); });
@@ -171,9 +175,9 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
     const int nHeader = m_pList->horizontalHeader()->sectionSizeHint(column);
     int nCells = 0;
     for (std::size_t r : rows) {
-        const std::string& strCell = m_pRows->GetCell(r, column);
-        if (!strCell.empty())
-            nCells = std::max(nCells, fm.horizontalAdvance(FromView(strCell)) + nPadding);
+        const QString strCell = ReportListModel::CellText(*m_pRows, r, column);
+        if (!strCell.isEmpty())
+            nCells = std::max(nCells, fm.horizontalAdvance(strCell) + nPadding);
     }
     const int nCap = kMaxColumnChars * nAverage + nPadding;
     return std::max(std::min(std::max(nScaled, nCells), nCap), nHeader);
@@ -322,7 +326,14 @@ void ReportView::OnColumnClick(int column)
 
 QString ReportView::GetStatusText() const
 {
-    return QString::fromStdString(m_pRows->GetStatusText());
+    // The core's "Sorted: " text, worded in the language in use.
+    if (!m_pRows->IsSortable())
+        return {};
+    QStringList names;
+    const ReportSortKeys& keys = m_pRows->GetSortKeys();
+    for (const ReportSortKey& key : keys.GetKeys())
+        names.push_back(AppTranslations::CoreText(keys.GetKeyName(key.m_nKey)));
+    return tr("Sorted: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 // ---- Double-click.
@@ -343,7 +354,7 @@ void ReportView::OnRowDoubleClicked()
 
 void ReportView::OnFileExport()
 {
-    const QString strPath = AskExportPath(FromView(m_pRows->GetExportFileName()), kExportFilter, QStringLiteral("txt"));
+    const QString strPath = AskExportPath(FromView(m_pRows->GetExportFileName()), ExportFilter(), QStringLiteral("txt"));
     if (!strPath.isEmpty())
         WriteExport(strPath);
 }
@@ -359,7 +370,7 @@ QString ReportView::AskExportPath(const QString& strProposed, const QString& str
         strPath += QLatin1Char('.') + strSuffix;
         if (QFileInfo::exists(strPath)
             && !m_prompts.AskYesNo(this,
-                                   QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                   tr("%1 already exists.\nDo you want to replace it?")
                                        .arg(QFileInfo(strPath).fileName()),
                                    true))
             return {};
@@ -372,7 +383,7 @@ bool ReportView::WriteExport(const QString& strPath)
     std::string strReason;
     if (ExportReport::WriteFile(*m_pRows, strPath.toStdString(), strReason))
         return true;
-    m_prompts.ShowError(this, strReason.empty() ? QStringLiteral("%1: cannot be written").arg(strPath)
+    m_prompts.ShowError(this, strReason.empty() ? tr("%1: cannot be written").arg(strPath)
                                                 : QString::fromStdString(strReason));
     return false;
 }
@@ -381,9 +392,9 @@ bool ReportView::WriteExport(const QString& strPath)
 
 int ReportView::Print(QPrinter& printer)
 {
-    m_printer.Prepare(*m_pList->horizontalHeader(), *m_pRows, FromView(m_pRows->GetPrintTitle()),
+    m_printer.Prepare(*m_pList->horizontalHeader(), *m_pRows, AppTranslations::CoreText(m_pRows->GetPrintTitle()),
                       QString::fromStdString(m_pRows->GetPrintSubtitle()),
-                      QString::fromStdString(m_pRows->GetPrintFooter()));
+                      m_pRows->GetPrintFooter().empty() ? QString() : GetStatusText());
     return m_printer.Print(printer);
 }
 
@@ -399,14 +410,14 @@ int ReportView::PrintToPdf(const QString& strPath)
 void ReportView::ReportPrintFailure(const QPrinter& printer)
 {
     const QString strFile = printer.outputFileName();
-    m_prompts.ShowError(this, strFile.isEmpty() ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())
-                                                : QStringLiteral("%1: cannot be written").arg(strFile));
+    m_prompts.ShowError(this, strFile.isEmpty() ? tr("The report could not be printed on %1.").arg(printer.printerName())
+                                                : tr("%1: cannot be written").arg(strFile));
 }
 
 void ReportView::OnFilePrint(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(tr("Print"));
     if (m_prompts.RunModal(dialog) != QDialog::Accepted)
         return;
     const int nPages = Print(printer);
@@ -428,7 +439,7 @@ void ReportView::OnFilePrintPreview(QPrinter& printer)
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.setWindowTitle(tr("Print Preview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) { Print(*pPrinter); });
     m_prompts.RunModal(dialog);
 }

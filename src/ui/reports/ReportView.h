@@ -33,7 +33,7 @@ public:
     // The height of the strip of input controls above the list.
     static constexpr int kStripHeight = 30;
     // The filter of the export's save dialog.
-    static const QString kExportFilter;
+    static QString ExportFilter();
 
     ~ReportView() override;
 

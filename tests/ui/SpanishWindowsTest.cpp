@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program with the Spanish translation installed before its windows open:
+// report windows, their prompts and headers speak Spanish while the exported
+// file stays byte for byte the English one, and the shipped translation file has
+// no message left untranslated.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include "ReportTestSupport.h"
+#include "app/AppTranslations.h"
+#include "reports/ExportReport.h"
+#include "reports/ReportCells.h"
+#include "reports/ReportForecastRows.h"
+
+namespace {
+
+class CSpanishWindowsTest : public CReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain)))
+            << "no provisio_es.qm in " << AppTranslations::Folders().join(QStringLiteral(", ")).toStdString();
+        CReportWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        CReportWindowTest::TearDown();
+        AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    static QStringList Headers(const ReportView& view)
+    {
+        QStringList headers;
+        const QAbstractItemModel* pModel = view.GetList()->model();
+        for (int c = 0; c < pModel->columnCount(); ++c)
+            headers.append(pModel->headerData(c, Qt::Horizontal).toString());
+        return headers;
+    }
+};
+
+TEST_F(CSpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
+{
+    NewPlan();
+    ReportView& summary = *OpenReport(ReportWindowKind::Summary).GetView();
+    EXPECT_EQ(Headers(summary), QStringList({"Pasillo", "Art\u00EDculo", "Unidad", "Cant.", "%", "Meta", "Falta",
+                                             "Costo", "Vida", "Factor", "Proveedor", "Prioridad"}));
+    EXPECT_EQ(summary.GetStatusText(), QStringLiteral("Orden: Pasillo, Art\u00EDculo"));
+    QMenu* pSort = summary.GetSortMenu();
+    ASSERT_NE(pSort, nullptr);
+    EXPECT_EQ(pSort->title(), QStringLiteral("&Ordenar"));
+    ASSERT_GE(pSort->actions().size(), 2);
+    EXPECT_EQ(pSort->actions()[0]->text(), QStringLiteral("por pasillo, art\u00EDculo"));
+    EXPECT_EQ(pSort->actions()[1]->statusTip(), QStringLiteral("Ordena por proveedor y luego por prioridad."));
+    // A header click sorts, and the status names the key in Spanish.
+    ClickHeader(summary, 7);
+    EXPECT_EQ(summary.GetStatusText(), QStringLiteral("Orden: Costo"));
+    // The priority column shows the priorities' Spanish names; the plan's own words stay.
+    const QStringList priorities = Column(summary, 11);
+    EXPECT_TRUE(priorities.contains(QStringLiteral("Supervivencia"))) << priorities.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(priorities.contains(QStringLiteral("Lujo")));
+    EXPECT_FALSE(priorities.contains(QStringLiteral("Survival")));
+    EXPECT_TRUE(Column(summary, 1).contains(QStringLiteral("Honey")));
+
+    const struct {
+        ReportWindowKind kind;
+        QStringList headers;
+    } cases[] = {
+        {ReportWindowKind::ShoppingList,
+         {"Pasillo", "Art\u00EDculo", "Cant.", "Unidad", "Falta", "Costo", "Proveedor", "Prioridad"}},
+        {ReportWindowKind::Rotation,
+         {"Caducidad", "Pasillo", "Art\u00EDculo", "Unidad", "Cant.", "%", "Comprado", "Vida"}},
+        {ReportWindowKind::Progress, {"Pasillo", "Contado", "%", "Faltante"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ReportFrame& frame = OpenReport(c.kind);
+        EXPECT_EQ(Headers(*frame.GetView()), c.headers);
+        if (c.kind == ReportWindowKind::ShoppingList) {
+            auto* pShowAll = frame.findChild<QCheckBox*>(QStringLiteral("showAllBox"));
+            ASSERT_NE(pShowAll, nullptr);
+            EXPECT_EQ(pShowAll->text(), QStringLiteral("Mostrar todo lo que falta"));
+        }
+        if (c.kind == ReportWindowKind::Rotation) {
+            // A count that is not one is refused in Spanish.
+            m_prompts.m_errors.clear();
+            EnterRotationMonths(frame, QStringLiteral("-3"));
+            QCoreApplication::processEvents();  // the message waits for the focus change to end
+            EXPECT_EQ(m_prompts.m_errors, QStringList{QStringLiteral("Escriba un n\u00FAmero entero positivo.")});
+        }
+    }
+
+    ReportFrame& forecast = OpenReport(ReportWindowKind::Forecast);
+    auto* pHeadline = forecast.findChild<QLabel*>(QStringLiteral("forecastHeadline"));
+    ASSERT_NE(pHeadline, nullptr);
+    const auto& forecastRows = static_cast<const ReportForecastRows&>(forecast.GetView()->GetRows());
+    EXPECT_EQ(pHeadline->text(),
+              QStringLiteral("Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se "
+                             "echar\u00EDa a perder: ")
+                  + QString::fromStdString(ReportDollarText(forecastRows.GetTotalValue())));
+}
+
+TEST_F(CSpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
+{
+    NewPlan();
+    for (ReportWindowKind kind : {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
+                                  ReportWindowKind::PantryList, ReportWindowKind::Rotation}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ReportView& view = *OpenReport(kind).GetView();
+        m_prompts.m_proposed.clear();
+        m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("es.txt"));
+        Action("actionExport").trigger();
+        // The proposed name is the export's own, as in English.
+        ASSERT_EQ(m_prompts.m_proposed.size(), 1);
+        EXPECT_EQ(m_prompts.m_proposed[0].toStdString(), std::string(view.GetRows().GetExportFileName()));
+        const QByteArray spanish = ReadFile(m_prompts.m_strSaveName);
+
+        AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("en.txt"));
+        Action("actionExport").trigger();
+        const QByteArray english = ReadFile(m_prompts.m_strSaveName);
+        AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain));
+
+        ASSERT_FALSE(spanish.isEmpty());
+        EXPECT_EQ(spanish, english);
+        EXPECT_EQ(spanish.toStdString(), ExportReport::ToBytes(view.GetRows()));
+        EXPECT_TRUE(spanish.contains("\tPriority") || kind == ReportWindowKind::Rotation) << spanish.toStdString();
+        QFile::remove(m_dir.filePath(QStringLiteral("es.txt")));
+        QFile::remove(m_dir.filePath(QStringLiteral("en.txt")));
+    }
+    EXPECT_TRUE(m_prompts.m_errors.isEmpty());
+}
+
+// Every core text a window shows has a Spanish translation, so none of them
+// slips through in English.
+TEST_F(CSpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
+{
+    QStringList untranslated;
+    for (const QString& strText : AppTranslations::CoreTexts())
+        if (AppTranslations::CoreText(strText.toStdString()) == strText && strText != QStringLiteral("%")
+            && strText != QStringLiteral("Factor"))
+            untranslated.append(strText);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral(" | ")).toStdString();
+
+    // The report definitions name nothing the list above lacks.
+    const QSet<QString> known(AppTranslations::CoreTexts().begin(), AppTranslations::CoreTexts().end());
+    QStringList unknown;
+    auto Check = [&](std::string_view text) {
+        const QString strText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (!known.contains(strText) && !unknown.contains(strText))
+            unknown.append(strText);
+    };
+    for (ReportWindowKind kind : {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
+                                  ReportWindowKind::PantryList, ReportWindowKind::Rotation,
+                                  ReportWindowKind::Forecast, ReportWindowKind::Progress}) {
+        const ReportDefinition& def = ReportRows::DefinitionOf(kind);
+        for (const ReportColumn& column : def.m_columns)
+            Check(column.m_strHeader);
+        for (std::string_view name : def.m_keyNames)
+            Check(name);
+        for (const ReportSortMenuItem& item : def.m_sortMenu) {
+            Check(item.m_strText);
+            Check(item.m_strPrompt);
+        }
+        Check(def.m_strPrintTitle);
+    }
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The translation file as it ships: every message translated, with the same
+// placeholders and the same shortcut after a tab as its English source.
+TEST(SpanishTranslationFile, EveryMessageIsTranslatedKeepingPlaceholdersAndShortcuts)
+{
+    QFile file(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../translations/provisio_es.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    auto Placeholders = [&](const QString& strText) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(strText); it.hasNext();)
+            found.append(it.next().captured());
+        found.sort();
+        return found;
+    };
+    auto Shortcut = [](const QString& strText) {
+        const qsizetype tab = strText.indexOf(QLatin1Char('\t'));
+        return tab < 0 ? QString() : strText.mid(tab);
+    };
+    int nMessages = 0;
+    QString strSource;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            strSource = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            SCOPED_TRACE(strSource.toStdString());
+            ++nMessages;
+            const QString strType = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString strTranslation = xml.readElementText();
+            EXPECT_TRUE(strType.isEmpty()) << strType.toStdString();
+            EXPECT_FALSE(strTranslation.trimmed().isEmpty());
+            EXPECT_EQ(Placeholders(strTranslation), Placeholders(strSource));
+            EXPECT_EQ(Shortcut(strTranslation), Shortcut(strSource));
+            EXPECT_EQ(strSource.contains(QLatin1Char('&')), strTranslation.contains(QLatin1Char('&')));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(nMessages, 0);
+}
+
+} // namespace
