@@ -316,6 +316,22 @@ se ofrece sin ninguna garantía.</translation>
         <source>Please enter a positive integer.</source>
         <translation>Escriba un número entero positivo.</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Pantry List</source>
+        <translation>Lista de la despensa</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
 </context>
 <context>
     <name>ReportForecast</name>

@@ -99,6 +99,11 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Rotation Report"),
     QT_TRANSLATE_NOOP("CoreText", "Spoilage Forecast"),
     QT_TRANSLATE_NOOP("CoreText", "Progress Report"),
+    // Report windows' names in their captions.
+    QT_TRANSLATE_NOOP("CoreText", "Summary"),
+    QT_TRANSLATE_NOOP("CoreText", "Pantry List"),
+    QT_TRANSLATE_NOOP("CoreText", "Rotation"),
+    QT_TRANSLATE_NOOP("CoreText", "Progress"),
     // Sort menu items and their status bar prompts.
     QT_TRANSLATE_NOOP("CoreText", "by Aisle, Item"),
     QT_TRANSLATE_NOOP("CoreText", "Sort by Aisle, then by Item."),

@@ -67,17 +67,21 @@ TEST_F(CSpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
     const struct {
         ReportWindowKind kind;
         QStringList headers;
+        QString caption;
     } cases[] = {
         {ReportWindowKind::ShoppingList,
-         {"Pasillo", "Art\u00EDculo", "Cant.", "Unidad", "Falta", "Costo", "Proveedor", "Prioridad"}},
+         {"Pasillo", "Art\u00EDculo", "Cant.", "Unidad", "Falta", "Costo", "Proveedor", "Prioridad"},
+         QStringLiteral(": Lista de compras")},
         {ReportWindowKind::Rotation,
-         {"Caducidad", "Pasillo", "Art\u00EDculo", "Unidad", "Cant.", "%", "Comprado", "Vida"}},
-        {ReportWindowKind::Progress, {"Pasillo", "Contado", "%", "Faltante"}},
+         {"Caducidad", "Pasillo", "Art\u00EDculo", "Unidad", "Cant.", "%", "Comprado", "Vida"},
+         QStringLiteral(": Rotaci\u00F3n")},
+        {ReportWindowKind::Progress, {"Pasillo", "Contado", "%", "Faltante"}, QStringLiteral(": Progreso")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         ReportFrame& frame = OpenReport(c.kind);
         EXPECT_EQ(Headers(*frame.GetView()), c.headers);
+        EXPECT_TRUE(frame.windowTitle().endsWith(c.caption)) << frame.windowTitle().toStdString();
         if (c.kind == ReportWindowKind::ShoppingList) {
             auto* pShowAll = frame.findChild<QCheckBox*>(QStringLiteral("showAllBox"));
             ASSERT_NE(pShowAll, nullptr);
@@ -165,6 +169,7 @@ TEST_F(CSpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
             Check(item.m_strPrompt);
         }
         Check(def.m_strPrintTitle);
+        Check(ReportWindowTitleSuffix(kind).substr(2));
     }
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(" | ")).toStdString();
 }

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/AppTranslations.h"
 #include "document/PvoDoc.h"
 #include "ui/reports/ReportForecast.h"
 #include "ui/reports/ReportInventory.h"
@@ -15,6 +16,23 @@
 #include "ui/reports/ReportRotation.h"
 #include "ui/reports/ReportShopping.h"
 #include "ui/reports/ReportView.h"
+
+namespace {
+
+// The document's caption for the window ("Plan: Shopping List"), its report's
+// name in the language in use.
+QString Caption(ReportWindowKind kind, const std::string& strTitle)
+{
+    const std::string_view suffix = ReportWindowTitleSuffix(kind);
+    const std::string_view separator = ": ";
+    if (!suffix.starts_with(separator) || !std::string_view(strTitle).ends_with(suffix))
+        return QString::fromStdString(strTitle);
+    return QString::fromStdString(strTitle.substr(0, strTitle.size() - suffix.size())) +
+           QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())) +
+           AppTranslations::CoreText(suffix.substr(separator.size()));
+}
+
+} // namespace
 
 ReportFrame::ReportFrame(CMainFrame& mainFrame, CPvoDoc& doc, ReportWindowKind kind, const std::string& strTitle,
                          CPrompts& prompts)
@@ -25,7 +43,7 @@ ReportFrame::ReportFrame(CMainFrame& mainFrame, CPvoDoc& doc, ReportWindowKind k
     setObjectName(QStringLiteral("reportWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
-    setWindowTitle(QString::fromStdString(strTitle));
+    setWindowTitle(Caption(kind, strTitle));
     m_pView = CreateView(kind, doc, prompts, this);
     setWidget(m_pView);
     resize(640, 420);
@@ -100,7 +118,7 @@ void ReportFrame::OnFilePrintDirect()
 
 void ReportFrame::SetTitle(const std::string& strTitle)
 {
-    setWindowTitle(QString::fromStdString(strTitle));
+    setWindowTitle(Caption(m_kind, strTitle));
     m_mainFrame.UpdateCommandStates();
 }
 
