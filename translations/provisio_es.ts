@@ -332,6 +332,66 @@ se ofrece sin ninguna garantía.</translation>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>Shelf Life</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Time Unit</source>
+        <translation>Unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Change Purchase</source>
+        <translation>Cambiar compra</translation>
+    </message>
+    <message>
+        <source>Delete Purchase</source>
+        <translation>Eliminar compra</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>New Aisle</source>
+        <translation>Nuevo pasillo</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Nuevo artículo</translation>
+    </message>
+    <message>
+        <source>Delete Aisle</source>
+        <translation>Eliminar pasillo</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
 </context>
 <context>
     <name>ReportForecast</name>

@@ -149,6 +149,22 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Week(s)"),
     QT_TRANSLATE_NOOP("CoreText", "Month(s)"),
     QT_TRANSLATE_NOOP("CoreText", "Year(s)"),
+    // The names of changes, as Undo and Redo name them.
+    QT_TRANSLATE_NOOP("CoreText", "Shelf Life"),
+    QT_TRANSLATE_NOOP("CoreText", "Unit Cost"),
+    QT_TRANSLATE_NOOP("CoreText", "Time Unit"),
+    QT_TRANSLATE_NOOP("CoreText", "Group"),
+    QT_TRANSLATE_NOOP("CoreText", "Move"),
+    QT_TRANSLATE_NOOP("CoreText", "Rename"),
+    QT_TRANSLATE_NOOP("CoreText", "Purchase"),
+    QT_TRANSLATE_NOOP("CoreText", "Change Purchase"),
+    QT_TRANSLATE_NOOP("CoreText", "Delete Purchase"),
+    QT_TRANSLATE_NOOP("CoreText", "Usage"),
+    QT_TRANSLATE_NOOP("CoreText", "New Aisle"),
+    QT_TRANSLATE_NOOP("CoreText", "New Item"),
+    QT_TRANSLATE_NOOP("CoreText", "Delete Aisle"),
+    QT_TRANSLATE_NOOP("CoreText", "Delete Item"),
+    QT_TRANSLATE_NOOP("CoreText", "Setup"),
     // Messages about typed input.
     QT_TRANSLATE_NOOP("CoreText", "Please enter a positive integer."),
 };
