@@ -392,6 +392,17 @@ se ofrece sin ninguna garantía.</translation>
         <source>Setup</source>
         <translation>Configuración</translation>
     </message>
+    <message>
+        <source>Whole plan</source>
+        <translation>Todo el plan</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1  %2 %  %3 lacking</source>
+        <translation>%1  %2 %  faltan %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportForecast</name>

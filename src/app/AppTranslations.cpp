@@ -99,6 +99,8 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Rotation Report"),
     QT_TRANSLATE_NOOP("CoreText", "Spoilage Forecast"),
     QT_TRANSLATE_NOOP("CoreText", "Progress Report"),
+    // The Progress chart's first bar.
+    QT_TRANSLATE_NOOP("CoreText", "Whole plan"),
     // Report windows' names in their captions.
     QT_TRANSLATE_NOOP("CoreText", "Summary"),
     QT_TRANSLATE_NOOP("CoreText", "Pantry List"),

@@ -9,12 +9,16 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <map>
+#include <string>
 
 #include "ReportTestSupport.h"
 #include "app/AppTranslations.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportForecastRows.h"
+#include "reports/ReportProgressRows.h"
+#include "ui/reports/ProgressChart.h"
 
 namespace {
 
@@ -109,32 +113,67 @@ TEST_F(CSpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
 TEST_F(CSpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
 {
     NewPlan();
-    for (ReportWindowKind kind : {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
-                                  ReportWindowKind::PantryList, ReportWindowKind::Rotation}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        ReportView& view = *OpenReport(kind).GetView();
+    const struct {
+        ReportWindowKind kind;
+        const char* suffix;
+    } cases[] = {
+        {ReportWindowKind::Summary, "txt"},  {ReportWindowKind::ShoppingList, "txt"},
+        {ReportWindowKind::PantryList, "txt"}, {ReportWindowKind::Rotation, "txt"},
+        {ReportWindowKind::Forecast, "txt"}, {ReportWindowKind::Progress, "txt"},
+        {ReportWindowKind::Progress, "png"}, {ReportWindowKind::Progress, "svg"},
+    };
+    std::map<ReportWindowKind, ReportView*> opened;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + c.suffix);
+        if (!opened.count(c.kind))
+            opened[c.kind] = OpenReport(c.kind).GetView();
+        ReportView& view = *opened[c.kind];  // the active window: the cases of a kind follow each other
+        const QString strSpanish = m_dir.filePath(QStringLiteral("es.") + QLatin1String(c.suffix));
+        const QString strEnglish = m_dir.filePath(QStringLiteral("en.") + QLatin1String(c.suffix));
         m_prompts.m_proposed.clear();
-        m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("es.txt"));
+        m_prompts.m_strSaveName = strSpanish;
         Action("actionExport").trigger();
         // The proposed name is the export's own, as in English.
         ASSERT_EQ(m_prompts.m_proposed.size(), 1);
-        EXPECT_EQ(m_prompts.m_proposed[0].toStdString(), std::string(view.GetRows().GetExportFileName()));
-        const QByteArray spanish = ReadFile(m_prompts.m_strSaveName);
+        if (c.kind != ReportWindowKind::Progress) {
+            EXPECT_EQ(m_prompts.m_proposed[0].toStdString(), std::string(view.GetRows().GetExportFileName()));
+        }
+        const QByteArray spanish = ReadFile(strSpanish);
 
         AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("en.txt"));
+        m_prompts.m_strSaveName = strEnglish;
         Action("actionExport").trigger();
-        const QByteArray english = ReadFile(m_prompts.m_strSaveName);
+        const QByteArray english = ReadFile(strEnglish);
         AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain));
 
         ASSERT_FALSE(spanish.isEmpty());
         EXPECT_EQ(spanish, english);
-        EXPECT_EQ(spanish.toStdString(), ExportReport::ToBytes(view.GetRows()));
-        EXPECT_TRUE(spanish.contains("\tPriority") || kind == ReportWindowKind::Rotation) << spanish.toStdString();
-        QFile::remove(m_dir.filePath(QStringLiteral("es.txt")));
-        QFile::remove(m_dir.filePath(QStringLiteral("en.txt")));
+        if (QLatin1String(c.suffix) == QLatin1String("txt")) {
+            EXPECT_EQ(spanish.toStdString(), ExportReport::ToBytes(view.GetRows()));
+        }
+        QFile::remove(strSpanish);
+        QFile::remove(strEnglish);
     }
-    EXPECT_TRUE(m_prompts.m_errors.isEmpty());
+    EXPECT_TRUE(m_prompts.m_errors.isEmpty()) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CSpanishWindowsTest, ProgressChartLabelsInSpanishOnScreenAndInEnglishInPictures)
+{
+    NewPlan();
+    ReportFrame& frame = OpenReport(ReportWindowKind::Progress);
+    const auto& rows = static_cast<const ReportProgressRows&>(frame.GetView()->GetRows());
+    ASSERT_FALSE(rows.GetBars().empty());
+    const ProgressBar& whole = rows.GetBars().front();
+    ASSERT_TRUE(whole.IsWholePlan());
+    EXPECT_EQ(ProgressChart::LabelOf(whole, ProgressChart::Labels::InUserLanguage),
+              QStringLiteral("Todo el plan  %1 %  faltan %2")
+                  .arg(QString::fromStdString(ReportCountText(whole.m_figures.m_nPercent)),
+                       QString::fromStdString(ReportDollarText(whole.m_figures.m_nLackingValue))));
+    EXPECT_EQ(ProgressChart::LabelOf(whole, ProgressChart::Labels::InEnglish).toStdString(), whole.GetLabel());
+    // An aisle's bar keeps the aisle's own name.
+    ASSERT_GE(rows.GetBars().size(), 2u);
+    EXPECT_TRUE(ProgressChart::LabelOf(rows.GetBars()[1], ProgressChart::Labels::InUserLanguage)
+                    .startsWith(QString::fromStdString(rows.GetBars()[1].m_strName) + QStringLiteral("  ")));
 }
 
 // Every core text a window shows has a Spanish translation, so none of them

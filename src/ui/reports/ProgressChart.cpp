@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "app/AppTranslations.h"
 #include "reports/ProgressChartLayout.h"
+#include "reports/ReportCells.h"
 #include "ui/PiePercent.h"
 
 namespace {
@@ -57,8 +59,18 @@ QRect ProgressChart::BarRect(std::size_t index) const
     return ToQRect(LayoutFor(width(), LineHeight()).Slot(index, 100).m_bar);
 }
 
+QString ProgressChart::LabelOf(const ProgressBar& bar, Labels labels)
+{
+    if (labels == Labels::InEnglish)
+        return QString::fromStdString(bar.GetLabel());
+    const QString strName = bar.IsWholePlan() ? AppTranslations::CoreText(bar.m_strName) : QString::fromStdString(bar.m_strName);
+    return tr("%1  %2 %  %3 lacking")
+        .arg(strName, QString::fromStdString(ReportCountText(bar.m_figures.m_nPercent)),
+             QString::fromStdString(ReportDollarText(bar.m_figures.m_nLackingValue)));
+}
+
 void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, const std::vector<ProgressBar>& bars,
-                          std::size_t first, std::size_t count)
+                          std::size_t first, std::size_t count, Labels labels)
 {
     painter.save();
     for (std::size_t k = 0; k < count && first + k < bars.size(); ++k) {
@@ -80,7 +92,7 @@ void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, 
         font.setBold(bar.IsWholePlan());
         painter.setFont(font);
         painter.drawText(ToQRect(slot.m_label), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromStdString(bar.GetLabel()));
+                         LabelOf(bar, labels));
     }
     painter.restore();
 }
@@ -89,7 +101,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    Paint(painter, LayoutFor(width(), LineHeight()), m_bars, 0, m_bars.size());
+    Paint(painter, LayoutFor(width(), LineHeight()), m_bars, 0, m_bars.size(), Labels::InUserLanguage);
 }
 
 void ProgressChart::mousePressEvent(QMouseEvent* pEvent)
@@ -122,7 +134,7 @@ QByteArray ProgressChart::ToPng() const
     {
         QPainter painter(&image);
         painter.setFont(font());
-        Paint(painter, LayoutFor(kPictureWidth, LineHeight()), m_bars, 0, m_bars.size());
+        Paint(painter, LayoutFor(kPictureWidth, LineHeight()), m_bars, 0, m_bars.size(), Labels::InEnglish);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -146,7 +158,7 @@ QByteArray ProgressChart::ToSvg(const QString& strTitle) const
         QPainter painter(&svg);
         painter.fillRect(QRect(0, 0, kPictureWidth, height), Qt::white);
         painter.setFont(font());
-        Paint(painter, LayoutFor(kPictureWidth, LineHeight()), m_bars, 0, m_bars.size());
+        Paint(painter, LayoutFor(kPictureWidth, LineHeight()), m_bars, 0, m_bars.size(), Labels::InEnglish);
     }
     return bytes;
 }

@@ -36,10 +36,15 @@ public:
     // The height a chart of nBars needs with lines of nLineHeight.
     static int HeightFor(std::size_t nBars, int nLineHeight);
 
+    // Which words a bar's label is in: the window's and the printout's follow the
+    // desktop's language, the exported pictures read as in English everywhere.
+    enum class Labels { InUserLanguage, InEnglish };
+    // A bar's label ("Grains and Cereals  14 %  $752.45 lacking").
+    static QString LabelOf(const ProgressBar& bar, Labels labels);
     // Draws bars first .. first + count - 1 of bars into the first count slots of
     // layout, labels in the painter's font.
     static void Paint(QPainter& painter, const ProgressChartLayout& layout, const std::vector<ProgressBar>& bars,
-                      std::size_t first, std::size_t count);
+                      std::size_t first, std::size_t count, Labels labels);
 
     // The chart as a picture kPictureWidth wide: PNG or SVG bytes.
     QByteArray ToPng() const;

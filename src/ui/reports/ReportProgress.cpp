@@ -120,7 +120,7 @@ int ReportProgress::Print(QPrinter& printer)
         painter.drawText(footerBand, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                          tr("Page %1").arg(nPage));
         const std::size_t first = static_cast<std::size_t>(nPage - 1) * perPage;
-        ProgressChart::Paint(painter, layout, bars, first, perPage);
+        ProgressChart::Paint(painter, layout, bars, first, perPage, ProgressChart::Labels::InUserLanguage);
         ++nPrinted;
     }
     painter.end();
