@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "document/PantryFile.h"
+#include "document/CatalogFile.h"
 #include "document/PvoDoc.h"
 #include "model/Aisle.h"
 #include "model/Clock.h"
@@ -150,14 +151,14 @@ bool MakeLarge(const std::filesystem::path& path) {
         doc.GetPantry().GetOrCreate(id);
     }
     AddPurchases(doc, foods, 100000);
-    doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_STANDARD | CPvoDoc::PRIORITY_LUXURY);
+    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD | CFoodstuff::PRIORITY_LUXURY);
     return Save(doc, path);
 }
 
 bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::path& path) {
     Random::Reset();
     CMarket templateCatalog;
-    if (!templateCatalog.LoadTemplate(catalog.string())) {
+    if (!CCatalogFile::Load(templateCatalog, catalog.string())) {
         std::fprintf(stderr, "%s: cannot be read\n", catalog.string().c_str());
         return false;
     }
@@ -176,7 +177,7 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
         return false;
     }
     AddPurchases(doc, foods, 600);
-    doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_STANDARD);
+    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
     return Save(doc, path);
 }
 

@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
         if (CPantryItem* item = doc.GetPantry().Find(row.foodstuff); item == nullptr || item->UseQuantity(row.quantity) != 0)
             return Fail("cannot use " + std::to_string(row.quantity) + " of foodstuff " + std::to_string(row.foodstuff));
 
-    doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_STANDARD);
+    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
 
     std::string error;
     if (!doc.OnSaveDocument(argv[2], &error)) return Fail(error);

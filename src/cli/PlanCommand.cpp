@@ -10,6 +10,7 @@
 #include "document/PvoDoc.h"
 #include "model/Goal.h"
 #include "model/Money.h"
+#include "model/Priority.h"
 
 namespace {
 
@@ -17,10 +18,9 @@ std::string Dollars(std::uint64_t cents) { return CMoney::FromCents(cents).Forma
 
 std::string ShownNames(std::int32_t mask) {
     std::string names;
-    const std::pair<std::int32_t, const char*> bits[] = {
-        {CPvoDoc::PRIORITY_SURVIVAL, "Survival"}, {CPvoDoc::PRIORITY_STANDARD, "Standard"}, {CPvoDoc::PRIORITY_LUXURY, "Luxury"}};
-    for (const auto& [bit, name] : bits)
-        if (mask & bit) names += (names.empty() ? "" : ", ") + std::string(name);
+    for (const Priority priority : kPriorities)
+        if (mask & PriorityBit(priority))
+            names += (names.empty() ? "" : ", ") + std::string(PriorityName(PriorityBit(priority)));
     return names.empty() ? "nothing" : names;
 }
 

@@ -202,15 +202,7 @@ std::int32_t CPvoDoc::GetIntervalCount(const CDate& dtGoal, std::int32_t nInterv
     // A goal date already past: everything lacking is due now, in one purchase.
     if (weeks < 0.0) return 1;
     const auto left = static_cast<std::int32_t>(std::min(weeks, 2147483647.0));
-    std::int32_t count = 1;
-    switch (nInterval) {
-    case 0: count = left; break;
-    case 1: count = left / 2; break;
-    case 2: count = static_cast<std::int32_t>(std::trunc(left * 0.23255813953488372)); break;
-    case 3: count = left / 13; break;
-    case 4: count = left / 26; break;
-    default: count = 1; break;
-    }
+    const std::int32_t count = PurchasesInWeeks(nInterval, left);
     return count == 0 ? 1 : count;
 }
 
@@ -246,7 +238,7 @@ bool CPvoDoc::OnNewDocument(const CMarket& templateCatalog) {
     m_pantry = CPantry();
     for (const auto& pAisle : m_market.Aisles())
         for (const auto& pFood : pAisle->Foodstuffs()) m_pantry.GetOrCreate(pFood->m_nID);
-    SetShownPriorities(PRIORITY_SURVIVAL);
+    SetShownPriorities(PriorityBit(Priority::Survival));
     OnSetup();
     // A new plan starts with an empty history; a confirmed Setup leaves it modified.
     const bool bModified = m_bModified;

@@ -27,6 +27,7 @@
 #include "model/Goal.h"
 #include "model/Market.h"
 #include "model/Pantry.h"
+#include "model/Priority.h"
 
 class IPantryWindowActivator;
 class IPvoView;
@@ -36,11 +37,6 @@ class ISetupRunner;
 
 class CPvoDoc {
 public:
-    // Priority bits of a foodstuff and of the shown-priorities mask.
-    static constexpr std::int32_t PRIORITY_SURVIVAL = 1;
-    static constexpr std::int32_t PRIORITY_STANDARD = 2;
-    static constexpr std::int32_t PRIORITY_LUXURY = 4;
-
     // An empty plan: default goal, no members, a catalog with only its top level, an
     // empty pantry, Survival shown, no report windows, not modified.
     CPvoDoc();
@@ -180,9 +176,9 @@ public:
     void ToggleReportWindow(ReportWindowKind kind);
     // Supermarket > Show Survival / Standard / Luxury: flips one bit of the mask and
     // broadcasts hint 7 without sender.
-    void OnShowSurvival() { TogglePriority(PRIORITY_SURVIVAL); }
-    void OnShowStandard() { TogglePriority(PRIORITY_STANDARD); }
-    void OnShowLuxury() { TogglePriority(PRIORITY_LUXURY); }
+    void OnShowSurvival() { TogglePriority(PriorityBit(Priority::Survival)); }
+    void OnShowStandard() { TogglePriority(PriorityBit(Priority::Standard)); }
+    void OnShowLuxury() { TogglePriority(PriorityBit(Priority::Luxury)); }
 
     // ---- Report windows (non-owning; null when no such window is open; the View
     // commands show a check mark while not null).
@@ -220,7 +216,7 @@ private:
     IReportWindow* m_pRotationFrame = nullptr;
     IReportWindow* m_pForecastFrame = nullptr;
     IReportWindow* m_pProgressFrame = nullptr;
-    std::int32_t m_nShownPriorities = PRIORITY_SURVIVAL;
+    std::int32_t m_nShownPriorities = PriorityBit(Priority::Survival);
     mutable bool m_bLackingCostValid = false;
     mutable std::uint64_t m_nLackingCost = 0;
     // Each pantry item's part of the cached lacking cost, in identifier order.

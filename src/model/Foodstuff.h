@@ -8,18 +8,32 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "model/Priority.h"
+
+// What a foodstuff's quantity is counted per. The values are the ones the files hold.
+enum class TimeUnit : std::int32_t {
+    Week = 0,
+    Month = 1,
+    Year = 2,
+    GoalPeriod = 3,  // the whole goal period, however long
+};
+inline constexpr std::int32_t kTimeUnitCount = 4;
+
+// "Week", "Month", "Year" or "Goal Period"; empty for any other value.
+std::string_view TimeUnitName(std::int32_t nTime);
 
 class CFoodstuff {
 public:
-    // Time units of m_nTime.
-    static constexpr std::int32_t TIME_WEEK = 0;
-    static constexpr std::int32_t TIME_MONTH = 1;
-    static constexpr std::int32_t TIME_YEAR = 2;
-    static constexpr std::int32_t TIME_GOAL_PERIOD = 3;
-    // Priority bits of m_nPriority.
-    static constexpr std::int32_t PRIORITY_SURVIVAL = 1;
-    static constexpr std::int32_t PRIORITY_STANDARD = 2;
-    static constexpr std::int32_t PRIORITY_LUXURY = 4;
+    // m_nTime and m_nPriority as the files hold them (TimeUnit, Priority).
+    static constexpr std::int32_t TIME_WEEK = static_cast<std::int32_t>(TimeUnit::Week);
+    static constexpr std::int32_t TIME_MONTH = static_cast<std::int32_t>(TimeUnit::Month);
+    static constexpr std::int32_t TIME_YEAR = static_cast<std::int32_t>(TimeUnit::Year);
+    static constexpr std::int32_t TIME_GOAL_PERIOD = static_cast<std::int32_t>(TimeUnit::GoalPeriod);
+    static constexpr std::int32_t PRIORITY_SURVIVAL = PriorityBit(Priority::Survival);
+    static constexpr std::int32_t PRIORITY_STANDARD = PriorityBit(Priority::Standard);
+    static constexpr std::int32_t PRIORITY_LUXURY = PriorityBit(Priority::Luxury);
 
     explicit CFoodstuff(std::int32_t nID);
     CFoodstuff(const CFoodstuff&) = default;

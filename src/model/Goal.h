@@ -8,6 +8,16 @@
 
 #include "model/Date.h"
 
+// How often purchases are made. The values are the ones the files hold.
+enum class PurchaseInterval : std::int32_t {
+    Weekly = 0,
+    BiWeekly = 1,
+    Monthly = 2,
+    Quarterly = 3,
+    SemiAnnually = 4,
+    AllAtOnce = 5,
+};
+
 class CGoal {
 public:
     static constexpr std::int32_t kIntervalCount = 6;  // codes 0..5
@@ -21,6 +31,11 @@ public:
     std::int32_t m_nInterval = -1;  // purchase interval code 0..5; -1 = not yet set
     CDate m_dtHaveBy;               // goal date
 };
+
+// How many purchases of the interval fall in a number of whole weeks: weeks / 1, 2,
+// 4.3 (a month), 13 or 26, rounded down; 1 for all at once and for a code outside
+// 0..5. May be 0 when the weeks are fewer than one interval.
+std::int32_t PurchasesInWeeks(std::int32_t interval, std::int32_t weeks);
 
 // The interval's name as the goal line shows it ("Weekly", "Bi-weekly", "Monthly",
 // "Quarterly", "Semi-annually", "All at once"); empty for a code outside 0..5.

@@ -6,6 +6,7 @@
 
 #include "model/Date.h"
 #include "model/Money.h"
+#include "model/Priority.h"
 
 std::string ReportCountText(std::uint64_t count) { return std::to_string(count); }
 
@@ -18,12 +19,8 @@ std::string ReportShelfLifeText(std::int32_t months) {
 }
 
 std::string ReportPriorityText(std::int32_t priority) {
-    switch (priority) {
-    case 1: return "Survival";
-    case 2: return "Standard";
-    case 4: return "Luxury";
-    default: return std::to_string(priority);
-    }
+    const std::string_view name = PriorityName(priority);
+    return name.empty() ? std::to_string(priority) : std::string(name);
 }
 
 std::string ReportFactorText(double factor) {

@@ -71,14 +71,10 @@ QString Money(std::uint64_t nCents, CMoney::Style style = CMoney::Style::SpacedD
     return Text(CMoney::FromCents(nCents).Format(style));
 }
 
-const char* PriorityName(std::int32_t nPriority)
+QString PriorityText(std::int32_t nPriority)
 {
-    switch (nPriority) {
-    case CFoodstuff::PRIORITY_SURVIVAL: return "Survival";
-    case CFoodstuff::PRIORITY_STANDARD: return "Standard";
-    case CFoodstuff::PRIORITY_LUXURY: return "Luxury";
-    default: return "";
-    }
+    const std::string_view name = PriorityName(nPriority);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 int ClampPercent(std::uint64_t n)
@@ -229,8 +225,10 @@ void CPvoView::CreateControls()
     m_pUnit->setFixedWidth(m_pUnit->fontMetrics().horizontalAdvance(QStringLiteral("Pounds (lb)")) + 16);
     m_pTimeChoice = new QComboBox(pPantry);
     m_pTimeChoice->setObjectName(QStringLiteral("timeChoice"));
-    m_pTimeChoice->addItems({QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year"),
-                             QStringLiteral("Goal Period")});
+    for (std::int32_t nTime = 0; nTime < kTimeUnitCount; ++nTime) {
+        const std::string_view name = TimeUnitName(nTime);
+        m_pTimeChoice->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     auto* pGroupChoice = new CDropDownChoice(pPantry);
     pGroupChoice->SetDropDownHandler([this] { OnGroupDropDown(); });
     m_pGroupChoice = pGroupChoice;
@@ -577,7 +575,7 @@ void CPvoView::ShowFoodstuff()
     }
 
     m_pPriorityChoice->clear();
-    m_pPriorityChoice->addItem(QString::fromLatin1(PriorityName(food.m_nPriority)), food.m_nPriority);
+    m_pPriorityChoice->addItem(PriorityText(food.m_nPriority), food.m_nPriority);
     m_pPriorityChoice->setCurrentIndex(0);
     ShowPriorityPicture(food.m_nPriority);
 
@@ -906,7 +904,7 @@ void CPvoView::OnPriorityDropDown()
     for (std::int32_t nPriority : {CFoodstuff::PRIORITY_SURVIVAL, CFoodstuff::PRIORITY_STANDARD,
                                    CFoodstuff::PRIORITY_LUXURY})
         if (nShown & nPriority)
-            m_pPriorityChoice->addItem(QString::fromLatin1(PriorityName(nPriority)), nPriority);
+            m_pPriorityChoice->addItem(PriorityText(nPriority), nPriority);
     m_pPriorityChoice->setCurrentIndex(m_pPriorityChoice->findData(m_pFoodstuff->m_nPriority));
 }
 

@@ -152,4 +152,38 @@ TEST(GoalPeriod, YearsAlwaysComeBackAsYears) {
     }
 }
 
+// ---- purchases per interval
+
+struct PurchasesCase {
+    std::int32_t interval;
+    std::int32_t weeks;
+    std::int32_t purchases;
+};
+
+void PrintTo(const PurchasesCase& c, std::ostream* os) { *os << "interval " << c.interval << ", " << c.weeks << " weeks"; }
+
+class PurchasesInWeeksTest : public ::testing::TestWithParam<PurchasesCase> {};
+
+TEST_P(PurchasesInWeeksTest, CountsWholeIntervals) {
+    EXPECT_EQ(PurchasesInWeeks(GetParam().interval, GetParam().weeks), GetParam().purchases);
+}
+
+// Each divisor is told from its neighbours: 17 weeks is 3 months of 4.3 (4 of 4.25),
+// 13 weeks 3 of them (2 of 4.35), 99 weeks 23 (24 of 4, 22 of 4.33); 99 weeks is 7
+// quarters of 13 (8 of 12) and 91 weeks 7 (6 of 14); 100 weeks is 3 halves of 26
+// (4 of 25) and 104 weeks 4 (3 of 27).
+INSTANTIATE_TEST_SUITE_P(
+    Table, PurchasesInWeeksTest,
+    ::testing::Values(PurchasesCase{0, 0, 0}, PurchasesCase{0, 1, 1}, PurchasesCase{0, 99, 99},
+                      PurchasesCase{1, 1, 0}, PurchasesCase{1, 99, 49}, PurchasesCase{1, 100, 50},
+                      PurchasesCase{2, 4, 0}, PurchasesCase{2, 5, 1}, PurchasesCase{2, 13, 3},
+                      PurchasesCase{2, 17, 3}, PurchasesCase{2, 99, 23},
+                      PurchasesCase{3, 12, 0}, PurchasesCase{3, 13, 1}, PurchasesCase{3, 91, 7},
+                      PurchasesCase{3, 99, 7},
+                      PurchasesCase{4, 25, 0}, PurchasesCase{4, 26, 1}, PurchasesCase{4, 100, 3},
+                      PurchasesCase{4, 104, 4},
+                      // all at once, and codes no goal should hold: one purchase
+                      PurchasesCase{5, 99, 1}, PurchasesCase{5, 0, 1}, PurchasesCase{-1, 99, 1},
+                      PurchasesCase{6, 99, 1}));
+
 }  // namespace
