@@ -19,6 +19,7 @@
 #include <string>
 
 #include "document/PvoDoc.h"
+#include "document/CatalogFile.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 #include "model/FamilyMember.h"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
     Random::Reset();
 
     CMarket catalog;
-    if (!catalog.LoadTemplate(argv[1]) || catalog.GetFoodstuffCount() == 0)
+    if (!CCatalogFile::Load(catalog, argv[1]) || catalog.GetFoodstuffCount() == 0)
         return Fail(std::string(argv[1]) + ": not a catalog");
 
     CPvoDoc doc;

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "model/Market.h"
+#include "document/CatalogFile.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!market.SaveTemplate(argv[1])) {
+    if (!CCatalogFile::Save(market, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

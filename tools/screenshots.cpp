@@ -30,6 +30,7 @@
 #include <cstdio>
 
 #include "app/RecentFileList.h"
+#include "document/CatalogFile.h"
 #include "document/PvoDoc.h"
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -152,7 +153,7 @@ int main(int argc, char** argv)
     CRecentFileList recent(settings);
     CDialogPrompts prompts;
     CMarket catalog;
-    if (!catalog.LoadTemplate(strCatalog.toStdString()))
+    if (!CCatalogFile::Load(catalog, strCatalog.toStdString()))
         Fail(QStringLiteral("%1 cannot be read").arg(strCatalog));
 
     CMainFrame main(prompts, recent, catalog);

@@ -11,6 +11,7 @@
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
 #include "app/SplashWnd.h"
+#include "document/CatalogFile.h"
 #include "ui/DialogPrompts.h"
 #include "ui/MainFrame.h"
 #include "ui/reports/ReportFrame.h"
@@ -54,7 +55,7 @@ bool CPvoApp::IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown)
 
 QString CPvoApp::FindTemplateCatalog()
 {
-    const QString strName = QString::fromLatin1(CMarket::kTemplateFileName);
+    const QString strName = QString::fromLatin1(CCatalogFile::kTemplateFileName);
     const QString strAppDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
         QDir::current().filePath(strName),
@@ -87,7 +88,7 @@ bool CPvoApp::InitInstance(const QStringList& files)
     // The template catalog; a missing file leaves it empty and is not reported.
     const QString strCatalog = FindTemplateCatalog();
     if (!strCatalog.isEmpty())
-        m_market.LoadTemplate(strCatalog.toStdString());
+        CCatalogFile::Load(m_market, strCatalog.toStdString());
 
     m_pMainFrame->show();
     m_pMainFrame->repaint();

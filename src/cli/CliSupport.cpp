@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sys/stat.h>
 
+#include "document/CatalogFile.h"
 #include "document/PvoDoc.h"
 #include "model/Market.h"
 
@@ -74,11 +75,11 @@ int SavePlan(CPvoDoc& doc, const std::string& path) {
 
 std::vector<std::string> CatalogCandidates() {
     namespace fs = std::filesystem;
-    std::vector<std::string> candidates = {CMarket::kTemplateFileName};
+    std::vector<std::string> candidates = {CCatalogFile::kTemplateFileName};
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back((exe.parent_path().parent_path() / "share/provisio" / CMarket::kTemplateFileName).string());
-    const std::string installed = std::string(PROVISIO_DATA_DIR) + "/" + CMarket::kTemplateFileName;
+    if (!ec) candidates.push_back((exe.parent_path().parent_path() / "share/provisio" / CCatalogFile::kTemplateFileName).string());
+    const std::string installed = std::string(PROVISIO_DATA_DIR) + "/" + CCatalogFile::kTemplateFileName;
     if (candidates.back() != installed) candidates.push_back(installed);
     return candidates;
 }
@@ -93,7 +94,7 @@ bool LoadCatalog(const std::string& path, CMarket& market) {
         FileError(path + ": is a directory");
         return false;
     }
-    if (!market.LoadTemplate(path)) {
+    if (!CCatalogFile::Load(market, path)) {
         FileError(path + ": cannot be read");
         return false;
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cli/CliSupport.h"
+#include "document/CatalogFile.h"
 #include "document/PvoDoc.h"
 #include "model/Market.h"
 
@@ -30,7 +31,7 @@ int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
         if (catalogPath.empty()) {
             std::string where;
             for (const auto& candidate : candidates) where += (where.empty() ? "" : ", ") + candidate;
-            return FileError(std::string(CMarket::kTemplateFileName) + ": not found (looked for " + where + ")");
+            return FileError(std::string(CCatalogFile::kTemplateFileName) + ": not found (looked for " + where + ")");
         }
     }
 

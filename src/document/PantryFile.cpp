@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "document/CatalogFile.h"
 #include "document/FileSaver.h"
 #include "document/PvoDoc.h"
 #include "model/Clock.h"
@@ -143,7 +144,7 @@ void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
         table.SetCell(row, 4, m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string());
     }
 
-    doc.GetMarket().WriteSections(table, row);
+    CCatalogFile::WriteSections(doc.GetMarket(), table, row);
 
     table.SetCell(row++, 0, "[Pantry]");
     for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i) {
@@ -194,7 +195,7 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
 
     // Row `row` holds "[Isles]", the next its header.
     std::int32_t pantryRow = row + 2;
-    market.ReadSections(table, pantryRow);
+    CCatalogFile::ReadSections(market, table, pantryRow);
 
     // Every foodstuff gets an item. In ascending identifier order each one goes at
     // the end of the pantry's ordered list instead of into its middle.

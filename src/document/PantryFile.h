@@ -8,7 +8,7 @@
 //   row 4  weeks,goal date,interval,shown-priorities mask
 //   row 5  [Family]             row 6  ID,Name,Gender,Birthday,Factor
 //   row 7… one row per member: id,name,M|F,birthday,factor ("%lf") or empty
-//   then   [Isles]… and [Foodstuff]… (CMarket::WriteSections)
+//   then   [Isles]… and [Foodstuff]… (CCatalogFile::WriteSections)
 //   then   [Pantry], and per pantry item "[Item],id" followed by one row per
 //          purchase in list order: purchase date,expiration date or empty,quantity
 //

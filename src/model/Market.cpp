@@ -5,8 +5,6 @@
 #include <set>
 
 #include "model/Random.h"
-#include "storage/DelimitedTable.h"
-#include "storage/TextNumber.h"
 
 namespace {
 
@@ -59,9 +57,6 @@ std::optional<std::int32_t> DrawFreeId(bool bNegative, std::int32_t first, std::
     }
     return std::nullopt;
 }
-
-const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",     "Time", "Qty",
-                                        "Cost", "Expires", "Vendor", "Priority", "Group"};
 
 } // namespace
 
@@ -198,16 +193,6 @@ CAisle* CMarket::FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const
     return first;
 }
 
-std::vector<CAisle*> CMarket::AislesOfFoodstuff(std::int32_t nFoodstuffID) const
-{
-    auto it = m_foodstuffIndex.find(nFoodstuffID);
-    if (it == m_foodstuffIndex.end())
-        return {};
-    std::vector<CAisle*> holders = it->second;
-    std::sort(holders.begin(), holders.end(), [](const CAisle* a, const CAisle* b) { return a->m_nID < b->m_nID; });
-    return holders;
-}
-
 CAisle* CMarket::FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const
 {
     return pFoodstuff ? FindAisleOfFoodstuff(pFoodstuff->m_nID) : nullptr;
@@ -318,117 +303,4 @@ int CMarket::FillVendorList(std::vector<std::string>& list, std::string_view str
         if (list[i] == strCurrent)
             return static_cast<int>(i);
     return -1;
-}
-
-// ---- File sections ---------------------------------------------------------
-
-void CMarket::WriteSections(CDelimitedTable& table, std::int32_t& nRow) const
-{
-    std::int32_t r = nRow;
-    table.SetCell(r, 0, "[Isles]");
-    ++r;
-    table.SetCell(r, 0, "Id");
-    table.SetCell(r, 1, "Name");
-    ++r;
-    for (const auto& a : m_aisles) {
-        if (a->m_nID == 0)
-            continue;
-        table.SetCell(r, 0, IntToText(a->m_nID));
-        table.SetCell(r, 1, a->m_strName);
-        ++r;
-    }
-    table.SetCell(r, 0, "[Foodstuff]");
-    ++r;
-    for (std::int32_t c = 0; c < 11; ++c)
-        table.SetCell(r, c, kFoodstuffHeader[c]);
-    ++r;
-    for (const auto& a : m_aisles) {
-        for (const auto& f : a->m_foodstuffs) {
-            table.SetCell(r, 0, IntToText(f->m_nID));
-            table.SetCell(r, 1, f->m_strName);
-            table.SetCell(r, 2, IntToText(a->m_nID));
-            table.SetCell(r, 3, f->m_strUnit);
-            table.SetCell(r, 4, IntToText(f->m_nTime));
-            // Unsigned fields go out as "%d" of their bits and come back the same.
-            table.SetCell(r, 5, IntToText(static_cast<std::int32_t>(f->m_nQuantity)));
-            table.SetCell(r, 6, IntToText(static_cast<std::int32_t>(f->m_nCost)));
-            table.SetCell(r, 7, IntToText(f->m_nShelfLife));
-            table.SetCell(r, 8, f->m_strVendor);
-            table.SetCell(r, 9, IntToText(f->m_nPriority));
-            table.SetCell(r, 10, IntToText(f->m_nGroup));
-            ++r;
-        }
-    }
-    nRow = r;
-}
-
-void CMarket::ReadSections(const CDelimitedTable& table, std::int32_t& nRow)
-{
-    const std::int32_t n = table.GetRowCount();
-    std::int32_t r = nRow;
-    if (r >= n)
-        return;
-    auto isMarker = [&](std::int32_t row) {
-        const std::string_view c0 = table.GetCell(row, 0);
-        return !c0.empty() && c0[0] == '[';
-    };
-
-    // Aisle rows up to the next marker, whatever section it names.
-    for (;; ++r) {
-        if (r >= n)
-            return;  // no marker: no foodstuffs
-        if (isMarker(r))
-            break;
-        AddAisle(std::make_unique<CAisle>(TextToInt(table.GetCell(r, 0)), std::string(table.GetCell(r, 1))));
-    }
-
-    // Skip the marker and the header after it.
-    r += 2;
-    CAisle* top = GetTopLevel();
-    for (; r < n; ++r) {
-        if (isMarker(r)) {
-            nRow = r;
-            return;
-        }
-        auto f = std::make_unique<CFoodstuff>(TextToInt(table.GetCell(r, 0)));
-        f->m_strName = table.GetCell(r, 1);
-        f->m_strUnit = table.GetCell(r, 3);
-        f->m_nTime = TextToInt(table.GetCell(r, 4));
-        f->m_nQuantity = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 5)));
-        f->m_nCost = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 6)));
-        f->m_nShelfLife = TextToInt(table.GetCell(r, 7));
-        f->m_strVendor = table.GetCell(r, 8);
-        f->m_nPriority = TextToInt(table.GetCell(r, 9));
-        f->m_nGroup = TextToInt(table.GetCell(r, 10));
-        // A row naming no aisle of the catalog is kept at the top level.
-        CAisle* aisle = FindAisle(TextToInt(table.GetCell(r, 2)));
-        (aisle ? aisle : top)->AddFoodstuff(std::move(f));
-    }
-}
-
-// ---- The catalog file ------------------------------------------------------
-
-bool CMarket::LoadTemplate()
-{
-    return LoadTemplate(kTemplateFileName);
-}
-
-bool CMarket::LoadTemplate(const std::string& strPath)
-{
-    CDelimitedTable table;
-    const bool read = table.Read(strPath, ',', -1) == 0;
-    m_nVersion = TextToInt(table.GetCell(1, 0));
-    std::int32_t row = 4;
-    ReadSections(table, row);
-    return read;
-}
-
-bool CMarket::SaveTemplate(const std::string& strPath) const
-{
-    CDelimitedTable table;
-    table.SetCell(0, 0, "[Version]");
-    table.SetCell(1, 0, IntToText(m_nVersion));
-    std::int32_t row = 2;
-    WriteSections(table, row);
-    return table.Write(strPath, ',') == 0;
 }

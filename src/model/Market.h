@@ -1,20 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The supermarket catalog: aisles (ascending identifier order, the top level 0
-// always present) and their foodstuffs, with the [Isles]/[Foodstuff] file
-// sections, identifier generation and the editing operations.
-//
-// File sections. A pantry file embeds the catalog; its reader and writer call:
-//     CDelimitedTable t;                 // comma-delimited
-//     std::int32_t row = ...;            // writing: the row for "[Isles]"
-//     market.WriteSections(t, row);      // row is now the first row after the catalog
-//     ...
-//     std::int32_t row = ...;            // reading: the first aisle row, i.e. the
-//     market.ReadSections(t, row);       //   row after the [Isles] marker and header
-//     // row now indexes the next section's marker ("[Pantry]"), or is unchanged
-//     // when the foodstuff rows ran to the end of the table.
-// The catalog file "supermarket.pvm" is: "[Version]", the version number, then
-// the two sections (LoadTemplate / SaveTemplate).
+// always present) and their foodstuffs, with identifier generation and the editing
+// operations. Its file sections and the catalog file are CCatalogFile's.
 
 #include <cstdint>
 #include <memory>
@@ -27,12 +15,8 @@
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 
-class CDelimitedTable;
-
 class CMarket {
 public:
-    // The name of the catalog template, read from the working directory.
-    static constexpr const char* kTemplateFileName = "supermarket.pvm";
     // Identifiers of the two ranges NewAisleId / NewFoodstuffId draw from
     // (negated for negative identifiers); 16768 belongs to both.
     static constexpr std::int32_t kAisleIdFirst = 1;
@@ -108,28 +92,6 @@ public:
     // Fills list with GetVendorNames and returns the index of the entry equal to
     // strCurrent byte for byte, or -1.
     int FillVendorList(std::vector<std::string>& list, std::string_view strCurrent) const;
-
-    // ---- File sections.
-    // Writes "[Isles]", its header, one row per aisle but the top level, then
-    // "[Foodstuff]", its header and one row per foodstuff, from row nRow on. On
-    // return nRow is the first row after the last row written.
-    void WriteSections(CDelimitedTable& table, std::int32_t& nRow) const;
-    // Reads aisle rows from nRow (the first row after the [Isles] header) up to the
-    // next row whose column 0 begins with "[", skips that marker and the header after
-    // it, then reads foodstuff rows up to the next such row, whose index is left in
-    // nRow; nRow is unchanged when the rows run out first. Aisle rows whose
-    // identifier is already present (0 included) are ignored; a foodstuff whose
-    // "Aisle" names no aisle of the catalog goes to the top level.
-    void ReadSections(const CDelimitedTable& table, std::int32_t& nRow);
-
-    // ---- The catalog file.
-    // Reads the catalog file (by default "supermarket.pvm" in the working directory)
-    // into this catalog: version from row 1, sections from row 4. A missing file
-    // leaves the catalog as it is, with version 0. Returns true when the file was read.
-    bool LoadTemplate();
-    bool LoadTemplate(const std::string& strPath);
-    // Writes this catalog as a catalog file. Returns true on success.
-    bool SaveTemplate(const std::string& strPath) const;
 
     std::int32_t m_nVersion = 0;
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include "../support/TempDir.h"
+#include "document/CatalogFile.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ const std::string kShipped = std::string(TestPaths::Resources()) + "/supermarket
 TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
 {
     CMarket m;
-    ASSERT_TRUE(m.LoadTemplate(kShipped));
+    ASSERT_TRUE(CCatalogFile::Load(m, kShipped));
     const fs::path out = fs::temp_directory_path() / "provisio_supermarket_roundtrip.pvm";
-    ASSERT_TRUE(m.SaveTemplate(out.string()));
+    ASSERT_TRUE(CCatalogFile::Save(m, out.string()));
     const std::string written = ReadBytes(out.string());
     fs::remove(out);
     EXPECT_EQ(written, ReadBytes(kShipped));
@@ -31,7 +32,7 @@ TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
 TEST(MarketTemplateFile, ShippedCatalogIsAUsableStarterCatalog)
 {
     CMarket m;
-    ASSERT_TRUE(m.LoadTemplate(kShipped));
+    ASSERT_TRUE(CCatalogFile::Load(m, kShipped));
     EXPECT_EQ(m.m_nVersion, 3);
     EXPECT_GE(m.GetAisleCount() - 1, 12);
     EXPECT_GE(m.GetFoodstuffCount(), 120);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CatalogFile.h"
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
 #include "storage/TextNumber.h"
@@ -487,22 +488,22 @@ TEST(MarketFileNumbers, TextToIntReadsLikeAtoi)
 
 // ---- File sections ---------------------------------------------------------
 
-TEST(MarketSections, EmptyCatalogWritesBothHeaders)
+TEST(CatalogFileSections, EmptyCatalogWritesBothHeaders)
 {
     CMarket m;
     CDelimitedTable t;
     t.Cell(0, 0) = "before";
     std::int32_t row = 1;
-    m.WriteSections(t, row);
+    CCatalogFile::WriteSections(m, t, row);
     EXPECT_EQ(row, 5);
     EXPECT_EQ(t.ToText(','), "before\r\n[Isles]\r\nId,Name\r\n[Foodstuff]\r\n"
                              "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n");
 }
 
-TEST(MarketSections, CatalogFileRoundTripsByteForByte)
+TEST(CatalogFileSections, CatalogFileRoundTripsByteForByte)
 {
     CMarket m;
-    ASSERT_TRUE(m.LoadTemplate(kCatalogData + "small.pvm"));
+    ASSERT_TRUE(CCatalogFile::Load(m, kCatalogData + "small.pvm"));
     EXPECT_EQ(m.m_nVersion, 3);
     EXPECT_EQ(Walk(m), (std::vector<std::string>{"-12:-20001", "0:7", "4:101", "4:102", "9:201"}));
     EXPECT_EQ(m.FindAisle(4)->m_strName, "Grains, Flours and Pasta");
@@ -521,14 +522,14 @@ TEST(MarketSections, CatalogFileRoundTripsByteForByte)
     EXPECT_EQ(m.FindFoodstuff(201)->m_nQuantity, 4294967293u);
 
     const std::string out = ScratchFile("small.pvm");
-    ASSERT_TRUE(m.SaveTemplate(out));
+    ASSERT_TRUE(CCatalogFile::Save(m, out));
     EXPECT_EQ(ReadBytes(out), ReadBytes(kCatalogData + "small.pvm"));
 }
 
-TEST(MarketSections, ToleratesOddRows)
+TEST(CatalogFileSections, ToleratesOddRows)
 {
     CMarket m;
-    ASSERT_TRUE(m.LoadTemplate(kCatalogData + "odd.pvm"));  // LF line ends
+    ASSERT_TRUE(CCatalogFile::Load(m, kCatalogData + "odd.pvm"));  // LF line ends
     EXPECT_EQ(m.m_nVersion, 2);
     // 5, 5 and 0: the first 5 only; the top level keeps its empty name; "abc" reads as 0.
     ASSERT_EQ(m.GetAisleCount(), 3);
@@ -553,7 +554,7 @@ TEST(MarketSections, ToleratesOddRows)
     EXPECT_EQ(spaced->m_nShelfLife, 0);
 }
 
-TEST(MarketSections, ReadStopsAtTheNextSectionAndReportsItsRow)
+TEST(CatalogFileSections, ReadStopsAtTheNextSectionAndReportsItsRow)
 {
     struct {
         const char* name;
@@ -581,13 +582,13 @@ TEST(MarketSections, ReadStopsAtTheNextSectionAndReportsItsRow)
                 t.Cell(static_cast<int>(r), static_cast<int>(col)) = c.rows[r][col];
         CMarket m;
         std::int32_t row = c.start;
-        m.ReadSections(t, row);
+        CCatalogFile::ReadSections(m, t, row);
         EXPECT_EQ(row, c.rowAfter) << c.name;
         EXPECT_EQ(Walk(m), c.walk) << c.name;
     }
 }
 
-TEST(MarketSections, WriteThenReadKeepsEveryField)
+TEST(CatalogFileSections, WriteThenReadKeepsEveryField)
 {
     CMarket m;
     m.AddAisle(std::make_unique<CAisle>(-4, "Odd, \"quoted\" aisle"));
@@ -605,7 +606,7 @@ TEST(MarketSections, WriteThenReadKeepsEveryField)
 
     CDelimitedTable t;
     std::int32_t row = 0;
-    m.WriteSections(t, row);
+    CCatalogFile::WriteSections(m, t, row);
     t.Cell(row, 0) = "[Pantry]";
     const std::string path = ScratchFile("sections.csv");
     ASSERT_EQ(t.Write(path, ','), 0);
@@ -614,7 +615,7 @@ TEST(MarketSections, WriteThenReadKeepsEveryField)
     ASSERT_EQ(in.Read(path, ',', -1), 0);
     CMarket back;
     std::int32_t readRow = 2;
-    back.ReadSections(in, readRow);
+    CCatalogFile::ReadSections(back, in, readRow);
     EXPECT_EQ(readRow, row);
     EXPECT_EQ(Walk(back), Walk(m));
     EXPECT_EQ(back.FindAisle(-4)->m_strName, "Odd, \"quoted\" aisle");
@@ -631,23 +632,23 @@ TEST(MarketSections, WriteThenReadKeepsEveryField)
     EXPECT_EQ(g->m_nGroup, f->m_nGroup);
 }
 
-TEST(MarketTemplate, MissingFileLeavesAnEmptyCatalog)
+TEST(CatalogFileTemplate, MissingFileLeavesAnEmptyCatalog)
 {
     CMarket m;
-    EXPECT_FALSE(m.LoadTemplate(kCatalogData + "no-such-file.pvm"));
+    EXPECT_FALSE(CCatalogFile::Load(m, kCatalogData + "no-such-file.pvm"));
     EXPECT_EQ(m.m_nVersion, 0);
     EXPECT_EQ(m.GetAisleCount(), 1);
     EXPECT_EQ(m.GetFoodstuffCount(), 0);
 }
 
-TEST(MarketTemplate, DefaultNameIsReadFromTheWorkingDirectory)
+TEST(CatalogFileTemplate, DefaultNameIsReadFromTheWorkingDirectory)
 {
     const fs::path dir = fs::path(ScratchFile("x")).parent_path();
     fs::copy_file(kCatalogData + "small.pvm", dir / "supermarket.pvm", fs::copy_options::overwrite_existing);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     CMarket m;
-    const bool read = m.LoadTemplate();
+    const bool read = CCatalogFile::Load(m);
     fs::current_path(previous);
     EXPECT_TRUE(read);
     EXPECT_EQ(m.GetFoodstuffCount(), 5);

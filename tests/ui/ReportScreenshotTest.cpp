@@ -12,6 +12,7 @@
 
 #include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
+#include "document/CatalogFile.h"
 #include "model/Family.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(CReportWindowTest, Screenshots)
     const QString strOut = qEnvironmentVariable("PROVISIO_SCREENSHOT_DIR");
     if (strOut.isEmpty())
         GTEST_SKIP() << "set PROVISIO_SCREENSHOT_DIR to write the report pictures";
-    ASSERT_TRUE(m_template.LoadTemplate(std::string(TestPaths::Resources()) + "/supermarket.pvm"));
+    ASSERT_TRUE(CCatalogFile::Load(m_template, std::string(TestPaths::Resources()) + "/supermarket.pvm"));
     CPvoDoc* pDoc = m_pMain->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     FillHousehold(*pDoc);
