@@ -197,7 +197,7 @@ TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
         CPvoDoc doc;
         std::string strError;
         ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/" + pszPlan, &strError)) << strError;
-        doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_LUXURY);
+        doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_LUXURY);
         const std::string bytes = CRecoveryFile::ToText(doc, dtWritten);
         const std::unique_ptr<CPvoDoc> pSnapshot = CRecoveryFile::Snapshot(doc);
         EXPECT_EQ(CRecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
