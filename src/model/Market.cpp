@@ -193,6 +193,16 @@ CAisle* CMarket::FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const
     return first;
 }
 
+std::vector<CAisle*> CMarket::AislesOfFoodstuff(std::int32_t nFoodstuffID) const
+{
+    auto it = m_foodstuffIndex.find(nFoodstuffID);
+    if (it == m_foodstuffIndex.end())
+        return {};
+    std::vector<CAisle*> holders = it->second;
+    std::sort(holders.begin(), holders.end(), [](const CAisle* a, const CAisle* b) { return a->m_nID < b->m_nID; });
+    return holders;
+}
+
 CAisle* CMarket::FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const
 {
     return pFoodstuff ? FindAisleOfFoodstuff(pFoodstuff->m_nID) : nullptr;

@@ -190,7 +190,7 @@ protected:
             market.AddAisle(std::make_unique<CAisle>(id, a < 3 ? "Grains" : "Aisle " + std::to_string(a)));
         }
         for (int n = 0; n < 60; ++n) NewFoodstuff(*RandomAisle());
-        m_doc.SetShownPriorities(CPvoDoc::PRIORITY_SURVIVAL | CPvoDoc::PRIORITY_STANDARD);
+        m_doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
     }
 
     CAisle* RandomAisle() {
@@ -386,7 +386,7 @@ TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) 
     const CMarket& market = m_doc.GetMarket();
     auto place = [&market](const CFoodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_nID, p->m_nID); };
     if (place(pSecond) < place(pFirst)) std::swap(pFirst, pSecond);
-    pFirst->m_nPriority = pSecond->m_nPriority = CPvoDoc::PRIORITY_SURVIVAL;
+    pFirst->m_nPriority = pSecond->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
     m_doc.GetPantry().AddPurchase(pFirst->m_nID, m_now, 3, CDate::FromYmd(2027, 1, 16, 23, 0, 0));
     Announce(CPvoHint::HINT_ITEM_CHANGED, pFirst->m_nID);
     ExpectAllAsRebuilt("an expiration at 23:00");
