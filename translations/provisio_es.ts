@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
@@ -395,6 +395,22 @@ se ofrece sin ninguna garantía.</translation>
     <message>
         <source>Whole plan</source>
         <translation>Todo el plan</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Goal Period</source>
+        <translation>Periodo de la meta</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,11 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Semi-Annually"),
     QT_TRANSLATE_NOOP("CoreText", "All at once"),
     QT_TRANSLATE_NOOP("CoreText", "All At Once"),
+    // A foodstuff's time unit.
+    QT_TRANSLATE_NOOP("CoreText", "Week"),
+    QT_TRANSLATE_NOOP("CoreText", "Month"),
+    QT_TRANSLATE_NOOP("CoreText", "Year"),
+    QT_TRANSLATE_NOOP("CoreText", "Goal Period"),
     // Goal period units.
     QT_TRANSLATE_NOOP("CoreText", "Week(s)"),
     QT_TRANSLATE_NOOP("CoreText", "Month(s)"),

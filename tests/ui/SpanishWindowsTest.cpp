@@ -14,6 +14,10 @@
 
 #include "ReportTestSupport.h"
 #include "app/AppTranslations.h"
+#include "model/Foodstuff.h"
+#include "model/Goal.h"
+#include "model/GoalPeriod.h"
+#include "model/Priority.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportForecastRows.h"
@@ -209,6 +213,13 @@ TEST_F(CSpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
         }
         Check(def.m_strPrintTitle);
         Check(ReportWindowTitleSuffix(kind).substr(2));
+    }
+    // Nor do the names of priorities, time units, intervals and goal units.
+    for (std::int32_t code = 0; code < 8; ++code) {
+        for (std::string_view name : {PriorityName(code), TimeUnitName(code), GoalIntervalName(code),
+                                      GoalIntervalEntry(code), GoalPeriodUnitName(code)})
+            if (!name.empty())
+                Check(name);
     }
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(" | ")).toStdString();
 }
