@@ -7,12 +7,9 @@
 
 #include "document/FileSaver.h"
 #include "document/PantryFile.h"
-#include "document/PantryWindowActivator.h"
 #include "document/PvoView.h"
 #include "document/RecoveryFile.h"
-#include "document/ReportWindow.h"
-#include "document/ReportWindowFactory.h"
-#include "document/SetupRunner.h"
+#include "document/WindowHooks.h"
 #include "model/Clock.h"
 
 namespace {

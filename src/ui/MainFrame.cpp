@@ -28,7 +28,7 @@
 #include "app/RecoveryManager.h"
 #include "document/PvoDoc.h"
 #include "document/PvoView.h"
-#include "document/ReportWindow.h"
+#include "document/WindowHooks.h"
 #include "ui/ChildFrame.h"
 #include "ui/LeftView.h"
 #include "ui/Prompts.h"

@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "document/PantryWindowActivator.h"
-#include "document/ReportWindowFactory.h"
 #include "document/ReportWindowKind.h"
-#include "document/SetupRunner.h"
+#include "document/WindowHooks.h"
 
 class CAisle;
 class CChildFrame;

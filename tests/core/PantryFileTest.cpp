@@ -20,8 +20,7 @@
 #include "../support/TempDir.h"
 #include "document/PantryFile.h"
 #include "document/PvoDoc.h"
-#include "document/ReportWindow.h"
-#include "document/ReportWindowFactory.h"
+#include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Random.h"
 

@@ -17,7 +17,7 @@
 #include "document/PvoHint.h"
 #include "document/PvoView.h"
 #include "document/SetupEdit.h"
-#include "document/SetupRunner.h"
+#include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Group.h"
 #include "model/Random.h"

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "document/PantryWindowActivator.h"
 #include "document/PvoDoc.h"
 #include "document/PvoHint.h"
 #include "document/PvoView.h"
-#include "document/ReportWindow.h"
-#include "document/ReportWindowFactory.h"
-#include "document/SetupRunner.h"
+#include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Group.h"
 #include "model/Random.h"

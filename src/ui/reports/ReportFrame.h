@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "document/ReportWindow.h"
 #include "document/ReportWindowKind.h"
+#include "document/WindowHooks.h"
 #include "ui/DocFrame.h"
 #include "ui/MainFrame.h"
 
