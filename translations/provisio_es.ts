@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
@@ -24,6 +24,1015 @@ provided without any warranty.</source>
 Software libre bajo la Licencia Pública
 General de GNU, versión 3 o posterior;
 se ofrece sin ninguna garantía.</translation>
+    </message>
+</context>
+<context>
+    <name>CChildFrame</name>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>by Item</source>
+        <translation>por artículo</translation>
+    </message>
+    <message>
+        <source>Sort by Item.</source>
+        <translation>Ordena por artículo.</translation>
+    </message>
+    <message>
+        <source>by Priority, Item</source>
+        <translation>por prioridad, artículo</translation>
+    </message>
+    <message>
+        <source>Sort by Priority, then Item.</source>
+        <translation>Ordena por prioridad y luego por artículo.</translation>
+    </message>
+    <message>
+        <source>Sorted: %1</source>
+        <extracomment>The status bar&apos;s sort indicator; %1 is &quot;Item&quot; or &quot;Priority&quot;.</extracomment>
+        <translation>Orden: %1</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>You are about to permanently delete an Aisle.
+Any Items in the Aisle will move to the top level.
+Delete the Aisle?</source>
+        <translation>Está a punto de eliminar un pasillo para siempre.
+Los artículos del pasillo pasarán al nivel superior.
+¿Eliminar el pasillo?</translation>
+    </message>
+    <message>
+        <source>You currently have %1 in your pantry.
+Deleting it will destroy your purchase history.
+Are you sure you want to delete it?</source>
+        <translation>Ahora tiene %1 en su despensa.
+Si lo elimina, se perderá su historial de compras.
+¿Seguro que desea eliminarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogPrompts</name>
+    <message>
+        <source>Provisio</source>
+        <extracomment>The program&apos;s name, the caption of its messages.</extracomment>
+        <translation>Provisio</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it, save under another name, or cancel?</source>
+        <translation>Otro programa ha cambiado %1 desde que se abrió. ¿Sobrescribirlo, guardarlo con otro nombre o cancelar?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>%1 is open in another copy of Provisio. Changes made in both copies cannot both be kept.
+Open it anyway?</source>
+        <translation>%1 está abierto en otra copia de Provisio. No se pueden conservar los cambios hechos en ambas copias.
+¿Abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The title of the dialog that opens a plan.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+</context>
+<context>
+    <name>CFamilyPage</name>
+    <message>
+        <source>Name</source>
+        <extracomment>Column header of the family list: a member&apos;s name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <extracomment>Column header of the family list: how much of a requirement a member counts for.</extracomment>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Family Overview</source>
+        <translation>Resumen de la familia</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Adds a family member.</extracomment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the chosen family member.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Family Member Detail</source>
+        <translation>Datos del miembro de la familia</translation>
+    </message>
+    <message>
+        <source>&amp;Male</source>
+        <translation>&amp;Hombre</translation>
+    </message>
+    <message>
+        <source>&amp;Female</source>
+        <translation>&amp;Mujer</translation>
+    </message>
+    <message>
+        <source>Custom Factor</source>
+        <extracomment>A factor typed in for a family member in place of the one for their age and gender.</extracomment>
+        <translation>Factor personalizado</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+</context>
+<context>
+    <name>CFileLock</name>
+    <message>
+        <source>%1: cannot be created: %2</source>
+        <translation>%1: no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be locked: %2</source>
+        <translation>%1: no se puede bloquear: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CGoalsPage</name>
+    <message>
+        <source>Goals</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>Enter your food storage goal:</source>
+        <translation>Indique la meta de su despensa:</translation>
+    </message>
+    <message>
+        <source>Select a goal date for obtaining your storage.
+
+This date is used to calculate your budget below.</source>
+        <translation>Elija la fecha en que quiere tener completa su despensa.
+
+Con esta fecha se calcula el presupuesto de abajo.</translation>
+    </message>
+    <message>
+        <source>Choose an interval for purchasing your storage:</source>
+        <translation>Elija cada cuánto comprará para su despensa:</translation>
+    </message>
+    <message>
+        <source>Planning Summary</source>
+        <translation>Resumen del plan</translation>
+    </message>
+    <message>
+        <source>Total estimated cost of your storage:</source>
+        <translation>Costo total estimado de su despensa:</translation>
+    </message>
+    <message>
+        <source>Amount you need to budget for each interval to reach your goal:</source>
+        <translation>Cantidad que debe presupuestar en cada periodo para alcanzar su meta:</translation>
+    </message>
+    <message>
+        <source>Provisio</source>
+        <extracomment>The program&apos;s name, the caption of its messages.</extracomment>
+        <translation>Provisio</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>PVO Files (*.pvo);;All Files (*)</source>
+        <translation>Archivos PVO (*.pvo);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <extracomment>The recovery question when the time a state was kept cannot be read.</extracomment>
+        <translation>una hora desconocida</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <extracomment>File menu: a new plan.</extracomment>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Create a new pantry</source>
+        <translation>Crea una despensa nueva</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open an existing pantry</source>
+        <translation>Abre una despensa existente</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>File menu: closes the plan with all its windows.</extracomment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the active pantry</source>
+        <translation>Cierra la despensa activa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save the active pantry</source>
+        <translation>Guarda la despensa activa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar co&amp;mo...</translation>
+    </message>
+    <message>
+        <source>Save the active pantry under a new name</source>
+        <translation>Guarda la despensa activa con otro nombre</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <extracomment>File menu: writes the active report to a text file.</extracomment>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Export the report as a text file</source>
+        <translation>Exporta el informe como archivo de texto</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimir...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print the report</source>
+        <translation>Imprime el informe</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Show the pages as they will print</source>
+        <translation>Muestra las páginas tal como se imprimirán</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Configu&amp;rar impresora...</translation>
+    </message>
+    <message>
+        <source>Choose the printer and its options</source>
+        <translation>Elige la impresora y sus opciones</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Quit the program; asks to save changes</source>
+        <translation>Cierra el programa; pregunta si guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshace el último cambio</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Shift+Z</source>
+        <translation>&amp;Rehacer	Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Redo the last change undone</source>
+        <translation>Rehace el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Corta la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copia la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text</source>
+        <translation>Inserta el texto del portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <extracomment>Edit menu: the dialog of family, goals and vendors.</extracomment>
+        <translation>Con&amp;figuración...</translation>
+    </message>
+    <message>
+        <source>Show the Setup dialog</source>
+        <translation>Muestra el cuadro de configuración</translation>
+    </message>
+    <message>
+        <source>Setup Dialog</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Muestra u oculta la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Muestra u oculta la barra de estado</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>S&amp;plit</source>
+        <extracomment>View menu: moves the divider between the catalog and the detail form.</extracomment>
+        <translation>&amp;Dividir</translation>
+    </message>
+    <message>
+        <source>Move the divider between the catalog and the detail form</source>
+        <translation>Mueve la división entre el catálogo y la ficha de detalle</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <extracomment>View menu: the Summary report window.</extracomment>
+        <translation>&amp;Resumen</translation>
+    </message>
+    <message>
+        <source>Show the Summary view.</source>
+        <translation>Muestra la vista Resumen.</translation>
+    </message>
+    <message>
+        <source>Shopping &amp;List</source>
+        <translation>&amp;Lista de compras</translation>
+    </message>
+    <message>
+        <source>Show the shopping list report.</source>
+        <translation>Muestra el informe de la lista de compras.</translation>
+    </message>
+    <message>
+        <source>&amp;Pantry List</source>
+        <translation>Lista de la des&amp;pensa</translation>
+    </message>
+    <message>
+        <source>Show the Inventory view.</source>
+        <translation>Muestra la vista Inventario.</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation</source>
+        <extracomment>View menu: the report of what to use first.</extracomment>
+        <translation>Ro&amp;tación</translation>
+    </message>
+    <message>
+        <source>Show the Rotation view.</source>
+        <translation>Muestra la vista Rotación.</translation>
+    </message>
+    <message>
+        <source>Spoilage &amp;Forecast</source>
+        <translation>Previsión de &amp;caducidad</translation>
+    </message>
+    <message>
+        <source>Show what would spoil before it is eaten.</source>
+        <translation>Muestra lo que se echaría a perder antes de consumirse.</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <extracomment>View menu: the report of how complete the storage is.</extracomment>
+        <translation>Pro&amp;greso</translation>
+    </message>
+    <message>
+        <source>Show how complete the storage is, aisle by aisle.</source>
+        <translation>Muestra cuán completa está la despensa, pasillo por pasillo.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Survival</source>
+        <translation>Mostrar &amp;Supervivencia</translation>
+    </message>
+    <message>
+        <source>Includes Survival items in lists and reports.</source>
+        <translation>Incluye los artículos de Supervivencia en listas e informes.</translation>
+    </message>
+    <message>
+        <source>Show S&amp;tandard</source>
+        <translation>Mostrar &amp;Estándar</translation>
+    </message>
+    <message>
+        <source>Includes Standard items in lists and reports.</source>
+        <translation>Incluye los artículos Estándar en listas e informes.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Luxury</source>
+        <translation>Mostrar &amp;Lujo</translation>
+    </message>
+    <message>
+        <source>Includes Luxury items in lists and reports.</source>
+        <translation>Incluye los artículos de Lujo en listas e informes.</translation>
+    </message>
+    <message>
+        <source>New &amp;Aisle</source>
+        <translation>Nuevo &amp;pasillo</translation>
+    </message>
+    <message>
+        <source>Creates a new Aisle in the Supermarket.</source>
+        <translation>Crea un pasillo nuevo en el supermercado.</translation>
+    </message>
+    <message>
+        <source>Delete Aisle</source>
+        <translation>Eliminar pasillo</translation>
+    </message>
+    <message>
+        <source>Removes the selected Aisle from the Supermarket.</source>
+        <translation>Quita del supermercado el pasillo seleccionado.</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All Aisles</source>
+        <translation>E&amp;xpandir todos los pasillos</translation>
+    </message>
+    <message>
+        <source>Expands all Aisles in the Supermarket.</source>
+        <translation>Expande todos los pasillos del supermercado.</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All Aisles</source>
+        <translation>&amp;Contraer todos los pasillos</translation>
+    </message>
+    <message>
+        <source>Collapse all Aisles in the Supermarket.</source>
+        <translation>Contrae todos los pasillos del supermercado.</translation>
+    </message>
+    <message>
+        <source>&amp;New Item	Ctrl+Ins</source>
+        <extracomment>Supermarket menu: a new foodstuff in the catalog.</extracomment>
+        <translation>&amp;Nuevo artículo	Ctrl+Ins</translation>
+    </message>
+    <message>
+        <source>Creates a new Item in the Supermarket.</source>
+        <translation>Crea un artículo nuevo en el supermercado.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item	Ctrl+Del</source>
+        <translation>Eli&amp;minar artículo	Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>Removes the selected Item from the Supermarket.</source>
+        <translation>Quita del supermercado el artículo seleccionado.</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <extracomment>Window menu: another window on the same plan.</extracomment>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Open another window for the active pantry</source>
+        <translation>Abre otra ventana de la despensa activa</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nueva ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Arrange the windows so they overlap</source>
+        <translation>Coloca las ventanas superpuestas</translation>
+    </message>
+    <message>
+        <source>Cascade Windows</source>
+        <translation>Ventanas en cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <extracomment>Window menu: arranges the windows side by side.</extracomment>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Arrange the windows side by side</source>
+        <translation>Coloca las ventanas una junto a otra</translation>
+    </message>
+    <message>
+        <source>Tile Windows</source>
+        <translation>Ventanas en mosaico</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Organizar iconos</translation>
+    </message>
+    <message>
+        <source>Line up the minimized windows along the bottom</source>
+        <translation>Alinea las ventanas minimizadas en la parte inferior</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Organizar iconos</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Panel siguiente</translation>
+    </message>
+    <message>
+        <source>Move to the next pane</source>
+        <translation>Pasa al panel siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;About Provisio</source>
+        <translation>&amp;Acerca de Provisio</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and notices</source>
+        <translation>Muestra la versión y los avisos del programa</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Open this pantry</source>
+        <translation>Abre esta despensa</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <extracomment>File menu: stands where the recently used plans are listed while there are none.</extracomment>
+        <translation>Archivo reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <extracomment>The Sort menu of a window that has no sort orders.</extracomment>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Super&amp;market</source>
+        <translation>Super&amp;mercado</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1	Ctrl+Z</source>
+        <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
+        <translation>&amp;Deshacer %1	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last change: %1</source>
+        <translation>Deshace el último cambio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1	Ctrl+Shift+Z</source>
+        <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
+        <translation>&amp;Rehacer %1	Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Redo the last change undone: %1</source>
+        <translation>Rehace el último cambio deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not being protected: %1</source>
+        <translation>Los cambios sin guardar no están protegidos: %1</translation>
+    </message>
+    <message>
+        <source>%1 (never saved)</source>
+        <translation>%1 (nunca guardado)</translation>
+    </message>
+    <message>
+        <source>%1, changes of %2</source>
+        <translation>%1, cambios de %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: no se puede abrir</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written</source>
+        <translation>%1: no se puede escribir</translation>
+    </message>
+</context>
+<context>
+    <name>CPiePercent</name>
+    <message>
+        <source>Percent Complete</source>
+        <translation>Porcentaje completado</translation>
+    </message>
+</context>
+<context>
+    <name>CPurchaseDetailDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Purchase Detail</source>
+        <translation>Datos de la compra</translation>
+    </message>
+    <message>
+        <source>Enter or change the details of the purchase:</source>
+        <translation>Escriba o cambie los datos de la compra:</translation>
+    </message>
+    <message>
+        <source>Date of purchase:</source>
+        <translation>Fecha de compra:</translation>
+    </message>
+    <message>
+        <source>Expiration date of goods:</source>
+        <translation>Fecha de caducidad:</translation>
+    </message>
+    <message>
+        <source>Quantity purchased:</source>
+        <translation>Cantidad comprada:</translation>
+    </message>
+</context>
+<context>
+    <name>CPvoView</name>
+    <message>
+        <source> &lt;none&gt;</source>
+        <extracomment>The aisle choice for a foodstuff in no aisle.</extracomment>
+        <translation> &lt;ninguno&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>How much of a requirement is bought, as in &quot;75 %&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Aisle:</source>
+        <translation>Pasillo:</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Prioridad:</translation>
+    </message>
+    <message>
+        <source>Shelf Life:</source>
+        <translation>Vida útil:</translation>
+    </message>
+    <message>
+        <source>Unit Cost:</source>
+        <translation>Costo unitario:</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>The box of money figures on the foodstuff form.</extracomment>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Item (or Aisle) Balance:</source>
+        <translation>Saldo del artículo (o pasillo):</translation>
+    </message>
+    <message>
+        <source>Goal Balance:</source>
+        <translation>Saldo de la meta:</translation>
+    </message>
+    <message>
+        <source>Vendor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Goal Date:</source>
+        <translation>Fecha de la meta:</translation>
+    </message>
+    <message>
+        <source>Pantry</source>
+        <translation>Despensa</translation>
+    </message>
+    <message>
+        <source>Store:</source>
+        <extracomment>Starts the sentence &quot;Store: 2 cans per Week for Adults&quot;.</extracomment>
+        <translation>Almacenar:</translation>
+    </message>
+    <message>
+        <source>(Qty)</source>
+        <translation>(Cant.)</translation>
+    </message>
+    <message>
+        <source>(Unit)</source>
+        <translation>(Unidad)</translation>
+    </message>
+    <message>
+        <source>per</source>
+        <extracomment>In the sentence &quot;Store: 2 cans per Week for Adults&quot;.</extracomment>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <extracomment>In the sentence &quot;Store: 2 cans per Week for Adults&quot;.</extracomment>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>&amp;Purchase</source>
+        <extracomment>Records a purchase of the foodstuff.</extracomment>
+        <translation>&amp;Comprar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Changes the selected purchase.</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the selected purchase.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <extracomment>Records stock taken out of storage.</extracomment>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <extracomment>Column headers of a foodstuff&apos;s purchases: the date bought, the date the goods expire, the quantity.</extracomment>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caduca</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Total Required:</source>
+        <translation>Total necesario:</translation>
+    </message>
+    <message>
+        <source>Total purchased:</source>
+        <translation>Total comprado:</translation>
+    </message>
+    <message>
+        <source>Lacking:</source>
+        <extracomment>How many units are still to be bought.</extracomment>
+        <translation>Faltante:</translation>
+    </message>
+    <message>
+        <source>Spoils before use:</source>
+        <translation>Se echa a perder antes de usarse:</translation>
+    </message>
+    <message>
+        <source>Item Balance:</source>
+        <translation>Saldo del artículo:</translation>
+    </message>
+    <message>
+        <source>Aisle Balance:</source>
+        <translation>Saldo del pasillo:</translation>
+    </message>
+    <message>
+        <source>Balance:</source>
+        <translation>Saldo:</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordUsageDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Record Usage</source>
+        <translation>Registrar consumo</translation>
+    </message>
+    <message>
+        <source>Enter the quantity that has been removed from storage.
+The earliest expiring items will be removed automatically.</source>
+        <translation>Escriba la cantidad que ha sacado de la despensa.
+Se retiran automáticamente los artículos que caducan antes.</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryDlg</name>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Recuperar cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Provisio ended before these plans were saved. Their unsaved changes were kept.
+Recover them, discard them, or decide later:</source>
+        <translation>Provisio se cerró antes de guardar estos planes. Sus cambios sin guardar se conservaron.
+Recupérelos, descártelos o decida más tarde:</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <extracomment>Keeps the unsaved changes, to be asked about at the next start.</extracomment>
+        <translation>Más &amp;tarde</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryManager</name>
+    <message>
+        <source>%1: cannot be created</source>
+        <translation>%1: no se puede crear</translation>
+    </message>
+    <message>
+        <source>%1: cannot be locked</source>
+        <translation>%1: no se puede bloquear</translation>
+    </message>
+</context>
+<context>
+    <name>CSetupDlg</name>
+    <message>
+        <source>Family</source>
+        <extracomment>The pages of the Setup dialog.</extracomment>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CVendorsPage</name>
+    <message>
+        <source>Vendor Summary</source>
+        <translation>Lista de proveedores</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the chosen vendor&apos;s name from every foodstuff.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Renames the chosen vendor.</extracomment>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
