@@ -21,8 +21,6 @@ CPvoApp* CPvoApp::s_pTheApp = nullptr;
 
 namespace {
 constexpr std::uint32_t kSplashMilliseconds = 2000;
-// The idle handler runs this often while the splash is up.
-constexpr int kIdleInterval = 100;
 }
 
 CPvoApp::CPvoApp(std::unique_ptr<CPrompts> pPrompts, TickSource ticks)
@@ -96,13 +94,7 @@ bool CPvoApp::InitInstance(const QStringList& files)
     m_pSplash = new CSplashWnd([this] { m_pSplash = nullptr; });
     m_pSplash->ShowCentred();
     m_dwSplashTime = m_ticks();
-    m_pIdleTimer = new QTimer(this);
-    m_pIdleTimer->setInterval(kIdleInterval);
-    connect(m_pIdleTimer, &QTimer::timeout, this, [this] {
-        if (!OnIdle())
-            m_pIdleTimer->stop();
-    });
-    m_pIdleTimer->start();
+    ScheduleSplashCheck();
 
     // Work a crash would otherwise have lost comes first, before any other plan.
     m_pMainFrame->OfferRecovery();
@@ -120,11 +112,23 @@ bool CPvoApp::InitInstance(const QStringList& files)
     return true;
 }
 
-bool CPvoApp::OnIdle()
+bool CPvoApp::OnSplashTimer()
 {
     if (m_pSplash && IsSplashDue(m_ticks(), m_dwSplashTime))
         CloseSplash();
     return m_pSplash != nullptr;
+}
+
+void CPvoApp::ScheduleSplashCheck()
+{
+    // One shot when the picture is due; should the counter say it is not yet (the
+    // timer came early), another for the time still missing.
+    const std::uint32_t dwShownFor = m_ticks() - m_dwSplashTime;
+    const std::uint32_t dwMissing = dwShownFor > kSplashMilliseconds ? 0 : kSplashMilliseconds + 1 - dwShownFor;
+    QTimer::singleShot(std::chrono::milliseconds(dwMissing), this, [this] {
+        if (OnSplashTimer())
+            ScheduleSplashCheck();
+    });
 }
 
 void CPvoApp::CloseSplash()

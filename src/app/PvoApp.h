@@ -20,7 +20,6 @@
 class CMainFrame;
 class CRecoveryManager;
 class CSplashWnd;
-class QTimer;
 
 class CPvoApp : public QObject {
     Q_OBJECT
@@ -37,10 +36,9 @@ public:
     // only when there are none is the most recent plan reopened (silently: a failure
     // just drops it from the list). Returns false when the program cannot run.
     bool InitInstance(const QStringList& files);
-    // Called while the program has nothing else to do: takes the start-up picture
-    // down once more than 2000 ms have passed since it was shown. Returns true while
-    // further idle calls are wanted.
-    bool OnIdle();
+    // When the start-up picture's timer runs out: takes the picture down once more
+    // than 2000 ms have passed since it was shown. Returns true while it stays up.
+    bool OnSplashTimer();
     // The time now on the system's monotonic millisecond counter (32 bits, wrapping).
     static std::uint32_t SystemTicks();
     // The splash rule on a counter that may wrap: strictly more than 2000 ms.
@@ -64,6 +62,9 @@ public:
     static QString FindTemplateCatalog();
 
 private:
+    // Arms the single-shot timer that takes the start-up picture down when due.
+    void ScheduleSplashCheck();
+
     static CPvoApp* s_pTheApp;
 
     std::unique_ptr<CPrompts> m_pPrompts;
@@ -76,5 +77,4 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CSplashWnd* m_pSplash = nullptr;
     std::uint32_t m_dwSplashTime = 0;
-    QTimer* m_pIdleTimer = nullptr;
 };

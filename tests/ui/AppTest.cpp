@@ -73,10 +73,10 @@ TEST_F(CStartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
     EXPECT_TRUE(m_pApp->GetSplash()->isVisible());
     EXPECT_EQ(m_pApp->GetSplashTime(), 0xFFFFF900u);
     m_dwTick += 2000; // wrapped past zero, exactly 2000 ms
-    EXPECT_TRUE(m_pApp->OnIdle());
+    EXPECT_TRUE(m_pApp->OnSplashTimer());
     EXPECT_NE(m_pApp->GetSplash(), nullptr);
     m_dwTick += 1;
-    EXPECT_FALSE(m_pApp->OnIdle());
+    EXPECT_FALSE(m_pApp->OnSplashTimer());
     EXPECT_EQ(m_pApp->GetSplash(), nullptr);
     EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
 }
