@@ -51,7 +51,7 @@ public:
     {
         // Selections change nothing; every other hint may have changed the plan (or,
         // with an undo, made it clean again).
-        if (!pHint || pHint->m_nType == CPvoHint::HINT_SELECT)
+        if (!pHint || pHint->m_nType == HintType::Select)
             return;
         if (!m_sinceFirstChange.isValid())
             m_sinceFirstChange.start();

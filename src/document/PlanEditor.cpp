@@ -140,7 +140,7 @@ bool CPlanEditor::Rename(IPvoView* pSender, std::int32_t nID, const std::string&
     if (strOld == strName) {
         // Nothing changes, yet the views hear of the finished edit as they always have.
         CScope scope(*this);
-        m_doc.UpdateAllViews(pSender, CPvoHint::HINT_NAME_CHANGED, nID);
+        m_doc.UpdateAllViews(pSender, HintType::NameChanged, nID);
         return false;
     }
     CommitOne("Rename", CRenameChange{nID, pFood == nullptr, strOld, strName}, nID, pSender, pFood == nullptr);
@@ -311,7 +311,7 @@ void CPlanEditor::RecordSetup(const CSetupSnapshot& before) {
     }
     if (!change.bFamily && !change.bGoal && change.vendors.empty()) {
         // Nothing Setup owns changed: announced as ever, and nothing to take back.
-        m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+        m_doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
         return;
     }
     CScope scope(*this);
@@ -320,7 +320,7 @@ void CPlanEditor::RecordSetup(const CSetupSnapshot& before) {
     step.changes.emplace_back(std::move(change));
     // Already in the plan: the dialog's pages made the changes as the user went.
     m_history.Push(std::move(step));
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    m_doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
 }
 
 // ---------------------------------------------------------------- history
@@ -365,7 +365,7 @@ void CPlanEditor::AnnounceSelection(const CEditStep& step) {
     const CMarket& market = m_doc.GetMarket();
     const bool bThere = step.bSelectAisle ? market.FindAisle(step.nSelectID) != nullptr
                                           : market.FindFoodstuff(step.nSelectID) != nullptr;
-    if (bThere) m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, step.nSelectID);
+    if (bThere) m_doc.UpdateAllViews(nullptr, HintType::Select, step.nSelectID);
 }
 
 void CPlanEditor::LetGo(const CAisle* pAisle, const CFoodstuff* pFood) {
@@ -385,7 +385,7 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
         CFoodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(state.m_nID) : nullptr;
         if (pFood == nullptr) return;
         *pFood = state;
-        m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_CHANGED, state.m_nID);
+        m_doc.UpdateAllViews(pSender, HintType::ItemChanged, state.m_nID);
     } else if (const auto* pRename = std::get_if<CRenameChange>(&change)) {
         const std::string& strName = bForward ? pRename->strAfter : pRename->strBefore;
         if (pRename->bAisle) {
@@ -393,15 +393,15 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
         } else if (CFoodstuff* pFood = market.FindFoodstuff(pRename->nID)) {
             pFood->SetName(strName);
         }
-        m_doc.UpdateAllViews(pSender, CPvoHint::HINT_NAME_CHANGED, pRename->nID);
+        m_doc.UpdateAllViews(pSender, HintType::NameChanged, pRename->nID);
     } else if (const auto* pMove = std::get_if<CMoveChange>(&change)) {
         CAisle* pFrom = market.FindAisle(bForward ? pMove->nFromAisle : pMove->nToAisle);
         CAisle* pTo = market.FindAisle(bForward ? pMove->nToAisle : pMove->nFromAisle);
         CFoodstuff* pFood = pFrom != nullptr ? pFrom->FindFoodstuff(pMove->nID) : nullptr;
         if (pFood == nullptr || pTo == nullptr) return;
         market.MoveFoodstuff(pFood, pTo);
-        m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_MOVED, pMove->nID);
-        if (pMove->bAnnounceChange) m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_CHANGED, pMove->nID);
+        m_doc.UpdateAllViews(pSender, HintType::ItemMoved, pMove->nID);
+        if (pMove->bAnnounceChange) m_doc.UpdateAllViews(pSender, HintType::ItemChanged, pMove->nID);
     } else if (const auto* pPurchases = std::get_if<CPurchasesChange>(&change)) {
         const CPurchasesChange& c = *pPurchases;
         if (bForward) {
@@ -417,7 +417,7 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
                 if (CPurchase* p = pItem->GetPurchaseAt(u.nIndex)) *p = u.before;
             if (c.bItemCreated) pantry.Remove(c.nID);
         }
-        m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_CHANGED, c.nID);
+        m_doc.UpdateAllViews(pSender, HintType::ItemChanged, c.nID);
     } else if (const auto* pFoodPresence = std::get_if<CFoodstuffPresenceChange>(&change)) {
         const CFoodstuffPresenceChange& c = *pFoodPresence;
         const std::int32_t nID = c.food.m_nID;
@@ -429,18 +429,18 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
                 CPantryItem& item = pantry.GetOrCreate(nID);
                 for (const CPurchase& p : c.purchases) item.AppendPurchase(p.m_dtPurchased, p.m_nQuantity, p.m_dtExpires);
             }
-            m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_ADDED, nID);
+            m_doc.UpdateAllViews(pSender, HintType::ItemAdded, nID);
             // A deleted foodstuff coming back brings its requirement and its
             // purchases: the figures change as they did when it went.
-            if (!c.bAdded) m_doc.UpdateAllViews(pSender, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            if (!c.bAdded) m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         } else {
             CFoodstuff* pFood = pAisle->FindFoodstuff(nID);
             if (pFood == nullptr) return;
-            m_doc.UpdateAllViews(pSender, CPvoHint::HINT_ITEM_DELETED, nID);
+            m_doc.UpdateAllViews(pSender, HintType::ItemDeleted, nID);
             LetGo(nullptr, pFood);
             pAisle->RemoveFoodstuff(pFood);
             if (c.bHasItem) pantry.Remove(nID);
-            m_doc.UpdateAllViews(pSender, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         }
     } else if (const auto* pAislePresence = std::get_if<CAislePresenceChange>(&change)) {
         const CAislePresenceChange& c = *pAislePresence;
@@ -448,17 +448,17 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
             auto pAisle = std::make_unique<CAisle>(c.nID, c.strName);
             for (const CFoodstuff& food : c.held) pAisle->AddFoodstuff(std::make_unique<CFoodstuff>(food));
             if (!market.AddAisle(std::move(pAisle))) return;
-            m_doc.UpdateAllViews(pSender, CPvoHint::HINT_AISLE_ADDED, c.nID);
-            if (!c.held.empty()) m_doc.UpdateAllViews(pSender, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            m_doc.UpdateAllViews(pSender, HintType::AisleAdded, c.nID);
+            if (!c.held.empty()) m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         } else {
             CAisle* pAisle = market.FindAisle(c.nID);
             if (pAisle == nullptr || c.nID == 0) return;
-            m_doc.UpdateAllViews(pSender, CPvoHint::HINT_AISLE_DELETED, c.nID);
+            m_doc.UpdateAllViews(pSender, HintType::AisleDeleted, c.nID);
             // A form that showed the aisle without its tree selecting it lets go now.
             LetGo(pAisle, nullptr);
             for (const auto& pFood : pAisle->Foodstuffs()) LetGo(nullptr, pFood.get());
             market.RemoveAisle(pAisle);
-            m_doc.UpdateAllViews(pSender, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         }
     } else if (const auto* pSetup = std::get_if<CSetupChange>(&change)) {
         const CSetupChange& c = *pSetup;
@@ -474,6 +474,6 @@ void CPlanEditor::Apply(const CPlanChange& change, bool bForward, IPvoView* pSen
             if (CFoodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(v.nID) : nullptr)
                 pFood->SetVendor(bForward ? v.strAfter : v.strBefore);
         }
-        m_doc.UpdateAllViews(pSender, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+        m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
     }
 }

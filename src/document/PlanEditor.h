@@ -35,7 +35,7 @@ public:
     CPlanEditor(const CPlanEditor&) = delete;
     CPlanEditor& operator=(const CPlanEditor&) = delete;
 
-    // ---- A foodstuff's fields (hint 3 for the foodstuff). Nothing happens, and no
+    // ---- A foodstuff's fields (ItemChanged for the foodstuff). Nothing happens, and no
     // step is made, when the foodstuff is unknown or the value is the one it has.
     bool SetPriority(IPvoView* pSender, std::int32_t nID, std::int32_t nPriority);
     bool SetShelfLife(IPvoView* pSender, std::int32_t nID, std::int32_t nMonths);
@@ -45,14 +45,14 @@ public:
     bool SetUnit(IPvoView* pSender, std::int32_t nID, const std::string& strUnit);
     bool SetTimeUnit(IPvoView* pSender, std::int32_t nID, std::int32_t nTime);
     bool SetGroup(IPvoView* pSender, std::int32_t nID, std::int32_t nGroup);
-    // Hands the foodstuff to another aisle: hint 5, then 3. False when the aisle is
+    // Hands the foodstuff to another aisle: ItemMoved, then ItemChanged. False when the aisle is
     // unknown, already holds the foodstuff, or refuses it (same identifier there).
     bool MoveFoodstuff(IPvoView* pSender, std::int32_t nID, std::int32_t nAisle);
     // Renames the aisle or foodstuff the identifier resolves to (CMarket::FindById):
-    // hint 2. The hint goes out even for the same name; only a new name is a step.
+    // NameChanged. The hint goes out even for the same name; only a new name is a step.
     bool Rename(IPvoView* pSender, std::int32_t nID, const std::string& strName);
 
-    // ---- Purchases (hint 3 for the foodstuff). A purchase is addressed by its
+    // ---- Purchases (ItemChanged for the foodstuff). A purchase is addressed by its
     // position in the pantry item's list.
     // Records a purchase at the front of the list; the item is created when missing.
     bool RecordPurchase(IPvoView* pSender, std::int32_t nID, const CDate& dtPurchased, std::uint32_t nQuantity,
@@ -66,21 +66,21 @@ public:
     std::uint32_t RecordUsage(IPvoView* pSender, std::int32_t nID, std::uint32_t nQuantity);
 
     // ---- The catalog.
-    // A new aisle "Untitled Aisle" with a fresh (negative) identifier: hint 8.
+    // A new aisle "Untitled Aisle" with a fresh (negative) identifier: AisleAdded.
     // Empty when every aisle identifier is taken.
     std::optional<std::int32_t> NewAisle(IPvoView* pSender);
     // A new foodstuff "Untitled Item" in the top level, with an empty pantry item,
-    // of the highest priority shown: hint 1. Empty when no priority is shown or
+    // of the highest priority shown: ItemAdded. Empty when no priority is shown or
     // every foodstuff identifier is taken.
     std::optional<std::int32_t> NewItem(IPvoView* pSender);
     // Deletes an aisle (not the top level): its foodstuffs move to the top level
-    // one by one (hint 5 each), then hint 9, the aisle goes, hint 6. One step.
+    // one by one (ItemMoved each), then AisleDeleted, the aisle goes, DocumentChanged. One step.
     bool DeleteAisle(std::int32_t nID);
-    // Deletes a foodstuff with its pantry item: hint 4, it goes, hint 6. One step.
+    // Deletes a foodstuff with its pantry item: ItemDeleted, it goes, DocumentChanged. One step.
     bool DeleteItem(std::int32_t nID);
 
     // ---- Setup. Records what a confirmed Setup dialog changed since the snapshot
-    // as one step and announces hint 6. A dialog that changed nothing that Setup
+    // as one step and announces DocumentChanged. A dialog that changed nothing that Setup
     // owns is announced all the same, without a step.
     CSetupSnapshot SnapshotSetup() const;
     void RecordSetup(const CSetupSnapshot& before);

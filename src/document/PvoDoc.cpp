@@ -51,24 +51,24 @@ void CPvoDoc::UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint) {
     // they will stay.
     if (pHint != nullptr) {
         switch (pHint->m_nType) {
-        case CPvoHint::HINT_SELECT:
+        case HintType::Select:
             if (m_pActivator != nullptr) m_pActivator->ActivatePantryWindows(*this);
             break;
-        case CPvoHint::HINT_ITEM_CHANGED:
+        case HintType::ItemChanged:
             AdjustLackingCost(pHint->m_nID);
             MarkChanged();
             break;
-        case CPvoHint::HINT_ITEM_DELETED:
-        case CPvoHint::HINT_DOCUMENT_CHANGED:
-        case CPvoHint::HINT_PRIORITIES_CHANGED:
+        case HintType::ItemDeleted:
+        case HintType::DocumentChanged:
+        case HintType::PrioritiesChanged:
             m_bLackingCostValid = false;
             MarkChanged();
             break;
-        case CPvoHint::HINT_ITEM_ADDED:
-        case CPvoHint::HINT_NAME_CHANGED:
-        case CPvoHint::HINT_ITEM_MOVED:
-        case CPvoHint::HINT_AISLE_ADDED:
-        case CPvoHint::HINT_AISLE_DELETED:
+        case HintType::ItemAdded:
+        case HintType::NameChanged:
+        case HintType::ItemMoved:
+        case HintType::AisleAdded:
+        case HintType::AisleDeleted:
             MarkChanged();
             break;
         default:
@@ -98,8 +98,8 @@ void CPvoDoc::SetModifiedFlag(bool bModified) {
     if (!bModified) m_editor.MarkClean();
 }
 
-void CPvoDoc::UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID) {
-    const CPvoHint hint(nType, nID);
+void CPvoDoc::UpdateAllViews(IPvoView* pSender, HintType type, std::int32_t nID) {
+    const CPvoHint hint(type, nID);
     UpdateAllViews(pSender, &hint);
 }
 
@@ -325,7 +325,7 @@ void CPvoDoc::OnSetup() {
 
 void CPvoDoc::TogglePriority(std::int32_t nBit) {
     m_nShownPriorities ^= nBit;
-    UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    UpdateAllViews(nullptr, HintType::PrioritiesChanged);
 }
 
 IReportWindow*& CPvoDoc::ReportWindowSlot(ReportWindowKind kind) {

@@ -86,17 +86,17 @@ public:
 
     // Applies the side effect of the hint's code, then calls OnUpdate on every
     // attached view except pSender, in attachment order, synchronously:
-    //   HINT_SELECT        the pantry windows are activated; not marked modified;
-    //   codes 1, 2, 5, 8, 9  marked modified;
-    //   codes 3, 4, 6, 7     marked modified and the cached lacking cost dropped
-    //                      (for code 3 it is corrected by the difference of the one
-    //                      foodstuff instead, which gives the same figure).
+    //   Select: the pantry windows are activated; not marked modified;
+    //   ItemAdded, NameChanged, ItemMoved, AisleAdded, AisleDeleted: marked modified;
+    //   ItemChanged, ItemDeleted, DocumentChanged, PrioritiesChanged: marked modified
+    //     and the cached lacking cost dropped (for ItemChanged it is corrected by the
+    //     difference of the one foodstuff instead, which gives the same figure).
     // A null hint or a code outside 0..9 has no side effect but still reaches the
     // views. Re-entrant: a view may broadcast from inside OnUpdate and that broadcast
     // completes first. A view detached during a broadcast is not called afterwards.
     void UpdateAllViews(IPvoView* pSender, const CPvoHint* pHint = nullptr);
     // Shorthand that builds the hint.
-    void UpdateAllViews(IPvoView* pSender, std::int32_t nType, std::int32_t nID = 0);
+    void UpdateAllViews(IPvoView* pSender, HintType type, std::int32_t nID = 0);
     // Before a command reads, saves or closes the whole plan: every attached view
     // writes the value still pending in its boxes (IPvoView::CommitPendingEdits).
     // False as soon as one view refuses its value; the views after it are not asked.
@@ -116,7 +116,7 @@ public:
                               std::uint32_t* pCost = nullptr,
                               std::int32_t* pPriority = nullptr) const;
     // The cost in cents of everything lacking among the shown foodstuffs for the
-    // period. The goal-period value (-1) is cached until a hint 3, 4, 6 or 7 or a
+    // period. The goal-period value (-1) is cached until an ItemChanged, ItemDeleted, DocumentChanged or PrioritiesChanged hint or a
     // change through SetShownPriorities; other periods never touch the cache.
     std::uint64_t GetLackingCost(std::int32_t nWeeks = -1) const;
     // The number of purchase intervals (code 0..5, other codes: one purchase) left
@@ -164,7 +164,7 @@ public:
 
     // ---- Commands.
     // Edit > Setup: runs the Setup hook; when confirmed, what it changed becomes one
-    // step and hint 6 goes out without sender. Without a hook nothing happens.
+    // step and DocumentChanged goes out without sender. Without a hook nothing happens.
     void OnSetup();
     // View > Summary / Shopping List / Pantry List / Rotation: closes this document's
     // window of that kind when one is open, else opens one titled GetTitle() + the
@@ -175,7 +175,7 @@ public:
     void OnViewRotation() { ToggleReportWindow(ReportWindowKind::Rotation); }
     void ToggleReportWindow(ReportWindowKind kind);
     // Supermarket > Show Survival / Standard / Luxury: flips one bit of the mask and
-    // broadcasts hint 7 without sender.
+    // broadcasts PrioritiesChanged without sender.
     void OnShowSurvival() { TogglePriority(PriorityBit(Priority::Survival)); }
     void OnShowStandard() { TogglePriority(PriorityBit(Priority::Standard)); }
     void OnShowLuxury() { TogglePriority(PriorityBit(Priority::Luxury)); }

@@ -77,7 +77,7 @@ const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
 }
 
 bool ReportRows::RebuildsOn(const CPvoHint* pHint) {
-    return pHint != nullptr && pHint->m_nType != CPvoHint::HINT_SELECT;
+    return pHint != nullptr && pHint->m_nType != HintType::Select;
 }
 
 const ReportRow& ReportRows::Row(std::size_t row) const {
@@ -140,25 +140,25 @@ void ReportRows::Follow(const CPvoHint* pHint, IReportRowEdits* pEdits) {
     m_state = now;
     const CMarket& market = m_doc.GetMarket();
     switch (pHint->m_nType) {
-    case CPvoHint::HINT_ITEM_ADDED:
-    case CPvoHint::HINT_ITEM_CHANGED:
-    case CPvoHint::HINT_ITEM_DELETED:  // still in the catalog: its rows stay as they are built
-    case CPvoHint::HINT_ITEM_MOVED:
+    case HintType::ItemAdded:
+    case HintType::ItemChanged:
+    case HintType::ItemDeleted:  // still in the catalog: its rows stay as they are built
+    case HintType::ItemMoved:
         if (nOldShown != now.GetShownPriorities()) return RefillTelling(pEdits);
         return RebuildFoodstuff(pHint->m_nID, pEdits);
-    case CPvoHint::HINT_NAME_CHANGED:
+    case HintType::NameChanged:
         // An aisle's name is in every row of its foodstuffs.
         if (market.FindAisle(pHint->m_nID) != nullptr || nOldShown != now.GetShownPriorities())
             return RefillTelling(pEdits);
         return RebuildFoodstuff(pHint->m_nID, pEdits);
-    case CPvoHint::HINT_AISLE_ADDED: {
+    case HintType::AisleAdded: {
         // A new aisle holds nothing yet; one that comes back with foodstuffs rebuilds.
         const CAisle* pAisle = market.FindAisle(pHint->m_nID);
         if (pAisle == nullptr || pAisle->GetFoodstuffCount() != 0 || nOldShown != now.GetShownPriorities())
             return RefillTelling(pEdits);
         return;
     }
-    case CPvoHint::HINT_PRIORITIES_CHANGED:
+    case HintType::PrioritiesChanged:
         return FollowShownPriorities(nOldShown, pEdits);
     default:
         return RefillTelling(pEdits);

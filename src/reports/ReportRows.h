@@ -15,7 +15,7 @@
 //     Sort menu item i:               pRows->SortBy(i); reload; check item GetMenuSort()
 //     header click on column c:       if (pRows->IsSortable()) { pRows->OnColumnClick(c); reload; }
 //     status bar:                     pRows->GetStatusText()
-//     double-click on row r:          doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, pRows->GetRowId(r))
+//     double-click on row r:          doc.UpdateAllViews(nullptr, HintType::Select, pRows->GetRowId(r))
 // The object holds a reference to the document, which must outlive it. Rows are
 // rebuilt by Refill (and by the Shopping List's and Rotation's own inputs) and
 // follow announced changes through Follow; sorting never rebuilds them.
@@ -58,7 +58,7 @@ public:
     // The fixed parts of a report of that kind (columns, key names, Sort menu, texts).
     static const ReportDefinition& DefinitionOf(ReportWindowKind kind);
 
-    // Whether an announced change calls for a rebuild: every hint but HINT_SELECT.
+    // Whether an announced change calls for a rebuild: every hint but HintType::Select.
     // A broadcast without a hint object asks for a repaint only.
     static bool RebuildsOn(const CPvoHint* pHint);
 

@@ -394,7 +394,7 @@ void CLeftView::OnSelChanged(QTreeWidgetItem* pCurrent)
         return;
     if (pCurrent && pCurrent->parent())
         pCurrent->parent()->setExpanded(true);
-    m_pDoc->UpdateAllViews(this, CPvoHint::HINT_SELECT, NodeId(pCurrent));
+    m_pDoc->UpdateAllViews(this, HintType::Select, NodeId(pCurrent));
 }
 
 void CLeftView::DeleteNode(QTreeWidgetItem* pNode)
@@ -495,12 +495,12 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
     CMarket& market = m_pDoc->GetMarket();
     const std::int32_t id = pHint->m_nID;
     switch (pHint->m_nType) {
-    case CPvoHint::HINT_SELECT: {
+    case HintType::Select: {
         QTreeWidgetItem* pNode = FindNode(id);
         SelectNode(pNode);
         break;
     }
-    case CPvoHint::HINT_ITEM_ADDED:
+    case HintType::ItemAdded:
         // New items come in at the top level; one brought back by Undo, into its aisle.
         if (CFoodstuff* pFood = market.FindFoodstuff(id); pFood && m_pDoc->IsShown(pFood->m_nPriority) && !FindNode(id)) {
             CAisle* pAisle = market.FindAisleOfFoodstuff(id);
@@ -509,7 +509,7 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
             SortSubtree(m_nSortMode, pParent);
         }
         break;
-    case CPvoHint::HINT_NAME_CHANGED: {
+    case HintType::NameChanged: {
         CAisle* pAisle = nullptr;
         CFoodstuff* pFood = nullptr;
         market.FindById(id, pAisle, pFood);
@@ -520,7 +520,7 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         }
         break;
     }
-    case CPvoHint::HINT_ITEM_CHANGED: {
+    case HintType::ItemChanged: {
         CFoodstuff* pFood = market.FindFoodstuff(id);
         if (!pFood)
             break;
@@ -549,11 +549,11 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         }
         break;
     }
-    case CPvoHint::HINT_ITEM_DELETED:
-    case CPvoHint::HINT_AISLE_DELETED:
+    case HintType::ItemDeleted:
+    case HintType::AisleDeleted:
         DeleteNode(FindNode(id));
         break;
-    case CPvoHint::HINT_ITEM_MOVED: {
+    case HintType::ItemMoved: {
         CFoodstuff* pFood = market.FindFoodstuff(id);
         CAisle* pAisle = market.FindAisleOfFoodstuff(id);
         QTreeWidgetItem* pOld = FindNode(id);
@@ -568,18 +568,18 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         SortSubtree(m_nSortMode, pParent);
         break;
     }
-    case CPvoHint::HINT_DOCUMENT_CHANGED:
+    case HintType::DocumentChanged:
         break;
-    case CPvoHint::HINT_PRIORITIES_CHANGED: {
+    case HintType::PrioritiesChanged: {
         const std::int32_t selectId = GetSelectedId();
         m_bFilling = true;
         RefillShownFoodstuffs(selectId);
         m_bFilling = false;
         if (!GetSelectedNode())
-            m_pDoc->UpdateAllViews(this, CPvoHint::HINT_SELECT, 0);
+            m_pDoc->UpdateAllViews(this, HintType::Select, 0);
         break;
     }
-    case CPvoHint::HINT_AISLE_ADDED:
+    case HintType::AisleAdded:
         if (CAisle* pAisle = market.FindAisle(id); pAisle && id != 0) {
             InsertNode(nullptr, pAisle->m_strName, id, IMAGE_AISLE);
             SortSubtree(m_nSortMode, nullptr);

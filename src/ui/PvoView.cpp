@@ -466,7 +466,7 @@ void CPvoView::OnUpdate(IPvoView* pSender, const CPvoHint* pHint)
         viewport()->update();
         return;
     }
-    if (pHint->m_nType != CPvoHint::HINT_SELECT) {
+    if (pHint->m_nType != HintType::Select) {
         // Undo and Redo move a foodstuff back or take its pantry item away: find
         // both again before showing them.
         if (m_pFoodstuff) {

@@ -128,7 +128,7 @@ TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) 
     ASSERT_NE(pFood, nullptr);
     pFood->m_strName = "Renamed, with \"quotes\"\r\nand a line break";
     m_doc.GetPantry().AddPurchase(pFood->m_nID, Clock::Now(), 7, CDate::FromYmd(2030, 1, 1));
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, pFood->m_nID);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, pFood->m_nID);
     const CDate written = CDate::FromYmd(2026, 12, 16, 10, 5, 30);
     const fs::path recovery = m_dir / "x-1.recovery";
     std::string strError;

@@ -33,7 +33,7 @@ public:
     RecordingView(std::vector<std::string>& log, const IPvoView* pForm) : m_log(log), m_pForm(pForm) {}
     void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override {
         if (pHint == nullptr) return;
-        m_log.push_back(std::to_string(pHint->m_nType) + ":" + std::to_string(pHint->m_nID) + ":" +
+        m_log.push_back(std::to_string(static_cast<int>(pHint->m_nType)) + ":" + std::to_string(pHint->m_nID) + ":" +
                         (pSender == nullptr ? "-" : (pSender == m_pForm ? "S" : "?")));
     }
     void LetGo(const CAisle* pAisle, const CFoodstuff* pFood) override {

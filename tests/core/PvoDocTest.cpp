@@ -293,7 +293,7 @@ class RecordingView : public IPvoView {
 public:
     RecordingView(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
     void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override {
-        m_log.push_back(m_name + ":" + std::to_string(pHint ? pHint->m_nType : -1));
+        m_log.push_back(m_name + ":" + std::to_string(pHint ? static_cast<int>(pHint->m_nType) : -1));
         m_senders.push_back(pSender);
         if (m_onUpdate) m_onUpdate(pHint);
     }
@@ -318,7 +318,7 @@ TEST(PvoDocUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder) {
     doc.AddView(&a);
     doc.AddView(&c);
     doc.AddView(&a);  // attaching twice changes nothing
-    doc.UpdateAllViews(&a, CPvoHint::HINT_NAME_CHANGED, 7);
+    doc.UpdateAllViews(&a, HintType::NameChanged, 7);
     EXPECT_EQ(log, (std::vector<std::string>{"B:2", "C:2"}));
     EXPECT_EQ(b.m_senders, (std::vector<IPvoView*>{&a}));
     log.clear();
@@ -326,7 +326,7 @@ TEST(PvoDocUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"B:-1", "A:-1", "C:-1"}));
     log.clear();
     doc.RemoveView(&a);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 7);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 7);
     EXPECT_EQ(log, (std::vector<std::string>{"B:3", "C:3"}));
 }
 
@@ -341,9 +341,9 @@ TEST(PvoDocUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn) {
     doc.AddView(&c);
     // A tree that changes its selection while reacting announces it at once.
     a.m_onUpdate = [&](const CPvoHint* pHint) {
-        if (pHint && pHint->m_nType == CPvoHint::HINT_ITEM_DELETED) doc.UpdateAllViews(&a, CPvoHint::HINT_SELECT, 5);
+        if (pHint && pHint->m_nType == HintType::ItemDeleted) doc.UpdateAllViews(&a, HintType::Select, 5);
     };
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_DELETED, 9);
+    doc.UpdateAllViews(nullptr, HintType::ItemDeleted, 9);
     EXPECT_EQ(log, (std::vector<std::string>{"A:4", "activate", "B:0", "C:0", "B:4", "C:4"}));
 }
 
@@ -355,7 +355,7 @@ TEST(PvoDocUpdate, AViewDetachedDuringABroadcastIsNotCalled) {
     doc.AddView(&b);
     doc.AddView(&c);
     a.m_onUpdate = [&](const CPvoHint*) { doc.RemoveView(&b); };
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"A:6", "C:6"}));
 }
 
@@ -366,7 +366,7 @@ public:
         : RecordingView(std::move(name), log), m_doc(doc), m_bAccept(bAccept) {}
     bool CommitPendingEdits() override {
         m_log.push_back(m_name + ":commit");
-        if (m_bAccept) m_doc.UpdateAllViews(this, CPvoHint::HINT_ITEM_CHANGED, 1);
+        if (m_bAccept) m_doc.UpdateAllViews(this, HintType::ItemChanged, 1);
         return m_bAccept;
     }
     CPvoDoc& m_doc;
@@ -397,13 +397,13 @@ TEST(PvoDocUpdate, PendingEditsAreCommittedInAttachmentOrderUntilOneIsRefused) {
 }
 
 struct HintEffectCase {
-    std::int32_t code;
+    HintType code;
     bool modifies;
     bool dropsCache;
     bool activates;
 };
 
-void PrintTo(const HintEffectCase& c, std::ostream* os) { *os << "code " << c.code; }
+void PrintTo(const HintEffectCase& c, std::ostream* os) { *os << "code " << static_cast<int>(c.code); }
 
 class PvoDocHintEffect : public PvoDocClock, public ::testing::WithParamInterface<HintEffectCase> {};
 
@@ -432,19 +432,24 @@ TEST_P(PvoDocHintEffect, SideEffectHappensBeforeAnyViewIsCalled) {
     EXPECT_EQ(sawModified, c.modifies);
     EXPECT_EQ(sawCost, c.dropsCache ? 600u : 1000u);
     const std::vector<std::string> expected =
-        c.activates ? std::vector<std::string>{"activate", "V:" + std::to_string(c.code)}
-                    : std::vector<std::string>{"V:" + std::to_string(c.code)};
+        c.activates ? std::vector<std::string>{"activate", "V:" + std::to_string(static_cast<int>(c.code))}
+                    : std::vector<std::string>{"V:" + std::to_string(static_cast<int>(c.code))};
     EXPECT_EQ(log, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PvoDocHintEffect,
-                         ::testing::Values(HintEffectCase{0, false, false, true}, HintEffectCase{1, true, false, false},
-                                           HintEffectCase{2, true, false, false}, HintEffectCase{3, true, true, false},
-                                           HintEffectCase{4, true, true, false}, HintEffectCase{5, true, false, false},
-                                           HintEffectCase{6, true, true, false}, HintEffectCase{7, true, true, false},
-                                           HintEffectCase{8, true, false, false}, HintEffectCase{9, true, false, false},
-                                           HintEffectCase{10, false, false, false},
-                                           HintEffectCase{-1, false, false, false}));
+                         ::testing::Values(HintEffectCase{HintType::Select, false, false, true},
+                                           HintEffectCase{HintType::ItemAdded, true, false, false},
+                                           HintEffectCase{HintType::NameChanged, true, false, false},
+                                           HintEffectCase{HintType::ItemChanged, true, true, false},
+                                           HintEffectCase{HintType::ItemDeleted, true, true, false},
+                                           HintEffectCase{HintType::ItemMoved, true, false, false},
+                                           HintEffectCase{HintType::DocumentChanged, true, true, false},
+                                           HintEffectCase{HintType::PrioritiesChanged, true, true, false},
+                                           HintEffectCase{HintType::AisleAdded, true, false, false},
+                                           HintEffectCase{HintType::AisleDeleted, true, false, false},
+                                           HintEffectCase{static_cast<HintType>(10), false, false, false},
+                                           HintEffectCase{static_cast<HintType>(-1), false, false, false}));
 
 TEST_F(PvoDocClock, OtherPeriodsNeitherReadNorWriteTheCache) {
     CPvoDoc doc;
@@ -454,7 +459,7 @@ TEST_F(PvoDocClock, OtherPeriodsNeitherReadNorWriteTheCache) {
     doc.GetPantry().AddPurchase(101, kNow, 50, CDate::Null());
     EXPECT_EQ(doc.GetLackingCost(52), 20u);   // computed afresh
     EXPECT_EQ(doc.GetLackingCost(-1), 520u);  // the goal-period value still cached
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     EXPECT_EQ(doc.GetLackingCost(-1), 20u);
 }
 

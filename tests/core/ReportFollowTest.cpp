@@ -257,7 +257,7 @@ protected:
         ASSERT_EQ(m_doc.GetLackingCost(), m_doc.GetLackingCost(m_doc.GetGoal().m_nWeeks)) << change;
     }
 
-    void Announce(std::int32_t nType, std::int32_t nID) { m_doc.UpdateAllViews(nullptr, nType, nID); }
+    void Announce(HintType type, std::int32_t nID) { m_doc.UpdateAllViews(nullptr, type, nID); }
 
     // One random change as a window makes it: the plan first, then the hint.
     std::string RandomChange() {
@@ -266,9 +266,9 @@ protected:
         if (pFood == nullptr || kind == 0) {
             // Announced as the pantry window does, then given its figures.
             CFoodstuff& food = NewFoodstuff(*RandomAisle());
-            Announce(CPvoHint::HINT_ITEM_ADDED, food.m_nID);
+            Announce(HintType::ItemAdded, food.m_nID);
             ExpectReportsAsRebuilt("a foodstuff added");
-            Announce(CPvoHint::HINT_ITEM_CHANGED, food.m_nID);
+            Announce(HintType::ItemChanged, food.m_nID);
             return "a foodstuff added and filled in";
         }
         const std::int32_t id = pFood->m_nID;
@@ -276,46 +276,46 @@ protected:
         switch (kind) {
         case 1:
             pFood->m_nQuantity = static_cast<std::uint32_t>(Between(0, 80));
-            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            Announce(HintType::ItemChanged, id);
             return "a quantity";
         case 2: {
             const std::string strName = pFood->m_strName;
             RandomFields(*pFood);
             pFood->m_strName = strName;
-            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            Announce(HintType::ItemChanged, id);
             return "every field";
         }
         case 3:
             AddRandomPurchase(id);
-            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            Announce(HintType::ItemChanged, id);
             return "a purchase";
         case 4:
             item.UseQuantity(static_cast<std::uint32_t>(Between(1, 20)));
-            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            Announce(HintType::ItemChanged, id);
             return "usage";
         case 5:
             pFood->m_strName = Pick({"Rice", "Beans", "Zucchini", "Apples", "Oil"});
-            Announce(CPvoHint::HINT_NAME_CHANGED, id);
+            Announce(HintType::NameChanged, id);
             return "a foodstuff renamed";
         case 6: {
             CAisle* pTo = RandomAisle();
             m_doc.GetMarket().MoveFoodstuff(pFood, pTo);
-            Announce(CPvoHint::HINT_ITEM_MOVED, id);
+            Announce(HintType::ItemMoved, id);
             return "a foodstuff moved";
         }
         case 7: {
             // As the pantry window deletes: announced while it still exists, then gone.
-            Announce(CPvoHint::HINT_ITEM_DELETED, id);
+            Announce(HintType::ItemDeleted, id);
             CAisle* pAisle = m_doc.GetMarket().FindAisleOfFoodstuff(id);
             m_doc.GetPantry().Remove(id);
             pAisle->RemoveFoodstuff(id);
-            Announce(CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            Announce(HintType::DocumentChanged, 0);
             return "a foodstuff deleted";
         }
         case 8: {
             CAisle* pAisle = RandomAisle();
             pAisle->SetName(Pick({"Grains", "Cans", "Baking"}));
-            Announce(CPvoHint::HINT_NAME_CHANGED, pAisle->m_nID);
+            Announce(HintType::NameChanged, pAisle->m_nID);
             return "an aisle renamed";
         }
         case 9:
@@ -328,12 +328,12 @@ protected:
         case 10: {
             const std::int32_t aisleId = *m_doc.GetMarket().NewAisleId(false);
             m_doc.GetMarket().AddAisle(std::make_unique<CAisle>(aisleId, "New Aisle"));
-            Announce(CPvoHint::HINT_AISLE_ADDED, aisleId);
+            Announce(HintType::AisleAdded, aisleId);
             return "an aisle added";
         }
         case 11:
             m_doc.GetGoal().m_nWeeks = Between(4, 104);
-            Announce(CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+            Announce(HintType::DocumentChanged, 0);
             return "Setup";
         default:
             // Hours pass (a birthday, midnight, purchases nearing their horizon),
@@ -341,7 +341,7 @@ protected:
             m_now = CDate::FromDays(m_now.Days() + 0.3);
             Clock::Pin(m_now);
             pFood->m_nCost = static_cast<std::uint32_t>(Between(0, 900));
-            Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+            Announce(HintType::ItemChanged, id);
             return "time passing, then a cost";
         }
     }
@@ -368,7 +368,7 @@ TEST_F(ReportFollowTest, AnEditThatKeepsTheOrderChangesOneRowInPlace) {
     CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(id);
     const int resetsBefore = summary.m_list.Resets();
     pFood->m_nQuantity += 7;
-    Announce(CPvoHint::HINT_ITEM_CHANGED, id);
+    Announce(HintType::ItemChanged, id);
     EXPECT_EQ(summary.m_pRows->GetRowId(1), id);
     EXPECT_EQ(summary.m_list.Resets(), resetsBefore);
     ExpectAllAsRebuilt("a quantity");
@@ -388,10 +388,10 @@ TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) 
     if (place(pSecond) < place(pFirst)) std::swap(pFirst, pSecond);
     pFirst->m_nPriority = pSecond->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
     m_doc.GetPantry().AddPurchase(pFirst->m_nID, m_now, 3, CDate::FromYmd(2027, 1, 16, 23, 0, 0));
-    Announce(CPvoHint::HINT_ITEM_CHANGED, pFirst->m_nID);
+    Announce(HintType::ItemChanged, pFirst->m_nID);
     ExpectAllAsRebuilt("an expiration at 23:00");
     m_doc.GetPantry().AddPurchase(pSecond->m_nID, m_now, 4, CDate::FromYmd(2027, 1, 16, 1, 0, 0));
-    Announce(CPvoHint::HINT_ITEM_CHANGED, pSecond->m_nID);
+    Announce(HintType::ItemChanged, pSecond->m_nID);
     ExpectAllAsRebuilt("an expiration at 01:00 the same day");
     for (int step = 0; step < 40; ++step) ExpectAllAsRebuilt(RandomChange());
 }

@@ -124,7 +124,7 @@ TEST_F(ReportSummaryTest, PrintAndExportTexts) {
 
 struct HintCase {
     bool hasHint;
-    std::int32_t type;
+    HintType type;
     bool rebuilds;
 };
 
@@ -137,11 +137,11 @@ TEST_P(ReportHintTest, EveryHintButSelectRebuilds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, ReportHintTest,
-                         ::testing::Values(HintCase{true, CPvoHint::HINT_SELECT, false},
-                                           HintCase{false, CPvoHint::HINT_ITEM_CHANGED, false},
-                                           HintCase{true, CPvoHint::HINT_ITEM_ADDED, true},
-                                           HintCase{true, CPvoHint::HINT_ITEM_CHANGED, true},
-                                           HintCase{true, CPvoHint::HINT_PRIORITIES_CHANGED, true},
-                                           HintCase{true, CPvoHint::HINT_AISLE_DELETED, true}));
+                         ::testing::Values(HintCase{true, HintType::Select, false},
+                                           HintCase{false, HintType::ItemChanged, false},
+                                           HintCase{true, HintType::ItemAdded, true},
+                                           HintCase{true, HintType::ItemChanged, true},
+                                           HintCase{true, HintType::PrioritiesChanged, true},
+                                           HintCase{true, HintType::AisleDeleted, true}));
 
 }  // namespace

@@ -143,7 +143,7 @@ protected:
         doc.OnViewSummary();
         ASSERT_EQ(m_factory.m_windows.size(), 1u);
         doc.GetPantry().AddPurchase(101, CDate::FromYmd(2026, 12, 1), 3, CDate::FromYmd(2036, 12, 1));
-        doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+        doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
         ASSERT_TRUE(doc.IsModified());
     }
 

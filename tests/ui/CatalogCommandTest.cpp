@@ -25,7 +25,7 @@ TEST_F(CMainFrameTest, NewAisleOpensItsLabelAndTypingNamesIt)
     EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_strName, "Cellar");
     EXPECT_EQ(Labels(Tree()).first(3), QStringList({"Baking", "  Beans", "  Cocoa"}));
     EXPECT_EQ(Tree().FindNode(id)->text(0), QStringLiteral("Cellar"));
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({CPvoHint::HINT_AISLE_ADDED, CPvoHint::HINT_NAME_CHANGED}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded, HintType::NameChanged}));
     // The new aisle is what the form shows, so it can be deleted at once.
     EXPECT_EQ(Frame().GetPvoView()->m_pAisle, doc.GetMarket().FindAisle(id));
     EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
@@ -40,7 +40,7 @@ TEST_F(CMainFrameTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
     ASSERT_NE(pEditor, nullptr);
     QTest::keyClick(pEditor, Qt::Key_Escape);
     EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_strName, "Untitled Aisle");
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({CPvoHint::HINT_AISLE_ADDED}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded}));
 }
 
 TEST_F(CMainFrameTest, NewItemTakesTheFirstShownPriority)
@@ -52,7 +52,7 @@ TEST_F(CMainFrameTest, NewItemTakesTheFirstShownPriority)
     for (const auto& c : cases) {
         CPvoDoc& doc = OpenCatalog();
         doc.SetShownPriorities(c.nMask);
-        doc.UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED, 0);
+        doc.UpdateAllViews(nullptr, HintType::PrioritiesChanged, 0);
         Action("actionNewItem").trigger();
         const std::int32_t id = Tree().GetSelectedId();
         CFoodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
@@ -120,7 +120,7 @@ TEST_F(CMainFrameTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
         EXPECT_EQ(Tree().FindNode(c.id) == nullptr, c.bDeleted) << c.id;
         if (c.bDeleted) {
             EXPECT_EQ(m_recorder.ChangeCodes(),
-                      std::vector<std::int32_t>({CPvoHint::HINT_ITEM_DELETED, CPvoHint::HINT_DOCUMENT_CHANGED}));
+                      std::vector<HintType>({HintType::ItemDeleted, HintType::DocumentChanged}));
             // The form was re-pointed before the foodstuff went.
             const CFoodstuff* pShown = Frame().GetPvoView()->m_pFoodstuff;
             EXPECT_TRUE(pShown == nullptr || pShown->m_nID != c.id);
@@ -139,7 +139,7 @@ TEST_F(CMainFrameTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingF
     CPvoDoc& doc = OpenCatalog();
     doc.OnShowLuxury(); // Cocoa (Luxury) has no node now
     // A report row of a foodstuff the tree does not show: the form takes it directly.
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, 102);
+    doc.UpdateAllViews(nullptr, HintType::Select, 102);
     ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
     Action("actionDeleteItem").trigger();
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(102), nullptr);
@@ -158,9 +158,9 @@ TEST_F(CMainFrameTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
     ASSERT_EQ(m_prompts.m_questions.size(), 1);
     EXPECT_EQ(m_prompts.m_questions[0], QStringLiteral("You are about to permanently delete an Aisle.\nAny Items in "
                                                        "the Aisle will move to the top level.\nDelete the Aisle?"));
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({5, 5, 5, 9, 6}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::ItemMoved, HintType::ItemMoved, HintType::ItemMoved, HintType::AisleDeleted, HintType::DocumentChanged}));
     for (const CRecordingView::Entry& e : m_recorder.m_entries) {
-        if (e.nType != CPvoHint::HINT_SELECT) {
+        if (e.nType != HintType::Select) {
             EXPECT_EQ(e.pSender, nullptr);
         }
     }

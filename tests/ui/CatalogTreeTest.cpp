@@ -77,7 +77,7 @@ TEST_F(CMainFrameTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
     OpenCatalog();
     Select(Tree(), 101);
     ASSERT_FALSE(m_recorder.m_entries.empty());
-    EXPECT_EQ(m_recorder.m_entries.back().nType, CPvoHint::HINT_SELECT);
+    EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 101);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, &Tree());
     ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
@@ -116,7 +116,7 @@ TEST_F(CMainFrameTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
     ASSERT_EQ(frames.size(), 2);
     // Something else is active when a report row is double-clicked.
     m_pMain->GetMdiArea()->setActiveSubWindow(frames[0]);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, 301);
+    doc.UpdateAllViews(nullptr, HintType::Select, 301);
     for (CChildFrame* pFrame : frames) {
         EXPECT_EQ(pFrame->GetLeftView()->GetSelectedId(), 301);
         ASSERT_NE(pFrame->GetPvoView()->m_pFoodstuff, nullptr);
@@ -144,7 +144,7 @@ TEST_F(CMainFrameTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
     EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
     EXPECT_EQ(Labels(other).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({CPvoHint::HINT_NAME_CHANGED}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::NameChanged}));
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -180,13 +180,13 @@ TEST_F(CMainFrameTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
     const QList<CChildFrame*> frames = m_pMain->GetPantryFrames(doc);
     CFoodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
     pWheat->m_nPriority = CFoodstuff::PRIORITY_LUXURY;
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     for (CChildFrame* pFrame : frames)
         EXPECT_EQ(pFrame->GetLeftView()->FindNode(101), nullptr);
 
     // Shown again: back under its aisle in alphabetical place, with its picture.
     pWheat->m_nPriority = CFoodstuff::PRIORITY_STANDARD;
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     for (CChildFrame* pFrame : frames) {
         QTreeWidgetItem* pNode = pFrame->GetLeftView()->FindNode(101);
         ASSERT_NE(pNode, nullptr);
@@ -202,7 +202,7 @@ TEST_F(CMainFrameTest, MovingTheSelectedFoodstuffKeepsItSelectedUnderItsNewAisle
     Select(Tree(), 201);
     CMarket& market = doc.GetMarket();
     market.MoveFoodstuff(market.FindFoodstuff(201), market.FindAisle(8));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_MOVED, 201);
+    doc.UpdateAllViews(nullptr, HintType::ItemMoved, 201);
     QTreeWidgetItem* pNode = Tree().FindNode(201);
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 8);
@@ -222,10 +222,10 @@ TEST_F(CMainFrameTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelectio
     // The form is told "nothing" (inside the broadcast of the new mask) and shows
     // the top level.
     ASSERT_EQ(m_recorder.m_entries.size(), 2u);
-    EXPECT_EQ(m_recorder.m_entries[0].nType, CPvoHint::HINT_SELECT);
+    EXPECT_EQ(m_recorder.m_entries[0].nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries[0].nID, 0);
     EXPECT_EQ(m_recorder.m_entries[0].pSender, &Tree());
-    EXPECT_EQ(m_recorder.m_entries[1].nType, CPvoHint::HINT_PRIORITIES_CHANGED);
+    EXPECT_EQ(m_recorder.m_entries[1].nType, HintType::PrioritiesChanged);
     EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
     EXPECT_EQ(Frame().GetPvoView()->m_pAisle, doc.GetMarket().FindAisle(0));
 }
@@ -248,26 +248,26 @@ TEST_F(CMainFrameTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
     CPvoDoc& doc = OpenCatalog();
     CMarket& market = doc.GetMarket();
     market.AddAisle(std::make_unique<CAisle>(-40, "Attic"));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_ADDED, -40);
+    doc.UpdateAllViews(nullptr, HintType::AisleAdded, -40);
     auto pFood = std::make_unique<CFoodstuff>(-20000);
     pFood->m_strName = "Cider";
     pFood->m_nPriority = CFoodstuff::PRIORITY_STANDARD;
     market.FindAisle(0)->AddFoodstuff(std::move(pFood));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_ADDED, -20000);
+    doc.UpdateAllViews(nullptr, HintType::ItemAdded, -20000);
     EXPECT_EQ(Labels(Tree()), QStringList({"Attic", "Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
                                            "  Zucchini", "  apple", "Empty", "Cider", "Honey", "Salt"}));
     // Identifiers that name nothing add nothing.
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_ADDED, 5);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_ADDED, 101);
+    doc.UpdateAllViews(nullptr, HintType::ItemAdded, 5);
+    doc.UpdateAllViews(nullptr, HintType::AisleAdded, 101);
     EXPECT_EQ(Labels(Tree()).size(), 13);
 
     Select(Tree(), -20000);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_DELETED, -20000);
+    doc.UpdateAllViews(nullptr, HintType::ItemDeleted, -20000);
     EXPECT_EQ(Tree().FindNode(-20000), nullptr);
     // The selection moved on to the next node and the form followed it.
     EXPECT_EQ(Tree().GetSelectedId(), 302);
     EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_nID, 302);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_AISLE_DELETED, -40);
+    doc.UpdateAllViews(nullptr, HintType::AisleDeleted, -40);
     EXPECT_EQ(Tree().FindNode(-40), nullptr);
 }
 
@@ -312,7 +312,7 @@ TEST_F(CMainFrameTest, ANameTheTreeCutsShowsWholeInATooltip)
 {
     CPvoDoc& doc = OpenCatalog();
     doc.GetMarket().FindFoodstuff(301)->SetName("Salt, iodized, in the big round carton");
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     QSplitter* pSplitter = Frame().GetSplitter();
     const int nTotal = pSplitter->sizes().value(0) + pSplitter->sizes().value(1);
     QTreeWidgetItem* pLong = Tree().FindNode(301);
@@ -383,7 +383,7 @@ TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         pFood->m_nPriority = e.priority;
         market.AddFoodstuff(std::move(pFood), market.FindAisle(e.aisle));
         doc.GetPantry().GetOrCreate(e.id);
-        doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_ADDED, e.id);
+        doc.UpdateAllViews(nullptr, HintType::ItemAdded, e.id);
     }
     // Every node with what it stands for and whether it is open.
     auto Nodes = [](const CLeftView& tree) {

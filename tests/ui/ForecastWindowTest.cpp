@@ -68,14 +68,14 @@ TEST_F(CReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOn
     auto& view = static_cast<ReportForecast&>(*OpenReport(ReportWindowKind::Forecast).GetView());
     // Salt that expired yesterday: a row at the top, and the line follows.
     doc.GetPantry().AddPurchase(503, Clock::Now().AddDays(-400), 3, Clock::Now().AddDays(-1));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 503);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 503);
     QStringList expected = kRows;
     expected.insert(1, QStringLiteral("12/15/2026|Baking|Salt|lb|3|3|$0.00|11/11/2025|5 Y"));
     EXPECT_EQ(Rows(view), expected);
     EXPECT_TRUE(view.GetHeadline()->text().endsWith(QStringLiteral("this would spoil: $115.50")));
     // Flour of 14 days: 20 more lb, $60 more.
     doc.GetPantry().AddPurchase(501, Clock::Now(), 20, Clock::Now().AddDays(14));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 501);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 501);
     EXPECT_TRUE(view.GetHeadline()->text().endsWith(QStringLiteral("$175.50"))) << view.GetHeadline()->text().toStdString();
 
     QTableView* pList = view.GetList();
@@ -129,7 +129,7 @@ TEST_F(CReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
     CPvoDoc& doc = NewPlan();
     // A goal of 52 weeks: some of each purchase is eaten, the rest depends on today.
     doc.GetGoal().m_nWeeks = 52;
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
     const QString strPlan = m_dir.filePath(QStringLiteral("plan.pvo"));
     std::string strError;
     ASSERT_TRUE(doc.OnSaveDocument(strPlan.toStdString(), &strError)) << strError;

@@ -114,7 +114,7 @@ TEST_F(CProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
     EXPECT_EQ(BarLabels(chart).size(), static_cast<qsizetype>(chart.GetBars().size()));
     EXPECT_EQ(view.GetProgressRows().GetRowCount(), chart.GetBars().size());
     doc.SetShownPriorities(3);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    doc.UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     ASSERT_EQ(BarLabels(chart), kExampleLabels);
 
     // A click on the Legumes bar (aisle 3) selects that aisle in the pantry window.
@@ -126,7 +126,7 @@ TEST_F(CProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
     pScroll->ensureVisible(legumes.center().x(), legumes.center().y());
     QTest::mouseClick(&chart, Qt::LeftButton, Qt::NoModifier, legumes.center());
     ASSERT_FALSE(m_recorder.m_entries.empty());
-    EXPECT_EQ(m_recorder.m_entries.back().nType, CPvoHint::HINT_SELECT);
+    EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 3);
     EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
     ASSERT_NE(pPantry->GetLeftView()->currentItem(), nullptr);

@@ -244,11 +244,11 @@ TEST_P(CPvoViewAisleChoice, MovesTheFoodstuffAndTheTreeKeepsItSelectedUnderItsNe
     EXPECT_EQ(m_pTree->currentItem(), pNode);
     EXPECT_EQ(Entries(pChoice), QStringList{QString::fromUtf8(c.pszEntry)});
     // The move, then the change, both from the form.
-    std::vector<std::int32_t> codes;
+    std::vector<HintType> codes;
     for (const auto& e : m_recorder.m_entries)
         if (e.pSender == m_pForm)
             codes.push_back(e.nType);
-    EXPECT_EQ(codes, std::vector<std::int32_t>({CPvoHint::HINT_ITEM_MOVED, CPvoHint::HINT_ITEM_CHANGED}));
+    EXPECT_EQ(codes, std::vector<HintType>({HintType::ItemMoved, HintType::ItemChanged}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CPvoViewAisleChoice,
@@ -319,7 +319,7 @@ TEST_F(CPvoViewTest, ARefreshWhileTheUnitCostBoxHasTheFocusKeepsTheCost)
     // Were the box refilled with "$ 2.50" while focused, leaving it would read 0.
     Select(plan::kFlour);
     Box("unitCost")->setFocus(Qt::TabFocusReason);
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kPeaches);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kPeaches);
     EXPECT_EQ(Box("unitCost")->text(), "2.50");
     m_recorder.m_entries.clear();
     LeaveForm();

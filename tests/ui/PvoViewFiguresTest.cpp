@@ -205,9 +205,9 @@ TEST_F(CPvoViewTest, SelectionsAreTakenFromTheTreeBesideItOrFromAReport)
     };
     for (const auto& c : cases) {
         m_pForm->OnUpdate(nullptr, nullptr);
-        CPvoHint salt(CPvoHint::HINT_SELECT, plan::kSalt);
+        CPvoHint salt(HintType::Select, plan::kSalt);
         m_pForm->OnUpdate(m_pTree, &salt);
-        CPvoHint peaches(CPvoHint::HINT_SELECT, plan::kPeaches);
+        CPvoHint peaches(HintType::Select, plan::kPeaches);
         m_pForm->OnUpdate(c.pSender, &peaches);
         EXPECT_EQ(m_pForm->m_pFoodstuff, c.bTaken ? &Food(plan::kPeaches) : &Food(plan::kSalt)) << c.pszFrom;
         EXPECT_EQ(Value("title"), c.bTaken ? "Peaches" : "Salt") << c.pszFrom;
@@ -228,7 +228,7 @@ TEST_F(CPvoViewTest, ASelectionInAnotherWindowReachesThisFormThroughItsOwnTree)
 TEST_F(CPvoViewTest, AnIdentifierOfNothingShowsNothing)
 {
     Select(plan::kFlour);
-    CPvoHint hint(CPvoHint::HINT_SELECT, 4242);
+    CPvoHint hint(HintType::Select, 4242);
     m_pForm->OnUpdate(nullptr, &hint);
     EXPECT_EQ(m_pForm->m_pAisle, nullptr);
     EXPECT_EQ(m_pForm->m_pFoodstuff, nullptr);
@@ -241,7 +241,7 @@ TEST_F(CPvoViewTest, AChangeElsewhereRefreshesTheFigures)
 {
     Select(plan::kFlour);
     Item(plan::kFlour).AddPurchase(CDate::FromYmd(2026, 5, 1), 6, CDate());
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kFlour);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
     EXPECT_EQ(Value("totalPurchased"), "10");
     EXPECT_EQ(Value("percentText"), "100 %");
     EXPECT_EQ(Value("goalBalance"), "$ 12.00");

@@ -72,7 +72,7 @@ TEST_F(CPvoViewLayoutTest, EveryFigureShowsWholeAtAnyValue)
     for (int nWidth : {1100, 620}) {
         SCOPED_TRACE(nWidth);
         ResizeForm(nWidth);
-        m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kPeaches);
+        m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kPeaches);
         Select(plan::kFlour);
         QApplication::processEvents();
         EXPECT_EQ(Value("totalPurchased"), QStringLiteral("4294967319"));

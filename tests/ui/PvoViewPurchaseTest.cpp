@@ -145,7 +145,7 @@ TEST_F(CPvoViewTest, EditKeepsAnExpirationThatIsNotADateAndCannotAddOne)
 {
     Select(plan::kFlour);
     Item(plan::kFlour).AddPurchase(CDate::FromYmd(2026, 6, 1), 2, CDate());
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kFlour);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
     ASSERT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|4", "6/1/2026||2"}));
 
     PurchaseList()->selectRow(0);
@@ -178,7 +178,7 @@ TEST_F(CPvoViewTest, DeleteRemovesTheSelectedPurchaseWithoutAQuestion)
 {
     Select(plan::kFlour);
     Item(plan::kFlour).AddPurchase(CDate::FromYmd(2026, 6, 1), 2, CDate());
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kFlour);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
     PurchaseList()->selectRow(1);
     QTest::mouseClick(Button("deleteButton"), Qt::LeftButton);
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
@@ -193,7 +193,7 @@ TEST_F(CPvoViewTest, UseTakesTheEarliestExpiringGoodsFirst)
     CPantryItem& item = Item(plan::kFlour); // 4 expiring 1/5/2027
     item.AddPurchase(CDate::FromYmd(2026, 1, 1), 5, CDate::FromYmd(2026, 12, 31));
     item.AddPurchase(CDate::FromYmd(2026, 3, 1), 6, CDate());
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kFlour);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
     m_recorder.m_entries.clear();
 
     m_prompts.m_actions.push_back(UseQuantity("7"));

@@ -20,7 +20,7 @@ TEST_F(CMainFrameTest, DISABLED_PantryWindowScreenshot)
     CPantryItem& wheat = doc.GetPantry().GetOrCreate(101);
     wheat.AddPurchase(CDate::FromYmd(2026, 4, 12), 200, CDate::FromYmd(2056, 4, 12));
     wheat.AddPurchase(CDate::FromYmd(2026, 9, 3), 150, CDate::FromYmd(2056, 9, 3));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged, 0);
 
     m_pMain->resize(1120, 700);
     Tree().expandAll();

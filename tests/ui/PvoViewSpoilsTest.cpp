@@ -29,7 +29,7 @@ TEST_F(CPvoViewTest, SpoilsBeforeUseShowsWhatWouldExpireUneaten)
     EXPECT_EQ(Value("spoilsBeforeUse"), "");
     // 20 more that expire in 30 days: none of those gets eaten first either.
     m_doc.GetPantry().AddPurchase(plan::kPeaches, CDate::FromYmd(2026, 12, 1), 20, CDate::FromYmd(2027, 1, 15));
-    m_doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, plan::kPeaches);
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kPeaches);
     EXPECT_TRUE(SpoilsShown(*m_pForm));
     EXPECT_EQ(Value("spoilsBeforeUse"), "20");
     // An aisle has no such line.

@@ -213,7 +213,7 @@ protected:
     {
         std::vector<std::int32_t> ids;
         for (const auto& e : m_recorder.m_entries)
-            if (e.nType == CPvoHint::HINT_ITEM_CHANGED && e.pSender == m_pForm)
+            if (e.nType == HintType::ItemChanged && e.pSender == m_pForm)
                 ids.push_back(e.nID);
         return ids;
     }

@@ -42,13 +42,13 @@ void WriteAll(const QString& strPath, const QByteArray& bytes)
 void MakeEdits(CPvoDoc& doc)
 {
     doc.GetPantry().AddPurchase(101, Clock::Now(), 4, CDate::FromYmd(2031, 1, 1));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 101);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     doc.GetPantry().AddPurchase(201, Clock::Now(), 6, CDate::FromYmd(2029, 6, 30));
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 201);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 201);
     doc.GetMarket().FindFoodstuff(203)->m_strName = "Apples";
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 203);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 203);
     doc.GetMarket().FindAisle(8)->m_strName = "Spare";
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 8);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 8);
 }
 
 // ---- A main window with a recovery manager of its own.
@@ -135,7 +135,7 @@ TEST_F(CRecoveryFrameTest, TwoPlansKeepSeparateFilesAndAPlanWithoutChangesHasNon
     CPvoDoc* pNew = m_pMain->NewDocument();
     ASSERT_NE(pNew, nullptr);
     EXPECT_NE(RecoveryFile(opened), RecoveryFile(*pNew));
-    pNew->UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    pNew->UpdateAllViews(nullptr, HintType::DocumentChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(RecoveryFile(*pNew)); }, 10000));
     CRecoveryFile::Header header;
     ASSERT_TRUE(CRecoveryFile::ReadHeader(RecoveryFile(*pNew).toStdString(), header));
@@ -468,7 +468,7 @@ TEST_F(CRecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffer
     EXPECT_EQ(m_pPrompts->m_openAnywayQuestions.size(), 2);
     // Opened anyway: the other program's later save is noticed before this one saves.
     WriteAll(m_strPlan, ReadAll(m_strPlan) + "1/2/2026,,9\r\n");
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     m_pPrompts->m_changedAnswers.push_back(CPrompts::ChangedFileAnswer::Cancel);
     EXPECT_FALSE(Main().SaveDocument(*pDoc));
     EXPECT_EQ(m_pPrompts->m_changedQuestions.size(), 1);

@@ -69,7 +69,7 @@ TEST_F(CReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirst
     CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     pDoc->SetModifiedFlag(false);
 
     for (ReportWindowKind kind : kAllReportWindowKinds) {
@@ -114,7 +114,7 @@ TEST_F(CReportWindowTest, AColumnOpensNoWiderThanFortyCharactersAndShowsACutText
     CPvoDoc& doc = NewPlan();
     const QString strLong = QStringLiteral("Peaches in light syrup, halves, the large family-size can");
     doc.GetMarket().FindFoodstuff(301)->SetName(strLong.toStdString());
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     const QTableView& list = *view.GetList();
     const QFontMetrics fm = list.fontMetrics();
@@ -142,7 +142,7 @@ TEST_F(CReportWindowTest, ARowThatFollowsAChangeWithALongerTextWidensItsColumnWh
     const int nResets = [&] {
         QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
         doc.GetMarket().FindFoodstuff(301)->SetName(strLonger.toStdString());
-        doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+        doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
         return static_cast<int>(resets.count());
     }();
     ASSERT_EQ(nResets, 0) << "the rename is to be followed row by row";
@@ -151,7 +151,7 @@ TEST_F(CReportWindowTest, ARowThatFollowsAChangeWithALongerTextWidensItsColumnWh
     EXPECT_EQ(nWidened, view.FittedColumnWidth(1));
 
     doc.GetMarket().FindFoodstuff(301)->SetName("Peaches");
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     EXPECT_EQ(list.horizontalHeader()->sectionSize(1), nWidened);
 }
 
@@ -175,7 +175,7 @@ TEST_F(CReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)
     ASSERT_GT(dragged[1], opened[1] + 40);
     EXPECT_EQ(pView->GetColumnWidths(), dragged);
     // A rebuild of the rows keeps them.
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
     EXPECT_EQ(pView->GetColumnWidths(), dragged);
 
     // Closed and opened again: the dragged widths.

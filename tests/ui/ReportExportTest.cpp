@@ -73,7 +73,7 @@ TEST_F(CReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
 
     // The plan changes; the same name typed again names a file that exists.
     doc.GetPantry().AddPurchase(503, Clock::Now(), 3, CDate());
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 503);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 503);
     m_prompts.m_yesNo.push_back(false);
     Action("actionExport").trigger();
     ASSERT_EQ(m_prompts.m_questions.size(), 1);

@@ -66,7 +66,7 @@ TEST_F(CReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndA
     CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     pDoc->SetModifiedFlag(false);
 
     const ReportWindowKind kinds[] = {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
@@ -121,7 +121,7 @@ TEST_F(CReportWindowTest, ANameTooLongForAnyPageIsCutOnPaperAndTheRestReadsWhole
         "Peaches in light syrup, halves, the large family-size can that the whole street shares each summer "
         "when the orchard at the end of the lane gives more fruit than anyone can eat");
     doc.GetMarket().FindFoodstuff(301)->SetName(strLong.toStdString());
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     const QString strPdf = m_dir.filePath(QStringLiteral("long.pdf"));
     ASSERT_EQ(view.PrintToPdf(strPdf), 1);

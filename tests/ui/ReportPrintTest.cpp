@@ -96,7 +96,7 @@ TEST_F(CReportWindowTest, APrintedPageHoldsAsManyRowsAsFitAndTheRestFlowsOn)
         doc.GetMarket().AddFoodstuff(std::move(pFood), pAisle);
         doc.GetPantry().GetOrCreate(1000 + i);
     }
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
     ASSERT_EQ(view.GetList()->model()->rowCount(), 2 * r + 1);
 
     const QString strPdf = m_dir.filePath(QStringLiteral("three.pdf"));
@@ -137,7 +137,7 @@ TEST_F(CReportWindowTest, AnEmptyReportPrintsOnePageOfHeaders)
 {
     CPvoDoc& doc = NewPlan();
     doc.SetShownPriorities(0);
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    doc.UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     ReportView& view = *OpenReport(ReportWindowKind::ShoppingList).GetView();
     ASSERT_EQ(view.GetList()->model()->rowCount(), 0);
     const QString strPdf = m_dir.filePath(QStringLiteral("empty.pdf"));

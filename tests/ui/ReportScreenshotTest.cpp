@@ -70,7 +70,7 @@ TEST_F(CReportWindowTest, Screenshots)
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Hansen family.pvo"));
     ASSERT_TRUE(m_pMain->SaveDocumentAs(*pDoc));
     pDoc->SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     pDoc->SetModifiedFlag(false);
 
     m_pMain->showNormal();
@@ -97,7 +97,7 @@ TEST_F(CReportWindowTest, Screenshots)
 
     // The Summary with every priority shown fills three pages.
     pDoc->SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD | CFoodstuff::PRIORITY_LUXURY);
-    pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_PRIORITIES_CHANGED);
+    pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     auto* pSummary = dynamic_cast<ReportFrame*>(pDoc->GetReportWindow(ReportWindowKind::Summary));
     ASSERT_NE(pSummary, nullptr);
     ReportView& summary = *pSummary->GetView();

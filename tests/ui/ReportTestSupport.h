@@ -121,7 +121,7 @@ protected:
         pDoc->GetPantry().AddPurchase(302, today.AddDays(-50), 12, today.AddDays(40));
         pDoc->GetPantry().AddPurchase(501, today.AddDays(-300), 20, today.AddDays(-7));
         pDoc->SetShownPriorities(7);
-        pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+        pDoc->UpdateAllViews(nullptr, HintType::DocumentChanged);
         pDoc->SetModifiedFlag(false);
         pDoc->AddView(&m_recorder);
         return *pDoc;

@@ -64,7 +64,7 @@ TEST_F(CReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhile
         EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
     }
     // A closed window no longer hears the plan's changes.
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
     EXPECT_EQ(doc.GetViews().size(), 3u);  // tree, detail form, recorder
 }
 
@@ -264,12 +264,12 @@ TEST_F(CReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuild
     ASSERT_TRUE(before.join(QLatin1Char(';')).contains(QStringLiteral("Peaches")));
     doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots";
 
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, 301);
+    doc.UpdateAllViews(nullptr, HintType::Select, 301);
     EXPECT_EQ(ItemColumns(), before);
     doc.UpdateAllViews(nullptr, nullptr);
     EXPECT_EQ(ItemColumns(), before);
 
-    const std::int32_t changes[] = {CPvoHint::HINT_NAME_CHANGED, CPvoHint::HINT_ITEM_MOVED, CPvoHint::HINT_AISLE_ADDED};
+    const std::int32_t changes[] = {HintType::NameChanged, HintType::ItemMoved, HintType::AisleAdded};
     for (std::int32_t code : changes) {
         doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots " + std::to_string(code);
         doc.UpdateAllViews(nullptr, code, 301);
@@ -297,7 +297,7 @@ TEST_F(CReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
 
     // A new quantity keeps Flour in its place: that row alone is redrawn.
     doc.GetMarket().FindFoodstuff(501)->m_nQuantity = 60;
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_ITEM_CHANGED, 501);
+    doc.UpdateAllViews(nullptr, HintType::ItemChanged, 501);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 0);
@@ -305,7 +305,7 @@ TEST_F(CReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
 
     // Peaches renamed Apricots moves above Beans: one row out, one row in.
     doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots";
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_NAME_CHANGED, 301);
+    doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     EXPECT_EQ(removed.count(), 1);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 3);
@@ -313,7 +313,7 @@ TEST_F(CReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
     EXPECT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Apricots", "Beans"}));
 
     // Setup may change every row: the list is rebuilt as a whole.
-    doc.UpdateAllViews(nullptr, CPvoHint::HINT_DOCUMENT_CHANGED, 0);
+    doc.UpdateAllViews(nullptr, HintType::DocumentChanged, 0);
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Apricots", "Beans"}));
 }
@@ -336,7 +336,7 @@ TEST_F(CReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
     QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 
     ASSERT_FALSE(m_recorder.m_entries.empty());
-    EXPECT_EQ(m_recorder.m_entries.back().nType, CPvoHint::HINT_SELECT);
+    EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 302);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, nullptr);
     EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);

@@ -377,7 +377,7 @@ TEST_F(SetupCommandTest, SetupCommandBroadcastsOnlyOnOk)
         m_pMain->GetAction(QStringLiteral("actionSetup"))->trigger();
         if (nResult == QDialog::Accepted) {
             ASSERT_EQ(recorder.m_hints.size(), 1u);
-            EXPECT_EQ(recorder.m_hints[0].second, CPvoHint::HINT_DOCUMENT_CHANGED);
+            EXPECT_EQ(recorder.m_hints[0].second, HintType::DocumentChanged);
             EXPECT_EQ(recorder.m_hints[0].first, nullptr);
             EXPECT_TRUE(pDoc->IsModified());
         } else {

@@ -86,7 +86,7 @@ public:
         if (pHint)
             m_hints.push_back({pSender, pHint->m_nType});
     }
-    std::vector<std::pair<IPvoView*, std::int32_t>> m_hints;
+    std::vector<std::pair<IPvoView*, HintType>> m_hints;
 };
 
 // The moment every Setup test runs at.

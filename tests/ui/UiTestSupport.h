@@ -133,7 +133,7 @@ class CRecordingView : public IPvoView {
 public:
     struct Entry {
         IPvoView* pSender;
-        std::int32_t nType;
+        HintType nType;
         std::int32_t nID;
     };
     void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override
@@ -142,11 +142,11 @@ public:
             m_entries.push_back({pSender, pHint->m_nType, pHint->m_nID});
     }
     // The codes received, leaving out selections.
-    std::vector<std::int32_t> ChangeCodes() const
+    std::vector<HintType> ChangeCodes() const
     {
-        std::vector<std::int32_t> codes;
+        std::vector<HintType> codes;
         for (const Entry& e : m_entries)
-            if (e.nType != CPvoHint::HINT_SELECT)
+            if (e.nType != HintType::Select)
                 codes.push_back(e.nType);
         return codes;
     }

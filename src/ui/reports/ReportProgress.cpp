@@ -52,7 +52,7 @@ void ReportProgress::OnAisleClicked(std::int32_t nAisleID)
 {
     // No sender: the pantry windows come forward and select the aisle.
     if (CPvoDoc* pDoc = GetDocument())
-        pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, nAisleID);
+        pDoc->UpdateAllViews(nullptr, HintType::Select, nAisleID);
 }
 
 void ReportProgress::OnFileExport()

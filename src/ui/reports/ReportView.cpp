@@ -347,7 +347,7 @@ void ReportView::OnRowDoubleClicked()
                                         [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     const std::int32_t id = m_pRows->GetRowId(static_cast<std::size_t>(first->row()));
     // No sender: every view hears it; the pantry windows come forward and select it.
-    m_pDoc->UpdateAllViews(nullptr, CPvoHint::HINT_SELECT, id);
+    m_pDoc->UpdateAllViews(nullptr, HintType::Select, id);
 }
 
 // ---- Export.
