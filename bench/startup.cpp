@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("2.03"));
     QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
     QApplication::setDesktopFileName(QStringLiteral("provisio"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/provisio-256.png")));
+    QIcon appIcon;
+    appIcon.addFile(QStringLiteral(":/images/provisio-256.png"), QSize(256, 256));
+    QApplication::setWindowIcon(appIcon);
 
     CPvoApp theApp;
     QStringList files = QApplication::arguments();

@@ -13,7 +13,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral("2.03"));
     QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
     QApplication::setDesktopFileName(QStringLiteral("com.kestrin.provisio"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/provisio-256.png")));
+    // Read when first drawn: decoding the picture here delayed the first paint.
+    QIcon appIcon;
+    appIcon.addFile(QStringLiteral(":/images/provisio-256.png"), QSize(256, 256));
+    QApplication::setWindowIcon(appIcon);
     AppTranslations::Install();
 
     CPvoApp theApp;

@@ -2,7 +2,7 @@
 #include "document/FileStamp.h"
 
 #include <fstream>
-#include <iterator>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -15,23 +15,40 @@ bool StatFile(const std::string& path, std::uint64_t& size, std::int64_t& modifi
     return true;
 }
 
-bool ReadAll(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+constexpr std::uint64_t kChecksumStart = 14695981039346656037ull;
 
-}  // namespace
-
-std::uint64_t CFileStamp::Checksum(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
+std::uint64_t ChecksumOn(std::uint64_t h, std::string_view bytes) {
     for (const char c : bytes) {
         h ^= static_cast<unsigned char>(c);
         h *= 1099511628211ull;
     }
     return h;
 }
+
+// The checksum of the file as it reads now, and its length, taken a block at a
+// time: holding a whole large plan only to sum it cost a fresh process a page fault
+// for every 4 KB of it.
+bool ChecksumFile(const std::string& path, std::uint64_t& size, std::uint64_t& checksum) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<char> block(std::size_t{1} << 16);
+    std::uint64_t h = kChecksumStart;
+    std::uint64_t n = 0;
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        h = ChecksumOn(h, std::string_view(block.data(), got));
+        n += got;
+    }
+    if (in.bad()) return false;
+    size = n;
+    checksum = h;
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t CFileStamp::Checksum(std::string_view bytes) { return ChecksumOn(kChecksumStart, bytes); }
 
 CFileStamp CFileStamp::FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, std::uint64_t nChecksum) {
     CFileStamp stamp;
@@ -44,11 +61,10 @@ CFileStamp CFileStamp::FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, 
 
 CFileStamp CFileStamp::OfFile(const std::string& strPath) {
     CFileStamp stamp;
-    std::string bytes;
-    if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs) || !ReadAll(strPath, bytes)) return CFileStamp();
     // The size read wins over the one seen a moment earlier: the checksum belongs to it.
-    stamp.m_nSize = bytes.size();
-    stamp.m_nChecksum = Checksum(bytes);
+    if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs) ||
+        !ChecksumFile(strPath, stamp.m_nSize, stamp.m_nChecksum))
+        return CFileStamp();
     stamp.m_bKnown = true;
     return stamp;
 }
@@ -69,7 +85,8 @@ bool CFileStamp::StillMatches(const std::string& strPath) const {
     if (!StatFile(strPath, size, modifiedNs)) return true;
     if (size != m_nSize) return false;
     if (modifiedNs == m_nModifiedNs) return true;
-    std::string bytes;
-    if (!ReadAll(strPath, bytes)) return true;
-    return bytes.size() == m_nSize && Checksum(bytes) == m_nChecksum;
+    std::uint64_t nRead = 0;
+    std::uint64_t nChecksum = 0;
+    if (!ChecksumFile(strPath, nRead, nChecksum)) return true;
+    return nRead == m_nSize && nChecksum == m_nChecksum;
 }

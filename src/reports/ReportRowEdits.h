@@ -5,6 +5,7 @@
 // the call; Begin calls come before the rows change, End calls after.
 
 #include <cstddef>
+#include <vector>
 
 class IReportRowEdits {
 public:
@@ -21,4 +22,10 @@ public:
     virtual void EndInsert() = 0;
     // Rows first..last keep their place but show new texts.
     virtual void RowsChanged(std::size_t first, std::size_t last) = 0;
+    // Many rows went and others arrived in one go, scattered through the list (a
+    // Show command); the rows that stayed keep their order and their texts.
+    // dropped: where the rows that went stood before, ascending; arrived: where the
+    // new rows stand after, ascending.
+    virtual void BeginRearrange() = 0;
+    virtual void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) = 0;
 };

@@ -222,18 +222,32 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, IReportRowEdits* 
     if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
     std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
 
-    if (pEdits != nullptr) pEdits->BeginReset();
+    const bool bDrops = std::any_of(m_rows.begin(), m_rows.end(),
+                                    [nNewShown](const ReportRow& row) { return (row.m_nPriority & nNewShown) == 0; });
+    if (fresh.empty() && !bDrops) return;
+    if (pEdits != nullptr) pEdits->BeginRearrange();
     std::vector<ReportRow> merged;
     merged.reserve(m_rows.size() + fresh.size());
+    std::vector<std::size_t> dropped;
+    std::vector<std::size_t> arrived;
+    arrived.reserve(fresh.size());
     auto next = fresh.begin();
-    for (ReportRow& row : m_rows) {
-        if ((row.m_nPriority & nNewShown) == 0) continue;
-        while (next != fresh.end() && Precedes(*next, row)) merged.push_back(std::move(*next++));
+    auto arrive = [&merged, &arrived](ReportRow& row) {
+        arrived.push_back(merged.size());
+        merged.push_back(std::move(row));
+    };
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        ReportRow& row = m_rows[i];
+        if ((row.m_nPriority & nNewShown) == 0) {
+            dropped.push_back(i);
+            continue;
+        }
+        while (next != fresh.end() && Precedes(*next, row)) arrive(*next++);
         merged.push_back(std::move(row));
     }
-    while (next != fresh.end()) merged.push_back(std::move(*next++));
+    while (next != fresh.end()) arrive(*next++);
     m_rows = std::move(merged);
-    if (pEdits != nullptr) pEdits->EndReset();
+    if (pEdits != nullptr) pEdits->EndRearrange(dropped, arrived);
 }
 
 bool ReportRows::SortBy(int index) {

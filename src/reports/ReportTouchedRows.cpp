@@ -44,6 +44,35 @@ void ReportTouchedRows::RowsChanged(std::size_t first, std::size_t last) {
     if (m_pNext != nullptr) m_pNext->RowsChanged(first, last);
 }
 
+void ReportTouchedRows::BeginRearrange() {
+    if (m_pNext != nullptr) m_pNext->BeginRearrange();
+}
+
+void ReportTouchedRows::EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) {
+    if (m_pNext != nullptr) m_pNext->EndRearrange(dropped, arrived);
+    // Where earlier edits' rows went is not told; they may stand anywhere now.
+    if (!m_touched.empty() || m_nRemoved != 0) {
+        m_bReset = true;
+        return;
+    }
+    // The rows that stayed keep their order, so those that were among the first rows
+    // are still the first of the rows that stayed. Those that came up from below the
+    // limit are the last rows that stayed within it, at most as many as went from it.
+    const auto droppedAbove = static_cast<std::size_t>(
+        std::lower_bound(dropped.begin(), dropped.end(), m_nLimit) - dropped.begin());
+    auto isArrived = [&arrived](std::size_t r) { return std::binary_search(arrived.begin(), arrived.end(), r); };
+    std::size_t nCameUp = 0;
+    for (std::size_t r = m_nLimit; r > 0 && nCameUp < droppedAbove; --r) {
+        if (isArrived(r - 1)) continue;
+        m_touched.push_back(r - 1);
+        ++nCameUp;
+    }
+    for (std::size_t r : arrived) {
+        if (r >= m_nLimit) break;
+        m_touched.push_back(r);
+    }
+}
+
 std::vector<std::size_t> ReportTouchedRows::GetRows() const {
     std::vector<std::size_t> rows;
     for (std::size_t r : m_touched)

@@ -25,6 +25,8 @@ public:
     void BeginInsert(std::size_t first, std::size_t last) override;
     void EndInsert() override;
     void RowsChanged(std::size_t first, std::size_t last) override;
+    void BeginRearrange() override;
+    void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) override;
 
     // Every row may have changed.
     bool WasReset() const { return m_bReset; }

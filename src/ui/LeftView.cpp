@@ -20,11 +20,20 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;
 
+} // namespace
+
 // A node orders itself among its siblings through the tree's CompareNodes, so the
-// tree widget's own stable sort keeps equal nodes where they were.
+// tree widget's own stable sort keeps equal nodes where they were. It leaves the
+// tree's index of nodes as it goes.
 class CCatalogNode : public QTreeWidgetItem {
 public:
-    CCatalogNode() = default;
+    explicit CCatalogNode(CLeftView* pOwner)
+        : m_pOwner(pOwner)
+    {
+    }
+    ~CCatalogNode() override { m_pOwner->ForgetNode(this); }
+    CCatalogNode(const CCatalogNode&) = delete;
+    CCatalogNode& operator=(const CCatalogNode&) = delete;
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const auto* pView = qobject_cast<const CLeftView*>(treeWidget());
@@ -32,7 +41,12 @@ public:
             return QTreeWidgetItem::operator<(other);
         return pView->CompareNodes(CLeftView::NodeId(this), CLeftView::NodeId(&other)) < 0;
     }
+
+private:
+    CLeftView* m_pOwner;
 };
+
+namespace {
 
 // Hands the edited label to the tree instead of writing it into the node, so the
 // tree can rename the catalog object first. Escape never reaches setModelData.
@@ -97,6 +111,8 @@ CLeftView::CLeftView(CPvoDoc& doc, QWidget* pParent)
 CLeftView::~CLeftView()
 {
     DetachDocument();
+    // The nodes leave the index as they go, while it still exists.
+    clear();
 }
 
 void CLeftView::DetachDocument()
@@ -152,12 +168,18 @@ void CLeftView::SetNodeImage(QTreeWidgetItem* pNode, int nImage)
 
 QTreeWidgetItem* CLeftView::MakeNode(const std::string& strName, std::int32_t id, int nImage)
 {
-    auto* pNode = new CCatalogNode;
+    auto* pNode = new CCatalogNode(this);
     pNode->setText(0, QString::fromStdString(strName));
     pNode->setData(0, kIdRole, id);
+    m_nodesById.insert(id, pNode);
     pNode->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     SetNodeImage(pNode, nImage);
     return pNode;
+}
+
+void CLeftView::ForgetNode(QTreeWidgetItem* pNode)
+{
+    m_nodesById.remove(NodeId(pNode), pNode);
 }
 
 QTreeWidgetItem* CLeftView::InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
@@ -225,7 +247,8 @@ void CLeftView::RefillShownFoodstuffs(std::int32_t selectId)
     // stably. Here each list is made of the nodes it had plus new ones for the
     // foodstuffs just shown. A list that gained none keeps the order it had when
     // that order is strict, which is the one order a sort can give; every other
-    // list is put in catalog order and sorted, as a rebuild does.
+    // list is put in catalog order and sorted, as a rebuild does, before it goes
+    // into the tree.
     clearSelection();
     setCurrentItem(nullptr);
     const CMarket& market = m_pDoc->GetMarket();
@@ -249,8 +272,13 @@ void CLeftView::RefillShownFoodstuffs(std::int32_t selectId)
                 return;
             pParent->takeChildren();
         }
-        pParent->addChildren(wanted);
-        sorted.push_back(pParent);
+        QList<QTreeWidgetItem*> ordered = wanted;
+        if (SortNodes(ordered)) {
+            pParent->addChildren(ordered);
+        } else {
+            pParent->addChildren(wanted);
+            sorted.push_back(pParent);
+        }
     };
     // The foodstuff nodes the aisle's list wants, in catalog order, taken from
     // old where there is one; true when any is new.
@@ -312,15 +340,61 @@ void CLeftView::RefillShownFoodstuffs(std::int32_t selectId)
 
 QTreeWidgetItem* CLeftView::FindNode(std::int32_t id) const
 {
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem* pTop = topLevelItem(i);
-        if (NodeId(pTop) == id)
-            return pTop;
-        for (int j = 0; j < pTop->childCount(); ++j)
-            if (NodeId(pTop->child(j)) == id)
-                return pTop->child(j);
+    // Where a node stands in display order: its top-level node, then itself.
+    auto place = [this](QTreeWidgetItem* pNode) {
+        QTreeWidgetItem* pParent = pNode->parent();
+        return pParent ? std::pair(indexOfTopLevelItem(pParent), pParent->indexOfChild(pNode) + 1)
+                       : std::pair(indexOfTopLevelItem(pNode), 0);
+    };
+    QTreeWidgetItem* pFirst = nullptr;
+    for (auto it = m_nodesById.constFind(id); it != m_nodesById.cend() && it.key() == id; ++it) {
+        QTreeWidgetItem* pNode = it.value();
+        // A node taken out of the tree (while the tree is being refilled) is not in it.
+        if (pNode->treeWidget() != this)
+            continue;
+        if (!pFirst || place(pNode) < place(pFirst))
+            pFirst = pNode;
     }
-    return nullptr;
+    return pFirst;
+}
+
+bool CLeftView::SortNodes(QList<QTreeWidgetItem*>& nodes) const
+{
+    if (!m_pDoc)
+        return false;
+    struct Keyed {
+        QTreeWidgetItem* pNode;
+        const CAisle* pAisle;  // set for an aisle only
+        const CFoodstuff* pFood;
+    };
+    const CMarket& market = m_pDoc->GetMarket();
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(nodes.size()));
+    for (QTreeWidgetItem* pNode : nodes) {
+        CAisle* pAisle = nullptr;
+        CFoodstuff* pFood = nullptr;
+        market.FindById(NodeId(pNode), pAisle, pFood);
+        if (!pAisle && !pFood)
+            return false;
+        keyed.push_back({pNode, pFood ? nullptr : pAisle, pFood});
+    }
+    // CompareNodes with the lookups done.
+    const int nMode = m_nSortMode;
+    auto before = [nMode](const Keyed& a, const Keyed& b) {
+        if (a.pAisle && b.pAisle)
+            return a.pAisle->m_strName < b.pAisle->m_strName;
+        if (a.pAisle || b.pAisle)
+            return a.pAisle != nullptr;
+        if (nMode == SORT_BY_PRIORITY && a.pFood->m_nPriority != b.pFood->m_nPriority)
+            return a.pFood->m_nPriority < b.pFood->m_nPriority;
+        if (nMode != SORT_BY_ITEM && nMode != SORT_BY_PRIORITY)
+            return false;
+        return a.pFood->m_strName < b.pFood->m_strName;
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    for (qsizetype i = 0; i < nodes.size(); ++i)
+        nodes[i] = keyed[static_cast<std::size_t>(i)].pNode;
+    return true;
 }
 
 void CLeftView::SortSubtree(int nMode, QTreeWidgetItem* pParent)
@@ -492,100 +566,115 @@ void CLeftView::OnUpdate(IPvoView* /*pSender*/, const CPvoHint* pHint)
         viewport()->update();
         return;
     }
-    CMarket& market = m_pDoc->GetMarket();
     const std::int32_t id = pHint->m_nID;
     switch (pHint->m_nType) {
-    case HintType::Select: {
-        QTreeWidgetItem* pNode = FindNode(id);
-        SelectNode(pNode);
-        break;
-    }
-    case HintType::ItemAdded:
-        // New items come in at the top level; one brought back by Undo, into its aisle.
-        if (CFoodstuff* pFood = market.FindFoodstuff(id); pFood && m_pDoc->IsShown(pFood->m_nPriority) && !FindNode(id)) {
-            CAisle* pAisle = market.FindAisleOfFoodstuff(id);
-            QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
-            InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
-            SortSubtree(m_nSortMode, pParent);
-        }
-        break;
-    case HintType::NameChanged: {
-        CAisle* pAisle = nullptr;
-        CFoodstuff* pFood = nullptr;
-        market.FindById(id, pAisle, pFood);
-        const std::string strName = pFood ? pFood->m_strName : (pAisle ? pAisle->m_strName : std::string());
-        if (QTreeWidgetItem* pNode = FindNode(id)) {
-            pNode->setText(0, QString::fromStdString(strName));
-            SortSubtree(m_nSortMode, pNode->parent());
-        }
-        break;
-    }
-    case HintType::ItemChanged: {
-        CFoodstuff* pFood = market.FindFoodstuff(id);
-        if (!pFood)
-            break;
-        const bool bShown = m_pDoc->IsShown(pFood->m_nPriority);
-        if (QTreeWidgetItem* pNode = FindNode(id)) {
-            if (bShown)
-                SetNodeImage(pNode, PriorityImage(pFood->m_nPriority));
-            else
-                DeleteNode(pNode);
-        } else if (bShown) {
-            CAisle* pAisle = market.FindAisleOfFoodstuff(id);
-            QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
-            QTreeWidgetItem* pAt = pParent ? pParent : invisibleRootItem();
-            // The tree's own alphabetical place, regardless of the sort mode.
-            const QString strName = QString::fromStdString(pFood->m_strName);
-            int nIndex = 0;
-            while (nIndex < pAt->childCount() &&
-                   QString::compare(pAt->child(nIndex)->text(0), strName, Qt::CaseInsensitive) <= 0)
-                ++nIndex;
-            auto* pNode = new CCatalogNode;
-            pNode->setText(0, strName);
-            pNode->setData(0, kIdRole, id);
-            pNode->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
-            SetNodeImage(pNode, PriorityImage(pFood->m_nPriority));
-            pAt->insertChild(nIndex, pNode);
-        }
-        break;
-    }
+    case HintType::Select: return OnSelectHint(id);
+    case HintType::ItemAdded: return OnItemAdded(id);
+    case HintType::NameChanged: return OnNameChanged(id);
+    case HintType::ItemChanged: return OnItemChanged(id);
     case HintType::ItemDeleted:
-    case HintType::AisleDeleted:
-        DeleteNode(FindNode(id));
-        break;
-    case HintType::ItemMoved: {
-        CFoodstuff* pFood = market.FindFoodstuff(id);
-        CAisle* pAisle = market.FindAisleOfFoodstuff(id);
-        QTreeWidgetItem* pOld = FindNode(id);
-        if (!pOld || !pFood)
-            break;
-        const bool bSelected = GetSelectedNode() == pOld;
-        DeleteNode(pOld);
-        QTreeWidgetItem* pParent = pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
-        QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
-        if (bSelected)
-            SelectNode(pNode);
-        SortSubtree(m_nSortMode, pParent);
-        break;
+    case HintType::AisleDeleted: return DeleteNode(FindNode(id));
+    case HintType::ItemMoved: return OnItemMoved(id);
+    case HintType::PrioritiesChanged: return OnPrioritiesChanged();
+    case HintType::AisleAdded: return OnAisleAdded(id);
+    default: return;  // a document-wide change leaves the catalog's nodes as they are
     }
-    case HintType::DocumentChanged:
-        break;
-    case HintType::PrioritiesChanged: {
-        const std::int32_t selectId = GetSelectedId();
-        m_bFilling = true;
-        RefillShownFoodstuffs(selectId);
-        m_bFilling = false;
-        if (!GetSelectedNode())
-            m_pDoc->UpdateAllViews(this, HintType::Select, 0);
-        break;
+}
+
+QTreeWidgetItem* CLeftView::AisleNodeOf(const CAisle* pAisle) const
+{
+    return pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
+}
+
+void CLeftView::OnSelectHint(std::int32_t id)
+{
+    SelectNode(FindNode(id));
+}
+
+void CLeftView::OnItemAdded(std::int32_t id)
+{
+    // New items come in at the top level; one brought back by Undo, into its aisle.
+    CMarket& market = m_pDoc->GetMarket();
+    CFoodstuff* pFood = market.FindFoodstuff(id);
+    if (!pFood || !m_pDoc->IsShown(pFood->m_nPriority) || FindNode(id))
+        return;
+    QTreeWidgetItem* pParent = AisleNodeOf(market.FindAisleOfFoodstuff(id));
+    InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
+    SortSubtree(m_nSortMode, pParent);
+}
+
+void CLeftView::OnNameChanged(std::int32_t id)
+{
+    CAisle* pAisle = nullptr;
+    CFoodstuff* pFood = nullptr;
+    m_pDoc->GetMarket().FindById(id, pAisle, pFood);
+    const std::string strName = pFood ? pFood->m_strName : (pAisle ? pAisle->m_strName : std::string());
+    if (QTreeWidgetItem* pNode = FindNode(id)) {
+        pNode->setText(0, QString::fromStdString(strName));
+        SortSubtree(m_nSortMode, pNode->parent());
     }
-    case HintType::AisleAdded:
-        if (CAisle* pAisle = market.FindAisle(id); pAisle && id != 0) {
-            InsertNode(nullptr, pAisle->m_strName, id, IMAGE_AISLE);
-            SortSubtree(m_nSortMode, nullptr);
-        }
-        break;
-    default:
-        break;
+}
+
+void CLeftView::OnItemChanged(std::int32_t id)
+{
+    // The priority may have changed: the node takes its image, goes when its
+    // priority is hidden, or comes when it is shown.
+    CMarket& market = m_pDoc->GetMarket();
+    CFoodstuff* pFood = market.FindFoodstuff(id);
+    if (!pFood)
+        return;
+    const bool bShown = m_pDoc->IsShown(pFood->m_nPriority);
+    if (QTreeWidgetItem* pNode = FindNode(id)) {
+        if (bShown)
+            SetNodeImage(pNode, PriorityImage(pFood->m_nPriority));
+        else
+            DeleteNode(pNode);
+        return;
     }
+    if (!bShown)
+        return;
+    QTreeWidgetItem* pParent = AisleNodeOf(market.FindAisleOfFoodstuff(id));
+    QTreeWidgetItem* pAt = pParent ? pParent : invisibleRootItem();
+    // The tree's own alphabetical place, regardless of the sort mode.
+    const QString strName = QString::fromStdString(pFood->m_strName);
+    int nIndex = 0;
+    while (nIndex < pAt->childCount() &&
+           QString::compare(pAt->child(nIndex)->text(0), strName, Qt::CaseInsensitive) <= 0)
+        ++nIndex;
+    pAt->insertChild(nIndex, MakeNode(pFood->m_strName, id, PriorityImage(pFood->m_nPriority)));
+}
+
+void CLeftView::OnItemMoved(std::int32_t id)
+{
+    CMarket& market = m_pDoc->GetMarket();
+    CFoodstuff* pFood = market.FindFoodstuff(id);
+    QTreeWidgetItem* pOld = FindNode(id);
+    if (!pOld || !pFood)
+        return;
+    const bool bSelected = GetSelectedNode() == pOld;
+    DeleteNode(pOld);
+    QTreeWidgetItem* pParent = AisleNodeOf(market.FindAisleOfFoodstuff(id));
+    QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
+    if (bSelected)
+        SelectNode(pNode);
+    SortSubtree(m_nSortMode, pParent);
+}
+
+void CLeftView::OnPrioritiesChanged()
+{
+    const std::int32_t selectId = GetSelectedId();
+    m_bFilling = true;
+    RefillShownFoodstuffs(selectId);
+    m_bFilling = false;
+    if (!GetSelectedNode())
+        m_pDoc->UpdateAllViews(this, HintType::Select, 0);
+}
+
+void CLeftView::OnAisleAdded(std::int32_t id)
+{
+    CAisle* pAisle = m_pDoc->GetMarket().FindAisle(id);
+    if (!pAisle || id == 0)
+        return;
+    InsertNode(nullptr, pAisle->m_strName, id, IMAGE_AISLE);
+    SortSubtree(m_nSortMode, nullptr);
 }

@@ -7,12 +7,14 @@
 // update hint and is followed node by node.
 
 #include <QIcon>
+#include <QMultiHash>
 #include <QTreeWidget>
 #include <array>
 #include <cstdint>
 
 #include "document/PvoView.h"
 
+class CAisle;
 class CPvoDoc;
 
 class CLeftView : public QTreeWidget, public IPvoView {
@@ -44,7 +46,8 @@ public:
     // ones go, newly shown ones are made, and only the lists that gained nodes or
     // are not strictly in order are sorted again.
     void RefillShownFoodstuffs(std::int32_t selectId);
-    // The first node in display order standing for id, or null.
+    // The first node in display order standing for id, or null (an aisle and a
+    // foodstuff may share an identifier).
     QTreeWidgetItem* FindNode(std::int32_t id) const;
     // Sorts the children of pParent (null: the top level) and, recursively, theirs.
     void SortSubtree(int nMode, QTreeWidgetItem* pParent);
@@ -81,6 +84,24 @@ protected:
     bool viewportEvent(QEvent* pEvent) override;
 
 private:
+    friend class CCatalogNode;
+
+    // One handler per update hint.
+    void OnSelectHint(std::int32_t id);
+    void OnItemAdded(std::int32_t id);
+    void OnNameChanged(std::int32_t id);
+    void OnItemChanged(std::int32_t id);
+    void OnItemMoved(std::int32_t id);
+    void OnPrioritiesChanged();
+    void OnAisleAdded(std::int32_t id);
+
+    // The aisle node a foodstuff of that aisle goes under; null for the top level.
+    QTreeWidgetItem* AisleNodeOf(const CAisle* pAisle) const;
+    // Orders nodes as SortSubtree would (a stable sort by CompareNodes), looking
+    // each node's aisle or foodstuff up once. False, and nodes unchanged, when a
+    // node stands for nothing in the catalog.
+    bool SortNodes(QList<QTreeWidgetItem*>& nodes) const;
+    void ForgetNode(QTreeWidgetItem* pNode);
     void OnSelChanged(QTreeWidgetItem* pCurrent);
     void SetNodeImage(QTreeWidgetItem* pNode, int nImage);
     // Removes a node; when it holds the selection, the selection moves first to the
@@ -96,4 +117,6 @@ private:
     bool m_bFilling = false;
     int m_nSortMode = SORT_BY_ITEM;
     std::array<QIcon, 4> m_nodeIcons;  // NodeIcon of each image, loaded once
+    // Every living node by its identifier, whether in the tree or taken out of it.
+    QMultiHash<std::int32_t, QTreeWidgetItem*> m_nodesById;
 };

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 #include "app/AboutDlg.h"
 #include "app/RecentFileList.h"
@@ -83,10 +84,13 @@ CMainFrame::CMainFrame(CPrompts& prompts, CRecentFileList& recentFiles, const CM
     EnsureProvisioResources();
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral("Provisio"));
+    // With its size given, a picture is read only when the icon is first drawn at
+    // it; without, every picture was decoded here, before the window could paint.
     QIcon appIcon;
-    for (const char* pszFile : {":/images/provisio.png", ":/images/provisio-48.png", ":/images/provisio-64.png",
-                                ":/images/provisio-128.png", ":/images/provisio-256.png"})
-        appIcon.addFile(QString::fromLatin1(pszFile));
+    for (const auto& [pszFile, nSize] : {std::pair{":/images/provisio.png", 16}, {":/images/provisio-48.png", 48},
+                                         {":/images/provisio-64.png", 64}, {":/images/provisio-128.png", 128},
+                                         {":/images/provisio-256.png", 256}})
+        appIcon.addFile(QString::fromLatin1(pszFile), QSize(nSize, nSize));
     setWindowIcon(appIcon);
     setAcceptDrops(true);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reports that follow changes row by row must end exactly where a rebuild ends:
-// a few hundred random changes of every kind, with every report open in several
-// orders, each compared after every change with a report built afresh. The list
+// a few hundred random changes of every kind, made as a person makes them (the
+// plan's editor, Show commands, Setup, Undo and Redo), with every report open in
+// several orders, each compared after every change with a report built afresh. The list
 // edits they announce, replayed on a copy, must give the same rows too.
 
 #include <gtest/gtest.h>
@@ -10,11 +11,14 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "document/PlanEditor.h"
 #include "document/PvoDoc.h"
+#include "document/SetupSnapshot.h"
 #include "document/PvoView.h"
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -70,14 +74,31 @@ public:
         for (std::size_t r = first; r <= last && r < m_shown.size(); ++r) m_shown[r] = RowText(m_rows, r);
     }
 
+    void BeginRearrange() override {}
+    void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) override {
+        ASSERT_TRUE(std::is_sorted(dropped.begin(), dropped.end()));
+        ASSERT_TRUE(std::is_sorted(arrived.begin(), arrived.end()));
+        for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+            ASSERT_LT(*it, m_shown.size());
+            m_shown.erase(m_shown.begin() + static_cast<std::ptrdiff_t>(*it));
+        }
+        for (std::size_t r : arrived) {
+            ASSERT_LE(r, m_shown.size());
+            m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(r), RowText(m_rows, r));
+        }
+        ++m_nRearranges;
+    }
+
     const std::vector<std::string>& Shown() const { return m_shown; }
     int Resets() const { return m_nResets; }
+    int Rearranges() const { return m_nRearranges; }
 
 private:
     const ReportRows& m_rows;
     std::vector<std::string> m_shown;
     std::pair<std::size_t, std::size_t> m_pending{0, 0};
     int m_nResets = 0;
+    int m_nRearranges = 0;
 };
 
 // One open report: its rows follow the document's hints as a report window's do,
@@ -157,12 +178,17 @@ protected:
     }
     int Pick(const std::vector<int>& from) { return from[Draw(from.size())]; }
 
+    CDate RandomPurchaseDate() { return CDate::FromYmd(2026, 1 + Between(0, 10), 1 + Between(0, 27)); }
+    CDate RandomExpiration() {
+        // Expiration dates are whole days, as the purchase dialog and files give
+        // them; one in five never expires.
+        return Draw(5) == 0 ? CDate::Null() : CDate::FromDays(std::floor(m_now.Days()) + Between(-20, 400));
+    }
+    std::uint32_t RandomCount(int hi) { return static_cast<std::uint32_t>(Between(0, hi)); }
+
+    // Part of the plan as it stands before the reports open.
     void AddRandomPurchase(std::int32_t id) {
-        const CDate bought = CDate::FromYmd(2026, 1 + Between(0, 10), 1 + Between(0, 27));
-        CDate expires = CDate::Null();  // goods that do not expire
-        // Expiration dates are whole days, as the purchase dialog and files give them.
-        if (Draw(5) != 0) expires = CDate::FromDays(std::floor(m_now.Days()) + Between(-20, 400));
-        m_doc.GetPantry().AddPurchase(id, bought, static_cast<std::uint32_t>(Between(0, 30)), expires);
+        m_doc.GetPantry().AddPurchase(id, RandomPurchaseDate(), RandomCount(30), RandomExpiration());
     }
 
     CFoodstuff& NewFoodstuff(CAisle& aisle) {
@@ -257,91 +283,115 @@ protected:
         ASSERT_EQ(m_doc.GetLackingCost(), m_doc.GetLackingCost(m_doc.GetGoal().m_nWeeks)) << change;
     }
 
-    void Announce(HintType type, std::int32_t nID) { m_doc.UpdateAllViews(nullptr, type, nID); }
+    CPlanEditor& Editor() { return m_doc.GetEditor(); }
 
-    // One random change as a window makes it: the plan first, then the hint.
+    // Every field of a foodstuff as the detail form sets them, one edit each.
+    void EditEveryField(std::int32_t id) {
+        CFoodstuff probe(id);
+        RandomFields(probe);
+        Editor().SetUnit(nullptr, id, probe.m_strUnit);
+        Editor().SetVendor(nullptr, id, probe.m_strVendor);
+        Editor().SetQuantity(nullptr, id, probe.m_nQuantity);
+        Editor().SetTimeUnit(nullptr, id, probe.m_nTime);
+        Editor().SetShelfLife(nullptr, id, probe.m_nShelfLife);
+        Editor().SetUnitCost(nullptr, id, probe.m_nCost);
+        Editor().SetPriority(nullptr, id, probe.m_nPriority);
+        Editor().SetGroup(nullptr, id, probe.m_nGroup);
+    }
+
+    // One random change as a person makes it, through the plan's editor, the Show
+    // commands, Setup, Undo and Redo, with the hints those send.
     std::string RandomChange() {
         CFoodstuff* pFood = RandomFoodstuff();
-        const int kind = Between(0, 12);
+        const int kind = Between(0, 17);
         if (pFood == nullptr || kind == 0) {
-            // Announced as the pantry window does, then given its figures.
-            CFoodstuff& food = NewFoodstuff(*RandomAisle());
-            Announce(HintType::ItemAdded, food.m_nID);
-            ExpectReportsAsRebuilt("a foodstuff added");
-            Announce(HintType::ItemChanged, food.m_nID);
-            return "a foodstuff added and filled in";
+            const std::optional<std::int32_t> id = Editor().NewItem(nullptr);
+            if (!id) {
+                m_doc.OnShowStandard();
+                return "no priority shown for a new item: Standard shown";
+            }
+            ExpectReportsAsRebuilt("a new item");
+            Editor().Rename(nullptr, *id, Pick({"Rice", "Beans", "Oats", "Salt"}));
+            EditEveryField(*id);
+            for (int n = Between(0, 3); n > 0; --n)
+                Editor().RecordPurchase(nullptr, *id, RandomPurchaseDate(), RandomCount(30), RandomExpiration());
+            return "a new item filled in";
         }
         const std::int32_t id = pFood->m_nID;
-        CPantryItem& item = m_doc.GetPantry().GetOrCreate(id);
+        const CPantryItem* pItem = m_doc.GetPantry().Find(id);
+        const std::size_t nPurchases = pItem != nullptr ? pItem->GetPurchaseCount() : 0;
         switch (kind) {
         case 1:
-            pFood->m_nQuantity = static_cast<std::uint32_t>(Between(0, 80));
-            Announce(HintType::ItemChanged, id);
+            Editor().SetQuantity(nullptr, id, RandomCount(80));
             return "a quantity";
-        case 2: {
-            const std::string strName = pFood->m_strName;
-            RandomFields(*pFood);
-            pFood->m_strName = strName;
-            Announce(HintType::ItemChanged, id);
+        case 2:
+            EditEveryField(id);
             return "every field";
-        }
         case 3:
-            AddRandomPurchase(id);
-            Announce(HintType::ItemChanged, id);
+            Editor().RecordPurchase(nullptr, id, RandomPurchaseDate(), RandomCount(30), RandomExpiration());
             return "a purchase";
         case 4:
-            item.UseQuantity(static_cast<std::uint32_t>(Between(1, 20)));
-            Announce(HintType::ItemChanged, id);
-            return "usage";
+            if (nPurchases == 0) return "nothing";
+            Editor().ChangePurchase(nullptr, id, Draw(nPurchases), RandomPurchaseDate(), RandomCount(30),
+                                    RandomExpiration());
+            return "a purchase changed";
         case 5:
-            pFood->m_strName = Pick({"Rice", "Beans", "Zucchini", "Apples", "Oil"});
-            Announce(HintType::NameChanged, id);
+            if (nPurchases == 0) return "nothing";
+            Editor().DeletePurchase(nullptr, id, Draw(nPurchases));
+            return "a purchase deleted";
+        case 6:
+            Editor().RecordUsage(nullptr, id, static_cast<std::uint32_t>(Between(1, 20)));
+            return "usage";
+        case 7:
+            Editor().Rename(nullptr, id, Pick({"Rice", "Beans", "Zucchini", "Apples", "Oil"}));
             return "a foodstuff renamed";
-        case 6: {
-            CAisle* pTo = RandomAisle();
-            m_doc.GetMarket().MoveFoodstuff(pFood, pTo);
-            Announce(HintType::ItemMoved, id);
+        case 8:
+            Editor().MoveFoodstuff(nullptr, id, RandomAisle()->m_nID);
             return "a foodstuff moved";
-        }
-        case 7: {
-            // As the pantry window deletes: announced while it still exists, then gone.
-            Announce(HintType::ItemDeleted, id);
-            CAisle* pAisle = m_doc.GetMarket().FindAisleOfFoodstuff(id);
-            m_doc.GetPantry().Remove(id);
-            pAisle->RemoveFoodstuff(id);
-            Announce(HintType::DocumentChanged, 0);
+        case 9:
+            Editor().DeleteItem(id);
             return "a foodstuff deleted";
-        }
-        case 8: {
-            CAisle* pAisle = RandomAisle();
-            pAisle->SetName(Pick({"Grains", "Cans", "Baking"}));
-            Announce(HintType::NameChanged, pAisle->m_nID);
+        case 10: {
+            const CAisle* pAisle = RandomAisle();
+            if (pAisle->m_nID == 0) return "nothing";
+            Editor().Rename(nullptr, pAisle->m_nID, Pick({"Grains", "Cans", "Baking"}));
             return "an aisle renamed";
         }
-        case 9:
+        case 11:
             switch (Between(0, 2)) {
             case 0: m_doc.OnShowSurvival(); break;
             case 1: m_doc.OnShowStandard(); break;
             default: m_doc.OnShowLuxury(); break;
             }
             return "a Show command";
-        case 10: {
-            const std::int32_t aisleId = *m_doc.GetMarket().NewAisleId(false);
-            m_doc.GetMarket().AddAisle(std::make_unique<CAisle>(aisleId, "New Aisle"));
-            Announce(HintType::AisleAdded, aisleId);
+        case 12:
+            Editor().NewAisle(nullptr);
             return "an aisle added";
+        case 13: {
+            // Rarely, or the catalog runs out of aisles.
+            const CAisle* pAisle = RandomAisle();
+            if (pAisle->m_nID == 0 || Draw(3) != 0) return "nothing";
+            Editor().DeleteAisle(pAisle->m_nID);
+            return "an aisle deleted";
         }
-        case 11:
+        case 14: {
+            const CSetupSnapshot before = Editor().SnapshotSetup();
             m_doc.GetGoal().m_nWeeks = Between(4, 104);
-            Announce(HintType::DocumentChanged, 0);
+            Editor().RecordSetup(before);
             return "Setup";
+        }
+        case 15:
+            Editor().Undo();
+            return "Undo";
+        case 16:
+            Editor().Redo();
+            return "Redo";
         default:
             // Hours pass (a birthday, midnight, purchases nearing their horizon),
             // then an ordinary edit.
             m_now = CDate::FromDays(m_now.Days() + 0.3);
             Clock::Pin(m_now);
-            pFood->m_nCost = static_cast<std::uint32_t>(Between(0, 900));
-            Announce(HintType::ItemChanged, id);
+            Editor().SetUnitCost(nullptr, id, static_cast<std::uint32_t>(Between(0, 900)));
             return "time passing, then a cost";
         }
     }
@@ -367,11 +417,33 @@ TEST_F(ReportFollowTest, AnEditThatKeepsTheOrderChangesOneRowInPlace) {
     const std::int32_t id = summary.m_pRows->GetRowId(1);
     CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(id);
     const int resetsBefore = summary.m_list.Resets();
-    pFood->m_nQuantity += 7;
-    Announce(HintType::ItemChanged, id);
+    Editor().SetQuantity(nullptr, id, pFood->m_nQuantity + 7);
     EXPECT_EQ(summary.m_pRows->GetRowId(1), id);
     EXPECT_EQ(summary.m_list.Resets(), resetsBefore);
     ExpectAllAsRebuilt("a quantity");
+}
+
+TEST_F(ReportFollowTest, AShowCommandRearrangesTheListsInsteadOfResettingThem) {
+    // Luxury shown, then Standard hidden: rows arrive, then rows go, each told as
+    // one rearrangement that the replayed lists follow exactly.
+    for (auto pShow : {&CPvoDoc::OnShowLuxury, &CPvoDoc::OnShowStandard}) {
+        std::vector<int> resets, rearranges;
+        for (const auto& p : m_reports) {
+            resets.push_back(p->m_list.Resets());
+            rearranges.push_back(p->m_list.Rearranges());
+        }
+        (m_doc.*pShow)();
+        ExpectAllAsRebuilt("a Show command");
+        for (std::size_t i = 0; i < m_reports.size(); ++i) {
+            const COpenReport& report = *m_reports[i];
+            const ReportWindowKind kind = report.m_pRows->GetKind();
+            if (kind != ReportWindowKind::Summary && kind != ReportWindowKind::PantryList) continue;
+            EXPECT_EQ(report.m_list.Resets(), resets[i]) << report.m_name;
+            // The Pantry List lists every priority and is left alone.
+            const int told = kind == ReportWindowKind::Summary ? 1 : 0;
+            EXPECT_EQ(report.m_list.Rearranges(), rearranges[i] + told) << report.m_name;
+        }
+    }
 }
 
 TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) {
@@ -386,12 +458,11 @@ TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) 
     const CMarket& market = m_doc.GetMarket();
     auto place = [&market](const CFoodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_nID, p->m_nID); };
     if (place(pSecond) < place(pFirst)) std::swap(pFirst, pSecond);
-    pFirst->m_nPriority = pSecond->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
-    m_doc.GetPantry().AddPurchase(pFirst->m_nID, m_now, 3, CDate::FromYmd(2027, 1, 16, 23, 0, 0));
-    Announce(HintType::ItemChanged, pFirst->m_nID);
+    Editor().SetPriority(nullptr, pFirst->m_nID, CFoodstuff::PRIORITY_SURVIVAL);
+    Editor().SetPriority(nullptr, pSecond->m_nID, CFoodstuff::PRIORITY_SURVIVAL);
+    Editor().RecordPurchase(nullptr, pFirst->m_nID, m_now, 3, CDate::FromYmd(2027, 1, 16, 23, 0, 0));
     ExpectAllAsRebuilt("an expiration at 23:00");
-    m_doc.GetPantry().AddPurchase(pSecond->m_nID, m_now, 4, CDate::FromYmd(2027, 1, 16, 1, 0, 0));
-    Announce(HintType::ItemChanged, pSecond->m_nID);
+    Editor().RecordPurchase(nullptr, pSecond->m_nID, m_now, 4, CDate::FromYmd(2027, 1, 16, 1, 0, 0));
     ExpectAllAsRebuilt("an expiration at 01:00 the same day");
     for (int step = 0; step < 40; ++step) ExpectAllAsRebuilt(RandomChange());
 }

@@ -413,7 +413,36 @@ TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
             if (pSelected && pSelected->parent())
                 pSelected->parent()->setExpanded(true);
             EXPECT_EQ(Nodes(Tree()), Nodes(fresh)) << pszCommand << " mask " << doc.GetShownPriorities() << " mode " << mode;
+            // Kept, made and deleted nodes alike are found by their identifiers.
+            for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
+                EXPECT_EQ(Tree().FindNode(CLeftView::NodeId(*it)), *it) << (*it)->text(0).toStdString() << " after " << pszCommand;
+            for (const auto& e : extra)
+                EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << pszCommand;
             fresh.DetachDocument();
         }
     }
+}
+
+TEST_F(CMainFrameTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayOrder)
+{
+    CPvoDoc& doc = OpenCatalog();
+    CMarket& market = doc.GetMarket();
+    // Foodstuff 5 in Canned shares its identifier with the aisle Baking.
+    auto pFood = std::make_unique<CFoodstuff>(5);
+    pFood->m_strName = "Vanilla";
+    pFood->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
+    market.AddFoodstuff(std::move(pFood), market.FindAisle(3));
+    doc.GetPantry().GetOrCreate(5);
+    CLeftView tree(doc);
+    tree.OnInitialUpdate();
+    QTreeWidgetItem* pAisle = tree.FindNode(5);
+    ASSERT_NE(pAisle, nullptr);
+    EXPECT_EQ(pAisle->text(0), QStringLiteral("Baking"));
+    // With the aisle's node gone the foodstuff's is the one left.
+    doc.UpdateAllViews(nullptr, HintType::AisleDeleted, 5);
+    QTreeWidgetItem* pNode = tree.FindNode(5);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->text(0), QStringLiteral("Vanilla"));
+    EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 3);
+    tree.DetachDocument();
 }

@@ -109,3 +109,13 @@ void ReportListModel::RowsChanged(std::size_t first, std::size_t last)
     emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), columnCount() - 1),
                      {Qt::DisplayRole});
 }
+
+void ReportListModel::BeginRearrange()
+{
+    beginResetModel();
+}
+
+void ReportListModel::EndRearrange(const std::vector<std::size_t>& /*dropped*/, const std::vector<std::size_t>& /*arrived*/)
+{
+    endResetModel();
+}

@@ -44,6 +44,10 @@ public:
     void BeginInsert(std::size_t first, std::size_t last) override;
     void EndInsert() override;
     void RowsChanged(std::size_t first, std::size_t last) override;
+    // A reset: told run by run, thousands of scattered rows would cost the list
+    // far more than laying itself out once.
+    void BeginRearrange() override;
+    void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) override;
 
 private:
     const ReportRows& m_rows;

@@ -30,6 +30,23 @@
 
 namespace {
 
+// The advance of the widest printable ASCII character in a font, kept for the
+// font last asked about: the font's own maximum counts glyphs far wider than any
+// letter or digit.
+int WidestAsciiAdvance(const QFont& font, const QFontMetrics& fm)
+{
+    static QFont s_font;
+    static int s_nWidest = 0;
+    if (s_nWidest > 0 && font == s_font)
+        return s_nWidest;
+    int nWidest = 1;
+    for (char ch = ' '; ch <= '~'; ++ch)
+        nWidest = std::max(nWidest, fm.horizontalAdvance(QLatin1Char(ch)));
+    s_font = font;
+    s_nWidest = nWidest;
+    return nWidest;
+}
+
 QString FromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -163,7 +180,7 @@ int ReportView::FittedColumnWidth(int column) const
     return FittedColumnWidth(column, MeasuredRows());
 }
 
-int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& rows) const
+int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& rows, int nKnown) const
 {
     const QFontMetrics fm = m_pList->fontMetrics();
     const int nAverage = std::max(1, fm.averageCharWidth());
@@ -173,13 +190,24 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
         2 * (m_pList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pList) + 1) + 1 + 2;
     const int nScaled = m_pRows->GetColumn(column).m_nWidth * nAverage / kSpecifiedAverageChar;
     const int nHeader = m_pList->horizontalHeader()->sectionSizeHint(column);
-    int nCells = 0;
-    for (std::size_t r : rows) {
-        const QString strCell = ReportListModel::CellText(*m_pRows, r, column);
-        if (!strCell.isEmpty())
-            nCells = std::max(nCells, fm.horizontalAdvance(strCell) + nPadding);
-    }
     const int nCap = kMaxColumnChars * nAverage + nPadding;
+    // Shaping a text is what fitting costs. A column already as wide as the cap
+    // needs none; nor does a plain ASCII text too short to pass nKnown even if every
+    // character were the widest ASCII character.
+    const int nWidest = std::max(1, WidestAsciiAdvance(m_pList->font(), fm));
+    int nCells = 0;
+    if (nKnown < nCap) {
+        for (std::size_t r : rows) {
+            const QString strCell = ReportListModel::CellText(*m_pRows, r, column);
+            if (strCell.isEmpty())
+                continue;
+            const int nFloor = std::max(nCells, nKnown);
+            if (strCell.size() <= (std::max(0, nFloor - nPadding) / nWidest) &&
+                std::all_of(strCell.begin(), strCell.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+                continue;
+            nCells = std::max(nCells, fm.horizontalAdvance(strCell) + nPadding);
+        }
+    }
     return std::max(std::min(std::max(nScaled, nCells), nCap), nHeader);
 }
 
@@ -219,7 +247,7 @@ void ReportView::WidenColumnsToFit(const std::vector<std::size_t>& rows)
         return;
     QHeaderView* pHeader = m_pList->horizontalHeader();
     for (int c = 0; c < m_pRows->GetColumnCount(); ++c) {
-        const int nFitted = FittedColumnWidth(c, rows);
+        const int nFitted = FittedColumnWidth(c, rows, pHeader->sectionSize(c));
         if (nFitted > pHeader->sectionSize(c))
             pHeader->resizeSection(c, nFitted);
     }

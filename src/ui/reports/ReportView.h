@@ -140,8 +140,9 @@ private:
     // The widths the person gave this report last, else the fitted ones.
     void ApplyOpeningWidths();
     // The widest of the given rows' cells in column c, with the header and the
-    // specified width, capped at kMaxColumnChars.
-    int FittedColumnWidth(int column, const std::vector<std::size_t>& rows) const;
+    // specified width, capped at kMaxColumnChars. Cells that cannot be wider than
+    // nKnown pixels may be left out (a column that is already that wide).
+    int FittedColumnWidth(int column, const std::vector<std::size_t>& rows, int nKnown = 0) const;
     // Every row a column is fitted to.
     std::vector<std::size_t> MeasuredRows() const;
     // Columns the person never sized grow to fit the texts of these rows.
