@@ -5,7 +5,7 @@
 
 std::size_t CPantryItem::AddPurchase(const CDate& purchased, std::uint32_t quantity,
                                      const CDate& expires) {
-    m_purchases.insert(m_purchases.begin(), std::make_unique<CPurchase>(purchased, quantity, expires));
+    m_purchases.push_front(std::make_unique<CPurchase>(purchased, quantity, expires));
     return m_purchases.size();
 }
 

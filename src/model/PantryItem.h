@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "model/Purchase.h"
 
@@ -49,7 +49,5 @@ public:
     const std::int32_t m_nID;
 
 private:
-    // A handful of purchases each, so a vector serves the front as well as a deque
-    // would; an empty deque already takes a block of its own, a vector nothing.
-    std::vector<std::unique_ptr<CPurchase>> m_purchases;
+    std::deque<std::unique_ptr<CPurchase>> m_purchases;
 };
