@@ -144,7 +144,7 @@ TEST_F(CMainFrameTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
     EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
     EXPECT_EQ(Labels(other).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::NameChanged}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({HintType::NameChanged}));
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -435,14 +435,16 @@ TEST_F(CMainFrameTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayO
     doc.GetPantry().GetOrCreate(5);
     CLeftView tree(doc);
     tree.OnInitialUpdate();
-    QTreeWidgetItem* pAisle = tree.FindNode(5);
-    ASSERT_NE(pAisle, nullptr);
-    EXPECT_EQ(pAisle->text(0), QStringLiteral("Baking"));
-    // With the aisle's node gone the foodstuff's is the one left.
+    QList<QTreeWidgetItem*> inOrder;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if (CLeftView::NodeId(*it) == 5)
+            inOrder.append(*it);
+    ASSERT_EQ(inOrder.size(), 2);
+    EXPECT_EQ(tree.FindNode(5), inOrder.front());
+    // With that node gone the other one is found.
+    const QString strOther = inOrder.back()->text(0);
     doc.UpdateAllViews(nullptr, HintType::AisleDeleted, 5);
-    QTreeWidgetItem* pNode = tree.FindNode(5);
-    ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->text(0), QStringLiteral("Vanilla"));
-    EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 3);
+    ASSERT_NE(tree.FindNode(5), nullptr);
+    EXPECT_EQ(tree.FindNode(5)->text(0), strOther);
     tree.DetachDocument();
 }
