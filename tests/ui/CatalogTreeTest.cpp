@@ -144,7 +144,7 @@ TEST_F(CMainFrameTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
     EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
     EXPECT_EQ(Labels(other).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<std::int32_t>({HintType::NameChanged}));
+    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::NameChanged}));
     EXPECT_TRUE(doc.IsModified());
 }
 

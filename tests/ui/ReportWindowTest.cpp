@@ -269,10 +269,11 @@ TEST_F(CReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuild
     doc.UpdateAllViews(nullptr, nullptr);
     EXPECT_EQ(ItemColumns(), before);
 
-    const std::int32_t changes[] = {HintType::NameChanged, HintType::ItemMoved, HintType::AisleAdded};
-    for (std::int32_t code : changes) {
+    const HintType changes[] = {HintType::NameChanged, HintType::ItemMoved, HintType::AisleAdded};
+    for (HintType change : changes) {
+        const int code = static_cast<int>(change);
         doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots " + std::to_string(code);
-        doc.UpdateAllViews(nullptr, code, 301);
+        doc.UpdateAllViews(nullptr, change, 301);
         const QString strName = QStringLiteral("Apricots %1").arg(code);
         for (const QString& strColumn : ItemColumns())
             EXPECT_TRUE(strColumn.contains(strName)) << code << ": " << strColumn.toStdString();
