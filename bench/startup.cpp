@@ -3,7 +3,6 @@
 // command line, until the main window has painted with them open; then it quits.
 
 #include <QApplication>
-#include <QIcon>
 #include <QMainWindow>
 
 #include "FirstPaint.h"
@@ -11,12 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("2.03"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
-    QApplication::setDesktopFileName(QStringLiteral("provisio"));
-    QIcon appIcon;
-    appIcon.addFile(QStringLiteral(":/images/provisio-256.png"), QSize(256, 256));
-    QApplication::setWindowIcon(appIcon);
+    CPvoApp::SetUpApplication();
 
     CPvoApp theApp;
     QStringList files = QApplication::arguments();

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PvoApp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSettings>
 #include <QTimer>
 #include <chrono>
 
+#include "app/AppTranslations.h"
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
 #include "app/SplashWnd.h"
@@ -64,6 +67,18 @@ QString CPvoApp::FindTemplateCatalog()
         if (QFileInfo(strPath).isFile())
             return QDir::cleanPath(strPath);
     return QString();
+}
+
+void CPvoApp::SetUpApplication()
+{
+    QApplication::setApplicationVersion(QStringLiteral("2.03"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
+    QApplication::setDesktopFileName(QStringLiteral("com.kestrin.provisio"));
+    // Read when first drawn: decoding the picture here delayed the first paint.
+    QIcon appIcon;
+    appIcon.addFile(QStringLiteral(":/images/provisio-256.png"), QSize(256, 256));
+    QApplication::setWindowIcon(appIcon);
+    AppTranslations::Install();
 }
 
 bool CPvoApp::InitInstance(const QStringList& files)

@@ -32,6 +32,10 @@ public:
     explicit CPvoApp(std::unique_ptr<CPrompts> pPrompts = nullptr, TickSource ticks = {});
     ~CPvoApp() override;
 
+    // The application's name, version, desktop entry, icon and translations, set
+    // once on the QApplication before anything else; the start-up benchmark calls
+    // it too, so it measures what users start.
+    static void SetUpApplication();
     // Start-up. files are the plans named on the command line: they are opened, and
     // only when there are none is the most recent plan reopened (silently: a failure
     // just drops it from the list). Returns false when the program cannot run.
