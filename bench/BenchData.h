@@ -24,7 +24,7 @@ inline std::string DataFile(const char* pszName) { return (DataDir() / pszName).
 
 // The plans were made as of this day; pinning the clock keeps what the reports
 // show (ages, expirations, intervals left) the same from run to run.
-inline void PinClock() { Clock::Pin(CDate::FromYmd(2026, 12, 15, 10, 0, 0)); }
+inline void PinClock() { Clock::Pin(Date::FromYmd(2026, 12, 15, 10, 0, 0)); }
 
 // The two plans every figure is measured on.
 inline constexpr const char* kPlans[] = {"large", "family"};

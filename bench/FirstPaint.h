@@ -11,10 +11,10 @@
 #include <QWidget>
 #include <functional>
 
-class CQuitAfterFirstPaint : public QObject {
+class QuitAfterFirstPaint : public QObject {
 public:
     // isWatched tells whether a top-level window is the one to wait for.
-    explicit CQuitAfterFirstPaint(std::function<bool(const QWidget*)> isWatched)
+    explicit QuitAfterFirstPaint(std::function<bool(const QWidget*)> isWatched)
         : m_isWatched(std::move(isWatched)) {
         qApp->installEventFilter(this);
     }

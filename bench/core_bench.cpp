@@ -14,7 +14,7 @@
 #include <string>
 
 #include "BenchData.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/RecoveryFile.h"
 #include "model/Clock.h"
 #include "document/ReportWindowKind.h"
@@ -32,11 +32,11 @@ std::string Slurp(const std::string& path) {
 }
 
 // Plans are opened once per run and shared by the benchmarks that only read them.
-CPvoDoc* Plan(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<CPvoDoc>> plans;
+PlanDocument* Plan(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<PlanDocument>> plans;
     auto& pDoc = plans[name];
     if (!pDoc) {
-        pDoc = std::make_unique<CPvoDoc>();
+        pDoc = std::make_unique<PlanDocument>();
         std::string strError;
         if (!pDoc->OnOpenDocument(bench::DataFile((name + ".pvo").c_str()), &strError)) {
             std::fprintf(stderr, "%s\n", strError.c_str());
@@ -54,7 +54,7 @@ void BM_TableRead(benchmark::State& state) {
     if (nSize == 0) return state.SkipWithError("table.csv missing: run provisio_bench_plans");
     std::int32_t nRows = 0;
     for (auto _ : state) {
-        CDelimitedTable table;
+        DelimitedTable table;
         if (table.Read(path, ',') != 0) return state.SkipWithError("table.csv cannot be read");
         nRows = table.GetRowCount();
         benchmark::DoNotOptimize(nRows);
@@ -85,7 +85,7 @@ void BM_ByteScan(benchmark::State& state) {
 BENCHMARK(BM_ByteScan)->Name("Table/memchr scan")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TableWrite(benchmark::State& state) {
-    CDelimitedTable table;
+    DelimitedTable table;
     if (table.Read(bench::DataFile("table.csv"), ',') != 0)
         return state.SkipWithError("table.csv missing: run provisio_bench_plans");
     const std::string out = bench::DataFile("table-written.csv");
@@ -100,7 +100,7 @@ BENCHMARK(BM_TableWrite)->Name("Table/write")->Unit(benchmark::kMillisecond)->Us
 void BM_PlanOpen(benchmark::State& state, std::string name) {
     const std::string path = bench::DataFile((name + ".pvo").c_str());
     for (auto _ : state) {
-        auto pDoc = std::make_unique<CPvoDoc>();
+        auto pDoc = std::make_unique<PlanDocument>();
         std::string strError;
         if (!pDoc->OnOpenDocument(path, &strError)) return state.SkipWithError(strError.c_str());
         state.PauseTiming();
@@ -112,7 +112,7 @@ void BM_PlanOpen(benchmark::State& state, std::string name) {
 // A save goes through a temporary file that is flushed to disk before it replaces
 // the old one; that flush is part of what the person waits for.
 void BM_PlanSave(benchmark::State& state, std::string name) {
-    CPvoDoc* pDoc = Plan(name);
+    PlanDocument* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
     const std::string out = bench::DataFile((name + "-saved.pvo").c_str());
     const std::string original = pDoc->GetPathName();
@@ -127,12 +127,12 @@ void BM_PlanSave(benchmark::State& state, std::string name) {
 // What the recovery timer does while the person works: the plan's state written to a
 // recovery file with the same flushed save as File > Save.
 void BM_RecoveryWrite(benchmark::State& state, std::string name) {
-    CPvoDoc* pDoc = Plan(name);
+    PlanDocument* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
     const std::string out = bench::DataFile((name + ".recovery").c_str());
     for (auto _ : state) {
         std::string strError;
-        if (!CRecoveryFile::Save(*pDoc, out, Clock::Now(), strError)) return state.SkipWithError(strError.c_str());
+        if (!RecoveryFile::Save(*pDoc, out, Clock::Now(), strError)) return state.SkipWithError(strError.c_str());
     }
     std::remove(out.c_str());
 }
@@ -140,10 +140,10 @@ void BM_RecoveryWrite(benchmark::State& state, std::string name) {
 // What the window thread does when the recovery timer fires: copy the plan's state,
 // which the writer's thread then turns into the file.
 void BM_RecoverySnapshot(benchmark::State& state, std::string name) {
-    CPvoDoc* pDoc = Plan(name);
+    PlanDocument* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
     for (auto _ : state) {
-        auto pSnapshot = CRecoveryFile::Snapshot(*pDoc);
+        auto pSnapshot = RecoveryFile::Snapshot(*pDoc);
         benchmark::DoNotOptimize(pSnapshot.get());
         state.PauseTiming();  // the copy is freed on the writer's thread
         pSnapshot.reset();
@@ -154,13 +154,13 @@ void BM_RecoverySnapshot(benchmark::State& state, std::string name) {
 // The other way to free the window thread: the file's text made in memory, only the
 // disk write left to the writer's thread.
 void BM_RecoveryText(benchmark::State& state, std::string name) {
-    CPvoDoc* pDoc = Plan(name);
+    PlanDocument* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
-    for (auto _ : state) benchmark::DoNotOptimize(CRecoveryFile::ToText(*pDoc, Clock::Now()));
+    for (auto _ : state) benchmark::DoNotOptimize(RecoveryFile::ToText(*pDoc, Clock::Now()));
 }
 
 void BM_LackingCost(benchmark::State& state, std::string name) {
-    CPvoDoc* pDoc = Plan(name);
+    PlanDocument* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
     for (auto _ : state) {
         pDoc->SetShownPriorities(pDoc->GetShownPriorities());  // drops the cached value
@@ -171,7 +171,7 @@ void BM_LackingCost(benchmark::State& state, std::string name) {
 // The rows rebuilt from the plan and put in the order of one Sort menu command:
 // what a report window does on every change announced to it.
 void BM_Report(benchmark::State& state, std::string name, ReportWindowKind kind, int nSort) {
-    CPvoDoc* pDoc = Plan(name);
+    PlanDocument* pDoc = Plan(name);
     if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
     auto pRows = ReportRows::Create(kind, *pDoc);
     if (nSort >= 0) pRows->SortBy(nSort);

@@ -23,7 +23,7 @@
 
 #include "document/PantryFile.h"
 #include "document/CatalogFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Aisle.h"
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-const CDate kAsOf = CDate::FromYmd(2026, 12, 15);
+const Date kAsOf = Date::FromYmd(2026, 12, 15);
 
 // 30 bits from two draws of the one generator.
 std::uint32_t Draw() {
@@ -74,14 +74,14 @@ std::string FoodName(int n) {
     return s + " " + std::to_string(n);
 }
 
-void AddMembers(CFamily& family, int count) {
+void AddMembers(Family& family, int count) {
     for (int i = 0; i < count; ++i) {
         const int year = 1950 + static_cast<int>(Below(76));
-        auto pMember = std::make_unique<CFamilyMember>(
+        auto pMember = std::make_unique<FamilyMember>(
             "Member " + std::to_string(i + 1) + " " + kWords[Below(kWordCount)],
             static_cast<std::int32_t>(Below(2)),
-            CDate::FromYmd(year, 1 + static_cast<int>(Below(12)), 1 + static_cast<int>(Below(28))));
-        pMember->m_nID = CFamily::kFirstMemberId + i;
+            Date::FromYmd(year, 1 + static_cast<int>(Below(12)), 1 + static_cast<int>(Below(28))));
+        pMember->m_nID = Family::kFirstMemberId + i;
         if (Below(4) == 0) {
             pMember->m_bCustomFactor = true;
             pMember->m_dFactor = 0.5 + Below(8) * 0.25;
@@ -92,20 +92,20 @@ void AddMembers(CFamily& family, int count) {
 
 // Purchases over the two years before kAsOf; goods with a shelf life expire
 // that many months after purchase, and some have already expired.
-void AddPurchases(CPvoDoc& doc, const std::vector<CFoodstuff*>& foods, int count) {
-    CPantry& pantry = doc.GetPantry();
+void AddPurchases(PlanDocument& doc, const std::vector<Foodstuff*>& foods, int count) {
+    Pantry& pantry = doc.GetPantry();
     for (int i = 0; i < count; ++i) {
-        const CFoodstuff* pFood = foods[Below(static_cast<std::uint32_t>(foods.size()))];
-        const CDate bought = kAsOf.AddDays(-static_cast<int>(Below(730)));
-        const CDate expires =
-            pFood->m_nShelfLife == 0 ? CDate::Null() : bought.AddDays(pFood->m_nShelfLife * 30 + static_cast<int>(Below(20)));
+        const Foodstuff* pFood = foods[Below(static_cast<std::uint32_t>(foods.size()))];
+        const Date bought = kAsOf.AddDays(-static_cast<int>(Below(730)));
+        const Date expires =
+            pFood->m_nShelfLife == 0 ? Date::Null() : bought.AddDays(pFood->m_nShelfLife * 30 + static_cast<int>(Below(20)));
         pantry.AddPurchase(pFood->m_nID, bought, 1 + Below(24), expires);
     }
 }
 
-bool Save(const CPvoDoc& doc, const std::filesystem::path& path) {
+bool Save(const PlanDocument& doc, const std::filesystem::path& path) {
     std::string strReason;
-    if (!CPantryFile::Save(doc, path.string(), strReason)) {
+    if (!PantryFile::Save(doc, path.string(), strReason)) {
         std::fprintf(stderr, "%s\n", strReason.c_str());
         return false;
     }
@@ -114,24 +114,24 @@ bool Save(const CPvoDoc& doc, const std::filesystem::path& path) {
 
 bool MakeLarge(const std::filesystem::path& path) {
     Random::Reset();
-    CPvoDoc doc;
-    CGoal& goal = doc.GetGoal();
+    PlanDocument doc;
+    Goal& goal = doc.GetGoal();
     goal.m_nWeeks = 52;
     goal.m_nInterval = 2;
-    goal.m_dtHaveBy = CDate::FromYmd(2027, 12, 1);
+    goal.m_dtHaveBy = Date::FromYmd(2027, 12, 1);
     AddMembers(doc.GetFamily(), 12);
 
-    CMarket& market = doc.GetMarket();
-    market.m_nVersion = CPantryFile::kCurrentVersion;
+    Market& market = doc.GetMarket();
+    market.m_nVersion = PantryFile::kCurrentVersion;
     for (std::int32_t id = 1; id <= 200; ++id)
-        market.AddAisle(std::make_unique<CAisle>(id, "Aisle " + std::to_string(id) + " " + Words(1)));
+        market.AddAisle(std::make_unique<Aisle>(id, "Aisle " + std::to_string(id) + " " + Words(1)));
     const std::int32_t nMembers = static_cast<std::int32_t>(doc.GetFamily().GetMemberCount());
-    std::vector<CFoodstuff*> foods;
+    std::vector<Foodstuff*> foods;
     for (int n = 0; n < 20000; ++n) {
         // Most identifiers come from the catalog file; every tenth is one the person
         // made (negative).
-        const std::int32_t id = n % 10 == 9 ? -(CMarket::kFoodstuffIdFirst + n) : 100000 + n;
-        auto pFood = std::make_unique<CFoodstuff>(id);
+        const std::int32_t id = n % 10 == 9 ? -(Market::kFoodstuffIdFirst + n) : 100000 + n;
+        auto pFood = std::make_unique<Foodstuff>(id);
         pFood->m_strName = FoodName(n);
         pFood->m_nQuantity = 1 + Below(60);
         pFood->m_nTime = static_cast<std::int32_t>(Below(4));
@@ -151,25 +151,25 @@ bool MakeLarge(const std::filesystem::path& path) {
         doc.GetPantry().GetOrCreate(id);
     }
     AddPurchases(doc, foods, 100000);
-    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD | CFoodstuff::PRIORITY_LUXURY);
+    doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD | Foodstuff::PRIORITY_LUXURY);
     return Save(doc, path);
 }
 
 bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::path& path) {
     Random::Reset();
-    CMarket templateCatalog;
-    if (!CCatalogFile::Load(templateCatalog, catalog.string())) {
+    Market templateCatalog;
+    if (!CatalogFile::Load(templateCatalog, catalog.string())) {
         std::fprintf(stderr, "%s: cannot be read\n", catalog.string().c_str());
         return false;
     }
-    CPvoDoc doc;
+    PlanDocument doc;
     doc.OnNewDocument(templateCatalog);  // no Setup hook: only the core part
-    CGoal& goal = doc.GetGoal();
+    Goal& goal = doc.GetGoal();
     goal.m_nWeeks = 52;
     goal.m_nInterval = 0;
-    goal.m_dtHaveBy = CDate::FromYmd(2027, 12, 1);
+    goal.m_dtHaveBy = Date::FromYmd(2027, 12, 1);
     AddMembers(doc.GetFamily(), 4);
-    std::vector<CFoodstuff*> foods;
+    std::vector<Foodstuff*> foods;
     for (const auto& pAisle : doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs()) foods.push_back(pFood.get());
     if (foods.empty()) {
@@ -177,7 +177,7 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
         return false;
     }
     AddPurchases(doc, foods, 600);
-    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
+    doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
     return Save(doc, path);
 }
 
@@ -186,7 +186,7 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
 bool MakeTable(const std::filesystem::path& path) {
     Random::Reset();
     constexpr std::size_t kTarget = 20u * 1000u * 1000u;
-    CDelimitedTable table;
+    DelimitedTable table;
     std::size_t nBytes = 0;
     for (std::int32_t row = 0; nBytes < kTarget; ++row) {
         const std::string cells[8] = {

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(800, 600);
-    CQuitAfterFirstPaint quit([&window](const QWidget* p) { return p == &window; });
+    QuitAfterFirstPaint quit([&window](const QWidget* p) { return p == &window; });
     window.show();
     return QApplication::exec();
 }

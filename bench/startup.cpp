@@ -6,17 +6,17 @@
 #include <QMainWindow>
 
 #include "FirstPaint.h"
-#include "app/PvoApp.h"
+#include "app/ProvisioApp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    CPvoApp::SetUpApplication();
+    ProvisioApp::SetUpApplication();
 
-    CPvoApp theApp;
+    ProvisioApp theApp;
     QStringList files = QApplication::arguments();
     files.removeFirst();
     if (!theApp.InitInstance(files)) return 1;
     // Installed once the plans are open: the paint it waits for shows them.
-    CQuitAfterFirstPaint quit([](const QWidget* p) { return qobject_cast<const QMainWindow*>(p) != nullptr; });
+    QuitAfterFirstPaint quit([](const QWidget* p) { return qobject_cast<const QMainWindow*>(p) != nullptr; });
     return QApplication::exec();
 }

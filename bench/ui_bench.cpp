@@ -23,16 +23,16 @@
 
 #include "BenchData.h"
 #include "app/RecentFileList.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 #include "model/Market.h"
-#include "ui/ChildFrame.h"
-#include "ui/LeftView.h"
-#include "ui/MainFrame.h"
+#include "ui/PantryWindow.h"
+#include "ui/CatalogTree.h"
+#include "ui/MainWindow.h"
 #include "ui/Prompts.h"
-#include "ui/PvoView.h"
-#include "ui/reports/ReportFrame.h"
+#include "ui/FoodstuffForm.h"
+#include "ui/reports/ReportSubWindow.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr std::array<ReportWindowKind, 4> kMeasuredReports = {ReportWindowKind::
                                                               ReportWindowKind::PantryList, ReportWindowKind::Rotation};
 
 // Nobody is at the keyboard: every question is declined.
-class CBenchPrompts : public CPrompts {
+class BenchPrompts : public Prompts {
 public:
     bool AskYesNo(QWidget*, const QString&, bool) override { return false; }
     SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
@@ -65,13 +65,13 @@ void Drain() {
 
 // A main window with one plan open in a pantry window, all four report windows
 // open and one foodstuff shown in the detail form.
-class CSession {
+class Session {
 public:
-    explicit CSession(const std::string& name)
+    explicit Session(const std::string& name)
         : m_settings(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
           m_recent(m_settings),
           m_main(m_prompts, m_recent, m_template) {
-        m_main.SetReportWindowMaker(ReportFrame::Maker(m_prompts));
+        m_main.SetReportWindowMaker(ReportSubWindow::Maker(m_prompts));
         m_main.resize(1280, 900);
         m_main.show();
         Drain();
@@ -87,7 +87,7 @@ public:
         m_main.GetMdiArea()->tileSubWindows();
         Drain();
         // A shown foodstuff from the middle of the catalog.
-        const CMarket& market = m_pDoc->GetMarket();
+        const Market& market = m_pDoc->GetMarket();
         for (std::int32_t a = market.GetAisleCount() / 2; a < market.GetAisleCount() && m_pFood == nullptr; ++a)
             for (const auto& pFood : market.GetAisleAt(a)->Foodstuffs())
                 if (m_pDoc->IsShown(pFood->m_nPriority)) {
@@ -95,10 +95,10 @@ public:
                     break;
                 }
         if (m_pFood == nullptr) return;
-        m_pQuantity = m_pFrame->GetPvoView()->findChild<QLineEdit*>(QStringLiteral("quantity"));
+        m_pQuantity = m_pFrame->GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("quantity"));
         Select();
     }
-    ~CSession() {
+    ~Session() {
         if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag(false);
         m_main.close();
         Drain();
@@ -111,14 +111,14 @@ public:
         for (ReportWindowKind kind : kMeasuredReports)
             if (m_pDoc->GetReportWindow(kind) == nullptr) return "a report window did not open";
         if (m_pFood == nullptr || m_pQuantity == nullptr) return "no foodstuff in the detail form";
-        if (m_pFrame->GetPvoView()->m_pFoodstuff != m_pFood) return "the detail form shows another foodstuff";
+        if (m_pFrame->GetFoodstuffForm()->m_pFoodstuff != m_pFood) return "the detail form shows another foodstuff";
         return nullptr;
     }
 
     // Shows the foodstuff in the detail form, as a click on its tree node does.
     void Select() {
         if (m_pFrame == nullptr || m_pFood == nullptr) return;
-        CLeftView* pTree = m_pFrame->GetLeftView();
+        CatalogTree* pTree = m_pFrame->GetCatalogTree();
         if (QTreeWidgetItem* pNode = pTree->FindNode(m_pFood->m_nID)) {
             pTree->setCurrentItem(pNode);
             Drain();
@@ -134,35 +134,35 @@ public:
         Drain();
     }
 
-    CPvoDoc& Doc() { return *m_pDoc; }
-    const CFoodstuff& Food() const { return *m_pFood; }
+    PlanDocument& Doc() { return *m_pDoc; }
+    const Foodstuff& Food() const { return *m_pFood; }
 
 private:
     QTemporaryDir m_dir;
     QSettings m_settings;
-    CRecentFileList m_recent;
-    CMarket m_template;
-    CBenchPrompts m_prompts;
-    CMainFrame m_main;
-    CPvoDoc* m_pDoc = nullptr;
-    CChildFrame* m_pFrame = nullptr;
-    CFoodstuff* m_pFood = nullptr;
+    RecentFileList m_recent;
+    Market m_template;
+    BenchPrompts m_prompts;
+    MainWindow m_main;
+    PlanDocument* m_pDoc = nullptr;
+    PantryWindow* m_pFrame = nullptr;
+    Foodstuff* m_pFood = nullptr;
     QLineEdit* m_pQuantity = nullptr;
 };
 
-std::map<std::string, std::unique_ptr<CSession>>& Sessions() {
-    static std::map<std::string, std::unique_ptr<CSession>> sessions;
+std::map<std::string, std::unique_ptr<Session>>& Sessions() {
+    static std::map<std::string, std::unique_ptr<Session>> sessions;
     return sessions;
 }
 
-CSession& Session(const std::string& name) {
+Session& SessionNamed(const std::string& name) {
     auto& p = Sessions()[name];
-    if (!p) p = std::make_unique<CSession>(name);
+    if (!p) p = std::make_unique<Session>(name);
     return *p;
 }
 
 void BM_DetailEdit(benchmark::State& state, std::string name) {
-    CSession& s = Session(name);
+    Session& s = SessionNamed(name);
     s.Select();
     if (const char* psz = s.Problem()) return state.SkipWithError(psz);
     std::uint32_t n = s.Food().m_nQuantity;
@@ -174,7 +174,7 @@ void BM_DetailEdit(benchmark::State& state, std::string name) {
 }
 
 void BM_ShowLuxury(benchmark::State& state, std::string name) {
-    CSession& s = Session(name);
+    Session& s = SessionNamed(name);
     s.Select();
     if (const char* psz = s.Problem()) return state.SkipWithError(psz);
     const std::int32_t nMask = s.Doc().GetShownPriorities();
@@ -197,7 +197,7 @@ double PeakRssMb() {
 // Meaningful only when run alone in its process (the script does so).
 void BM_PeakRss(benchmark::State& state, std::string name) {
     const double dBefore = PeakRssMb();
-    CSession& s = Session(name);
+    Session& s = SessionNamed(name);
     s.Select();
     if (const char* psz = s.Problem()) return state.SkipWithError(psz);
     s.EditQuantity(s.Food().m_nQuantity % 50 + 1);

@@ -12,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CDate date;
-    if (!CDate::Parse(text, date)) {
+    Date date;
+    if (!Date::Parse(text, date)) {
         if (!date.IsNull()) FuzzFail("a failed read changed its output for " + Shown(text));
         return 0;
     }
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string formatted = date.Format();
     if (formatted.empty()) FuzzFail("a valid date formats as nothing: " + Shown(text));
 
-    CDate again;
-    if (!CDate::Parse(formatted, again))
+    Date again;
+    if (!Date::Parse(formatted, again))
         FuzzFail(Shown(text) + " formats as " + Shown(formatted) + ", which does not read back");
     if (again.Year() != date.Year() || again.Month() != date.Month() || again.Day() != date.Day())
         FuzzFail(Shown(text) + " formats as " + Shown(formatted) + ", which reads back as " +

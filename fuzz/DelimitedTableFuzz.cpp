@@ -12,12 +12,12 @@
 
 namespace {
 
-void CheckRoundTrip(const std::string& path, CFuzzInput& input, char delimiter) {
-    CDelimitedTable first;
+void CheckRoundTrip(const std::string& path, FuzzInput& input, char delimiter) {
+    DelimitedTable first;
     if (first.Read(path, delimiter, -1) != 0) FuzzFail("an in-memory file could not be read");
     const std::string written = first.ToText(delimiter);
 
-    CDelimitedTable second;
+    DelimitedTable second;
     if (second.Read(input.Fill(written), delimiter, -1) != 0)
         FuzzFail("the written text could not be read");
 
@@ -46,7 +46,7 @@ void CheckRoundTrip(const std::string& path, CFuzzInput& input, char delimiter) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzInput input("table");
+    static FuzzInput input("table");
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const char delimiter : {',', '\t'}) {
         const std::string& path = input.Fill(bytes);

@@ -13,9 +13,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-class CFuzzInput {
+class FuzzInput {
 public:
-    explicit CFuzzInput(const char* name) {
+    explicit FuzzInput(const char* name) {
         m_fd = ::memfd_create(name, MFD_CLOEXEC);
         if (m_fd < 0) {
             std::perror("memfd_create");
@@ -23,9 +23,9 @@ public:
         }
         m_path = "/proc/self/fd/" + std::to_string(m_fd);
     }
-    ~CFuzzInput() { ::close(m_fd); }
-    CFuzzInput(const CFuzzInput&) = delete;
-    CFuzzInput& operator=(const CFuzzInput&) = delete;
+    ~FuzzInput() { ::close(m_fd); }
+    FuzzInput(const FuzzInput&) = delete;
+    FuzzInput& operator=(const FuzzInput&) = delete;
 
     // Replaces the file's contents; returns the path that opens them.
     const std::string& Fill(std::string_view bytes) {

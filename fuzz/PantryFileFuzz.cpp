@@ -10,31 +10,31 @@
 
 #include "FuzzInput.h"
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/Random.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CFuzzInput input("pantry");
+    static FuzzInput input("pantry");
     // Unreadable dates fall back to now and members without an id draw one, so
     // both are fixed for a repeatable run.
-    Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 30));
+    Clock::Pin(Date::FromYmd(2026, 12, 16, 10, 30));
     Random::Reset();
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CPvoDoc opened;
+    PlanDocument opened;
     std::string reason;
     if (!opened.OnOpenDocument(input.Fill(bytes), &reason)) {
         if (reason.empty()) FuzzFail("a failed open gave no reason");
         return 0;
     }
     if (opened.IsModified()) FuzzFail("a freshly opened plan is marked modified");
-    const std::string firstSave = CPantryFile::ToText(opened);
+    const std::string firstSave = PantryFile::ToText(opened);
 
-    CPvoDoc reopened;
+    PlanDocument reopened;
     if (!reopened.OnOpenDocument(input.Fill(firstSave), &reason))
         FuzzFail("the saved plan does not reopen (" + reason + "): " + Shown(firstSave, 400));
-    const std::string secondSave = CPantryFile::ToText(reopened);
+    const std::string secondSave = PantryFile::ToText(reopened);
     if (secondSave != firstSave) {
         std::size_t at = 0;
         while (at < firstSave.size() && at < secondSave.size() && firstSave[at] == secondSave[at])

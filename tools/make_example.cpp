@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/CatalogFile.h"
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-const CDate kAsOf = CDate::FromYmd(2026, 12, 15);
+const Date kAsOf = Date::FromYmd(2026, 12, 15);
 
 struct MemberRow {
     const char* name;
@@ -38,10 +38,10 @@ struct MemberRow {
 };
 
 const MemberRow kMembers[] = {
-    {"Daniel", CFamilyMember::kMale, 1984, 3, 14},
-    {"Sarah", CFamilyMember::kFemale, 1986, 7, 2},
-    {"Emma", CFamilyMember::kFemale, 2011, 5, 20},
-    {"Noah", CFamilyMember::kMale, 2022, 9, 8},
+    {"Daniel", FamilyMember::kMale, 1984, 3, 14},
+    {"Sarah", FamilyMember::kFemale, 1986, 7, 2},
+    {"Emma", FamilyMember::kFemale, 2011, 5, 20},
+    {"Noah", FamilyMember::kMale, 2022, 9, 8},
 };
 
 // A foodstuff bought every `everyWeeks` weeks from week `firstWeek` of the past
@@ -108,15 +108,15 @@ const UseRow kUsage[] = {
 
 // The day `months` calendar months after `date`, the day of the month held at the
 // month's last day (8/31 + 6 months = 2/28 or 2/29).
-CDate AddMonths(const CDate& date, int months) {
+Date AddMonths(const Date& date, int months) {
     const int total = date.Year() * 12 + (date.Month() - 1) + months;
     const int year = total / 12;
     const int month = total % 12 + 1;
     for (int day = date.Day(); day >= 28; --day) {
-        const CDate result = CDate::FromYmd(year, month, day);
+        const Date result = Date::FromYmd(year, month, day);
         if (result.IsValid()) return result;
     }
-    return CDate::FromYmd(year, month, date.Day() < 28 ? date.Day() : 28);
+    return Date::FromYmd(year, month, date.Day() < 28 ? date.Day() : 28);
 }
 
 int Fail(const std::string& message) {
@@ -131,38 +131,38 @@ int main(int argc, char** argv) {
     Clock::Pin(kAsOf);
     Random::Reset();
 
-    CMarket catalog;
-    if (!CCatalogFile::Load(catalog, argv[1]) || catalog.GetFoodstuffCount() == 0)
+    Market catalog;
+    if (!CatalogFile::Load(catalog, argv[1]) || catalog.GetFoodstuffCount() == 0)
         return Fail(std::string(argv[1]) + ": not a catalog");
 
-    CPvoDoc doc;
+    PlanDocument doc;
     doc.OnNewDocument(catalog);
 
-    CGoal& goal = doc.GetGoal();
+    Goal& goal = doc.GetGoal();
     goal.m_nWeeks = 52;
     goal.m_nInterval = 0;  // weekly
-    goal.SetHaveBy(CDate::FromYmd(2027, 12, 1));
+    goal.SetHaveBy(Date::FromYmd(2027, 12, 1));
 
     for (const MemberRow& row : kMembers) {
-        auto member = std::make_unique<CFamilyMember>(row.name, row.gender, CDate::FromYmd(row.year, row.month, row.day));
+        auto member = std::make_unique<FamilyMember>(row.name, row.gender, Date::FromYmd(row.year, row.month, row.day));
         if (!doc.GetFamily().AddMember(std::move(member))) return Fail("family is full");
     }
 
-    const CDate firstTrip = kAsOf.AddDays(-52 * 7);
+    const Date firstTrip = kAsOf.AddDays(-52 * 7);
     for (const BuyRow& row : kPurchases) {
-        const CFoodstuff* food = doc.GetMarket().FindFoodstuff(row.foodstuff);
+        const Foodstuff* food = doc.GetMarket().FindFoodstuff(row.foodstuff);
         if (food == nullptr) return Fail("the catalog has no foodstuff " + std::to_string(row.foodstuff));
         for (int week = row.firstWeek; week < 52; week += row.everyWeeks) {
-            const CDate bought = firstTrip.AddDays(week * 7);
-            const CDate expires = food->m_nShelfLife > 0 ? AddMonths(bought, food->m_nShelfLife) : CDate::Null();
+            const Date bought = firstTrip.AddDays(week * 7);
+            const Date expires = food->m_nShelfLife > 0 ? AddMonths(bought, food->m_nShelfLife) : Date::Null();
             doc.GetPantry().AddPurchase(row.foodstuff, bought, row.quantity, expires);
         }
     }
     for (const UseRow& row : kUsage)
-        if (CPantryItem* item = doc.GetPantry().Find(row.foodstuff); item == nullptr || item->UseQuantity(row.quantity) != 0)
+        if (PantryItem* item = doc.GetPantry().Find(row.foodstuff); item == nullptr || item->UseQuantity(row.quantity) != 0)
             return Fail("cannot use " + std::to_string(row.quantity) + " of foodstuff " + std::to_string(row.foodstuff));
 
-    doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
+    doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
 
     std::string error;
     if (!doc.OnSaveDocument(argv[2], &error)) return Fail(error);

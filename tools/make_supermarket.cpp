@@ -243,12 +243,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT.pvm\n", argv[0]);
         return 2;
     }
-    CMarket market;
+    Market market;
     market.m_nVersion = 3;
     for (const AisleRow& a : kAisles)
-        market.AddAisle(std::make_unique<CAisle>(a.id, a.name));
+        market.AddAisle(std::make_unique<Aisle>(a.id, a.name));
     for (const FoodRow& r : kFoods) {
-        auto f = std::make_unique<CFoodstuff>(r.id);
+        auto f = std::make_unique<Foodstuff>(r.id);
         f->SetName(r.name);
         f->SetUnit(r.unit);
         f->SetVendor(r.vendor);
@@ -258,13 +258,13 @@ int main(int argc, char** argv)
         f->m_nShelfLife = r.months;
         f->m_nPriority = r.priority;
         f->m_nGroup = r.group;
-        CAisle* aisle = market.FindAisle(r.aisle);
+        Aisle* aisle = market.FindAisle(r.aisle);
         if (!aisle || !aisle->AddFoodstuff(std::move(f))) {
             std::fprintf(stderr, "bad row %d\n", r.id);
             return 1;
         }
     }
-    if (!CCatalogFile::Save(market, argv[1])) {
+    if (!CatalogFile::Save(market, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

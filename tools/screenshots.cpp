@@ -31,23 +31,23 @@
 
 #include "app/RecentFileList.h"
 #include "document/CatalogFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 #include "model/Market.h"
 #include "model/Random.h"
-#include "ui/ChildFrame.h"
+#include "ui/PantryWindow.h"
 #include "ui/DialogPrompts.h"
-#include "ui/LeftView.h"
-#include "ui/MainFrame.h"
-#include "ui/SetupDlg.h"
-#include "ui/reports/ReportFrame.h"
+#include "ui/CatalogTree.h"
+#include "ui/MainWindow.h"
+#include "ui/SetupDialog.h"
+#include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportView.h"
 
 namespace {
 
 // The day examples/family-of-four.pvo was made (tools/make_example.cpp).
-const CDate kAsOf = CDate::FromYmd(2026, 12, 15, 10, 0, 0);
+const Date kAsOf = Date::FromYmd(2026, 12, 15, 10, 0, 0);
 // The foodstuff the pantry window shows (White Rice): bought every ten weeks, some
 // of it eaten, not yet enough for the year.
 constexpr std::int32_t kShownFoodstuff = 103;
@@ -92,10 +92,10 @@ void ClickListEntry(QListWidget& list, int nRow)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(pItem).center());
 }
 
-ReportFrame* OpenReport(CMainFrame& main, CPvoDoc& doc, ReportWindowKind kind)
+ReportSubWindow* OpenReport(MainWindow& main, PlanDocument& doc, ReportWindowKind kind)
 {
     doc.ToggleReportWindow(kind);
-    auto* pFrame = dynamic_cast<ReportFrame*>(doc.GetReportWindow(kind));
+    auto* pFrame = dynamic_cast<ReportSubWindow*>(doc.GetReportWindow(kind));
     if (pFrame == nullptr) {
         Fail(QStringLiteral("a report window did not open"));
         return nullptr;
@@ -110,7 +110,7 @@ ReportFrame* OpenReport(CMainFrame& main, CPvoDoc& doc, ReportWindowKind kind)
 
 // Types text into a report's field, presses Return (which is how the field takes it)
 // and moves on to the list.
-void TypeIntoField(ReportFrame& frame, const char* pszField, const QString& strText)
+void TypeIntoField(ReportSubWindow& frame, const char* pszField, const QString& strText)
 {
     auto* pField = frame.findChild<QLineEdit*>(QString::fromLatin1(pszField));
     if (pField == nullptr) {
@@ -150,14 +150,14 @@ int main(int argc, char** argv)
     // Settings of a throw-away user, so the person's own recent files stay as they are.
     QTemporaryDir scratch;
     QSettings settings(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    CRecentFileList recent(settings);
-    CDialogPrompts prompts;
-    CMarket catalog;
-    if (!CCatalogFile::Load(catalog, strCatalog.toStdString()))
+    RecentFileList recent(settings);
+    DialogPrompts prompts;
+    Market catalog;
+    if (!CatalogFile::Load(catalog, strCatalog.toStdString()))
         Fail(QStringLiteral("%1 cannot be read").arg(strCatalog));
 
-    CMainFrame main(prompts, recent, catalog);
-    main.SetReportWindowMaker(ReportFrame::Maker(prompts));
+    MainWindow main(prompts, recent, catalog);
+    main.SetReportWindowMaker(ReportSubWindow::Maker(prompts));
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         Fail(QStringLiteral("the main window did not show"));
@@ -166,18 +166,18 @@ int main(int argc, char** argv)
     main.showNormal();
     main.resize(1180, 760);
 
-    CPvoDoc* pDoc = main.OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = main.OpenDocumentFile(strPlan);
     if (pDoc == nullptr) {
         Fail(QStringLiteral("%1 did not open").arg(strPlan));
         return 1;
     }
     // The pantry window with a foodstuff chosen in the catalog tree.
-    CChildFrame* pChild = main.GetActivePantryFrame();
+    PantryWindow* pChild = main.GetActivePantryFrame();
     if (pChild == nullptr) {
         Fail(QStringLiteral("no pantry window"));
         return 1;
     }
-    CLeftView* pTree = pChild->GetLeftView();
+    CatalogTree* pTree = pChild->GetCatalogTree();
     if (QTreeWidgetItem* pNode = pTree->FindNode(kShownFoodstuff)) {
         pTree->scrollToItem(pNode, QAbstractItemView::PositionAtCenter);
         QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualItemRect(pNode).center());
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
 
     // The Setup dialog, one picture per page, each chosen with the mouse.
     {
-        CSetupDlg setup(*pDoc, &main, &prompts);
+        SetupDialog setup(*pDoc, &main, &prompts);
         setup.show();
         if (!QTest::qWaitForWindowExposed(&setup))
             Fail(QStringLiteral("the Setup dialog did not show"));
@@ -198,9 +198,9 @@ int main(int argc, char** argv)
             int nEntry;
             const char* pszFile;
         } pages[] = {
-            {CSetupDlg::ENTRY_FAMILY, "tour-setup-family.png"},
-            {CSetupDlg::ENTRY_GOAL, "tour-setup-goal.png"},
-            {CSetupDlg::ENTRY_VENDORS, "tour-setup-vendors.png"},
+            {SetupDialog::ENTRY_FAMILY, "tour-setup-family.png"},
+            {SetupDialog::ENTRY_GOAL, "tour-setup-goal.png"},
+            {SetupDialog::ENTRY_VENDORS, "tour-setup-vendors.png"},
         };
         for (const auto& page : pages) {
             ClickListEntry(*setup.GetPageList(), page.nEntry);
@@ -212,7 +212,7 @@ int main(int argc, char** argv)
     // The reports, each as it opens from the View menu.
     if (OpenReport(main, *pDoc, ReportWindowKind::Summary))
         Save(main, out, "tour-summary.png");
-    if (ReportFrame* pShopping = OpenReport(main, *pDoc, ReportWindowKind::ShoppingList)) {
+    if (ReportSubWindow* pShopping = OpenReport(main, *pDoc, ReportWindowKind::ShoppingList)) {
         // What this week's budget buys.
         if (auto* pAll = pShopping->findChild<QCheckBox*>(QStringLiteral("showAllBox")))
             QTest::mouseClick(pAll, Qt::LeftButton, Qt::NoModifier, QPoint(8, pAll->height() / 2));
@@ -223,7 +223,7 @@ int main(int argc, char** argv)
     }
     if (OpenReport(main, *pDoc, ReportWindowKind::PantryList))
         Save(main, out, "tour-pantry-list.png");
-    ReportFrame* pRotation = OpenReport(main, *pDoc, ReportWindowKind::Rotation);
+    ReportSubWindow* pRotation = OpenReport(main, *pDoc, ReportWindowKind::Rotation);
     if (pRotation) {
         TypeIntoField(*pRotation, "monthsField", QStringLiteral("3"));
         Save(main, out, "tour-rotation.png");

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>About Provisio</source>
         <translation>Acerca de Provisio</translation>
@@ -27,7 +27,7 @@ se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
-    <name>CChildFrame</name>
+    <name>PantryWindow</name>
     <message>
         <source>&amp;Sort</source>
         <translation>&amp;Ordenar</translation>
@@ -79,7 +79,7 @@ Si lo elimina, se perderá su historial de compras.
     </message>
 </context>
 <context>
-    <name>CDialogPrompts</name>
+    <name>DialogPrompts</name>
     <message>
         <source>Provisio</source>
         <extracomment>The program&apos;s name, the caption of its messages.</extracomment>
@@ -122,7 +122,7 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
-    <name>CFamilyPage</name>
+    <name>FamilyPage</name>
     <message>
         <source>Name</source>
         <extracomment>Column header of the family list: a member&apos;s name.</extracomment>
@@ -182,7 +182,7 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
-    <name>CFileLock</name>
+    <name>FileLock</name>
     <message>
         <source>%1: cannot be created: %2</source>
         <translation>%1: no se puede crear: %2</translation>
@@ -193,7 +193,7 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
-    <name>CGoalsPage</name>
+    <name>GoalsPage</name>
     <message>
         <source>Goals</source>
         <translation>Metas</translation>
@@ -233,7 +233,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>MainWindow</name>
     <message>
         <source>PVO Files (*.pvo);;All Files (*)</source>
         <translation>Archivos PVO (*.pvo);;Todos los archivos (*)</translation>
@@ -752,14 +752,14 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>CPiePercent</name>
+    <name>PiePercent</name>
     <message>
         <source>Percent Complete</source>
         <translation>Porcentaje completado</translation>
     </message>
 </context>
 <context>
-    <name>CPurchaseDetailDlg</name>
+    <name>PurchaseDetailDialog</name>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -790,7 +790,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>CPvoView</name>
+    <name>FoodstuffForm</name>
     <message>
         <source> &lt;none&gt;</source>
         <extracomment>The aisle choice for a foodstuff in no aisle.</extracomment>
@@ -933,7 +933,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>CRecordUsageDlg</name>
+    <name>RecordUsageDialog</name>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -954,7 +954,7 @@ Se retiran automáticamente los artículos que caducan antes.</translation>
     </message>
 </context>
 <context>
-    <name>CRecoveryDlg</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Recover Unsaved Changes</source>
         <translation>Recuperar cambios sin guardar</translation>
@@ -980,7 +980,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>CRecoveryManager</name>
+    <name>RecoveryManager</name>
     <message>
         <source>%1: cannot be created</source>
         <translation>%1: no se puede crear</translation>
@@ -991,7 +991,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>CSetupDlg</name>
+    <name>SetupDialog</name>
     <message>
         <source>Family</source>
         <extracomment>The pages of the Setup dialog.</extracomment>
@@ -1019,7 +1019,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>CVendorsPage</name>
+    <name>VendorsPage</name>
     <message>
         <source>Vendor Summary</source>
         <translation>Lista de proveedores</translation>
@@ -1430,7 +1430,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>ReportForecast</name>
+    <name>ForecastView</name>
     <message>
         <source>If you lived on your storage from today, eating what expires first, this would spoil: %1</source>
         <translation>Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se echaría a perder: %1</translation>
@@ -1444,7 +1444,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>ReportProgress</name>
+    <name>ProgressView</name>
     <message>
         <source>PNG pictures (*.png);;SVG pictures (*.svg);;Tab-delimited files (*.txt)</source>
         <translation>Imágenes PNG (*.png);;Imágenes SVG (*.svg);;Archivos delimitados por tabulaciones (*.txt)</translation>
@@ -1459,14 +1459,14 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>ReportRotation</name>
+    <name>RotationView</name>
     <message>
         <source>Show items that expire in the number of coming months:</source>
         <translation>Mostrar los artículos que caducan en los próximos meses:</translation>
     </message>
 </context>
 <context>
-    <name>ReportShopping</name>
+    <name>ShoppingListView</name>
     <message>
         <source>Show Items I can buy with:</source>
         <translation>Mostrar los artículos que puedo comprar con:</translation>

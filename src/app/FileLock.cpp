@@ -8,12 +8,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-CFileLock::~CFileLock()
+FileLock::~FileLock()
 {
     Unlock();
 }
 
-bool CFileLock::TryLock(const QString& strPath, QString* pstrReason)
+bool FileLock::TryLock(const QString& strPath, QString* pstrReason)
 {
     Unlock();
     const QByteArray path = QFile::encodeName(strPath);
@@ -37,7 +37,7 @@ bool CFileLock::TryLock(const QString& strPath, QString* pstrReason)
     return true;
 }
 
-void CFileLock::Unlock()
+void FileLock::Unlock()
 {
     if (m_fd < 0)
         return;
@@ -48,7 +48,7 @@ void CFileLock::Unlock()
     m_strPath.clear();
 }
 
-bool CFileLock::IsHeld(const QString& strPath)
+bool FileLock::IsHeld(const QString& strPath)
 {
     const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

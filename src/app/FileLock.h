@@ -7,12 +7,12 @@
 
 #include <QString>
 
-class CFileLock {
+class FileLock {
 public:
-    CFileLock() = default;
-    ~CFileLock();
-    CFileLock(const CFileLock&) = delete;
-    CFileLock& operator=(const CFileLock&) = delete;
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
     // Creates the file when needed and locks it without waiting. False when someone
     // holds it, or with the reason in *pstrReason when it cannot be made.

@@ -8,20 +8,20 @@ namespace {
 const QString kSection = QStringLiteral("Recent File List");
 }
 
-CRecentFileList::CRecentFileList(QSettings& settings, int nSize)
+RecentFileList::RecentFileList(QSettings& settings, int nSize)
     : m_settings(settings)
     , m_nSize(nSize)
 {
     Load();
 }
 
-QString CRecentFileList::Normalised(const QString& strPath)
+QString RecentFileList::Normalised(const QString& strPath)
 {
     // The same file reached through a relative path is still the same entry.
     return QFileInfo(strPath).absoluteFilePath();
 }
 
-void CRecentFileList::Load()
+void RecentFileList::Load()
 {
     m_files.clear();
     m_settings.beginGroup(kSection);
@@ -33,7 +33,7 @@ void CRecentFileList::Load()
     m_settings.endGroup();
 }
 
-void CRecentFileList::Add(const QString& strPath)
+void RecentFileList::Add(const QString& strPath)
 {
     if (strPath.isEmpty())
         return;
@@ -45,7 +45,7 @@ void CRecentFileList::Add(const QString& strPath)
     Save();
 }
 
-void CRecentFileList::Remove(const QString& strPath)
+void RecentFileList::Remove(const QString& strPath)
 {
     // Copies first: the caller may pass one of our own entries.
     const QString strGiven = strPath;
@@ -54,7 +54,7 @@ void CRecentFileList::Remove(const QString& strPath)
         Save();
 }
 
-void CRecentFileList::Save()
+void RecentFileList::Save()
 {
     m_settings.beginGroup(kSection);
     m_settings.remove(QString());

@@ -8,11 +8,11 @@
 
 class QSettings;
 
-class CRecentFileList {
+class RecentFileList {
 public:
     static constexpr int kDefaultSize = 4;
 
-    explicit CRecentFileList(QSettings& settings, int nSize = kDefaultSize);
+    explicit RecentFileList(QSettings& settings, int nSize = kDefaultSize);
 
     // Puts the file first; an entry for the same file moves up instead of doubling.
     void Add(const QString& strPath);

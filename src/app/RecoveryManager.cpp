@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
-#include "document/PvoView.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
+#include "document/DocumentView.h"
 #include "document/RecoveryFile.h"
 #include "model/Clock.h"
 
@@ -34,9 +34,9 @@ QString InstanceOf(const QString& strFileName)
 } // namespace
 
 // Follows one plan's changes and writes its recovery file once they settle.
-class CRecoveryWatcher : public IPvoView {
+class RecoveryWatcher : public DocumentView {
 public:
-    CRecoveryWatcher(CRecoveryManager& manager, CPvoDoc& doc)
+    RecoveryWatcher(RecoveryManager& manager, PlanDocument& doc)
         : m_manager(manager)
         , m_doc(doc)
     {
@@ -47,7 +47,7 @@ public:
         });
     }
 
-    void OnUpdate(IPvoView*, const CPvoHint* pHint) override
+    void OnUpdate(DocumentView*, const UpdateHint* pHint) override
     {
         // Selections change nothing; every other hint may have changed the plan (or,
         // with an undo, made it clean again).
@@ -66,21 +66,21 @@ public:
     }
 
 private:
-    CRecoveryManager& m_manager;
-    CPvoDoc& m_doc;
+    RecoveryManager& m_manager;
+    PlanDocument& m_doc;
     QTimer m_timer;
     QElapsedTimer m_sinceFirstChange;
 };
 
-struct CRecoveryManager::Watched {
-    CPvoDoc* pDoc = nullptr;
+struct RecoveryManager::Watched {
+    PlanDocument* pDoc = nullptr;
     QString strFile;
-    std::unique_ptr<CRecoveryWatcher> pWatcher;
-    CFileLock planLock;
+    std::unique_ptr<RecoveryWatcher> pWatcher;
+    FileLock planLock;
     QString strLockedPlan;
 };
 
-CRecoveryManager::CRecoveryManager(const QString& strFolder, QObject* pParent)
+RecoveryManager::RecoveryManager(const QString& strFolder, QObject* pParent)
     : QObject(pParent)
     , m_strFolder(strFolder.isEmpty() ? DefaultFolder() : strFolder)
     , m_strInstance(QStringLiteral("%1-%2")
@@ -91,14 +91,14 @@ CRecoveryManager::CRecoveryManager(const QString& strFolder, QObject* pParent)
     const int nDelay = qEnvironmentVariableIntValue("PROVISIO_RECOVERY_DELAY_MS", &bOk);
     if (bOk && nDelay >= 0)
         m_nQuietMs = std::min(nDelay, kLongestMilliseconds);
-    m_pWriter = std::make_unique<CRecoveryWriter>([this](const CRecoveryWriter::Result& result) {
+    m_pWriter = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& result) {
         if (!result.bWritten)
             QMetaObject::invokeMethod(this, [this, strReason = result.strReason] { ReportProblem(strReason); },
                                       Qt::QueuedConnection);
     });
 }
 
-CRecoveryManager::~CRecoveryManager()
+RecoveryManager::~RecoveryManager()
 {
     // The write under way finishes; its report back is dropped with this object.
     m_pWriter.reset();
@@ -109,12 +109,12 @@ CRecoveryManager::~CRecoveryManager()
     ReleaseOrphans();
 }
 
-QString CRecoveryManager::DefaultFolder()
+QString RecoveryManager::DefaultFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery"));
 }
 
-bool CRecoveryManager::Start()
+bool RecoveryManager::Start()
 {
     if (m_bStarted)
         return m_strStartProblem.isEmpty();
@@ -131,19 +131,19 @@ bool CRecoveryManager::Start()
     return true;
 }
 
-CRecoveryManager::Watched* CRecoveryManager::Find(const CPvoDoc& doc) const
+RecoveryManager::Watched* RecoveryManager::Find(const PlanDocument& doc) const
 {
     const auto it = m_watched.find(&doc);
     return it == m_watched.end() ? nullptr : it->second.get();
 }
 
-QString CRecoveryManager::RecoveryFileOf(const CPvoDoc& doc) const
+QString RecoveryManager::RecoveryFileOf(const PlanDocument& doc) const
 {
     const Watched* pWatched = Find(doc);
     return pWatched ? pWatched->strFile : QString();
 }
 
-void CRecoveryManager::Watch(CPvoDoc& doc)
+void RecoveryManager::Watch(PlanDocument& doc)
 {
     if (Find(doc))
         return;
@@ -151,13 +151,13 @@ void CRecoveryManager::Watch(CPvoDoc& doc)
     auto pWatched = std::make_unique<Watched>();
     pWatched->pDoc = &doc;
     pWatched->strFile = QDir(m_strFolder).filePath(QStringLiteral("%1-%2%3").arg(m_strInstance).arg(++m_nNextFile).arg(kSuffix));
-    pWatched->pWatcher = std::make_unique<CRecoveryWatcher>(*this, doc);
+    pWatched->pWatcher = std::make_unique<RecoveryWatcher>(*this, doc);
     doc.AddView(pWatched->pWatcher.get());
     LockPlan(*pWatched);
     m_watched[&doc] = std::move(pWatched);
 }
 
-QString CRecoveryManager::OpenLockPath(const QString& strFolder, const QString& strPlan)
+QString RecoveryManager::OpenLockPath(const QString& strFolder, const QString& strPlan)
 {
     const QString strCanonical = QFileInfo(strPlan).canonicalFilePath();
     const QByteArray hash = QCryptographicHash::hash((strCanonical.isEmpty() ? QFileInfo(strPlan).absoluteFilePath()
@@ -166,7 +166,7 @@ QString CRecoveryManager::OpenLockPath(const QString& strFolder, const QString& 
     return QDir(strFolder).filePath(QStringLiteral("open-%1.lock").arg(QString::fromLatin1(hash.toHex())));
 }
 
-void CRecoveryManager::LockPlan(Watched& w)
+void RecoveryManager::LockPlan(Watched& w)
 {
     const QString strPlan = QString::fromStdString(w.pDoc->GetPathName());
     if (strPlan == w.strLockedPlan && (strPlan.isEmpty() || w.planLock.IsLocked()))
@@ -178,16 +178,16 @@ void CRecoveryManager::LockPlan(Watched& w)
         w.planLock.TryLock(OpenLockPath(m_strFolder, strPlan));
 }
 
-bool CRecoveryManager::IsOpenElsewhere(const QString& strPath) const
+bool RecoveryManager::IsOpenElsewhere(const QString& strPath) const
 {
     const QString strLock = OpenLockPath(m_strFolder, strPath);
     for (const auto& [pDoc, pWatched] : m_watched)
         if (pWatched->planLock.IsLocked() && pWatched->planLock.GetPath() == strLock)
             return false;
-    return CFileLock::IsHeld(strLock);
+    return FileLock::IsHeld(strLock);
 }
 
-void CRecoveryManager::OnSaved(CPvoDoc& doc)
+void RecoveryManager::OnSaved(PlanDocument& doc)
 {
     Watched* pWatched = Find(doc);
     if (!pWatched)
@@ -197,7 +197,7 @@ void CRecoveryManager::OnSaved(CPvoDoc& doc)
     LockPlan(*pWatched);
 }
 
-void CRecoveryManager::Forget(CPvoDoc& doc)
+void RecoveryManager::Forget(PlanDocument& doc)
 {
     const auto it = m_watched.find(&doc);
     if (it == m_watched.end())
@@ -207,7 +207,7 @@ void CRecoveryManager::Forget(CPvoDoc& doc)
     m_watched.erase(it);
 }
 
-void CRecoveryManager::Release(CPvoDoc& doc)
+void RecoveryManager::Release(PlanDocument& doc)
 {
     const auto it = m_watched.find(&doc);
     if (it == m_watched.end())
@@ -216,7 +216,7 @@ void CRecoveryManager::Release(CPvoDoc& doc)
     m_watched.erase(it);
 }
 
-bool CRecoveryManager::WriteSoon(CPvoDoc& doc)
+bool RecoveryManager::WriteSoon(PlanDocument& doc)
 {
     Watched* pWatched = Find(doc);
     if (!pWatched)
@@ -230,23 +230,23 @@ bool CRecoveryManager::WriteSoon(CPvoDoc& doc)
         ReportProblem(m_strStartProblem);
         return false;
     }
-    m_pWriter->Write(pWatched->strFile, CRecoveryFile::Snapshot(doc), Clock::Now());
+    m_pWriter->Write(pWatched->strFile, RecoveryFile::Snapshot(doc), Clock::Now());
     return true;
 }
 
-bool CRecoveryManager::WriteNow(CPvoDoc& doc)
+bool RecoveryManager::WriteNow(PlanDocument& doc)
 {
     if (!WriteSoon(doc))
         return false;
     if (!doc.IsModified())
         return true;
-    const CRecoveryWriter::Result result = m_pWriter->Wait(RecoveryFileOf(doc));
+    const RecoveryWriter::Result result = m_pWriter->Wait(RecoveryFileOf(doc));
     if (!result.bWritten)
         ReportProblem(result.strReason);
     return result.bWritten;
 }
 
-void CRecoveryManager::ReportProblem(const QString& strReason)
+void RecoveryManager::ReportProblem(const QString& strReason)
 {
     if (m_bProblemReported)
         return;
@@ -254,7 +254,7 @@ void CRecoveryManager::ReportProblem(const QString& strReason)
     emit ProtectionLost(strReason);
 }
 
-QList<CRecoveryManager::Orphan> CRecoveryManager::FindOrphans()
+QList<RecoveryManager::Orphan> RecoveryManager::FindOrphans()
 {
     QList<Orphan> orphans;
     if (!Start())
@@ -268,7 +268,7 @@ QList<CRecoveryManager::Orphan> CRecoveryManager::FindOrphans()
         if (strInstance == m_strInstance || alive.contains(strInstance))
             continue;
         if (!gone.contains(strInstance)) {
-            auto pLock = std::make_unique<CFileLock>();
+            auto pLock = std::make_unique<FileLock>();
             if (!pLock->TryLock(dir.filePath(strInstance + QStringLiteral(".lock")))) {
                 alive.append(strInstance);
                 continue;
@@ -276,9 +276,9 @@ QList<CRecoveryManager::Orphan> CRecoveryManager::FindOrphans()
             gone.append(strInstance);
             m_orphanLocks.push_back(std::move(pLock));
         }
-        CRecoveryFile::Header header;
+        RecoveryFile::Header header;
         const QString strFile = dir.filePath(strName);
-        if (!CRecoveryFile::ReadHeader(strFile.toStdString(), header))
+        if (!RecoveryFile::ReadHeader(strFile.toStdString(), header))
             continue;
         orphans.append({strFile, QString::fromStdString(header.m_strPlanPath), QString::fromStdString(header.m_strTitle),
                         header.m_dtWritten});
@@ -288,7 +288,7 @@ QList<CRecoveryManager::Orphan> CRecoveryManager::FindOrphans()
     return orphans;
 }
 
-bool CRecoveryManager::Adopt(const Orphan& orphan, CPvoDoc& doc)
+bool RecoveryManager::Adopt(const Orphan& orphan, PlanDocument& doc)
 {
     Watched* pWatched = Find(doc);
     if (!pWatched)
@@ -298,12 +298,12 @@ bool CRecoveryManager::Adopt(const Orphan& orphan, CPvoDoc& doc)
                        QFile::encodeName(pWatched->strFile).constData()) == 0;
 }
 
-void CRecoveryManager::Discard(const Orphan& orphan)
+void RecoveryManager::Discard(const Orphan& orphan)
 {
     QFile::remove(orphan.strFile);
 }
 
-void CRecoveryManager::ReleaseOrphans()
+void RecoveryManager::ReleaseOrphans()
 {
     m_orphanLocks.clear();
 }

@@ -10,7 +10,7 @@
 // plan open.
 //
 // The plan's state is copied on the window thread and written on a thread of its own
-// (CRecoveryWriter), so the window never waits for the disk.
+// (RecoveryWriter), so the window never waits for the disk.
 //
 // A folder that cannot be written leaves everything else working; the first failure
 // is announced once (ProtectionLost) with the reason.
@@ -26,9 +26,9 @@
 #include "app/RecoveryWriter.h"
 #include "model/Date.h"
 
-class CPvoDoc;
+class PlanDocument;
 
-class CRecoveryManager : public QObject {
+class RecoveryManager : public QObject {
     Q_OBJECT
 public:
     // A recovery file left by a program that is no longer running.
@@ -36,7 +36,7 @@ public:
         QString strFile;
         QString strPlanPath;  // empty for a plan that was never saved
         QString strTitle;
-        CDate dtWritten;
+        Date dtWritten;
     };
 
     // Seconds of quiet after the last change before the state is written.
@@ -46,8 +46,8 @@ public:
 
     // strFolder empty: the recovery folder under AppDataLocation. The quiet delay can
     // be shortened for tests with the environment variable PROVISIO_RECOVERY_DELAY_MS.
-    explicit CRecoveryManager(const QString& strFolder = QString(), QObject* pParent = nullptr);
-    ~CRecoveryManager() override;
+    explicit RecoveryManager(const QString& strFolder = QString(), QObject* pParent = nullptr);
+    ~RecoveryManager() override;
 
     static QString DefaultFolder();
     const QString& GetFolder() const { return m_strFolder; }
@@ -66,22 +66,22 @@ public:
 
     // ---- Plans of this program.
     // Starts following the plan's changes; it gets a recovery file name of its own.
-    void Watch(CPvoDoc& doc);
+    void Watch(PlanDocument& doc);
     // The plan was saved: its recovery file goes, the open-plan lock follows its path.
-    void OnSaved(CPvoDoc& doc);
+    void OnSaved(PlanDocument& doc);
     // The plan is closing: its recovery file goes.
-    void Forget(CPvoDoc& doc);
+    void Forget(PlanDocument& doc);
     // The program ends with the plan still open (it was not closed by the person):
     // the recovery file stays for the next start.
-    void Release(CPvoDoc& doc);
+    void Release(PlanDocument& doc);
     // Copies the plan's state and has it written on the writer's thread (or, for a
     // plan without unsaved changes, removes the recovery file). False when the
     // folder cannot be used.
-    bool WriteSoon(CPvoDoc& doc);
+    bool WriteSoon(PlanDocument& doc);
     // WriteSoon, then waits for the write. False when it could not be written.
-    bool WriteNow(CPvoDoc& doc);
+    bool WriteNow(PlanDocument& doc);
     // Where the plan's recovery file goes; empty for a plan not watched.
-    QString RecoveryFileOf(const CPvoDoc& doc) const;
+    QString RecoveryFileOf(const PlanDocument& doc) const;
 
     // ---- Other running programs.
     // True when another running program has the plan at strPath open.
@@ -92,7 +92,7 @@ public:
     // are held from now until ReleaseOrphans, so no other program offers them too.
     QList<Orphan> FindOrphans();
     // The orphan's state now belongs to doc (watched): its file becomes doc's.
-    bool Adopt(const Orphan& orphan, CPvoDoc& doc);
+    bool Adopt(const Orphan& orphan, PlanDocument& doc);
     void Discard(const Orphan& orphan);
     void ReleaseOrphans();
 
@@ -102,7 +102,7 @@ signals:
 
 private:
     struct Watched;
-    Watched* Find(const CPvoDoc& doc) const;
+    Watched* Find(const PlanDocument& doc) const;
     void LockPlan(Watched& w);
     void ReportProblem(const QString& strReason);
     static QString OpenLockPath(const QString& strFolder, const QString& strPlan);
@@ -114,10 +114,10 @@ private:
     bool m_bStarted = false;
     bool m_bProblemReported = false;
     QString m_strStartProblem;
-    CFileLock m_instanceLock;
+    FileLock m_instanceLock;
     int m_nNextFile = 0;
-    std::map<const CPvoDoc*, std::unique_ptr<Watched>> m_watched;
-    std::vector<std::unique_ptr<CFileLock>> m_orphanLocks;
+    std::map<const PlanDocument*, std::unique_ptr<Watched>> m_watched;
+    std::vector<std::unique_ptr<FileLock>> m_orphanLocks;
     // Last: its thread reports to the members above until it has stopped.
-    std::unique_ptr<CRecoveryWriter> m_pWriter;
+    std::unique_ptr<RecoveryWriter> m_pWriter;
 };

@@ -4,16 +4,16 @@
 #include <QFile>
 #include <utility>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/RecoveryFile.h"
 
-CRecoveryWriter::CRecoveryWriter(Finished finished)
+RecoveryWriter::RecoveryWriter(Finished finished)
     : m_finished(std::move(finished))
     , m_thread([this] { Run(); })
 {
 }
 
-CRecoveryWriter::~CRecoveryWriter()
+RecoveryWriter::~RecoveryWriter()
 {
     std::map<QString, Job> dropped;
     {
@@ -25,7 +25,7 @@ CRecoveryWriter::~CRecoveryWriter()
     m_thread.join();
 }
 
-void CRecoveryWriter::Write(const QString& strFile, std::unique_ptr<const CPvoDoc> pSnapshot, const CDate& dtWritten)
+void RecoveryWriter::Write(const QString& strFile, std::unique_ptr<const PlanDocument> pSnapshot, const Date& dtWritten)
 {
     Job replaced;  // a large copy is freed outside the lock
     {
@@ -38,7 +38,7 @@ void CRecoveryWriter::Write(const QString& strFile, std::unique_ptr<const CPvoDo
     m_changed.notify_all();
 }
 
-void CRecoveryWriter::Remove(const QString& strFile)
+void RecoveryWriter::Remove(const QString& strFile)
 {
     Job dropped;
     std::unique_lock lock(m_mutex);
@@ -52,7 +52,7 @@ void CRecoveryWriter::Remove(const QString& strFile)
     m_last.erase(strFile);
 }
 
-CRecoveryWriter::Result CRecoveryWriter::Wait(const QString& strFile)
+RecoveryWriter::Result RecoveryWriter::Wait(const QString& strFile)
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return m_bStopping || (m_strWriting != strFile && !m_waiting.contains(strFile)); });
@@ -64,7 +64,7 @@ CRecoveryWriter::Result CRecoveryWriter::Wait(const QString& strFile)
     return none;
 }
 
-void CRecoveryWriter::Run()
+void RecoveryWriter::Run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -81,7 +81,7 @@ void CRecoveryWriter::Run()
         std::string strReason;
         Result result;
         result.strFile = strFile;
-        result.bWritten = CRecoveryFile::Save(*job.pSnapshot, strFile.toStdString(), job.dtWritten, strReason);
+        result.bWritten = RecoveryFile::Save(*job.pSnapshot, strFile.toStdString(), job.dtWritten, strReason);
         result.strReason = QString::fromStdString(strReason);
         job.pSnapshot.reset();  // freeing a large copy takes time too
         if (m_finished)

@@ -2,7 +2,7 @@
 #pragma once
 // Writes recovery files on a thread of its own, so that turning a large plan into
 // text and flushing it to a busy disk never holds up the window. The window thread
-// hands over a copy of the plan (CRecoveryFile::Snapshot) and goes on.
+// hands over a copy of the plan (RecoveryFile::Snapshot) and goes on.
 //
 // One thread does every write, so one file is never written twice at once. A copy
 // waiting for its file is replaced by a newer one; Remove waits for a write of that
@@ -21,9 +21,9 @@
 
 #include "model/Date.h"
 
-class CPvoDoc;
+class PlanDocument;
 
-class CRecoveryWriter {
+class RecoveryWriter {
 public:
     // What became of one write: the file, whether it was written, the reason when not.
     struct Result {
@@ -34,13 +34,13 @@ public:
     // Called on the writer's thread after each write.
     using Finished = std::function<void(const Result&)>;
 
-    explicit CRecoveryWriter(Finished finished);
-    ~CRecoveryWriter();
-    CRecoveryWriter(const CRecoveryWriter&) = delete;
-    CRecoveryWriter& operator=(const CRecoveryWriter&) = delete;
+    explicit RecoveryWriter(Finished finished);
+    ~RecoveryWriter();
+    RecoveryWriter(const RecoveryWriter&) = delete;
+    RecoveryWriter& operator=(const RecoveryWriter&) = delete;
 
     // Queues the copy for strFile, in place of one still waiting for it.
-    void Write(const QString& strFile, std::unique_ptr<const CPvoDoc> pSnapshot, const CDate& dtWritten);
+    void Write(const QString& strFile, std::unique_ptr<const PlanDocument> pSnapshot, const Date& dtWritten);
     // Drops a write of strFile still waiting, waits for one under way, then removes
     // the file.
     void Remove(const QString& strFile);
@@ -50,8 +50,8 @@ public:
 
 private:
     struct Job {
-        std::unique_ptr<const CPvoDoc> pSnapshot;
-        CDate dtWritten;
+        std::unique_ptr<const PlanDocument> pSnapshot;
+        Date dtWritten;
     };
     void Run();
 

@@ -3,14 +3,14 @@
 
 #include <QApplication>
 
-#include "app/PvoApp.h"
+#include "app/ProvisioApp.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    CPvoApp::SetUpApplication();
+    ProvisioApp::SetUpApplication();
 
-    CPvoApp theApp;
+    ProvisioApp theApp;
     // Whatever remains after Qt's own options names plans to open (the desktop's
     // "open" request arrives this way too).
     QStringList files = QApplication::arguments();

@@ -4,15 +4,15 @@
 
 #include "cli/CliSupport.h"
 #include "cli/PlanItem.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/ShelfLife.h"
 
 namespace {
 
-bool ParseDay(const std::string& text, CDate& date) {
-    CDate parsed;
-    if (!CDate::Parse(text, parsed) || !parsed.IsValid()) return false;
+bool ParseDay(const std::string& text, Date& date) {
+    Date parsed;
+    if (!Date::Parse(text, parsed) || !parsed.IsValid()) return false;
     date = parsed.DatePart();
     return true;
 }
@@ -26,15 +26,15 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args) {
     std::uint32_t quantity = 0;
     if (!ParseQuantity(cli.Positionals()[2], quantity))
         return UsageError(self, "buy: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
-    CDate purchased = Clock::Now().DatePart();
+    Date purchased = Clock::Now().DatePart();
     if (const std::string* date = cli.Value("--date"); date && !ParseDay(*date, purchased))
         return UsageError(self, "buy: --date takes a date such as 3/7/2026 or 2026-03-07, not '" + *date + "'");
-    CDate expires;
+    Date expires;
     const std::string* expiresText = cli.Value("--expires");
     if (expiresText && !ParseDay(*expiresText, expires))
         return UsageError(self, "buy: --expires takes a date such as 3/7/2026 or 2026-03-07, not '" + *expiresText + "'");
 
-    CPvoDoc doc;
+    PlanDocument doc;
     if (!OpenPlan(path, doc)) return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, item);
     if (match.ids.size() != 1) return PlanItemError(self, item, match);
@@ -42,7 +42,7 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args) {
     const std::int32_t months = doc.GetMarket().FindFoodstuff(id)->m_nShelfLife;
     if (months == 0) {
         if (expiresText) return UsageError(self, "buy: " + PlanItemPath(doc, id) + " does not expire; leave out --expires");
-        expires = CDate::Null();
+        expires = Date::Null();
     } else if (!expiresText) {
         expires = ExpirationAfter(purchased, months);
     }

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "document/CatalogFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Market.h"
 
 #ifndef PROVISIO_DATA_DIR
@@ -60,14 +60,14 @@ bool ParseShownMask(const std::string& text, int& mask) {
     return true;
 }
 
-bool OpenPlan(const std::string& path, CPvoDoc& doc) {
+bool OpenPlan(const std::string& path, PlanDocument& doc) {
     std::string reason;
     if (doc.OnOpenDocument(path, &reason)) return true;
     FileError(reason);
     return false;
 }
 
-int SavePlan(CPvoDoc& doc, const std::string& path) {
+int SavePlan(PlanDocument& doc, const std::string& path) {
     std::string reason;
     if (doc.OnSaveDocument(path, &reason)) return kExitOk;
     return FileError(reason);
@@ -75,16 +75,16 @@ int SavePlan(CPvoDoc& doc, const std::string& path) {
 
 std::vector<std::string> CatalogCandidates() {
     namespace fs = std::filesystem;
-    std::vector<std::string> candidates = {CCatalogFile::kTemplateFileName};
+    std::vector<std::string> candidates = {CatalogFile::kTemplateFileName};
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back((exe.parent_path().parent_path() / "share/provisio" / CCatalogFile::kTemplateFileName).string());
-    const std::string installed = std::string(PROVISIO_DATA_DIR) + "/" + CCatalogFile::kTemplateFileName;
+    if (!ec) candidates.push_back((exe.parent_path().parent_path() / "share/provisio" / CatalogFile::kTemplateFileName).string());
+    const std::string installed = std::string(PROVISIO_DATA_DIR) + "/" + CatalogFile::kTemplateFileName;
     if (candidates.back() != installed) candidates.push_back(installed);
     return candidates;
 }
 
-bool LoadCatalog(const std::string& path, CMarket& market) {
+bool LoadCatalog(const std::string& path, Market& market) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         FileError(path + ": cannot be read: " + std::strerror(errno));
@@ -94,7 +94,7 @@ bool LoadCatalog(const std::string& path, CMarket& market) {
         FileError(path + ": is a directory");
         return false;
     }
-    if (!CCatalogFile::Load(market, path)) {
+    if (!CatalogFile::Load(market, path)) {
         FileError(path + ": cannot be read");
         return false;
     }

@@ -10,8 +10,8 @@
 #include "cli/CliArgs.h"
 #include "cli/CliCommand.h"
 
-class CMarket;
-class CPvoDoc;
+class Market;
+class PlanDocument;
 
 // "Usage: provisio-cli <usage>" for one command.
 void PrintCommandUsage(const CliCommand& command, std::ostream& out);
@@ -34,13 +34,13 @@ bool ParseShownMask(const std::string& text, int& mask);
 
 // Opens a plan as File > Open does. Prints the error and returns false when it
 // cannot be opened.
-bool OpenPlan(const std::string& path, CPvoDoc& doc);
+bool OpenPlan(const std::string& path, PlanDocument& doc);
 // Saves a plan as File > Save does; returns the exit status (0 or 1).
-int SavePlan(CPvoDoc& doc, const std::string& path);
+int SavePlan(PlanDocument& doc, const std::string& path);
 
 // Where the catalog template is looked for when none is named, in order: the
 // working directory, <executable>/../share/provisio, the installed data folder.
 std::vector<std::string> CatalogCandidates();
 // Loads the catalog from path. Prints the error and returns false when the file
 // cannot be read.
-bool LoadCatalog(const std::string& path, CMarket& market);
+bool LoadCatalog(const std::string& path, Market& market);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Money.h"
 #include "reports/ExportReport.h"
-#include "reports/ReportRotationRows.h"
+#include "reports/RotationRows.h"
 #include "reports/ReportRows.h"
-#include "reports/ReportShoppingRows.h"
+#include "reports/ShoppingListRows.h"
 #include "reports/ReportSortKeys.h"
 
 namespace {
@@ -111,25 +111,25 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
     }
     const std::string* budget = cli.Value("--budget");
     if (budget && *kind != ReportWindowKind::ShoppingList) return usage("--budget applies to the shopping report only");
-    if (budget && !CMoney::IsAmountText(*budget))
+    if (budget && !Money::IsAmountText(*budget))
         return usage("--budget takes an amount in dollars such as 100 or 42.50, not '" + *budget + "'");
     const std::string* months = cli.Value("--months");
     if (months && *kind != ReportWindowKind::Rotation) return usage("--months applies to the rotation report only");
     std::uint32_t monthCount = 1;
-    if (months && !ReportRotationRows::ParseMonths(*months, monthCount))
+    if (months && !RotationRows::ParseMonths(*months, monthCount))
         return usage("--months takes a whole number of months, not '" + *months + "'");
 
-    CPvoDoc doc;
+    PlanDocument doc;
     if (!OpenPlan(cli.Positionals()[1], doc)) return kExitFileError;
     if (mask >= 0) doc.SetShownPriorities(mask);
 
     std::unique_ptr<ReportRows> rows = ReportRows::Create(*kind, doc);
     if (budget) {
-        auto& shopping = static_cast<ReportShoppingRows&>(*rows);
+        auto& shopping = static_cast<ShoppingListRows&>(*rows);
         shopping.SetShowAll(false);
         shopping.EnterAmount(*budget);
     }
-    if (months) static_cast<ReportRotationRows&>(*rows).SetMonths(monthCount);
+    if (months) static_cast<RotationRows&>(*rows).SetMonths(monthCount);
     if (sortMenu) rows->SortBy(menuIndex);
     if (sort) rows->AssignSortKeys(keys);
 

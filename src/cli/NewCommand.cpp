@@ -5,7 +5,7 @@
 
 #include "cli/CliSupport.h"
 #include "document/CatalogFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Market.h"
 
 namespace {
@@ -31,13 +31,13 @@ int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
         if (catalogPath.empty()) {
             std::string where;
             for (const auto& candidate : candidates) where += (where.empty() ? "" : ", ") + candidate;
-            return FileError(std::string(CCatalogFile::kTemplateFileName) + ": not found (looked for " + where + ")");
+            return FileError(std::string(CatalogFile::kTemplateFileName) + ": not found (looked for " + where + ")");
         }
     }
 
-    CMarket catalog;
+    Market catalog;
     if (!LoadCatalog(catalogPath, catalog)) return kExitFileError;
-    CPvoDoc doc;
+    PlanDocument doc;
     doc.OnNewDocument(catalog);
     return SavePlan(doc, out);
 }

@@ -7,14 +7,14 @@
 
 #include "cli/CliSupport.h"
 #include "cli/JsonText.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Goal.h"
 #include "model/Money.h"
 #include "model/Priority.h"
 
 namespace {
 
-std::string Dollars(std::uint64_t cents) { return CMoney::FromCents(cents).Format(CMoney::Style::Dollar); }
+std::string Dollars(std::uint64_t cents) { return Money::FromCents(cents).Format(Money::Style::Dollar); }
 
 std::string ShownNames(std::int32_t mask) {
     std::string names;
@@ -24,18 +24,18 @@ std::string ShownNames(std::int32_t mask) {
     return names.empty() ? "nothing" : names;
 }
 
-void WriteJson(const CPvoDoc& doc, std::ostream& out) {
-    const CGoal& goal = doc.GetGoal();
+void WriteJson(const PlanDocument& doc, std::ostream& out) {
+    const Goal& goal = doc.GetGoal();
     out << "{\n";
     out << "  \"version\": " << doc.GetMarket().m_nVersion << ",\n";
     out << "  \"goal\": {\"weeks\": " << goal.m_nWeeks << ", \"have_by\": " << JsonString(goal.m_dtHaveBy.Format())
         << ", \"interval\": " << goal.m_nInterval << "},\n";
     out << "  \"shown_priorities\": " << doc.GetShownPriorities() << ",\n";
 
-    const CFamily& family = doc.GetFamily();
+    const Family& family = doc.GetFamily();
     out << "  \"members\": [";
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
-        const CFamilyMember* m = family.GetMemberAt(i);
+        const FamilyMember* m = family.GetMemberAt(i);
         out << (i ? ",\n    " : "\n    ") << "{\"id\": " << m->m_nID << ", \"name\": " << JsonString(m->m_strName)
             << ", \"gender\": \"" << (m->m_nGender != 0 ? "F" : "M") << "\", \"birthday\": "
             << JsonString(m->m_dtBirthday.Format()) << ", \"age\": " << m->GetAge()
@@ -46,7 +46,7 @@ void WriteJson(const CPvoDoc& doc, std::ostream& out) {
     out << "  \"lacking_cost_cents\": " << doc.GetLackingCost() << ",\n";
     out << "  \"interval_count\": " << doc.GetIntervalCount(goal.m_dtHaveBy, goal.m_nInterval) << ",\n";
     out << "  \"budget_per_interval_cents\": [";
-    for (std::int32_t code = 0; code < CGoal::kIntervalCount; ++code)
+    for (std::int32_t code = 0; code < Goal::kIntervalCount; ++code)
         out << (code ? ", " : "") << doc.GetBudgetPerInterval(-1, goal.m_dtHaveBy, code);
     out << "],\n";
 
@@ -54,7 +54,7 @@ void WriteJson(const CPvoDoc& doc, std::ostream& out) {
     bool first = true;
     for (const auto& aisle : doc.GetMarket().Aisles()) {
         for (const auto& food : aisle->Foodstuffs()) {
-            const CFoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
+            const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
             out << (first ? "\n    " : ",\n    ") << "{\"id\": " << food->m_nID
                 << ", \"name\": " << JsonString(food->m_strName) << ", \"aisle_id\": " << aisle->m_nID
                 << ", \"shown\": " << (fig.m_bShown ? "true" : "false") << ", \"required\": " << fig.m_nRequired
@@ -68,18 +68,18 @@ void WriteJson(const CPvoDoc& doc, std::ostream& out) {
     out << "}\n";
 }
 
-void WriteSummary(const CPvoDoc& doc, const std::string& path, std::ostream& out) {
-    const CGoal& goal = doc.GetGoal();
+void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream& out) {
+    const Goal& goal = doc.GetGoal();
     const std::string_view interval = GoalIntervalName(goal.m_nInterval);
     out << "Plan: " << path << " (version " << doc.GetMarket().m_nVersion << ")\n";
     out << "Goal: " << goal.m_nWeeks << " week(s), have by " << goal.m_dtHaveBy.Format() << ", purchase "
         << (interval.empty() ? std::string("interval not set") : std::string(interval)) << "\n";
     out << "Shown: " << ShownNames(doc.GetShownPriorities()) << "\n";
 
-    const CFamily& family = doc.GetFamily();
+    const Family& family = doc.GetFamily();
     out << "Family: " << family.GetMemberCount() << " member(s)\n";
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
-        const CFamilyMember* m = family.GetMemberAt(i);
+        const FamilyMember* m = family.GetMemberAt(i);
         char factor[32];
         std::snprintf(factor, sizeof factor, "%.2f", m->GetFactor());
         out << "  " << m->m_strName << " (" << m->m_nID << "), " << (m->m_nGender != 0 ? "female" : "male")
@@ -89,7 +89,7 @@ void WriteSummary(const CPvoDoc& doc, const std::string& path, std::ostream& out
     out << "Cost of everything lacking: " << Dollars(doc.GetLackingCost()) << "\n";
     out << "Purchase intervals left: " << doc.GetIntervalCount(goal.m_dtHaveBy, goal.m_nInterval) << "\n";
     out << "Budget per interval:\n";
-    for (std::int32_t code = 0; code < CGoal::kIntervalCount; ++code)
+    for (std::int32_t code = 0; code < Goal::kIntervalCount; ++code)
         out << "  " << GoalIntervalName(code) << ": " << Dollars(doc.GetBudgetPerInterval(-1, goal.m_dtHaveBy, code))
             << "\n";
 
@@ -98,7 +98,7 @@ void WriteSummary(const CPvoDoc& doc, const std::string& path, std::ostream& out
         if (aisle->Foodstuffs().empty()) continue;
         out << "  " << (aisle->m_nID == 0 ? std::string("(no aisle)") : aisle->m_strName) << "\n";
         for (const auto& food : aisle->Foodstuffs()) {
-            const CFoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
+            const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
             out << "    " << food->m_strName << ": " << fig.m_nRequired << " / " << fig.m_nHave << " / "
                 << fig.m_nLacking << " " << food->m_strUnit << ", " << Dollars(fig.m_nLackingValue) << ", "
                 << fig.PercentComplete() << "%" << (fig.m_bShown ? "" : " (not shown)") << "\n";
@@ -115,7 +115,7 @@ int RunPlan(const CliCommand& self, const std::vector<std::string>& args) {
         return UsageError(self, "plan: --show takes a mask from 0 to 7, not '" + *show + "'");
 
     const std::string& path = cli.Positionals()[0];
-    CPvoDoc doc;
+    PlanDocument doc;
     if (!OpenPlan(path, doc)) return kExitFileError;
     if (mask >= 0) doc.SetShownPriorities(mask);
 

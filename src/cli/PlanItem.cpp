@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "cli/CliSupport.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::string PlanItemPath(const CPvoDoc& doc, std::int32_t id) {
-    const CAisle* pAisle = doc.GetMarket().FindAisleOfFoodstuff(id);
-    const CFoodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
+std::string PlanItemPath(const PlanDocument& doc, std::int32_t id) {
+    const Aisle* pAisle = doc.GetMarket().FindAisleOfFoodstuff(id);
+    const Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
     if (pAisle == nullptr || pFood == nullptr) return std::string();
     return (pAisle->m_nID == 0 ? std::string() : pAisle->m_strName) + "/" + pFood->m_strName;
 }
 
-PlanItemMatch FindPlanItem(const CPvoDoc& doc, const std::string& text) {
+PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text) {
     PlanItemMatch match;
     std::vector<std::int32_t> byName;
     std::vector<std::int32_t> byPath;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CPvoDoc;
+class PlanDocument;
 
 struct PlanItemMatch {
     // The foodstuffs the text names; exactly one for a usable match.
@@ -17,10 +17,10 @@ struct PlanItemMatch {
     std::vector<std::string> candidates;
 };
 
-PlanItemMatch FindPlanItem(const CPvoDoc& doc, const std::string& text);
+PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text);
 
 // "Aisle/Item" of a foodstuff; the top level has no aisle name: "/Item".
-std::string PlanItemPath(const CPvoDoc& doc, std::int32_t id);
+std::string PlanItemPath(const PlanDocument& doc, std::int32_t id);
 
 // The usage error for a text that names no foodstuff or several, listing the
 // candidates; returns the exit status.

@@ -2,14 +2,14 @@
 // provisio-cli resave: open a plan as File > Open does and write it as File > Save does.
 
 #include "cli/CliSupport.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 
 namespace {
 
 int RunResave(const CliCommand& self, const std::vector<std::string>& args) {
     CliArgs cli;
     if (const int status = ParseCommandLine(self, args, {}, 2, cli); status >= 0) return status;
-    CPvoDoc doc;
+    PlanDocument doc;
     if (!OpenPlan(cli.Positionals()[0], doc)) return kExitFileError;
     return SavePlan(doc, cli.Positionals()[1]);
 }

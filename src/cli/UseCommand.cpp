@@ -6,7 +6,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/PlanItem.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args) {
     if (!ParseQuantity(cli.Positionals()[2], quantity))
         return UsageError(self, "use: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
 
-    CPvoDoc doc;
+    PlanDocument doc;
     if (!OpenPlan(path, doc)) return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, item);
     if (match.ids.size() != 1) return PlanItemError(self, item, match);

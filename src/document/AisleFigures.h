@@ -6,20 +6,20 @@
 
 #include <cstdint>
 
-class CAisle;
-class CPvoDoc;
+class Aisle;
+class PlanDocument;
 
-class CAisleFigures {
+class AisleFigures {
 public:
     std::uint64_t m_nCounted = 0;       // shown foodstuffs whose required is not 0
     std::uint64_t m_nPercent = 100;     // sum of their percents complete / counted; 100 when none; not capped
     std::uint64_t m_nLackingValue = 0;  // sum of their lacking values, in cents
 
     // The figures of the aisle's shown foodstuffs.
-    static CAisleFigures Of(const CPvoDoc& doc, const CAisle& aisle);
+    static AisleFigures Of(const PlanDocument& doc, const Aisle& aisle);
     // The same over every shown foodstuff of the catalog, top level included.
-    static CAisleFigures OfWholePlan(const CPvoDoc& doc);
+    static AisleFigures OfWholePlan(const PlanDocument& doc);
 
 private:
-    void Add(const CPvoDoc& doc, const CAisle& aisle, std::uint64_t& percentSum);
+    void Add(const PlanDocument& doc, const Aisle& aisle, std::uint64_t& percentSum);
 };

@@ -17,7 +17,7 @@ const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",    
 
 // ---- File sections ---------------------------------------------------------
 
-void CCatalogFile::WriteSections(const CMarket& market, CDelimitedTable& table, std::int32_t& nRow)
+void CatalogFile::WriteSections(const Market& market, DelimitedTable& table, std::int32_t& nRow)
 {
     std::int32_t r = nRow;
     table.SetCell(r, 0, "[Isles]");
@@ -57,7 +57,7 @@ void CCatalogFile::WriteSections(const CMarket& market, CDelimitedTable& table, 
     nRow = r;
 }
 
-void CCatalogFile::ReadSections(CMarket& market, const CDelimitedTable& table, std::int32_t& nRow)
+void CatalogFile::ReadSections(Market& market, const DelimitedTable& table, std::int32_t& nRow)
 {
     const std::int32_t n = table.GetRowCount();
     std::int32_t r = nRow;
@@ -74,18 +74,18 @@ void CCatalogFile::ReadSections(CMarket& market, const CDelimitedTable& table, s
             return;  // no marker: no foodstuffs
         if (isMarker(r))
             break;
-        market.AddAisle(std::make_unique<CAisle>(TextToInt(table.GetCell(r, 0)), std::string(table.GetCell(r, 1))));
+        market.AddAisle(std::make_unique<Aisle>(TextToInt(table.GetCell(r, 0)), std::string(table.GetCell(r, 1))));
     }
 
     // Skip the marker and the header after it.
     r += 2;
-    CAisle* top = market.GetTopLevel();
+    Aisle* top = market.GetTopLevel();
     for (; r < n; ++r) {
         if (isMarker(r)) {
             nRow = r;
             return;
         }
-        auto f = std::make_unique<CFoodstuff>(TextToInt(table.GetCell(r, 0)));
+        auto f = std::make_unique<Foodstuff>(TextToInt(table.GetCell(r, 0)));
         f->m_strName = table.GetCell(r, 1);
         f->m_strUnit = table.GetCell(r, 3);
         f->m_nTime = TextToInt(table.GetCell(r, 4));
@@ -96,21 +96,21 @@ void CCatalogFile::ReadSections(CMarket& market, const CDelimitedTable& table, s
         f->m_nPriority = TextToInt(table.GetCell(r, 9));
         f->m_nGroup = TextToInt(table.GetCell(r, 10));
         // A row naming no aisle of the catalog is kept at the top level.
-        CAisle* aisle = market.FindAisle(TextToInt(table.GetCell(r, 2)));
+        Aisle* aisle = market.FindAisle(TextToInt(table.GetCell(r, 2)));
         (aisle ? aisle : top)->AddFoodstuff(std::move(f));
     }
 }
 
 // ---- The catalog file ------------------------------------------------------
 
-bool CCatalogFile::Load(CMarket& market)
+bool CatalogFile::Load(Market& market)
 {
     return Load(market, kTemplateFileName);
 }
 
-bool CCatalogFile::Load(CMarket& market, const std::string& strPath)
+bool CatalogFile::Load(Market& market, const std::string& strPath)
 {
-    CDelimitedTable table;
+    DelimitedTable table;
     const bool read = table.Read(strPath, ',', -1) == 0;
     market.m_nVersion = TextToInt(table.GetCell(1, 0));
     std::int32_t row = 4;
@@ -118,9 +118,9 @@ bool CCatalogFile::Load(CMarket& market, const std::string& strPath)
     return read;
 }
 
-bool CCatalogFile::Save(const CMarket& market, const std::string& strPath)
+bool CatalogFile::Save(const Market& market, const std::string& strPath)
 {
-    CDelimitedTable table;
+    DelimitedTable table;
     table.SetCell(0, 0, "[Version]");
     table.SetCell(1, 0, IntToText(market.m_nVersion));
     std::int32_t row = 2;

@@ -10,21 +10,21 @@
 
 #include "document/EditStep.h"
 
-class CEditHistory {
+class EditHistory {
 public:
     static constexpr std::size_t kMaxSteps = 1000;
 
     // A step just made: it becomes the one to undo, and the steps that were taken
     // back can no longer be made again.
-    void Push(CEditStep step);
+    void Push(EditStep step);
     bool CanUndo() const { return m_nDone > 0; }
     bool CanRedo() const { return m_nDone < m_steps.size(); }
     // The step Undo (Redo) would take back (make again); null when there is none.
-    const CEditStep* GetUndoStep() const;
-    const CEditStep* GetRedoStep() const;
+    const EditStep* GetUndoStep() const;
+    const EditStep* GetRedoStep() const;
     // Moves the position one step back (forward) and returns the step passed over.
-    const CEditStep& StepBack();
-    const CEditStep& StepForward();
+    const EditStep& StepBack();
+    const EditStep& StepForward();
 
     // Drops every step; the empty history is clean.
     void Clear();
@@ -37,7 +37,7 @@ public:
     std::size_t GetStepCount() const { return m_steps.size(); }
 
 private:
-    std::deque<CEditStep> m_steps;
+    std::deque<EditStep> m_steps;
     // Steps [0, m_nDone) are done, the rest taken back.
     std::size_t m_nDone = 0;
     std::size_t m_nClean = 0;

@@ -17,14 +17,14 @@
 #include "model/Purchase.h"
 
 // Every field of one foodstuff but its identifier (and name, which renames carry).
-struct CFoodstuffFieldsChange {
+struct FoodstuffFieldsChange {
     std::int32_t nAisle;
-    CFoodstuff before;
-    CFoodstuff after;
+    Foodstuff before;
+    Foodstuff after;
 };
 
 // An aisle's or a foodstuff's name.
-struct CRenameChange {
+struct RenameChange {
     std::int32_t nID;
     bool bAisle;
     std::string strBefore;
@@ -33,7 +33,7 @@ struct CRenameChange {
 
 // A foodstuff handed from one aisle to another. The detail form's move also
 // announces the foodstuff as changed; the moves of Delete Aisle do not.
-struct CMoveChange {
+struct MoveChange {
     std::int32_t nID;
     std::int32_t nFromAisle;
     std::int32_t nToAisle;
@@ -44,15 +44,15 @@ struct CMoveChange {
 // entries take their new values (positions in the old list), the removed ones go
 // (positions in the old list, ascending), then the inserted ones come in
 // (positions in the new list, ascending). bItemCreated: the item did not exist.
-struct CPurchasesChange {
+struct PurchasesChange {
     struct Entry {
         std::size_t nIndex;
-        CPurchase purchase;
+        Purchase purchase;
     };
     struct Update {
         std::size_t nIndex;
-        CPurchase before;
-        CPurchase after;
+        Purchase before;
+        Purchase after;
     };
     std::int32_t nID;
     bool bItemCreated = false;
@@ -62,25 +62,25 @@ struct CPurchasesChange {
 };
 
 // A foodstuff that comes (bAdded) or goes, with its pantry item.
-struct CFoodstuffPresenceChange {
+struct FoodstuffPresenceChange {
     bool bAdded;
     std::int32_t nAisle;
-    CFoodstuff food;
+    Foodstuff food;
     bool bHasItem;
-    std::vector<CPurchase> purchases;  // the item's list, in order
+    std::vector<Purchase> purchases;  // the item's list, in order
 };
 
 // An aisle that comes (bAdded) or goes. held: the foodstuffs it still held when it
 // went (the top level refused them), which go and come back with it.
-struct CAislePresenceChange {
+struct AislePresenceChange {
     bool bAdded;
     std::int32_t nID;
     std::string strName;
-    std::vector<CFoodstuff> held;
+    std::vector<Foodstuff> held;
 };
 
 // The household side a confirmed Setup dialog changed.
-struct CSetupChange {
+struct SetupChange {
     struct VendorEntry {
         std::int32_t nAisle;
         std::int32_t nID;
@@ -88,21 +88,21 @@ struct CSetupChange {
         std::string strAfter;
     };
     bool bFamily = false;
-    std::vector<CFamilyMember> familyBefore;
-    std::vector<CFamilyMember> familyAfter;
+    std::vector<FamilyMember> familyBefore;
+    std::vector<FamilyMember> familyAfter;
     bool bGoal = false;
-    CGoal goalBefore;
-    CGoal goalAfter;
+    Goal goalBefore;
+    Goal goalAfter;
     std::vector<VendorEntry> vendors;
 };
 
-using CPlanChange = std::variant<CFoodstuffFieldsChange, CRenameChange, CMoveChange, CPurchasesChange,
-                                 CFoodstuffPresenceChange, CAislePresenceChange, CSetupChange>;
+using PlanChange = std::variant<FoodstuffFieldsChange, RenameChange, MoveChange, PurchasesChange,
+                                 FoodstuffPresenceChange, AislePresenceChange, SetupChange>;
 
-struct CEditStep {
+struct EditStep {
     // What the Edit menu calls the step ("Purchase", "Rename", "Setup", ...).
     std::string strName;
-    std::vector<CPlanChange> changes;
+    std::vector<PlanChange> changes;
     // The aisle or foodstuff to select once the step is taken back or made again;
     // nothing is selected when bSelect is false or the object is not there.
     bool bSelect = false;

@@ -58,7 +58,7 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool CFileSaver::Save(const std::string& strPath, std::string_view bytes, std::string& strReason) {
+bool FileSaver::Save(const std::string& strPath, std::string_view bytes, std::string& strReason) {
     if (strPath.empty()) {
         strReason = "cannot save: no file name";
         return false;

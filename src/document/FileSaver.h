@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class CFileSaver {
+class FileSaver {
 public:
     // Writes bytes to strPath. Returns true on success; on failure returns false
     // with a one-line reason naming the file in strReason ("plan.pvo: cannot be

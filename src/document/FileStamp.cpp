@@ -48,10 +48,10 @@ bool ChecksumFile(const std::string& path, std::uint64_t& size, std::uint64_t& c
 
 }  // namespace
 
-std::uint64_t CFileStamp::Checksum(std::string_view bytes) { return ChecksumOn(kChecksumStart, bytes); }
+std::uint64_t FileStamp::Checksum(std::string_view bytes) { return ChecksumOn(kChecksumStart, bytes); }
 
-CFileStamp CFileStamp::FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, std::uint64_t nChecksum) {
-    CFileStamp stamp;
+FileStamp FileStamp::FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, std::uint64_t nChecksum) {
+    FileStamp stamp;
     stamp.m_bKnown = true;
     stamp.m_nSize = nSize;
     stamp.m_nModifiedNs = nModifiedNs;
@@ -59,26 +59,26 @@ CFileStamp CFileStamp::FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, 
     return stamp;
 }
 
-CFileStamp CFileStamp::OfFile(const std::string& strPath) {
-    CFileStamp stamp;
+FileStamp FileStamp::OfFile(const std::string& strPath) {
+    FileStamp stamp;
     // The size read wins over the one seen a moment earlier: the checksum belongs to it.
     if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs) ||
         !ChecksumFile(strPath, stamp.m_nSize, stamp.m_nChecksum))
-        return CFileStamp();
+        return FileStamp();
     stamp.m_bKnown = true;
     return stamp;
 }
 
-CFileStamp CFileStamp::OfWrittenFile(const std::string& strPath, std::string_view bytes) {
-    CFileStamp stamp;
-    if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs)) return CFileStamp();
+FileStamp FileStamp::OfWrittenFile(const std::string& strPath, std::string_view bytes) {
+    FileStamp stamp;
+    if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs)) return FileStamp();
     stamp.m_nSize = bytes.size();
     stamp.m_nChecksum = Checksum(bytes);
     stamp.m_bKnown = true;
     return stamp;
 }
 
-bool CFileStamp::StillMatches(const std::string& strPath) const {
+bool FileStamp::StillMatches(const std::string& strPath) const {
     if (!m_bKnown) return true;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;

@@ -10,18 +10,18 @@
 #include <string>
 #include <string_view>
 
-class CFileStamp {
+class FileStamp {
 public:
     // An unknown stamp (a plan that has no file yet) matches every file.
-    CFileStamp() = default;
+    FileStamp() = default;
 
     // The file as it is now; unknown when it cannot be read.
-    static CFileStamp OfFile(const std::string& strPath);
+    static FileStamp OfFile(const std::string& strPath);
     // A file just written with these bytes: the checksum comes from the bytes, the
     // size and time from the file system.
-    static CFileStamp OfWrittenFile(const std::string& strPath, std::string_view bytes);
+    static FileStamp OfWrittenFile(const std::string& strPath, std::string_view bytes);
     // Built from parts, as a recovery file stores them.
-    static CFileStamp FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, std::uint64_t nChecksum);
+    static FileStamp FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, std::uint64_t nChecksum);
 
     // 64-bit FNV-1a: cheap, and any edit changes it.
     static std::uint64_t Checksum(std::string_view bytes);
@@ -36,7 +36,7 @@ public:
     std::uint64_t Size() const { return m_nSize; }
     std::int64_t ModifiedNs() const { return m_nModifiedNs; }
     std::uint64_t GetChecksum() const { return m_nChecksum; }
-    bool operator==(const CFileStamp&) const = default;
+    bool operator==(const FileStamp&) const = default;
 
 private:
     bool m_bKnown = false;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of one foodstuff over the goal period, as the detail form, the reports
-// and the command-line tool show them. Computed on demand by CPvoDoc; never stored.
+// and the command-line tool show them. Computed on demand by PlanDocument; never stored.
 
 #include <cstdint>
 
-class CFoodstuffFigures {
+class FoodstuffFigures {
 public:
-    std::uint32_t m_nRequired = 0;      // CPvoDoc::GetRequired with the goal period
+    std::uint32_t m_nRequired = 0;      // PlanDocument::GetRequired with the goal period
     std::uint64_t m_nHave = 0;          // total quantity of the pantry item; 0 without one
     std::uint64_t m_nLacking = 0;       // required - have when required > have, else 0
     std::uint64_t m_nLackingValue = 0;  // lacking x unit cost, in cents

@@ -14,7 +14,7 @@
 
 #include "document/CatalogFile.h"
 #include "document/FileSaver.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "storage/DelimitedTable.h"
 #include "storage/TextNumber.h"
@@ -33,18 +33,18 @@ constexpr std::int32_t kVersion1GoalPeriodIds[] = {
     33104, 33105, 33108, 33109, 33112, 33114, 33115, 33116, 33119, 33120, 33121, 33122};
 
 // The text of a cell without creating it (a created column-0 cell would count as a row).
-const std::string& Text(CDelimitedTable& table, std::int32_t row, std::int32_t column) {
+const std::string& Text(DelimitedTable& table, std::int32_t row, std::int32_t column) {
     static const std::string empty;
     return table.HasCell(row, column) ? table.Cell(row, column) : empty;
 }
 
 // The same text read in place, without making the cell a string of its own: for
 // the purchase rows, of which a plan may hold hundreds of thousands.
-std::string_view View(const CDelimitedTable& table, std::int32_t row, std::int32_t column) {
+std::string_view View(const DelimitedTable& table, std::int32_t row, std::int32_t column) {
     return table.GetCell(row, column);
 }
 
-bool IsSectionRow(const CDelimitedTable& table, std::int32_t row) {
+bool IsSectionRow(const DelimitedTable& table, std::int32_t row) {
     const std::string_view c0 = View(table, row, 0);
     return !c0.empty() && c0[0] == '[';
 }
@@ -63,7 +63,7 @@ int Digits(std::string_view text, std::size_t from, std::size_t count) {
 // The date the file holds, or fallback. Files hold dates as m/d/yyyy; those are
 // read directly (a plan holds one or two per purchase), anything else, and any
 // m/d/yyyy that is not a real date, goes through the general reader.
-CDate DateOr(std::string_view text, const CDate& fallback) {
+Date DateOr(std::string_view text, const Date& fallback) {
     const std::size_t first = text.find('/');
     const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
     if (first >= 1 && first <= 2 && second != std::string_view::npos && second - first - 1 >= 1 &&
@@ -72,12 +72,12 @@ CDate DateOr(std::string_view text, const CDate& fallback) {
         const int d = Digits(text, first + 1, second - first - 1);
         const int y = Digits(text, second + 1, 4);
         if (m >= 0 && d >= 0 && y >= 0) {
-            const CDate date = CDate::FromYmd(y, m, d);
+            const Date date = Date::FromYmd(y, m, d);
             if (date.IsValid()) return date;
         }
     }
-    CDate date;
-    return CDate::Parse(text, date) ? date : fallback;
+    Date date;
+    return Date::Parse(text, date) ? date : fallback;
 }
 
 // "%lf": six decimals, always with a point, whatever the process locale is.
@@ -103,18 +103,18 @@ double ParseFactor(const std::string& text) {
 
 }  // namespace
 
-void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
+void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table) {
     // Sized up front: a large plan has hundreds of thousands of cells.
-    const CPantry& pantry = doc.GetPantry();
+    const Pantry& pantry = doc.GetPantry();
     std::size_t purchases = 0;
-    for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i) purchases += item->GetPurchaseCount();
+    for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i) purchases += item->GetPurchaseCount();
     const std::size_t members = doc.GetFamily().GetMemberCount();
     const auto aisles = static_cast<std::size_t>(doc.GetMarket().GetAisleCount());
     const auto foods = static_cast<std::size_t>(doc.GetMarket().GetFoodstuffCount());
     table.Reserve(16 + members + aisles + foods + pantry.GetItemCount() + purchases,
                   32 + members * 5 + aisles * 2 + foods * 11 + pantry.GetItemCount() * 2 + purchases * 3);
 
-    const CGoal& goal = doc.GetGoal();
+    const Goal& goal = doc.GetGoal();
     table.SetCell(0, 0, "[Version]");
     table.SetCell(1, 0, IntToText(doc.GetMarket().m_nVersion));
     table.SetCell(2, 0, "[Goal]");
@@ -134,9 +134,9 @@ void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
     table.SetCell(6, 4, "Factor");
 
     std::int32_t row = kFirstMemberRow;
-    const CFamily& family = doc.GetFamily();
+    const Family& family = doc.GetFamily();
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i, ++row) {
-        const CFamilyMember* m = family.GetMemberAt(i);
+        const FamilyMember* m = family.GetMemberAt(i);
         table.SetCell(row, 0, IntToText(m->m_nID));
         table.SetCell(row, 1, m->m_strName);
         table.SetCell(row, 2, m->m_nGender != 0 ? "F" : "M");
@@ -144,14 +144,14 @@ void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
         table.SetCell(row, 4, m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string());
     }
 
-    CCatalogFile::WriteSections(doc.GetMarket(), table, row);
+    CatalogFile::WriteSections(doc.GetMarket(), table, row);
 
     table.SetCell(row++, 0, "[Pantry]");
-    for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i) {
+    for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i) {
         table.SetCell(row, 0, "[Item]");
         table.SetCell(row, 1, IntToText(item->m_nID));
         ++row;
-        for (std::size_t k = 0; const CPurchase* p = item->GetPurchaseAt(k); ++k, ++row) {
+        for (std::size_t k = 0; const Purchase* p = item->GetPurchaseAt(k); ++k, ++row) {
             table.SetCell(row, 0, p->m_dtPurchased.Format());
             table.SetCell(row, 1, p->m_dtExpires.IsValid() ? p->m_dtExpires.Format() : std::string());
             // Written as the signed value it reads back as, so every quantity round-trips.
@@ -160,20 +160,20 @@ void CPantryFile::WriteTable(const CPvoDoc& doc, CDelimitedTable& table) {
     }
 }
 
-std::string CPantryFile::ToText(const CPvoDoc& doc) {
-    CDelimitedTable table;
+std::string PantryFile::ToText(const PlanDocument& doc) {
+    DelimitedTable table;
     WriteTable(doc, table);
     return table.ToText(kDelimiter);
 }
 
-bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
+bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     const std::int32_t n = table.GetRowCount();
     if (n < kMinRows) return false;
 
-    CMarket& market = doc.GetMarket();
+    Market& market = doc.GetMarket();
     market.m_nVersion = TextToInt(Text(table, 1, 0));
 
-    CGoal& goal = doc.GetGoal();
+    Goal& goal = doc.GetGoal();
     doc.SetShownPriorities(TextToInt(Text(table, kGoalRow, 3)));
     goal.m_nWeeks = TextToInt(Text(table, kGoalRow, 0));
     goal.SetHaveBy(DateOr(Text(table, kGoalRow, 1), Clock::Now()));
@@ -182,7 +182,7 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
     std::int32_t row = kFirstMemberRow;
     for (; row < n && !IsSectionRow(table, row); ++row) {
         const std::string& gender = Text(table, row, 2);
-        auto member = std::make_unique<CFamilyMember>(
+        auto member = std::make_unique<FamilyMember>(
             Text(table, row, 1), !gender.empty() && gender[0] == 'M' ? 0 : 1,
             DateOr(Text(table, row, 3), Clock::Now()));
         member->m_nID = TextToInt(Text(table, row, 0));
@@ -195,11 +195,11 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
 
     // Row `row` holds "[Isles]", the next its header.
     std::int32_t pantryRow = row + 2;
-    CCatalogFile::ReadSections(market, table, pantryRow);
+    CatalogFile::ReadSections(market, table, pantryRow);
 
     // Every foodstuff gets an item. In ascending identifier order each one goes at
     // the end of the pantry's ordered list instead of into its middle.
-    CPantry& pantry = doc.GetPantry();
+    Pantry& pantry = doc.GetPantry();
     std::vector<std::int32_t> ids;
     ids.reserve(static_cast<std::size_t>(market.GetFoodstuffCount()));
     for (const auto& aisle : market.Aisles())
@@ -207,17 +207,17 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
     std::sort(ids.begin(), ids.end());
     for (const std::int32_t id : ids) pantry.GetOrCreate(id);
 
-    CPantryItem* current = nullptr;
+    PantryItem* current = nullptr;
     for (row = pantryRow + 1; row < n; ++row) {
         if (IsSectionRow(table, row)) {
             const std::int32_t id = TextToInt(View(table, row, 1));
-            CPantryItem& item = pantry.GetOrCreate(id);
+            PantryItem& item = pantry.GetOrCreate(id);
             current = id != 0 ? &item : nullptr;
             continue;
         }
         if (current == nullptr) continue;
-        const CDate purchased = DateOr(View(table, row, 0), Clock::Now());
-        const CDate expires = DateOr(View(table, row, 1), CDate::Null());
+        const Date purchased = DateOr(View(table, row, 0), Clock::Now());
+        const Date expires = DateOr(View(table, row, 1), Date::Null());
         const auto quantity = static_cast<std::uint32_t>(TextToInt(View(table, row, 2)));
         // Appended, so a plan reads back in the order it was saved.
         current->AppendPurchase(purchased, quantity, expires);
@@ -225,8 +225,8 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
 
     if (market.m_nVersion == 1) {
         for (const std::int32_t id : kVersion1GoalPeriodIds)
-            if (CAisle* aisle = market.FindAisleOfFoodstuff(id))
-                if (CFoodstuff* food = aisle->FindFoodstuff(id)) food->m_nTime = CFoodstuff::TIME_GOAL_PERIOD;
+            if (Aisle* aisle = market.FindAisleOfFoodstuff(id))
+                if (Foodstuff* food = aisle->FindFoodstuff(id)) food->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
         market.m_nVersion = kCurrentVersion;
     } else if (market.m_nVersion == 2) {
         market.m_nVersion = kCurrentVersion;
@@ -234,11 +234,11 @@ bool CPantryFile::ReadTable(CDelimitedTable& table, CPvoDoc& doc) {
     return true;
 }
 
-bool CPantryFile::Save(const CPvoDoc& doc, const std::string& strPath, std::string& strReason) {
-    return CFileSaver::Save(strPath, ToText(doc), strReason);
+bool PantryFile::Save(const PlanDocument& doc, const std::string& strPath, std::string& strReason) {
+    return FileSaver::Save(strPath, ToText(doc), strReason);
 }
 
-bool CPantryFile::Load(CPvoDoc& doc, const std::string& strPath, std::string& strReason) {
+bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string& strReason) {
     struct stat st {};
     if (::stat(strPath.c_str(), &st) != 0) {
         strReason = strPath + ": cannot be read: " + std::strerror(errno);
@@ -248,7 +248,7 @@ bool CPantryFile::Load(CPvoDoc& doc, const std::string& strPath, std::string& st
         strReason = strPath + ": is a directory";
         return false;
     }
-    CDelimitedTable table;
+    DelimitedTable table;
     errno = 0;
     if (table.Read(strPath, kDelimiter, -1) != 0) {
         const int err = errno;

@@ -8,7 +8,7 @@
 //   row 4  weeks,goal date,interval,shown-priorities mask
 //   row 5  [Family]             row 6  ID,Name,Gender,Birthday,Factor
 //   row 7… one row per member: id,name,M|F,birthday,factor ("%lf") or empty
-//   then   [Isles]… and [Foodstuff]… (CCatalogFile::WriteSections)
+//   then   [Isles]… and [Foodstuff]… (CatalogFile::WriteSections)
 //   then   [Pantry], and per pantry item "[Item],id" followed by one row per
 //          purchase in list order: purchase date,expiration date or empty,quantity
 //
@@ -16,28 +16,28 @@
 
 #include <string>
 
-class CDelimitedTable;
-class CPvoDoc;
+class DelimitedTable;
+class PlanDocument;
 
-class CPantryFile {
+class PantryFile {
 public:
     // The current file version; versions 1 and 2 are raised to it when read.
     static constexpr int kCurrentVersion = 3;
 
     // Lays the plan out in an empty table.
-    static void WriteTable(const CPvoDoc& doc, CDelimitedTable& table);
+    static void WriteTable(const PlanDocument& doc, DelimitedTable& table);
     // The bytes of the file for the plan.
-    static std::string ToText(const CPvoDoc& doc);
+    static std::string ToText(const PlanDocument& doc);
     // Fills a freshly constructed document from a table read from a file. False
     // (the document partly filled, to be discarded) when the table has fewer than
     // 10 rows. Unreadable numbers read as 0, unreadable dates as now (a purchase's
     // expiration as "never"); each item's purchases keep the order of their rows.
-    static bool ReadTable(CDelimitedTable& table, CPvoDoc& doc);
+    static bool ReadTable(DelimitedTable& table, PlanDocument& doc);
 
-    // Writes the plan to strPath through CFileSaver. False with a one-line reason
+    // Writes the plan to strPath through FileSaver. False with a one-line reason
     // naming the file when it cannot be written.
-    static bool Save(const CPvoDoc& doc, const std::string& strPath, std::string& strReason);
+    static bool Save(const PlanDocument& doc, const std::string& strPath, std::string& strReason);
     // Reads strPath into a freshly constructed document. False with a one-line
     // reason naming the file when it cannot be read or is not a pantry file.
-    static bool Load(CPvoDoc& doc, const std::string& strPath, std::string& strReason);
+    static bool Load(PlanDocument& doc, const std::string& strPath, std::string& strReason);
 };

@@ -24,55 +24,55 @@
 #include "document/SetupSnapshot.h"
 #include "model/Date.h"
 
-class CAisle;
-class CFoodstuff;
-class CPvoDoc;
-class IPvoView;
+class Aisle;
+class Foodstuff;
+class PlanDocument;
+class DocumentView;
 
-class CPlanEditor {
+class PlanEditor {
 public:
-    explicit CPlanEditor(CPvoDoc& doc);
-    CPlanEditor(const CPlanEditor&) = delete;
-    CPlanEditor& operator=(const CPlanEditor&) = delete;
+    explicit PlanEditor(PlanDocument& doc);
+    PlanEditor(const PlanEditor&) = delete;
+    PlanEditor& operator=(const PlanEditor&) = delete;
 
     // ---- A foodstuff's fields (ItemChanged for the foodstuff). Nothing happens, and no
     // step is made, when the foodstuff is unknown or the value is the one it has.
-    bool SetPriority(IPvoView* pSender, std::int32_t nID, std::int32_t nPriority);
-    bool SetShelfLife(IPvoView* pSender, std::int32_t nID, std::int32_t nMonths);
-    bool SetUnitCost(IPvoView* pSender, std::int32_t nID, std::uint32_t nCents);
-    bool SetVendor(IPvoView* pSender, std::int32_t nID, const std::string& strVendor);
-    bool SetQuantity(IPvoView* pSender, std::int32_t nID, std::uint32_t nQuantity);
-    bool SetUnit(IPvoView* pSender, std::int32_t nID, const std::string& strUnit);
-    bool SetTimeUnit(IPvoView* pSender, std::int32_t nID, std::int32_t nTime);
-    bool SetGroup(IPvoView* pSender, std::int32_t nID, std::int32_t nGroup);
+    bool SetPriority(DocumentView* pSender, std::int32_t nID, std::int32_t nPriority);
+    bool SetShelfLife(DocumentView* pSender, std::int32_t nID, std::int32_t nMonths);
+    bool SetUnitCost(DocumentView* pSender, std::int32_t nID, std::uint32_t nCents);
+    bool SetVendor(DocumentView* pSender, std::int32_t nID, const std::string& strVendor);
+    bool SetQuantity(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity);
+    bool SetUnit(DocumentView* pSender, std::int32_t nID, const std::string& strUnit);
+    bool SetTimeUnit(DocumentView* pSender, std::int32_t nID, std::int32_t nTime);
+    bool SetGroup(DocumentView* pSender, std::int32_t nID, std::int32_t nGroup);
     // Hands the foodstuff to another aisle: ItemMoved, then ItemChanged. False when the aisle is
     // unknown, already holds the foodstuff, or refuses it (same identifier there).
-    bool MoveFoodstuff(IPvoView* pSender, std::int32_t nID, std::int32_t nAisle);
-    // Renames the aisle or foodstuff the identifier resolves to (CMarket::FindById):
+    bool MoveFoodstuff(DocumentView* pSender, std::int32_t nID, std::int32_t nAisle);
+    // Renames the aisle or foodstuff the identifier resolves to (Market::FindById):
     // NameChanged. The hint goes out even for the same name; only a new name is a step.
-    bool Rename(IPvoView* pSender, std::int32_t nID, const std::string& strName);
+    bool Rename(DocumentView* pSender, std::int32_t nID, const std::string& strName);
 
     // ---- Purchases (ItemChanged for the foodstuff). A purchase is addressed by its
     // position in the pantry item's list.
     // Records a purchase at the front of the list; the item is created when missing.
-    bool RecordPurchase(IPvoView* pSender, std::int32_t nID, const CDate& dtPurchased, std::uint32_t nQuantity,
-                        const CDate& dtExpires);
-    bool ChangePurchase(IPvoView* pSender, std::int32_t nID, std::size_t nIndex, const CDate& dtPurchased,
-                        std::uint32_t nQuantity, const CDate& dtExpires);
-    bool DeletePurchase(IPvoView* pSender, std::int32_t nID, std::size_t nIndex);
+    bool RecordPurchase(DocumentView* pSender, std::int32_t nID, const Date& dtPurchased, std::uint32_t nQuantity,
+                        const Date& dtExpires);
+    bool ChangePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex, const Date& dtPurchased,
+                        std::uint32_t nQuantity, const Date& dtExpires);
+    bool DeletePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex);
     // Takes the quantity out of storage, earliest-expiring purchases first
-    // (CPantryItem::UseQuantity). Returns what could not be taken; when nothing could,
+    // (PantryItem::UseQuantity). Returns what could not be taken; when nothing could,
     // the plan is unchanged and nothing is announced.
-    std::uint32_t RecordUsage(IPvoView* pSender, std::int32_t nID, std::uint32_t nQuantity);
+    std::uint32_t RecordUsage(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity);
 
     // ---- The catalog.
     // A new aisle "Untitled Aisle" with a fresh (negative) identifier: AisleAdded.
     // Empty when every aisle identifier is taken.
-    std::optional<std::int32_t> NewAisle(IPvoView* pSender);
+    std::optional<std::int32_t> NewAisle(DocumentView* pSender);
     // A new foodstuff "Untitled Item" in the top level, with an empty pantry item,
     // of the highest priority shown: ItemAdded. Empty when no priority is shown or
     // every foodstuff identifier is taken.
-    std::optional<std::int32_t> NewItem(IPvoView* pSender);
+    std::optional<std::int32_t> NewItem(DocumentView* pSender);
     // Deletes an aisle (not the top level): its foodstuffs move to the top level
     // one by one (ItemMoved each), then AisleDeleted, the aisle goes, DocumentChanged. One step.
     bool DeleteAisle(std::int32_t nID);
@@ -82,8 +82,8 @@ public:
     // ---- Setup. Records what a confirmed Setup dialog changed since the snapshot
     // as one step and announces DocumentChanged. A dialog that changed nothing that Setup
     // owns is announced all the same, without a step.
-    CSetupSnapshot SnapshotSetup() const;
-    void RecordSetup(const CSetupSnapshot& before);
+    SetupSnapshot SnapshotSetup() const;
+    void RecordSetup(const SetupSnapshot& before);
 
     // ---- History.
     bool CanUndo() const { return m_history.CanUndo(); }
@@ -93,7 +93,7 @@ public:
     std::string GetRedoName() const;
     bool Undo();
     bool Redo();
-    const CEditHistory& GetHistory() const { return m_history; }
+    const EditHistory& GetHistory() const { return m_history; }
 
     // The document's lifecycle: a plan opened or created starts a new history; a
     // saved one marks the clean point.
@@ -101,18 +101,18 @@ public:
     void MarkClean() { m_history.MarkClean(); }
 
 private:
-    class CScope;
+    class Scope;
     template <class Change>
-    bool ChangeFields(IPvoView* pSender, std::int32_t nID, const char* pszName, Change change);
+    bool ChangeFields(DocumentView* pSender, std::int32_t nID, const char* pszName, Change change);
     // Does a step's change (bForward) or takes it back, with its hints.
-    void Apply(const CPlanChange& change, bool bForward, IPvoView* pSender);
-    void Commit(CEditStep step, IPvoView* pSender);
+    void Apply(const PlanChange& change, bool bForward, DocumentView* pSender);
+    void Commit(EditStep step, DocumentView* pSender);
     // A step of one change that selects nSelectID (an aisle when bSelectAisle).
-    void CommitOne(const char* pszName, CPlanChange change, std::int32_t nSelectID, IPvoView* pSender,
+    void CommitOne(const char* pszName, PlanChange change, std::int32_t nSelectID, DocumentView* pSender,
                    bool bSelectAisle = false);
-    void AnnounceSelection(const CEditStep& step);
-    void LetGo(const CAisle* pAisle, const CFoodstuff* pFood);
+    void AnnounceSelection(const EditStep& step);
+    void LetGo(const Aisle* pAisle, const Foodstuff* pFood);
 
-    CPvoDoc& m_doc;
-    CEditHistory m_history;
+    PlanDocument& m_doc;
+    EditHistory m_history;
 };

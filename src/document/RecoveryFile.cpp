@@ -6,7 +6,7 @@
 
 #include "document/FileSaver.h"
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "storage/DelimitedTable.h"
 
 namespace {
@@ -19,18 +19,18 @@ enum Column { kMarkerColumn = 1, kPathColumn, kWrittenColumn, kTitleColumn, kKno
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
 
-bool ReadHeaderCells(const CDelimitedTable& table, CRecoveryFile::Header& header) {
+bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header) {
     if (table.GetCell(0, kMarkerColumn) != kMarker) return false;
     header.m_strPlanPath = std::string(table.GetCell(0, kPathColumn));
     header.m_strTitle = std::string(table.GetCell(0, kTitleColumn));
     const std::string written(table.GetCell(0, kWrittenColumn));
-    header.m_dtWritten = written.empty() ? CDate::Null() : CDate::FromDays(std::strtod(written.c_str(), nullptr));
-    header.m_planStamp = CFileStamp();
+    header.m_dtWritten = written.empty() ? Date::Null() : Date::FromDays(std::strtod(written.c_str(), nullptr));
+    header.m_planStamp = FileStamp();
     if (table.GetCell(0, kKnownColumn) == "1") {
         const std::string size(table.GetCell(0, kSizeColumn));
         const std::string time(table.GetCell(0, kTimeColumn));
         const std::string sum(table.GetCell(0, kChecksumColumn));
-        header.m_planStamp = CFileStamp::FromParts(std::strtoull(size.c_str(), nullptr, 10),
+        header.m_planStamp = FileStamp::FromParts(std::strtoull(size.c_str(), nullptr, 10),
                                                    std::strtoll(time.c_str(), nullptr, 10),
                                                    std::strtoull(sum.c_str(), nullptr, 10));
     }
@@ -39,12 +39,12 @@ bool ReadHeaderCells(const CDelimitedTable& table, CRecoveryFile::Header& header
 
 }  // namespace
 
-std::string CRecoveryFile::ToText(const CPvoDoc& doc, const CDate& dtWritten) {
-    CDelimitedTable table;
-    CPantryFile::WriteTable(doc, table);
+std::string RecoveryFile::ToText(const PlanDocument& doc, const Date& dtWritten) {
+    DelimitedTable table;
+    PantryFile::WriteTable(doc, table);
     char days[40];
     std::snprintf(days, sizeof days, "%.9f", dtWritten.Days());
-    const CFileStamp& stamp = doc.GetFileStamp();
+    const FileStamp& stamp = doc.GetFileStamp();
     table.Cell(0, kMarkerColumn) = kMarker;
     table.Cell(0, kPathColumn) = doc.GetPathName();
     table.Cell(0, kWrittenColumn) = days;
@@ -56,44 +56,44 @@ std::string CRecoveryFile::ToText(const CPvoDoc& doc, const CDate& dtWritten) {
     return table.ToText(kDelimiter);
 }
 
-std::unique_ptr<CPvoDoc> CRecoveryFile::Snapshot(const CPvoDoc& doc) {
-    auto pCopy = std::make_unique<CPvoDoc>();
+std::unique_ptr<PlanDocument> RecoveryFile::Snapshot(const PlanDocument& doc) {
+    auto pCopy = std::make_unique<PlanDocument>();
     pCopy->SetPathName(doc.GetPathName());
     pCopy->SetTitle(doc.GetTitle());
     pCopy->SetFileStamp(doc.GetFileStamp());
     pCopy->GetGoal() = doc.GetGoal();
     pCopy->SetShownPriorities(doc.GetShownPriorities());
-    for (std::size_t i = 0; const CFamilyMember* pMember = doc.GetFamily().GetMemberAt(i); ++i)
+    for (std::size_t i = 0; const FamilyMember* pMember = doc.GetFamily().GetMemberAt(i); ++i)
         pCopy->GetFamily().AddMember(pMember->Clone());
     pCopy->GetMarket().Copy(doc.GetMarket());
     // Items in ascending order and purchases appended keep both orders as they are.
-    CPantry& pantry = pCopy->GetPantry();
-    for (std::size_t i = 0; const CPantryItem* pItem = doc.GetPantry().GetItemAt(i); ++i) {
-        CPantryItem& item = pantry.GetOrCreate(pItem->m_nID);
-        for (std::size_t k = 0; const CPurchase* p = pItem->GetPurchaseAt(k); ++k)
+    Pantry& pantry = pCopy->GetPantry();
+    for (std::size_t i = 0; const PantryItem* pItem = doc.GetPantry().GetItemAt(i); ++i) {
+        PantryItem& item = pantry.GetOrCreate(pItem->m_nID);
+        for (std::size_t k = 0; const Purchase* p = pItem->GetPurchaseAt(k); ++k)
             item.AppendPurchase(p->m_dtPurchased, p->m_nQuantity, p->m_dtExpires);
     }
     return pCopy;
 }
 
-bool CRecoveryFile::Save(const CPvoDoc& doc, const std::string& strPath, const CDate& dtWritten,
+bool RecoveryFile::Save(const PlanDocument& doc, const std::string& strPath, const Date& dtWritten,
                          std::string& strReason) {
-    return CFileSaver::Save(strPath, ToText(doc, dtWritten), strReason);
+    return FileSaver::Save(strPath, ToText(doc, dtWritten), strReason);
 }
 
-bool CRecoveryFile::ReadHeader(const std::string& strPath, Header& header) {
-    CDelimitedTable table;
+bool RecoveryFile::ReadHeader(const std::string& strPath, Header& header) {
+    DelimitedTable table;
     if (table.Read(strPath, kDelimiter, 1) != 0) return false;
     return ReadHeaderCells(table, header);
 }
 
-bool CRecoveryFile::Load(const std::string& strPath, CPvoDoc& doc, Header& header, std::string& strReason) {
-    CDelimitedTable table;
+bool RecoveryFile::Load(const std::string& strPath, PlanDocument& doc, Header& header, std::string& strReason) {
+    DelimitedTable table;
     if (table.Read(strPath, kDelimiter, -1) != 0) {
         strReason = strPath + ": cannot be read";
         return false;
     }
-    if (!ReadHeaderCells(table, header) || !CPantryFile::ReadTable(table, doc)) {
+    if (!ReadHeaderCells(table, header) || !PantryFile::ReadTable(table, doc)) {
         strReason = strPath + ": is not a recovery file";
         return false;
     }

@@ -16,32 +16,32 @@
 #include "document/FileStamp.h"
 #include "model/Date.h"
 
-class CPvoDoc;
+class PlanDocument;
 
-class CRecoveryFile {
+class RecoveryFile {
 public:
     struct Header {
         std::string m_strPlanPath;  // empty for a plan never saved
         std::string m_strTitle;     // the window title of the plan
-        CDate m_dtWritten;
-        CFileStamp m_planStamp;
+        Date m_dtWritten;
+        FileStamp m_planStamp;
     };
 
     // The bytes of a recovery file for the plan in doc, written at dtWritten.
-    static std::string ToText(const CPvoDoc& doc, const CDate& dtWritten);
+    static std::string ToText(const PlanDocument& doc, const Date& dtWritten);
     // A copy of everything ToText reads (the plan, its path, title and file stamp),
     // owned by nobody else: it gives the same bytes, and can be turned into them on
     // another thread while the plan itself goes on changing. Copying costs a fraction
     // of writing the text.
-    static std::unique_ptr<CPvoDoc> Snapshot(const CPvoDoc& doc);
+    static std::unique_ptr<PlanDocument> Snapshot(const PlanDocument& doc);
     // Writes them with the same safe save as the plan's own file (temporary file,
     // flushed, renamed). False with a one-line reason naming the file.
-    static bool Save(const CPvoDoc& doc, const std::string& strPath, const CDate& dtWritten,
+    static bool Save(const PlanDocument& doc, const std::string& strPath, const Date& dtWritten,
                      std::string& strReason);
     // Reads only the first row. False when the file cannot be read or is no
     // recovery file.
     static bool ReadHeader(const std::string& strPath, Header& header);
     // Reads the whole file into a freshly constructed document and its header. False
     // with a reason when it cannot be read or is no recovery file.
-    static bool Load(const std::string& strPath, CPvoDoc& doc, Header& header, std::string& strReason);
+    static bool Load(const std::string& strPath, PlanDocument& doc, Header& header, std::string& strReason);
 };

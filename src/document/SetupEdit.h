@@ -4,7 +4,7 @@
 // dialog is open. Family members change as the user types, so that the goal's
 // figures follow at once; the goal and the vendor renames arrive when the dialog
 // is confirmed. The Family page's edit is opened and then kept or dropped as a
-// whole. The document turns a confirmed dialog into one step (CPvoDoc::OnSetup).
+// whole. The document turns a confirmed dialog into one step (PlanDocument::OnSetup).
 
 #include <cstdint>
 #include <string>
@@ -13,34 +13,34 @@
 
 #include "model/Date.h"
 
-class CFamilyMember;
-class CPvoDoc;
+class FamilyMember;
+class PlanDocument;
 
-class CSetupEdit {
+class SetupEdit {
 public:
-    explicit CSetupEdit(CPvoDoc& doc) : m_doc(doc) {}
+    explicit SetupEdit(PlanDocument& doc) : m_doc(doc) {}
 
-    // ---- The family (CFamily::BeginEdit, CommitEdit, CancelEdit).
+    // ---- The family (Family::BeginEdit, CommitEdit, CancelEdit).
     void BeginFamilyEdit();
     // bKeep: the members stay as edited; otherwise they are put back as they were.
     void EndFamilyEdit(bool bKeep);
     // A new member with this name, male, born now; null when the family is full.
-    CFamilyMember* AddMember(const std::string& strName);
-    void RemoveMember(const CFamilyMember* pMember);
-    void SetMemberName(CFamilyMember& member, const std::string& strName);
-    void SetMemberGender(CFamilyMember& member, std::int32_t nGender);
-    void SetMemberBirthday(CFamilyMember& member, const CDate& dtBirthday);
+    FamilyMember* AddMember(const std::string& strName);
+    void RemoveMember(const FamilyMember* pMember);
+    void SetMemberName(FamilyMember& member, const std::string& strName);
+    void SetMemberGender(FamilyMember& member, std::int32_t nGender);
+    void SetMemberBirthday(FamilyMember& member, const Date& dtBirthday);
     // Checked for the first time, the custom factor starts from the one the age gives.
-    void SetMemberCustomFactor(CFamilyMember& member, bool bCustom);
-    void SetMemberFactor(CFamilyMember& member, double dFactor);
+    void SetMemberCustomFactor(FamilyMember& member, bool bCustom);
+    void SetMemberFactor(FamilyMember& member, double dFactor);
 
     // ---- The goal, as the Goals page reads it on OK.
-    void SetGoal(std::int32_t nWeeks, std::int32_t nInterval, const CDate& dtHaveBy);
+    void SetGoal(std::int32_t nWeeks, std::int32_t nInterval, const Date& dtHaveBy);
 
     // ---- Vendor renames, in the order made (an empty new name deletes the vendor):
     // every foodstuff with the old vendor gets the new one.
     void RenameVendors(const std::vector<std::pair<std::string, std::string>>& changes);
 
 private:
-    CPvoDoc& m_doc;
+    PlanDocument& m_doc;
 };

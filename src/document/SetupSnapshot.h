@@ -11,11 +11,11 @@
 #include "model/FamilyMember.h"
 #include "model/Goal.h"
 
-class CFoodstuff;
+class Foodstuff;
 
-struct CSetupSnapshot {
-    std::vector<CFamilyMember> members;
-    CGoal goal;
+struct SetupSnapshot {
+    std::vector<FamilyMember> members;
+    Goal goal;
     // Foodstuffs stay where they are while the dialog is open.
-    std::vector<std::pair<const CFoodstuff*, std::string>> vendors;
+    std::vector<std::pair<const Foodstuff*, std::string>> vendors;
 };

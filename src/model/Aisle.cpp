@@ -11,25 +11,25 @@ template <class Vector>
 auto LowerBound(Vector& v, std::int32_t nID)
 {
     return std::lower_bound(v.begin(), v.end(), nID,
-                            [](const std::unique_ptr<CFoodstuff>& f, std::int32_t id) { return f->m_nID < id; });
+                            [](const std::unique_ptr<Foodstuff>& f, std::int32_t id) { return f->m_nID < id; });
 }
 
 } // namespace
 
-CAisle::CAisle(std::int32_t nID)
+Aisle::Aisle(std::int32_t nID)
     : m_nID(nID)
 {
 }
 
-CAisle::CAisle(std::int32_t nID, const std::string& strName)
+Aisle::Aisle(std::int32_t nID, const std::string& strName)
     : m_nID(nID)
     , m_strName(strName)
 {
 }
 
-CAisle::~CAisle() = default;
+Aisle::~Aisle() = default;
 
-bool CAisle::AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff)
+bool Aisle::AddFoodstuff(std::unique_ptr<Foodstuff> pFoodstuff)
 {
     if (!pFoodstuff)
         return false;
@@ -43,26 +43,26 @@ bool CAisle::AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff)
     return true;
 }
 
-std::unique_ptr<CFoodstuff> CAisle::RemoveFoodstuff(const CFoodstuff* pFoodstuff)
+std::unique_ptr<Foodstuff> Aisle::RemoveFoodstuff(const Foodstuff* pFoodstuff)
 {
     if (!pFoodstuff)
         return nullptr;
     return RemoveFoodstuff(pFoodstuff->m_nID);
 }
 
-std::unique_ptr<CFoodstuff> CAisle::RemoveFoodstuff(std::int32_t nID)
+std::unique_ptr<Foodstuff> Aisle::RemoveFoodstuff(std::int32_t nID)
 {
     auto it = LowerBound(m_foodstuffs, nID);
     if (it == m_foodstuffs.end() || (*it)->m_nID != nID)
         return nullptr;
-    std::unique_ptr<CFoodstuff> removed = std::move(*it);
+    std::unique_ptr<Foodstuff> removed = std::move(*it);
     m_foodstuffs.erase(it);
     if (m_pMarket)
         m_pMarket->OnFoodstuffRemoved(nID, this);
     return removed;
 }
 
-CFoodstuff* CAisle::FindFoodstuff(std::int32_t nID) const
+Foodstuff* Aisle::FindFoodstuff(std::int32_t nID) const
 {
     auto it = LowerBound(m_foodstuffs, nID);
     if (it == m_foodstuffs.end() || (*it)->m_nID != nID)
@@ -70,16 +70,16 @@ CFoodstuff* CAisle::FindFoodstuff(std::int32_t nID) const
     return it->get();
 }
 
-CFoodstuff* CAisle::GetFoodstuffAt(std::int32_t nIndex) const
+Foodstuff* Aisle::GetFoodstuffAt(std::int32_t nIndex) const
 {
     if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_foodstuffs.size())
         return nullptr;
     return m_foodstuffs[static_cast<std::size_t>(nIndex)].get();
 }
 
-std::unique_ptr<CAisle> CAisle::Clone() const
+std::unique_ptr<Aisle> Aisle::Clone() const
 {
-    auto copy = std::make_unique<CAisle>(m_nID, m_strName);
+    auto copy = std::make_unique<Aisle>(m_nID, m_strName);
     copy->m_foodstuffs.reserve(m_foodstuffs.size());
     for (const auto& f : m_foodstuffs)
         copy->m_foodstuffs.push_back(f->Clone());  // already in order

@@ -5,20 +5,20 @@
 #include <optional>
 
 namespace {
-std::optional<CDate>& Pinned() {
-    static std::optional<CDate> pinned;
+std::optional<Date>& Pinned() {
+    static std::optional<Date> pinned;
     return pinned;
 }
 }  // namespace
 
-CDate Clock::Now() {
+Date Clock::Now() {
     if (Pinned()) return *Pinned();
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return CDate::FromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+    return Date::FromYmd(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                           local.tm_min, local.tm_sec);
 }
 
-void Clock::Pin(const CDate& now) { Pinned() = now; }
+void Clock::Pin(const Date& now) { Pinned() = now; }
 void Clock::Unpin() { Pinned().reset(); }

@@ -7,7 +7,7 @@
 
 class Clock {
 public:
-    static CDate Now();
-    static void Pin(const CDate& now);
+    static Date Now();
+    static void Pin(const Date& now);
     static void Unpin();
 };

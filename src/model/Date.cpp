@@ -90,52 +90,52 @@ bool ToInt(const std::string& digits, int& value) {
 
 }  // namespace
 
-CDate CDate::FromDays(double days) {
-    CDate d;
+Date Date::FromDays(double days) {
+    Date d;
     if (!std::isfinite(days) || days < -657434.0 || days >= 2958466.0) return Invalid();
     d.m_dt = days;
     d.m_status = Status::Valid;
     return d;
 }
 
-CDate CDate::FromYmd(int y, int m, int d, int hour, int minute, int second) {
+Date Date::FromYmd(int y, int m, int d, int hour, int minute, int second) {
     auto days = DaysOf(y, m, d);
     if (!days) return Invalid();
     return FromDays(*days + (hour * 3600 + minute * 60 + second) / 86400.0);
 }
 
-CDate CDate::Invalid() {
-    CDate d;
+Date Date::Invalid() {
+    Date d;
     d.m_status = Status::Invalid;
     return d;
 }
 
-int CDate::Year() const { return static_cast<int>(CivilOf(m_dt).year()); }
-int CDate::Month() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_dt).month())); }
-int CDate::Day() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_dt).day())); }
+int Date::Year() const { return static_cast<int>(CivilOf(m_dt).year()); }
+int Date::Month() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_dt).month())); }
+int Date::Day() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_dt).day())); }
 
-CDate CDate::DatePart() const {
+Date Date::DatePart() const {
     if (!IsValid()) return *this;
     return FromDays(std::floor(m_dt));
 }
 
-CDate CDate::AddDays(int days) const {
+Date Date::AddDays(int days) const {
     if (!IsValid()) return *this;
     return FromDays(m_dt + days);
 }
 
-std::partial_ordering CDate::operator<=>(const CDate& other) const {
+std::partial_ordering Date::operator<=>(const Date& other) const {
     if (m_status != other.m_status) return m_status <=> other.m_status;
     if (m_status != Status::Valid) return std::partial_ordering::equivalent;
     return m_dt <=> other.m_dt;
 }
 
-bool CDate::operator==(const CDate& other) const {
+bool Date::operator==(const Date& other) const {
     if (m_status != other.m_status) return false;
     return m_status != Status::Valid || m_dt == other.m_dt;
 }
 
-std::string CDate::Format() const {
+std::string Date::Format() const {
     if (!IsValid()) return {};
     const auto ymd = CivilOf(m_dt);
     char buf[32];
@@ -144,7 +144,7 @@ std::string CDate::Format() const {
     return buf;
 }
 
-bool CDate::Parse(std::string_view text, CDate& out) {
+bool Date::Parse(std::string_view text, Date& out) {
     auto tokens = Tokenize(text);
     if (!tokens || tokens->empty()) return false;
     std::vector<Token> parts;

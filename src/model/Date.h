@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-class CDate {
+class Date {
 public:
     enum class Status { Valid, Invalid, Null };
 
     // A default date is null.
-    CDate() = default;
-    static CDate FromDays(double days);
+    Date() = default;
+    static Date FromDays(double days);
     // An impossible civil date (2/30/2000) or a year outside 100..9999 gives an invalid date.
-    static CDate FromYmd(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    static CDate Null() { return CDate(); }
-    static CDate Invalid();
+    static Date FromYmd(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    static Date Null() { return Date(); }
+    static Date Invalid();
 
     Status GetStatus() const { return m_status; }
     bool IsValid() const { return m_status == Status::Valid; }
@@ -28,15 +28,15 @@ public:
     int Month() const;
     int Day() const;
     // The same day at midnight.
-    CDate DatePart() const;
+    Date DatePart() const;
 
     // Difference in days (this - other) as a real number.
-    double DaysSince(const CDate& other) const { return m_dt - other.m_dt; }
-    CDate AddDays(int days) const;
+    double DaysSince(const Date& other) const { return m_dt - other.m_dt; }
+    Date AddDays(int days) const;
 
     // Chronological order; null and invalid dates order by status after valid ones.
-    std::partial_ordering operator<=>(const CDate& other) const;
-    bool operator==(const CDate& other) const;
+    std::partial_ordering operator<=>(const Date& other) const;
+    bool operator==(const Date& other) const;
 
     // "m/d/yyyy" without leading zeros; empty for a null or invalid date.
     std::string Format() const;
@@ -45,7 +45,7 @@ public:
     // "Mar 7 1999", "7 March 1999"; a trailing time of day is ignored. Two-digit years
     // map 00-29 to 20xx and 30-99 to 19xx. Returns false (out untouched) when the text
     // is not a real date.
-    static bool Parse(std::string_view text, CDate& out);
+    static bool Parse(std::string_view text, Date& out);
 
 private:
     double m_dt = 0.0;

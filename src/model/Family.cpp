@@ -14,7 +14,7 @@ constexpr int kMaxIdDraws = 1000;
 
 }  // namespace
 
-CFamily::CFamily() {
+Family::Family() {
     static constexpr std::pair<std::int32_t, const char*> kGroups[] = {
         {GROUP_BY_FACTOR, "Each Person by Factor"},
         {GROUP_OVER_21, "Each Person over 21"},
@@ -26,10 +26,10 @@ CFamily::CFamily() {
         {GROUP_ONE_PER_PANTRY, "One per Pantry"},
         {GROUP_ONE_PER_PERSON, "One per Person"},
     };
-    for (const auto& [id, name] : kGroups) m_groups.emplace(id, CGroup(id, name));
+    for (const auto& [id, name] : kGroups) m_groups.emplace(id, Group(id, name));
 }
 
-std::int32_t CFamily::DrawMemberId() const {
+std::int32_t Family::DrawMemberId() const {
     if (std::find(m_idUses.begin(), m_idUses.end(), 0u) == m_idUses.end()) return 0;
     for (int attempt = 0; attempt < kMaxIdDraws; ++attempt) {
         const std::int32_t id =
@@ -39,7 +39,7 @@ std::int32_t CFamily::DrawMemberId() const {
     return 0;
 }
 
-CFamilyMember* CFamily::AddMember(std::unique_ptr<CFamilyMember> member) {
+FamilyMember* Family::AddMember(std::unique_ptr<FamilyMember> member) {
     if (!member) return nullptr;
     if (member->m_nID == 0) {
         const std::int32_t id = DrawMemberId();
@@ -51,7 +51,7 @@ CFamilyMember* CFamily::AddMember(std::unique_ptr<CFamilyMember> member) {
     return m_members.back().get();
 }
 
-void CFamily::RemoveMember(const CFamilyMember* member) {
+void Family::RemoveMember(const FamilyMember* member) {
     const auto it = std::find_if(m_members.begin(), m_members.end(),
                                  [member](const auto& m) { return m.get() == member; });
     if (it == m_members.end()) return;
@@ -59,20 +59,20 @@ void CFamily::RemoveMember(const CFamilyMember* member) {
     m_members.erase(it);
 }
 
-void CFamily::CountIdUse(const CFamilyMember& member, int delta) {
+void Family::CountIdUse(const FamilyMember& member, int delta) {
     if (member.m_nID < kFirstMemberId || member.m_nID > kLastMemberId) return;
     m_idUses[static_cast<std::size_t>(member.m_nID - kFirstMemberId)] += static_cast<std::uint32_t>(delta);
 }
 
-CFamilyMember* CFamily::GetMemberAt(std::size_t index) {
+FamilyMember* Family::GetMemberAt(std::size_t index) {
     return index < m_members.size() ? m_members[index].get() : nullptr;
 }
 
-const CFamilyMember* CFamily::GetMemberAt(std::size_t index) const {
+const FamilyMember* Family::GetMemberAt(std::size_t index) const {
     return index < m_members.size() ? m_members[index].get() : nullptr;
 }
 
-bool CFamily::IsMemberIdUsed(std::int32_t id) const {
+bool Family::IsMemberIdUsed(std::int32_t id) const {
     if (id >= kFirstMemberId && id <= kLastMemberId)
         return m_idUses[static_cast<std::size_t>(id - kFirstMemberId)] != 0;
     const auto hasId = [id](const auto& m) { return m->m_nID == id; };
@@ -80,12 +80,12 @@ bool CFamily::IsMemberIdUsed(std::int32_t id) const {
            std::any_of(m_snapshot.begin(), m_snapshot.end(), hasId);
 }
 
-const CGroup* CFamily::GetGroup(std::int32_t id) const {
+const Group* Family::GetGroup(std::int32_t id) const {
     const auto it = m_groups.find(id);
     return it != m_groups.end() ? &it->second : nullptr;
 }
 
-std::vector<std::pair<std::int32_t, std::string>> CFamily::GetGroupChoices() const {
+std::vector<std::pair<std::int32_t, std::string>> Family::GetGroupChoices() const {
     std::vector<std::pair<std::int32_t, std::string>> choices;
     choices.reserve(m_groups.size() + m_members.size());
     for (const auto& [id, group] : m_groups) choices.emplace_back(id, group.m_strName);
@@ -93,7 +93,7 @@ std::vector<std::pair<std::int32_t, std::string>> CFamily::GetGroupChoices() con
     return choices;
 }
 
-std::vector<double> CFamily::GetGroupCounts() const {
+std::vector<double> Family::GetGroupCounts() const {
     std::vector<double> counts;
     counts.reserve(GROUP_ONE_PER_PERSON - GROUP_BY_FACTOR + 1);
     for (std::int32_t group = GROUP_BY_FACTOR; group <= GROUP_ONE_PER_PERSON; ++group)
@@ -113,7 +113,7 @@ std::vector<double> CFamily::GetGroupCounts() const {
     return counts;
 }
 
-double CFamily::CountGroup(std::int32_t groupId) const {
+double Family::CountGroup(std::int32_t groupId) const {
     if (groupId == GROUP_ONE_PER_PANTRY) return 1.0;
     double count = 0.0;
     for (const auto& m : m_members) {
@@ -125,7 +125,7 @@ double CFamily::CountGroup(std::int32_t groupId) const {
         case GROUP_OVER_21: count += age() >= 21 ? 1.0 : 0.0; break;
         case GROUP_OVER_12: count += age() >= 12 ? 1.0 : 0.0; break;
         case GROUP_FEMALE_OVER_12:
-            count += age() >= 12 && m->m_nGender == CFamilyMember::kFemale ? 1.0 : 0.0;
+            count += age() >= 12 && m->m_nGender == FamilyMember::kFemale ? 1.0 : 0.0;
             break;
         case GROUP_CHILD_UNDER_12: count += age() < 12 ? 1.0 : 0.0; break;
         case GROUP_CHILD_UNDER_3: count += age() < 3 ? 1.0 : 0.0; break;
@@ -139,7 +139,7 @@ double CFamily::CountGroup(std::int32_t groupId) const {
     return count;
 }
 
-void CFamily::BeginEdit() {
+void Family::BeginEdit() {
     if (m_bEditing) return;
     m_bEditing = true;
     for (const auto& m : m_members) {
@@ -148,13 +148,13 @@ void CFamily::BeginEdit() {
     }
 }
 
-void CFamily::CommitEdit() {
+void Family::CommitEdit() {
     for (const auto& m : m_snapshot) CountIdUse(*m, -1);
     m_snapshot.clear();
     m_bEditing = false;
 }
 
-void CFamily::CancelEdit() {
+void Family::CancelEdit() {
     if (!m_bEditing) return;  // without copies there is nothing to go back to
     for (const auto& m : m_members) CountIdUse(*m, -1);
     m_members = std::move(m_snapshot);

@@ -15,34 +15,34 @@
 #include "model/FamilyMember.h"
 #include "model/Group.h"
 
-class CFamily {
+class Family {
 public:
     // Members added without an id get one drawn from this range.
     static constexpr std::int32_t kFirstMemberId = 500;
     static constexpr std::int32_t kLastMemberId = 550;
 
-    CFamily();
-    CFamily(const CFamily&) = delete;
-    CFamily& operator=(const CFamily&) = delete;
-    CFamily(CFamily&&) = default;
-    CFamily& operator=(CFamily&&) = default;
-    ~CFamily() = default;
+    Family();
+    Family(const Family&) = delete;
+    Family& operator=(const Family&) = delete;
+    Family(Family&&) = default;
+    Family& operator=(Family&&) = default;
+    ~Family() = default;
 
     // Takes the member and appends it. A member with id 0 first gets a fresh random
     // id in 500..550 that no member (nor any copy in the edit snapshot) has; a
     // nonzero id is kept as it is. Returns the stored member, or nullptr when no
     // free id could be drawn: the family is full and the member is not added.
-    CFamilyMember* AddMember(std::unique_ptr<CFamilyMember> member);
+    FamilyMember* AddMember(std::unique_ptr<FamilyMember> member);
     // Removes and destroys that very member; nothing happens if it is not here.
-    void RemoveMember(const CFamilyMember* member);
-    CFamilyMember* GetMemberAt(std::size_t index);
-    const CFamilyMember* GetMemberAt(std::size_t index) const;
+    void RemoveMember(const FamilyMember* member);
+    FamilyMember* GetMemberAt(std::size_t index);
+    const FamilyMember* GetMemberAt(std::size_t index) const;
     std::size_t GetMemberCount() const { return m_members.size(); }
     // True when a member, or a copy in the edit snapshot, has this id.
     bool IsMemberIdUsed(std::int32_t id) const;
 
     // The built-in group with this id, or nullptr.
-    const CGroup* GetGroup(std::int32_t id) const;
+    const Group* GetGroup(std::int32_t id) const;
     // Every choice of a foodstuff's group, in display order: the nine groups by id,
     // then the members in list order (id, name).
     std::vector<std::pair<std::int32_t, std::string>> GetGroupChoices() const;
@@ -66,11 +66,11 @@ private:
     std::int32_t DrawMemberId() const;
     // Keeps m_idUses in step with a member entering (+1) or leaving (-1) the
     // members or the edit copies.
-    void CountIdUse(const CFamilyMember& member, int delta);
+    void CountIdUse(const FamilyMember& member, int delta);
 
-    std::vector<std::unique_ptr<CFamilyMember>> m_members;
-    std::vector<std::unique_ptr<CFamilyMember>> m_snapshot;
-    std::map<std::int32_t, CGroup> m_groups;
+    std::vector<std::unique_ptr<FamilyMember>> m_members;
+    std::vector<std::unique_ptr<FamilyMember>> m_snapshot;
+    std::map<std::int32_t, Group> m_groups;
     bool m_bEditing = false;
     // How many members and edit copies hold each drawable id (500..550), so that a
     // draw never walks the family: a file of many nameless rows opens in linear time.

@@ -9,9 +9,9 @@ namespace {
 
 // Days from the birthday up to now. A birthday in the future, or none at all,
 // counts as today: a member is never younger than newborn.
-double DaysLived(const CDate& birthday) {
+double DaysLived(const Date& birthday) {
     if (!birthday.IsValid()) return 0.0;
-    const CDate now = Clock::Now();
+    const Date now = Clock::Now();
     if (!now.IsValid()) return 0.0;
     const double days = now.DaysSince(birthday);
     return days > 0.0 ? days : 0.0;
@@ -19,12 +19,12 @@ double DaysLived(const CDate& birthday) {
 
 }  // namespace
 
-CFamilyMember::CFamilyMember() : m_dtBirthday(Clock::Now()) {}
+FamilyMember::FamilyMember() : m_dtBirthday(Clock::Now()) {}
 
-CFamilyMember::CFamilyMember(std::string name, std::int32_t gender, const CDate& birthday)
+FamilyMember::FamilyMember(std::string name, std::int32_t gender, const Date& birthday)
     : m_strName(std::move(name)), m_nGender(gender), m_dtBirthday(birthday) {}
 
-double CFamilyMember::GetFactor() const {
+double FamilyMember::GetFactor() const {
     if (m_bCustomFactor) return m_dFactor;
     // Whole days, then 365-day years (unlike the age, which counts 365.25-day years).
     const auto days = static_cast<long long>(std::trunc(DaysLived(m_dtBirthday)));
@@ -35,10 +35,10 @@ double CFamilyMember::GetFactor() const {
     return 1.0;
 }
 
-int CFamilyMember::GetAge() const {
+int FamilyMember::GetAge() const {
     return static_cast<int>(std::trunc(DaysLived(m_dtBirthday) * 0.0027378507871321013));
 }
 
-std::unique_ptr<CFamilyMember> CFamilyMember::Clone() const {
-    return std::make_unique<CFamilyMember>(*this);
+std::unique_ptr<FamilyMember> FamilyMember::Clone() const {
+    return std::make_unique<FamilyMember>(*this);
 }

@@ -9,14 +9,14 @@
 
 #include "model/Date.h"
 
-class CFamilyMember {
+class FamilyMember {
 public:
     static constexpr std::int32_t kMale = 0;
     static constexpr std::int32_t kFemale = 1;
 
     // Id 0, no name, male, born now, factor following age and gender.
-    CFamilyMember();
-    CFamilyMember(std::string name, std::int32_t gender, const CDate& birthday);
+    FamilyMember();
+    FamilyMember(std::string name, std::int32_t gender, const Date& birthday);
 
     // The custom factor when one was entered, else the factor for age and gender
     // (0.5 under 7, 0.75 to 11, 1.25 female / 1.5 male to 18, then 1.0), counting
@@ -26,12 +26,12 @@ public:
     // now (or no birthday at all) counts as born now: age 0 and factor 0.5.
     int GetAge() const;
     // A copy with every field, the id included.
-    std::unique_ptr<CFamilyMember> Clone() const;
+    std::unique_ptr<FamilyMember> Clone() const;
 
     std::int32_t m_nID = 0;  // 0 until the family assigns one
     std::string m_strName;
     std::int32_t m_nGender = kMale;  // 0 male, 1 female
-    CDate m_dtBirthday;
+    Date m_dtBirthday;
     bool m_bCustomFactor = false;
     double m_dFactor = 0.0;  // meaningful only when m_bCustomFactor
 };

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Foodstuff.h"
 
-CFoodstuff::CFoodstuff(std::int32_t nID)
+Foodstuff::Foodstuff(std::int32_t nID)
     : m_nID(nID)
 {
 }
 
-CFoodstuff::~CFoodstuff() = default;
+Foodstuff::~Foodstuff() = default;
 
-std::unique_ptr<CFoodstuff> CFoodstuff::Clone() const
+std::unique_ptr<Foodstuff> Foodstuff::Clone() const
 {
-    return std::make_unique<CFoodstuff>(*this);
+    return std::make_unique<Foodstuff>(*this);
 }
 
 std::string_view TimeUnitName(std::int32_t nTime) {

@@ -3,7 +3,7 @@
 // One catalog item: how much of it a group of people needs per time unit, what
 // one unit costs, how long it keeps, where it is bought and how important it is.
 // The views and calculations read and assign the fields directly. A foodstuff
-// does not know its aisle: its aisle is whichever CAisle holds it.
+// does not know its aisle: its aisle is whichever Aisle holds it.
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +24,7 @@ inline constexpr std::int32_t kTimeUnitCount = 4;
 // "Week", "Month", "Year" or "Goal Period"; empty for any other value.
 std::string_view TimeUnitName(std::int32_t nTime);
 
-class CFoodstuff {
+class Foodstuff {
 public:
     // m_nTime and m_nPriority as the files hold them (TimeUnit, Priority).
     static constexpr std::int32_t TIME_WEEK = static_cast<std::int32_t>(TimeUnit::Week);
@@ -35,13 +35,13 @@ public:
     static constexpr std::int32_t PRIORITY_STANDARD = PriorityBit(Priority::Standard);
     static constexpr std::int32_t PRIORITY_LUXURY = PriorityBit(Priority::Luxury);
 
-    explicit CFoodstuff(std::int32_t nID);
-    CFoodstuff(const CFoodstuff&) = default;
-    CFoodstuff& operator=(const CFoodstuff&) = default;
-    virtual ~CFoodstuff();
+    explicit Foodstuff(std::int32_t nID);
+    Foodstuff(const Foodstuff&) = default;
+    Foodstuff& operator=(const Foodstuff&) = default;
+    virtual ~Foodstuff();
 
     // A new foodstuff with every field copied.
-    std::unique_ptr<CFoodstuff> Clone() const;
+    std::unique_ptr<Foodstuff> Clone() const;
 
     void SetName(const std::string& strName) { m_strName = strName; }
     void SetUnit(const std::string& strUnit) { m_strUnit = strUnit; }

@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr std::array<std::string_view, CGoal::kIntervalCount> kIntervalNames = {
+constexpr std::array<std::string_view, Goal::kIntervalCount> kIntervalNames = {
     "Weekly", "Bi-weekly", "Monthly", "Quarterly", "Semi-annually", "All at once"};
-constexpr std::array<std::string_view, CGoal::kIntervalCount> kIntervalEntries = {
+constexpr std::array<std::string_view, Goal::kIntervalCount> kIntervalEntries = {
     "Weekly", "Bi-Weekly", "Monthly", "Quarterly", "Semi-Annually", "All At Once"};
 
 bool IsInterval(std::int32_t interval) {
-    return interval >= 0 && interval < CGoal::kIntervalCount;
+    return interval >= 0 && interval < Goal::kIntervalCount;
 }
 
 }  // namespace
 
-CGoal::CGoal() : m_dtHaveBy(Clock::Now().AddDays(365)) {}
+Goal::Goal() : m_dtHaveBy(Clock::Now().AddDays(365)) {}
 
 std::string_view GoalIntervalName(std::int32_t interval) {
     return IsInterval(interval) ? kIntervalNames[static_cast<std::size_t>(interval)]

@@ -18,18 +18,18 @@ enum class PurchaseInterval : std::int32_t {
     AllAtOnce = 5,
 };
 
-class CGoal {
+class Goal {
 public:
     static constexpr std::int32_t kIntervalCount = 6;  // codes 0..5
 
     // 0 weeks and interval -1 (neither set yet); goal date one year (365 days) from now.
-    CGoal();
+    Goal();
 
-    void SetHaveBy(const CDate& date) { m_dtHaveBy = date; }
+    void SetHaveBy(const Date& date) { m_dtHaveBy = date; }
 
     std::int32_t m_nWeeks = 0;      // goal period; 0 = not yet set
     std::int32_t m_nInterval = -1;  // purchase interval code 0..5; -1 = not yet set
-    CDate m_dtHaveBy;               // goal date
+    Date m_dtHaveBy;               // goal date
 };
 
 // How many purchases of the interval fall in a number of whole weeks: weeks / 1, 2,

@@ -34,9 +34,9 @@ inline constexpr std::int32_t GROUP_INFANT_UNDER_1 = GroupId(BuiltInGroup::Infan
 inline constexpr std::int32_t GROUP_ONE_PER_PANTRY = GroupId(BuiltInGroup::OnePerPantry);
 inline constexpr std::int32_t GROUP_ONE_PER_PERSON = GroupId(BuiltInGroup::OnePerPerson);
 
-class CGroup {
+class Group {
 public:
-    CGroup(std::int32_t id, std::string name) : m_nID(id), m_strName(std::move(name)) {}
+    Group(std::int32_t id, std::string name) : m_nID(id), m_strName(std::move(name)) {}
 
     std::int32_t m_nID;
     std::string m_strName;

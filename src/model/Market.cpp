@@ -19,7 +19,7 @@ template <class Vector>
 auto AisleLowerBound(Vector& v, std::int32_t nID)
 {
     return std::lower_bound(v.begin(), v.end(), nID,
-                            [](const std::unique_ptr<CAisle>& a, std::int32_t id) { return a->m_nID < id; });
+                            [](const std::unique_ptr<Aisle>& a, std::int32_t id) { return a->m_nID < id; });
 }
 
 // r scaled onto first..first+16767 the way identifiers have always been drawn.
@@ -60,19 +60,19 @@ std::optional<std::int32_t> DrawFreeId(bool bNegative, std::int32_t first, std::
 
 } // namespace
 
-CMarket::CMarket()
+Market::Market()
 {
-    AddAisle(std::make_unique<CAisle>(0));
+    AddAisle(std::make_unique<Aisle>(0));
 }
 
 // The moved-from catalog is left empty but usable (aisle 0 only), as a new one.
-CMarket::CMarket(CMarket&& other)
-    : CMarket()
+Market::Market(Market&& other)
+    : Market()
 {
     *this = std::move(other);
 }
 
-CMarket& CMarket::operator=(CMarket&& other)
+Market& Market::operator=(Market&& other)
 {
     if (this == &other)
         return *this;
@@ -84,42 +84,42 @@ CMarket& CMarket::operator=(CMarket&& other)
     other.m_aisles.clear();
     other.m_foodstuffIndex.clear();
     other.m_nVersion = 0;
-    other.AddAisle(std::make_unique<CAisle>(0));
+    other.AddAisle(std::make_unique<Aisle>(0));
     return *this;
 }
 
-CMarket::~CMarket() = default;
+Market::~Market() = default;
 
 // ---- Containers ----------------------------------------------------------
 
-void CMarket::Adopt(CAisle* pAisle)
+void Market::Adopt(Aisle* pAisle)
 {
     pAisle->m_pMarket = this;
     for (const auto& f : pAisle->m_foodstuffs)
         OnFoodstuffAdded(f->m_nID, pAisle);
 }
 
-bool CMarket::AddAisle(std::unique_ptr<CAisle> pAisle)
+bool Market::AddAisle(std::unique_ptr<Aisle> pAisle)
 {
     if (!pAisle)
         return false;
     auto it = AisleLowerBound(m_aisles, pAisle->m_nID);
     if (it != m_aisles.end() && (*it)->m_nID == pAisle->m_nID)
         return false;  // the newcomer and its foodstuffs are destroyed here
-    CAisle* raw = pAisle.get();
+    Aisle* raw = pAisle.get();
     m_aisles.insert(it, std::move(pAisle));
     Adopt(raw);
     return true;
 }
 
-std::unique_ptr<CAisle> CMarket::RemoveAisle(const CAisle* pAisle)
+std::unique_ptr<Aisle> Market::RemoveAisle(const Aisle* pAisle)
 {
     if (!pAisle || pAisle->m_nID == 0)
         return nullptr;
     auto it = AisleLowerBound(m_aisles, pAisle->m_nID);
     if (it == m_aisles.end() || (*it)->m_nID != pAisle->m_nID)
         return nullptr;
-    std::unique_ptr<CAisle> removed = std::move(*it);
+    std::unique_ptr<Aisle> removed = std::move(*it);
     m_aisles.erase(it);
     for (const auto& f : removed->m_foodstuffs)
         OnFoodstuffRemoved(f->m_nID, removed.get());
@@ -127,7 +127,7 @@ std::unique_ptr<CAisle> CMarket::RemoveAisle(const CAisle* pAisle)
     return removed;
 }
 
-CAisle* CMarket::FindAisle(std::int32_t nID) const
+Aisle* Market::FindAisle(std::int32_t nID) const
 {
     auto it = AisleLowerBound(m_aisles, nID);
     if (it == m_aisles.end() || (*it)->m_nID != nID)
@@ -135,26 +135,26 @@ CAisle* CMarket::FindAisle(std::int32_t nID) const
     return it->get();
 }
 
-CAisle* CMarket::GetTopLevel() const
+Aisle* Market::GetTopLevel() const
 {
     return FindAisle(0);
 }
 
-CAisle* CMarket::GetAisleAt(std::int32_t nIndex) const
+Aisle* Market::GetAisleAt(std::int32_t nIndex) const
 {
     if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_aisles.size())
         return nullptr;
     return m_aisles[static_cast<std::size_t>(nIndex)].get();
 }
 
-bool CMarket::AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff, CAisle* pAisle)
+bool Market::AddFoodstuff(std::unique_ptr<Foodstuff> pFoodstuff, Aisle* pAisle)
 {
     if (!pAisle)
         return false;
     return pAisle->AddFoodstuff(std::move(pFoodstuff));
 }
 
-std::int32_t CMarket::GetFoodstuffCount() const
+std::int32_t Market::GetFoodstuffCount() const
 {
     std::int32_t n = 0;
     for (const auto& a : m_aisles)
@@ -162,12 +162,12 @@ std::int32_t CMarket::GetFoodstuffCount() const
     return n;
 }
 
-void CMarket::OnFoodstuffAdded(std::int32_t nFoodstuffID, CAisle* pAisle)
+void Market::OnFoodstuffAdded(std::int32_t nFoodstuffID, Aisle* pAisle)
 {
     m_foodstuffIndex[nFoodstuffID].push_back(pAisle);
 }
 
-void CMarket::OnFoodstuffRemoved(std::int32_t nFoodstuffID, CAisle* pAisle)
+void Market::OnFoodstuffRemoved(std::int32_t nFoodstuffID, Aisle* pAisle)
 {
     auto it = m_foodstuffIndex.find(nFoodstuffID);
     if (it == m_foodstuffIndex.end())
@@ -180,44 +180,44 @@ void CMarket::OnFoodstuffRemoved(std::int32_t nFoodstuffID, CAisle* pAisle)
 
 // ---- Lookups ---------------------------------------------------------------
 
-CAisle* CMarket::FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const
+Aisle* Market::FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const
 {
     auto it = m_foodstuffIndex.find(nFoodstuffID);
     if (it == m_foodstuffIndex.end())
         return nullptr;
     // The walk in ascending aisle order meets the lowest holder first.
-    CAisle* first = nullptr;
-    for (CAisle* a : it->second)
+    Aisle* first = nullptr;
+    for (Aisle* a : it->second)
         if (!first || a->m_nID < first->m_nID)
             first = a;
     return first;
 }
 
-std::vector<CAisle*> CMarket::AislesOfFoodstuff(std::int32_t nFoodstuffID) const
+std::vector<Aisle*> Market::AislesOfFoodstuff(std::int32_t nFoodstuffID) const
 {
     auto it = m_foodstuffIndex.find(nFoodstuffID);
     if (it == m_foodstuffIndex.end())
         return {};
-    std::vector<CAisle*> holders = it->second;
-    std::sort(holders.begin(), holders.end(), [](const CAisle* a, const CAisle* b) { return a->m_nID < b->m_nID; });
+    std::vector<Aisle*> holders = it->second;
+    std::sort(holders.begin(), holders.end(), [](const Aisle* a, const Aisle* b) { return a->m_nID < b->m_nID; });
     return holders;
 }
 
-CAisle* CMarket::FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const
+Aisle* Market::FindAisleOfFoodstuff(const Foodstuff* pFoodstuff) const
 {
     return pFoodstuff ? FindAisleOfFoodstuff(pFoodstuff->m_nID) : nullptr;
 }
 
-CFoodstuff* CMarket::FindFoodstuff(std::int32_t nFoodstuffID) const
+Foodstuff* Market::FindFoodstuff(std::int32_t nFoodstuffID) const
 {
-    CAisle* holder = FindAisleOfFoodstuff(nFoodstuffID);
+    Aisle* holder = FindAisleOfFoodstuff(nFoodstuffID);
     return holder ? holder->FindFoodstuff(nFoodstuffID) : nullptr;
 }
 
-void CMarket::FindById(std::int32_t nID, CAisle*& pAisle, CFoodstuff*& pFoodstuff) const
+void Market::FindById(std::int32_t nID, Aisle*& pAisle, Foodstuff*& pFoodstuff) const
 {
-    CAisle* aisle = FindAisle(nID);
-    CAisle* holder = FindAisleOfFoodstuff(nID);
+    Aisle* aisle = FindAisle(nID);
+    Aisle* holder = FindAisleOfFoodstuff(nID);
     // An aisle's own identifier is compared before its foodstuffs, so the aisle
     // wins unless a lower aisle holds a foodstuff with the identifier.
     if (aisle && (!holder || holder->m_nID >= aisle->m_nID)) {
@@ -234,7 +234,7 @@ void CMarket::FindById(std::int32_t nID, CAisle*& pAisle, CFoodstuff*& pFoodstuf
 
 // ---- Identifiers -----------------------------------------------------------
 
-std::optional<std::int32_t> CMarket::NewAisleId(bool bNegative) const
+std::optional<std::int32_t> Market::NewAisleId(bool bNegative) const
 {
     return DrawFreeId(
         bNegative, kAisleIdFirst, kAisleIdLast, [this](std::int32_t id) { return FindAisle(id) != nullptr; },
@@ -244,7 +244,7 @@ std::optional<std::int32_t> CMarket::NewAisleId(bool bNegative) const
         });
 }
 
-std::optional<std::int32_t> CMarket::NewFoodstuffId(bool bNegative) const
+std::optional<std::int32_t> Market::NewFoodstuffId(bool bNegative) const
 {
     return DrawFreeId(
         bNegative, kFoodstuffIdFirst, kFoodstuffIdLast,
@@ -257,17 +257,17 @@ std::optional<std::int32_t> CMarket::NewFoodstuffId(bool bNegative) const
 
 // ---- Editing ---------------------------------------------------------------
 
-void CMarket::MoveFoodstuff(CFoodstuff* pFoodstuff, CAisle* pDestination)
+void Market::MoveFoodstuff(Foodstuff* pFoodstuff, Aisle* pDestination)
 {
     if (!pFoodstuff || !pDestination || pDestination->m_pMarket != this)
         return;
     const std::int32_t nID = pFoodstuff->m_nID;
     // The aisle holding this very object: with an identifier a file repeated in
     // several aisles, the first holder may hold another foodstuff.
-    CAisle* current = nullptr;
+    Aisle* current = nullptr;
     auto it = m_foodstuffIndex.find(nID);
     if (it != m_foodstuffIndex.end())
-        for (CAisle* a : it->second)
+        for (Aisle* a : it->second)
             if (a->FindFoodstuff(nID) == pFoodstuff)
                 current = a;
     if (!current || current == pDestination)
@@ -278,12 +278,12 @@ void CMarket::MoveFoodstuff(CFoodstuff* pFoodstuff, CAisle* pDestination)
     pDestination->AddFoodstuff(current->RemoveFoodstuff(nID));
 }
 
-void CMarket::Copy(const CMarket& source)
+void Market::Copy(const Market& source)
 {
     if (&source == this)
         return;
     m_nVersion = source.m_nVersion;
-    CAisle* top = GetTopLevel();
+    Aisle* top = GetTopLevel();
     for (const auto& a : source.m_aisles) {
         if (a->m_nID == 0) {
             for (const auto& f : a->m_foodstuffs)
@@ -296,7 +296,7 @@ void CMarket::Copy(const CMarket& source)
 
 // ---- Vendors ---------------------------------------------------------------
 
-std::vector<std::string> CMarket::GetVendorNames() const
+std::vector<std::string> Market::GetVendorNames() const
 {
     std::set<std::string> names;  // std::string orders bytes as unsigned values
     for (const auto& a : m_aisles)
@@ -306,7 +306,7 @@ std::vector<std::string> CMarket::GetVendorNames() const
     return {names.begin(), names.end()};
 }
 
-int CMarket::FillVendorList(std::vector<std::string>& list, std::string_view strCurrent) const
+int Market::FillVendorList(std::vector<std::string>& list, std::string_view strCurrent) const
 {
     list = GetVendorNames();
     for (std::size_t i = 0; i < list.size(); ++i)

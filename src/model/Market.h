@@ -2,7 +2,7 @@
 #pragma once
 // The supermarket catalog: aisles (ascending identifier order, the top level 0
 // always present) and their foodstuffs, with identifier generation and the editing
-// operations. Its file sections and the catalog file are CCatalogFile's.
+// operations. Its file sections and the catalog file are CatalogFile's.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 
-class CMarket {
+class Market {
 public:
     // Identifiers of the two ranges NewAisleId / NewFoodstuffId draw from
     // (negated for negative identifiers); 16768 belongs to both.
@@ -25,51 +25,51 @@ public:
     static constexpr std::int32_t kFoodstuffIdLast = 33535;
 
     // A catalog with only the empty top-level aisle; version 0.
-    CMarket();
-    CMarket(const CMarket&) = delete;
-    CMarket& operator=(const CMarket&) = delete;
+    Market();
+    Market(const Market&) = delete;
+    Market& operator=(const Market&) = delete;
     // Moving leaves other an empty catalog (top level only, version 0).
-    CMarket(CMarket&& other);
-    CMarket& operator=(CMarket&& other);
-    virtual ~CMarket();
+    Market(Market&& other);
+    Market& operator=(Market&& other);
+    virtual ~Market();
 
     // ---- Containers.
     // Takes ownership. When an aisle with that identifier exists, the newcomer (and
     // any foodstuffs it holds) is destroyed and the existing one stays. Returns true
     // when the newcomer was inserted.
-    bool AddAisle(std::unique_ptr<CAisle> pAisle);
+    bool AddAisle(std::unique_ptr<Aisle> pAisle);
     // Takes the aisle out without destroying it and hands ownership back; null when
     // the catalog has no aisle with its identifier. The top level cannot be removed.
-    std::unique_ptr<CAisle> RemoveAisle(const CAisle* pAisle);
-    CAisle* FindAisle(std::int32_t nID) const;
+    std::unique_ptr<Aisle> RemoveAisle(const Aisle* pAisle);
+    Aisle* FindAisle(std::int32_t nID) const;
     // The top-level aisle (identifier 0); never null.
-    CAisle* GetTopLevel() const;
+    Aisle* GetTopLevel() const;
     // The aisle at position nIndex in ascending identifier order (constant time), or
     // null past the end.
-    CAisle* GetAisleAt(std::int32_t nIndex) const;
+    Aisle* GetAisleAt(std::int32_t nIndex) const;
     std::int32_t GetAisleCount() const { return static_cast<std::int32_t>(m_aisles.size()); }
-    const std::vector<std::unique_ptr<CAisle>>& Aisles() const { return m_aisles; }
-    // CAisle::AddFoodstuff on pAisle.
-    bool AddFoodstuff(std::unique_ptr<CFoodstuff> pFoodstuff, CAisle* pAisle);
+    const std::vector<std::unique_ptr<Aisle>>& Aisles() const { return m_aisles; }
+    // Aisle::AddFoodstuff on pAisle.
+    bool AddFoodstuff(std::unique_ptr<Foodstuff> pFoodstuff, Aisle* pAisle);
     // Number of foodstuffs in all aisles.
     std::int32_t GetFoodstuffCount() const;
 
     // ---- Lookups. Results are those of a walk over the aisles in ascending
     // identifier order; an identifier index makes them fast.
     // The first aisle holding a foodstuff with that identifier, or null.
-    CAisle* FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const;
-    CAisle* FindAisleOfFoodstuff(const CFoodstuff* pFoodstuff) const;
+    Aisle* FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const;
+    Aisle* FindAisleOfFoodstuff(const Foodstuff* pFoodstuff) const;
     // Every aisle holding a foodstuff with that identifier, in ascending aisle order
     // (more than one only when a file held the identifier in several aisles).
-    std::vector<CAisle*> AislesOfFoodstuff(std::int32_t nFoodstuffID) const;
+    std::vector<Aisle*> AislesOfFoodstuff(std::int32_t nFoodstuffID) const;
     // The foodstuff with that identifier in the first aisle holding one, or null.
-    CFoodstuff* FindFoodstuff(std::int32_t nFoodstuffID) const;
+    Foodstuff* FindFoodstuff(std::int32_t nFoodstuffID) const;
     // Resolves an identifier of either kind. Walking the aisles in ascending order,
     // each aisle's own identifier is compared before its foodstuffs: a matching aisle
     // gives (aisle, null), a matching foodstuff (its aisle, the foodstuff); no match
     // gives (null, null). So 16768 shared by an aisle and a foodstuff resolves to
     // whichever that walk meets first.
-    void FindById(std::int32_t nID, CAisle*& pAisle, CFoodstuff*& pFoodstuff) const;
+    void FindById(std::int32_t nID, Aisle*& pAisle, Foodstuff*& pFoodstuff) const;
 
     // ---- Identifiers. A fresh identifier no aisle (foodstuff) of this catalog has,
     // drawn with Random::Next: aisles 1..16768, foodstuffs 16768..33535, negated
@@ -81,10 +81,10 @@ public:
     // ---- Editing.
     // Hands a foodstuff of this catalog over to pDestination (an aisle of this
     // catalog); nothing happens when it is already there or is not in the catalog.
-    void MoveFoodstuff(CFoodstuff* pFoodstuff, CAisle* pDestination);
+    void MoveFoodstuff(Foodstuff* pFoodstuff, Aisle* pDestination);
     // Makes this catalog, freshly constructed, a deep copy of source (version,
     // aisles, names, foodstuffs); nothing is shared.
-    void Copy(const CMarket& source);
+    void Copy(const Market& source);
 
     // ---- Vendors.
     // The non-empty vendor texts of all foodstuffs, once each, in ascending byte order.
@@ -96,15 +96,15 @@ public:
     std::int32_t m_nVersion = 0;
 
 private:
-    friend class CAisle;
-    // Index upkeep, called by CAisle when a foodstuff enters or leaves an aisle
+    friend class Aisle;
+    // Index upkeep, called by Aisle when a foodstuff enters or leaves an aisle
     // of this catalog.
-    void OnFoodstuffAdded(std::int32_t nFoodstuffID, CAisle* pAisle);
-    void OnFoodstuffRemoved(std::int32_t nFoodstuffID, CAisle* pAisle);
-    void Adopt(CAisle* pAisle);
+    void OnFoodstuffAdded(std::int32_t nFoodstuffID, Aisle* pAisle);
+    void OnFoodstuffRemoved(std::int32_t nFoodstuffID, Aisle* pAisle);
+    void Adopt(Aisle* pAisle);
 
-    std::vector<std::unique_ptr<CAisle>> m_aisles;
+    std::vector<std::unique_ptr<Aisle>> m_aisles;
     // Foodstuff identifier -> the aisles holding it (one, unless a file held the same
     // identifier in several aisles).
-    std::unordered_map<std::int32_t, std::vector<CAisle*>> m_foodstuffIndex;
+    std::unordered_map<std::int32_t, std::vector<Aisle*>> m_foodstuffIndex;
 };

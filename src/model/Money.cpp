@@ -11,7 +11,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string CMoney::Format(Style style) const {
+std::string Money::Format(Style style) const {
     // Whole dollars and cents as integers: a double would lose cents beyond about
     // ten trillion dollars.
     char text[40];
@@ -25,7 +25,7 @@ std::string CMoney::Format(Style style) const {
     return std::string(text, p);
 }
 
-std::optional<CMoney::Reading> CMoney::ReadLeading(std::string_view text) {
+std::optional<Money::Reading> Money::ReadLeading(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     Reading reading;
@@ -60,13 +60,13 @@ std::optional<CMoney::Reading> CMoney::ReadLeading(std::string_view text) {
     return reading;
 }
 
-CMoney CMoney::FromText(std::string_view text) {
+Money Money::FromText(std::string_view text) {
     const std::optional<Reading> reading = ReadLeading(text);
-    if (!reading || reading->bNegative) return CMoney();
-    return CMoney(reading->nCents);
+    if (!reading || reading->bNegative) return Money();
+    return Money(reading->nCents);
 }
 
-bool CMoney::IsAmountText(std::string_view text) {
+bool Money::IsAmountText(std::string_view text) {
     const std::optional<Reading> reading = ReadLeading(text);
     if (!reading) return false;
     std::size_t nEnd = reading->nEnd;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-class CMoney {
+class Money {
 public:
     // The most a plan stores in one amount (a unit cost, a shopping budget):
     // 4,294,967,295 cents, $42,949,672.95. Sums and products may go beyond it.
@@ -24,8 +24,8 @@ public:
         SpacedDollar,  // "$ 12.50": the detail form and the Goals page
     };
 
-    constexpr CMoney() = default;
-    static constexpr CMoney FromCents(std::uint64_t nCents) { return CMoney(nCents); }
+    constexpr Money() = default;
+    static constexpr Money FromCents(std::uint64_t nCents) { return Money(nCents); }
 
     constexpr std::uint64_t Cents() const { return m_nCents; }
     // The amount as a plan stores it, held at kMaxStoredCents.
@@ -33,14 +33,14 @@ public:
         return static_cast<std::uint32_t>(m_nCents < kMaxStoredCents ? m_nCents : kMaxStoredCents);
     }
 
-    constexpr CMoney& operator+=(CMoney other) {
+    constexpr Money& operator+=(Money other) {
         m_nCents += other.m_nCents;
         return *this;
     }
-    friend constexpr CMoney operator+(CMoney a, CMoney b) { return a += b; }
+    friend constexpr Money operator+(Money a, Money b) { return a += b; }
     // The price of count units at this unit price.
-    friend constexpr CMoney operator*(CMoney price, std::uint64_t nCount) { return CMoney(price.m_nCents * nCount); }
-    friend constexpr auto operator<=>(CMoney, CMoney) = default;
+    friend constexpr Money operator*(Money price, std::uint64_t nCount) { return Money(price.m_nCents * nCount); }
+    friend constexpr auto operator<=>(Money, Money) = default;
 
     // Dollars with exactly two decimals, every digit exact.
     std::string Format(Style style) const;
@@ -50,13 +50,13 @@ public:
     // fraction; no exponent), rounded to the nearest cent with a half cent going up,
     // held at kMaxStoredCents. Text that starts with no number is nothing ($0.00),
     // and so is a negative amount.
-    static CMoney FromText(std::string_view text);
+    static Money FromText(std::string_view text);
     // Whether the whole text (blanks around it aside) is one such number ("42.50",
     // "100", "-3", ".5"), so that a caller can refuse anything else.
     static bool IsAmountText(std::string_view text);
 
 private:
-    constexpr explicit CMoney(std::uint64_t nCents) : m_nCents(nCents) {}
+    constexpr explicit Money(std::uint64_t nCents) : m_nCents(nCents) {}
 
     // Where a number at the front of text ends, whether it is negative, and its
     // amount; nothing when no number starts the text.

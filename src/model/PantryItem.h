@@ -10,28 +10,28 @@
 
 #include "model/Purchase.h"
 
-class CPantryItem {
+class PantryItem {
 public:
-    explicit CPantryItem(std::int32_t foodstuffId) : m_nID(foodstuffId) {}
-    CPantryItem(const CPantryItem&) = delete;
-    CPantryItem& operator=(const CPantryItem&) = delete;
-    ~CPantryItem() = default;
+    explicit PantryItem(std::int32_t foodstuffId) : m_nID(foodstuffId) {}
+    PantryItem(const PantryItem&) = delete;
+    PantryItem& operator=(const PantryItem&) = delete;
+    ~PantryItem() = default;
 
     // Records a purchase at the front of the list; returns the number of purchases.
-    std::size_t AddPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires);
+    std::size_t AddPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires);
     // Records a purchase at the back of the list, so that a list read from a file
     // keeps the order it was written in; returns the number of purchases.
-    std::size_t AppendPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires);
+    std::size_t AppendPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires);
     // Removes and destroys that very purchase; nothing happens if it is not here.
-    void RemovePurchase(const CPurchase* purchase);
+    void RemovePurchase(const Purchase* purchase);
     // Puts a purchase at this position of the list (at the back when past it), so
     // that a purchase taken out comes back exactly where it was.
-    void InsertPurchaseAt(std::size_t index, const CPurchase& purchase);
+    void InsertPurchaseAt(std::size_t index, const Purchase& purchase);
     // Removes and destroys the purchase at this position; nothing past the end.
     void RemovePurchaseAt(std::size_t index);
     // The position of that very purchase in the list, or GetPurchaseCount() when it
     // is not here.
-    std::size_t IndexOf(const CPurchase* purchase) const;
+    std::size_t IndexOf(const Purchase* purchase) const;
 
     // The sum of all quantities, expired goods included, without wrapping.
     std::uint64_t GetTotalQuantity() const;
@@ -42,12 +42,12 @@ public:
     std::uint32_t UseQuantity(std::uint32_t quantity);
 
     std::size_t GetPurchaseCount() const { return m_purchases.size(); }
-    CPurchase* GetPurchaseAt(std::size_t index);
-    const CPurchase* GetPurchaseAt(std::size_t index) const;
+    Purchase* GetPurchaseAt(std::size_t index);
+    const Purchase* GetPurchaseAt(std::size_t index) const;
 
     // The foodstuff's id; fixed, because the pantry keeps its items ordered by it.
     const std::int32_t m_nID;
 
 private:
-    std::deque<std::unique_ptr<CPurchase>> m_purchases;
+    std::deque<std::unique_ptr<Purchase>> m_purchases;
 };

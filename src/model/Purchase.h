@@ -7,13 +7,13 @@
 
 #include "model/Date.h"
 
-class CPurchase {
+class Purchase {
 public:
-    CPurchase() = default;
-    CPurchase(const CDate& purchased, std::uint32_t quantity, const CDate& expires)
+    Purchase() = default;
+    Purchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
         : m_dtPurchased(purchased), m_dtExpires(expires), m_nQuantity(quantity) {}
 
-    CDate m_dtPurchased;
-    CDate m_dtExpires;  // null: the goods do not expire
+    Date m_dtPurchased;
+    Date m_dtExpires;  // null: the goods do not expire
     std::uint32_t m_nQuantity = 0;
 };

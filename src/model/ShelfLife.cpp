@@ -49,9 +49,9 @@ std::string FormatShelfLife(std::int32_t months) {
     return buffer;
 }
 
-CDate ExpirationAfter(const CDate& dtFrom, std::int32_t nMonths) {
+Date ExpirationAfter(const Date& dtFrom, std::int32_t nMonths) {
     const std::int64_t nDays = static_cast<std::int64_t>(nMonths) * 365 / 12;
-    const CDate dt = dtFrom.AddDays(static_cast<int>(
+    const Date dt = dtFrom.AddDays(static_cast<int>(
         std::clamp<std::int64_t>(nDays, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-    return dt.IsValid() ? dt : CDate::Null();
+    return dt.IsValid() ? dt : Date::Null();
 }

@@ -18,4 +18,4 @@ std::string FormatShelfLife(std::int32_t months);
 
 // The expiration a purchase made on dtFrom gets from a shelf life of nMonths: that
 // many twelfths of 365 days later; null (no expiration) past the last valid date.
-CDate ExpirationAfter(const CDate& dtFrom, std::int32_t nMonths);
+Date ExpirationAfter(const Date& dtFrom, std::int32_t nMonths);

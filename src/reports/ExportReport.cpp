@@ -13,7 +13,7 @@ namespace {
 constexpr char kTab = '\t';
 }
 
-void ExportReport::FillTable(const ReportRows& rows, CDelimitedTable& table) {
+void ExportReport::FillTable(const ReportRows& rows, DelimitedTable& table) {
     std::int32_t r = 0;
     table.Cell(r++, 0) = std::string(rows.GetExportTitle());
     table.Cell(r++, 0) = rows.GetExportDateText(Clock::Now());
@@ -28,12 +28,12 @@ void ExportReport::FillTable(const ReportRows& rows, CDelimitedTable& table) {
 }
 
 std::string ExportReport::ToBytes(const ReportRows& rows) {
-    CDelimitedTable table;
+    DelimitedTable table;
     FillTable(rows, table);
     return table.ToText(kTab);
 }
 
 bool ExportReport::WriteFile(const ReportRows& rows, const std::string& strPath, std::string& strReason) {
     strReason.clear();
-    return CFileSaver::Save(strPath, ToBytes(rows), strReason);
+    return FileSaver::Save(strPath, ToBytes(rows), strReason);
 }

@@ -17,13 +17,13 @@
 
 #include <string>
 
-class CDelimitedTable;
+class DelimitedTable;
 class ReportRows;
 
 class ExportReport {
 public:
     // Fills an empty table with the export of rows, dated Clock::Now().
-    static void FillTable(const ReportRows& rows, CDelimitedTable& table);
+    static void FillTable(const ReportRows& rows, DelimitedTable& table);
     // The bytes of the export file (for standard output).
     static std::string ToBytes(const ReportRows& rows);
     // Writes the export to strPath, replacing the file safely (the previous file

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "reports/ReportCells.h"
 
 std::string ProgressBar::GetLabel() const {
@@ -11,12 +11,12 @@ std::string ProgressBar::GetLabel() const {
            ReportDollarText(m_figures.m_nLackingValue) + " lacking";
 }
 
-std::vector<ProgressBar> ProgressBar::Collect(const CPvoDoc& doc) {
+std::vector<ProgressBar> ProgressBar::Collect(const PlanDocument& doc) {
     std::vector<ProgressBar> bars;
-    bars.push_back({"Whole plan", kWholePlan, CAisleFigures::OfWholePlan(doc)});
+    bars.push_back({"Whole plan", kWholePlan, AisleFigures::OfWholePlan(doc)});
     for (const auto& pAisle : doc.GetMarket().Aisles()) {
         if (pAisle->m_nID == 0) continue;  // the top level is no aisle
-        const CAisleFigures figures = CAisleFigures::Of(doc, *pAisle);
+        const AisleFigures figures = AisleFigures::Of(doc, *pAisle);
         if (figures.m_nCounted == 0) continue;
         bars.push_back({pAisle->m_strName, pAisle->m_nID, figures});
     }

@@ -10,7 +10,7 @@
 
 #include "document/AisleFigures.h"
 
-class CPvoDoc;
+class PlanDocument;
 
 struct ProgressBar {
     // The aisle's id, or kWholePlan for the first bar.
@@ -18,7 +18,7 @@ struct ProgressBar {
 
     std::string m_strName;  // the aisle's name, or "Whole plan"
     std::int32_t m_nAisleID = kWholePlan;
-    CAisleFigures m_figures;
+    AisleFigures m_figures;
 
     bool IsWholePlan() const { return m_nAisleID == kWholePlan; }
     // The length of the bar, in percent of a full one: the percent capped at 100.
@@ -28,5 +28,5 @@ struct ProgressBar {
 
     // "Whole plan" first, then every aisle but the top level that counts a foodstuff,
     // ordered by name byte by byte and equal names by ascending id.
-    static std::vector<ProgressBar> Collect(const CPvoDoc& doc);
+    static std::vector<ProgressBar> Collect(const PlanDocument& doc);
 };

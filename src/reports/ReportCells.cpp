@@ -10,7 +10,7 @@
 
 std::string ReportCountText(std::uint64_t count) { return std::to_string(count); }
 
-std::string ReportDollarText(std::uint64_t cents) { return CMoney::FromCents(cents).Format(CMoney::Style::Dollar); }
+std::string ReportDollarText(std::uint64_t cents) { return Money::FromCents(cents).Format(Money::Style::Dollar); }
 
 std::string ReportShelfLifeText(std::int32_t months) {
     if (months == 0) return {};
@@ -29,9 +29,9 @@ std::string ReportFactorText(double factor) {
     return buf;
 }
 
-std::string ReportShortDateText(const CDate& date) { return date.Format(); }
+std::string ReportShortDateText(const Date& date) { return date.Format(); }
 
-std::string ReportLongDateText(const CDate& date) {
+std::string ReportLongDateText(const Date& date) {
     static constexpr std::array<const char*, 12> kMonths = {
         "January", "February", "March",     "April",   "May",      "June",
         "July",    "August",   "September", "October", "November", "December"};

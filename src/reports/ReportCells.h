@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-class CDate;
+class Date;
 
 // A quantity as a plain decimal ("12").
 std::string ReportCountText(std::uint64_t count);
@@ -19,9 +19,9 @@ std::string ReportPriorityText(std::int32_t priority);
 // A group count with two decimals ("2.75").
 std::string ReportFactorText(double factor);
 // "3/5/1999".
-std::string ReportShortDateText(const CDate& date);
+std::string ReportShortDateText(const Date& date);
 // "March 5, 1999": the full month name, the day without a leading zero, the year.
-std::string ReportLongDateText(const CDate& date);
+std::string ReportLongDateText(const Date& date);
 
 // How far have goes toward required, as a sort key: have x 100 / required, not
 // capped; 0 when nothing is required.

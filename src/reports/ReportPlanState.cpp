@@ -4,12 +4,12 @@
 #include <bit>
 #include <cmath>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 
-ReportPlanState ReportPlanState::Of(const CPvoDoc& doc) {
+ReportPlanState ReportPlanState::Of(const PlanDocument& doc) {
     ReportPlanState state;
-    const CDate now = Clock::Now();
+    const Date now = Clock::Now();
     const double days = now.IsValid() ? now.Days() : 0.0;
     const double day = std::floor(days);
     state.m_nDay = static_cast<std::int64_t>(day);

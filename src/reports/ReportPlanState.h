@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-class CPvoDoc;
+class PlanDocument;
 
 class ReportPlanState {
 public:
-    static ReportPlanState Of(const CPvoDoc& doc);
+    static ReportPlanState Of(const PlanDocument& doc);
 
     std::int32_t GetShownPriorities() const { return m_nShown; }
     // Equal in everything but the shown priorities.

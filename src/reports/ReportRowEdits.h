@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <vector>
 
-class IReportRowEdits {
+class ReportRowEdits {
 public:
-    virtual ~IReportRowEdits() = default;
+    virtual ~ReportRowEdits() = default;
 
     // Every row may change (a rebuild or a new order).
     virtual void BeginReset() = 0;

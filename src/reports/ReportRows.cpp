@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <numeric>
 
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
 #include "reports/ReportCells.h"
-#include "reports/ReportForecastRows.h"
+#include "reports/ForecastRows.h"
 #include "reports/ReportRowEdits.h"
-#include "reports/ReportInventoryRows.h"
-#include "reports/ReportProgressRows.h"
-#include "reports/ReportRotationRows.h"
-#include "reports/ReportShoppingRows.h"
-#include "reports/ReportSummaryRows.h"
+#include "reports/PantryListRows.h"
+#include "reports/ProgressRows.h"
+#include "reports/RotationRows.h"
+#include "reports/ShoppingListRows.h"
+#include "reports/SummaryRows.h"
 
-ReportRows::ReportRows(const CPvoDoc& doc, const ReportDefinition& def)
+ReportRows::ReportRows(const PlanDocument& doc, const ReportDefinition& def)
     : m_doc(doc), m_def(def), m_keys(def.m_keyNames) {
     // Every sortable report opens ordered by Aisle, then Item.
     m_keys.SetKeys({0, 1});
@@ -23,7 +23,7 @@ ReportRows::ReportRows(const CPvoDoc& doc, const ReportDefinition& def)
 
 ReportRows::~ReportRows() = default;
 
-ReportRow ReportRows::StockRow(const CAisle& aisle, const CFoodstuff& food, const CFoodstuffFigures& fig) {
+ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig) {
     const std::uint64_t required = fig.m_nRequired;
     const std::uint64_t have = fig.m_nHave;
 
@@ -52,31 +52,31 @@ ReportRow ReportRows::StockRow(const CAisle& aisle, const CFoodstuff& food, cons
     return row;
 }
 
-std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const CPvoDoc& doc) {
+std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const PlanDocument& doc) {
     switch (kind) {
-    case ReportWindowKind::Summary: return std::make_unique<ReportSummaryRows>(doc);
-    case ReportWindowKind::ShoppingList: return std::make_unique<ReportShoppingRows>(doc);
-    case ReportWindowKind::PantryList: return std::make_unique<ReportInventoryRows>(doc);
-    case ReportWindowKind::Rotation: return std::make_unique<ReportRotationRows>(doc);
-    case ReportWindowKind::Forecast: return std::make_unique<ReportForecastRows>(doc);
-    case ReportWindowKind::Progress: return std::make_unique<ReportProgressRows>(doc);
+    case ReportWindowKind::Summary: return std::make_unique<SummaryRows>(doc);
+    case ReportWindowKind::ShoppingList: return std::make_unique<ShoppingListRows>(doc);
+    case ReportWindowKind::PantryList: return std::make_unique<PantryListRows>(doc);
+    case ReportWindowKind::Rotation: return std::make_unique<RotationRows>(doc);
+    case ReportWindowKind::Forecast: return std::make_unique<ForecastRows>(doc);
+    case ReportWindowKind::Progress: return std::make_unique<ProgressRows>(doc);
     }
     return nullptr;
 }
 
 const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
     switch (kind) {
-    case ReportWindowKind::Summary: return ReportSummaryRows::Definition();
-    case ReportWindowKind::ShoppingList: return ReportShoppingRows::Definition();
-    case ReportWindowKind::PantryList: return ReportInventoryRows::Definition();
-    case ReportWindowKind::Rotation: return ReportRotationRows::Definition();
-    case ReportWindowKind::Forecast: return ReportForecastRows::Definition();
-    case ReportWindowKind::Progress: return ReportProgressRows::Definition();
+    case ReportWindowKind::Summary: return SummaryRows::Definition();
+    case ReportWindowKind::ShoppingList: return ShoppingListRows::Definition();
+    case ReportWindowKind::PantryList: return PantryListRows::Definition();
+    case ReportWindowKind::Rotation: return RotationRows::Definition();
+    case ReportWindowKind::Forecast: return ForecastRows::Definition();
+    case ReportWindowKind::Progress: return ProgressRows::Definition();
     }
-    return ReportSummaryRows::Definition();
+    return SummaryRows::Definition();
 }
 
-bool ReportRows::RebuildsOn(const CPvoHint* pHint) {
+bool ReportRows::RebuildsOn(const UpdateHint* pHint) {
     return pHint != nullptr && pHint->m_nType != HintType::Select;
 }
 
@@ -126,19 +126,19 @@ void ReportRows::Sort() {
     m_rows = std::move(sorted);
 }
 
-void ReportRows::RefillTelling(IReportRowEdits* pEdits) {
+void ReportRows::RefillTelling(ReportRowEdits* pEdits) {
     if (pEdits != nullptr) pEdits->BeginReset();
     Refill();
     if (pEdits != nullptr) pEdits->EndReset();
 }
 
-void ReportRows::Follow(const CPvoHint* pHint, IReportRowEdits* pEdits) {
+void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits) {
     if (!RebuildsOn(pHint)) return;
     const ReportPlanState now = ReportPlanState::Of(m_doc);
     if (!now.SameApartFromShown(m_state)) return RefillTelling(pEdits);
     const std::int32_t nOldShown = m_state.GetShownPriorities();
     m_state = now;
-    const CMarket& market = m_doc.GetMarket();
+    const Market& market = m_doc.GetMarket();
     switch (pHint->m_nType) {
     case HintType::ItemAdded:
     case HintType::ItemChanged:
@@ -153,7 +153,7 @@ void ReportRows::Follow(const CPvoHint* pHint, IReportRowEdits* pEdits) {
         return RebuildFoodstuff(pHint->m_nID, pEdits);
     case HintType::AisleAdded: {
         // A new aisle holds nothing yet; one that comes back with foodstuffs rebuilds.
-        const CAisle* pAisle = market.FindAisle(pHint->m_nID);
+        const Aisle* pAisle = market.FindAisle(pHint->m_nID);
         if (pAisle == nullptr || pAisle->GetFoodstuffCount() != 0 || nOldShown != now.GetShownPriorities())
             return RefillTelling(pEdits);
         return;
@@ -165,11 +165,11 @@ void ReportRows::Follow(const CPvoHint* pHint, IReportRowEdits* pEdits) {
     }
 }
 
-void ReportRows::RebuildFoodstuff(std::int32_t nID, IReportRowEdits* pEdits) {
+void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits) {
     std::vector<ReportRow> fresh;
-    const CMarket& market = m_doc.GetMarket();
-    for (CAisle* pAisle : market.AislesOfFoodstuff(nID))
-        if (const CFoodstuff* pFood = pAisle->FindFoodstuff(nID)) BuildFoodstuff(*pAisle, *pFood, fresh);
+    const Market& market = m_doc.GetMarket();
+    for (Aisle* pAisle : market.AislesOfFoodstuff(nID))
+        if (const Foodstuff* pFood = pAisle->FindFoodstuff(nID)) BuildFoodstuff(*pAisle, *pFood, fresh);
     if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
     std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
 
@@ -209,7 +209,7 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, IReportRowEdits* pEdits) {
     }
 }
 
-void ReportRows::FollowShownPriorities(std::int32_t nOldShown, IReportRowEdits* pEdits) {
+void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* pEdits) {
     if (!FollowsShownPriorities()) return;
     const std::int32_t nNewShown = m_state.GetShownPriorities();
     // A row's texts do not depend on the mask, only whether it is there: rows of
@@ -282,6 +282,6 @@ std::string ReportRows::GetPrintSubtitle() const { return m_doc.GetTitle(); }
 
 std::string ReportRows::GetPrintFooter() const { return m_def.m_bFooterShowsSort ? GetStatusText() : std::string(); }
 
-std::string ReportRows::GetExportDateText(const CDate& date) const {
+std::string ReportRows::GetExportDateText(const Date& date) const {
     return m_def.m_bLongExportDate ? ReportLongDateText(date) : ReportShortDateText(date);
 }

@@ -37,13 +37,13 @@
 #include "reports/ReportRow.h"
 #include "reports/ReportSortKeys.h"
 
-class CAisle;
-class CDate;
-class CFoodstuff;
-class CFoodstuffFigures;
-class CPvoDoc;
-class CPvoHint;
-class IReportRowEdits;
+class Aisle;
+class Date;
+class Foodstuff;
+class FoodstuffFigures;
+class PlanDocument;
+class UpdateHint;
+class ReportRowEdits;
 
 class ReportRows {
 public:
@@ -53,18 +53,18 @@ public:
 
     // A report of that kind as it opens (order Aisle, Item; Shopping List showing
     // everything lacking; Rotation over 1 month), already built from doc.
-    static std::unique_ptr<ReportRows> Create(ReportWindowKind kind, const CPvoDoc& doc);
+    static std::unique_ptr<ReportRows> Create(ReportWindowKind kind, const PlanDocument& doc);
 
     // The fixed parts of a report of that kind (columns, key names, Sort menu, texts).
     static const ReportDefinition& DefinitionOf(ReportWindowKind kind);
 
     // Whether an announced change calls for a rebuild: every hint but HintType::Select.
     // A broadcast without a hint object asks for a repaint only.
-    static bool RebuildsOn(const CPvoHint* pHint);
+    static bool RebuildsOn(const UpdateHint* pHint);
 
     ReportWindowKind GetKind() const { return m_def.m_kind; }
     const ReportDefinition& GetDefinition() const { return m_def; }
-    const CPvoDoc& GetDocument() const { return m_doc; }
+    const PlanDocument& GetDocument() const { return m_doc; }
 
     // ---- Columns.
     int GetColumnCount() const { return static_cast<int>(m_def.m_columns.size()); }
@@ -88,7 +88,7 @@ public:
     // depends on (ReportPlanState), rebuilds all rows. Each change of the rows is
     // told to pEdits (may be null) as it happens. Does nothing for a hint that
     // RebuildsOn refuses.
-    void Follow(const CPvoHint* pHint, IReportRowEdits* pEdits = nullptr);
+    void Follow(const UpdateHint* pHint, ReportRowEdits* pEdits = nullptr);
 
     // ---- Order (Summary, Shopping List, Pantry List; the Rotation has a fixed order
     // and all of these do nothing there).
@@ -123,20 +123,20 @@ public:
     // Whether the export has the "Sorted: " row (all but the Rotation).
     bool HasExportSortRow() const { return IsSortable(); }
     // The export's date row for that date.
-    std::string GetExportDateText(const CDate& date) const;
+    std::string GetExportDateText(const Date& date) const;
     // A one-cell row the export writes after the date ("Would spoil: $12.34");
     // empty (no such row) for most reports.
     virtual std::string GetExportNote() const { return {}; }
 
 protected:
-    ReportRows(const CPvoDoc& doc, const ReportDefinition& def);
+    ReportRows(const PlanDocument& doc, const ReportDefinition& def);
     // Appends every row of the report to rows, each with its place, one cell per
     // column and, in a sortable report, one value per key code. By default
     // BuildFoodstuff for every foodstuff in catalog order.
     virtual void Build(std::vector<ReportRow>& rows);
     // Appends the rows of one foodstuff in that aisle (none when the report leaves
     // it out).
-    virtual void BuildFoodstuff(const CAisle& aisle, const CFoodstuff& food, std::vector<ReportRow>& rows) = 0;
+    virtual void BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) = 0;
     // Whether the rows of one foodstuff can be rebuilt alone as things stand (asked
     // after BuildFoodstuff); the Rotation cannot when a purchase expires at a time of day.
     virtual bool CanRebuildOneFoodstuff() const { return true; }
@@ -148,17 +148,17 @@ protected:
     // A row of the Summary or the Pantry List holding the nine cells and values
     // they share (Aisle, Item, Unit, Qty, %, Goal, Lack, Cost, Life); the report
     // appends its own after them.
-    static ReportRow StockRow(const CAisle& aisle, const CFoodstuff& food, const CFoodstuffFigures& fig);
+    static ReportRow StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig);
 
-    const CPvoDoc& m_doc;
+    const PlanDocument& m_doc;
 
 private:
     const ReportRow& Row(std::size_t row) const;
     // The display order: the keys, then the place.
     bool Precedes(const ReportRow& a, const ReportRow& b) const;
-    void RefillTelling(IReportRowEdits* pEdits);
-    void RebuildFoodstuff(std::int32_t nID, IReportRowEdits* pEdits);
-    void FollowShownPriorities(std::int32_t nOldShown, IReportRowEdits* pEdits);
+    void RefillTelling(ReportRowEdits* pEdits);
+    void RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits);
+    void FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* pEdits);
 
     const ReportDefinition& m_def;
     ReportSortKeys m_keys;

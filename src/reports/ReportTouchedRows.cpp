@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-ReportTouchedRows::ReportTouchedRows(IReportRowEdits* pNext, std::size_t nLimit) : m_pNext(pNext), m_nLimit(nLimit) {}
+ReportTouchedRows::ReportTouchedRows(ReportRowEdits* pNext, std::size_t nLimit) : m_pNext(pNext), m_nLimit(nLimit) {}
 
 void ReportTouchedRows::BeginReset() {
     m_bReset = true;

@@ -14,9 +14,9 @@
 
 #include "reports/ReportRowEdits.h"
 
-class ReportTouchedRows final : public IReportRowEdits {
+class ReportTouchedRows final : public ReportRowEdits {
 public:
-    ReportTouchedRows(IReportRowEdits* pNext, std::size_t nLimit);
+    ReportTouchedRows(ReportRowEdits* pNext, std::size_t nLimit);
 
     void BeginReset() override;
     void EndReset() override;
@@ -35,7 +35,7 @@ public:
     std::vector<std::size_t> GetRows() const;
 
 private:
-    IReportRowEdits* m_pNext;
+    ReportRowEdits* m_pNext;
     std::size_t m_nLimit;
     bool m_bReset = false;
     // Where the rows that arrived or changed stand now.

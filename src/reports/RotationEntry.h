@@ -9,7 +9,7 @@
 
 struct RotationEntry {
     std::int32_t m_nID = 0;  // the foodstuff
-    CDate m_dtPurchased;
-    CDate m_dtExpires;       // always a valid date
+    Date m_dtPurchased;
+    Date m_dtExpires;       // always a valid date
     std::uint32_t m_nQuantity = 0;
 };

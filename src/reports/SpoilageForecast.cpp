@@ -4,23 +4,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 
-std::int64_t SpoilageForecast::DayNumber(const CDate& date) {
+std::int64_t SpoilageForecast::DayNumber(const Date& date) {
     return static_cast<std::int64_t>(std::floor(date.Days()));
 }
 
 std::int64_t SpoilageForecast::Today() { return DayNumber(Clock::Now()); }
 
-double SpoilageForecast::DailyUse(const CPvoDoc& doc, const CFoodstuff& food) {
+double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food) {
     const double count = doc.GetFamily().CountGroup(food.m_nGroup);
     const double q = static_cast<double>(food.m_nQuantity);
     switch (food.m_nTime) {
-    case CFoodstuff::TIME_WEEK: return count * q / 7;
-    case CFoodstuff::TIME_MONTH: return count * q * 0.25 / 7;
-    case CFoodstuff::TIME_YEAR: return count * q * 0.019230769230769232 / 7;
-    case CFoodstuff::TIME_GOAL_PERIOD: {
+    case Foodstuff::TIME_WEEK: return count * q / 7;
+    case Foodstuff::TIME_MONTH: return count * q * 0.25 / 7;
+    case Foodstuff::TIME_YEAR: return count * q * 0.019230769230769232 / 7;
+    case Foodstuff::TIME_GOAL_PERIOD: {
         const std::int32_t weeks = doc.GetGoal().m_nWeeks;
         return weeks > 0 ? count * q / (7.0 * weeks) : 0.0;
     }
@@ -28,19 +28,19 @@ double SpoilageForecast::DailyUse(const CPvoDoc& doc, const CFoodstuff& food) {
     }
 }
 
-std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const CPvoDoc& doc, const CFoodstuff& food,
+std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& doc, const Foodstuff& food,
                                                            std::int64_t today) {
     std::vector<SpoiledPurchase> spoiled;
-    const CPantryItem* pItem = doc.GetPantry().Find(food.m_nID);
+    const PantryItem* pItem = doc.GetPantry().Find(food.m_nID);
     if (pItem == nullptr) return spoiled;
 
     struct Dated {
         std::int64_t day;
-        const CPurchase* pPurchase;
+        const Purchase* pPurchase;
     };
     std::vector<Dated> dated;
     for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
-        const CPurchase* pPurchase = pItem->GetPurchaseAt(i);
+        const Purchase* pPurchase = pItem->GetPurchaseAt(i);
         if (pPurchase != nullptr && pPurchase->m_dtExpires.IsValid())
             dated.push_back({DayNumber(pPurchase->m_dtExpires), pPurchase});
     }
@@ -71,13 +71,13 @@ std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const CPvoDoc& doc, c
     return spoiled;
 }
 
-std::uint64_t SpoilageForecast::SpoiledQuantity(const CPvoDoc& doc, const CFoodstuff& food) {
+std::uint64_t SpoilageForecast::SpoiledQuantity(const PlanDocument& doc, const Foodstuff& food) {
     std::uint64_t sum = 0;
     for (const SpoiledPurchase& s : OfFoodstuff(doc, food, Today())) sum += s.m_nSpoiled;
     return sum;
 }
 
-std::uint64_t SpoilageForecast::TotalValue(const CPvoDoc& doc) {
+std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc) {
     const std::int64_t today = Today();
     std::uint64_t sum = 0;
     for (const auto& pAisle : doc.GetMarket().Aisles())

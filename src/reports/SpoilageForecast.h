@@ -13,14 +13,14 @@
 
 #include "model/Date.h"
 
-class CFoodstuff;
-class CPvoDoc;
+class Foodstuff;
+class PlanDocument;
 
 // One purchase that would partly or wholly spoil.
 struct SpoiledPurchase {
     std::int64_t m_nDay = 0;          // whole-day number of the expiration date
-    CDate m_dtPurchased;
-    CDate m_dtExpires;                // always a valid date
+    Date m_dtPurchased;
+    Date m_dtExpires;                // always a valid date
     std::uint32_t m_nQuantity = 0;    // the purchase's quantity
     std::uint32_t m_nSpoiled = 0;     // above 0
     std::uint64_t m_nValue = 0;       // spoiled x unit cost, in cents
@@ -30,7 +30,7 @@ class SpoilageForecast {
 public:
     // The whole-day number of a date (the fraction of the day dropped, rounding
     // toward earlier days, so dates before the day count's origin keep their order).
-    static std::int64_t DayNumber(const CDate& date);
+    static std::int64_t DayNumber(const Date& date);
     // The day number of the clock's now.
     static std::int64_t Today();
 
@@ -38,17 +38,17 @@ public:
     // quantity per time unit times the count of its group, spread over the days of
     // that unit; 0 for a Goal Period unit while the goal has no weeks, and for an
     // unknown unit.
-    static double DailyUse(const CPvoDoc& doc, const CFoodstuff& food);
+    static double DailyUse(const PlanDocument& doc, const Foodstuff& food);
 
     // The purchases of the foodstuff that would spoil, in the order they would be
     // eaten (expiration day ascending, purchase list order among equal days). Empty
     // when the foodstuff has no pantry record. The shown priorities are not looked at.
-    static std::vector<SpoiledPurchase> OfFoodstuff(const CPvoDoc& doc, const CFoodstuff& food, std::int64_t today);
+    static std::vector<SpoiledPurchase> OfFoodstuff(const PlanDocument& doc, const Foodstuff& food, std::int64_t today);
 
     // The sum of the foodstuff's spoiled quantities as of today.
-    static std::uint64_t SpoiledQuantity(const CPvoDoc& doc, const CFoodstuff& food);
+    static std::uint64_t SpoiledQuantity(const PlanDocument& doc, const Foodstuff& food);
 
     // The value in cents of everything that would spoil among the shown foodstuffs
     // of the whole catalog.
-    static std::uint64_t TotalValue(const CPvoDoc& doc);
+    static std::uint64_t TotalValue(const PlanDocument& doc);
 };

@@ -30,9 +30,9 @@ inline unsigned MatchMask16(const char* p, char a, char b, char c, char d)
 #endif
 }
 
-class CCellEndFinder {
+class CellEndFinder {
 public:
-    CCellEndFinder(const char* begin, const char* end, char delimiter)
+    CellEndFinder(const char* begin, const char* end, char delimiter)
         : m_pBase(begin), m_pEnd(end), m_delimiter(delimiter)
     {
         m_mask = Scan(begin);

@@ -128,11 +128,11 @@ bool HasQuotedByte(std::string_view text, char delimiter)
 
 } // namespace
 
-CDelimitedTable::~CDelimitedTable() = default;
+DelimitedTable::~DelimitedTable() = default;
 
 // ---- Cell storage ------------------------------------------------------------
 
-CDelimitedTable::Row* CDelimitedTable::FindRow(std::int32_t row)
+DelimitedTable::Row* DelimitedTable::FindRow(std::int32_t row)
 {
     if (row >= 0 && static_cast<std::size_t>(row) < m_rows.size())
         return &m_rows[static_cast<std::size_t>(row)];
@@ -140,12 +140,12 @@ CDelimitedTable::Row* CDelimitedTable::FindRow(std::int32_t row)
     return it == m_farRows.end() ? nullptr : &it->second;
 }
 
-const CDelimitedTable::Row* CDelimitedTable::FindRow(std::int32_t row) const
+const DelimitedTable::Row* DelimitedTable::FindRow(std::int32_t row) const
 {
-    return const_cast<CDelimitedTable*>(this)->FindRow(row);
+    return const_cast<DelimitedTable*>(this)->FindRow(row);
 }
 
-CDelimitedTable::Row& CDelimitedTable::GetOrCreateRow(std::int32_t row)
+DelimitedTable::Row& DelimitedTable::GetOrCreateRow(std::int32_t row)
 {
     if (row >= 0) {
         const auto index = static_cast<std::size_t>(row);
@@ -167,7 +167,7 @@ CDelimitedTable::Row& CDelimitedTable::GetOrCreateRow(std::int32_t row)
     return m_farRows[row];
 }
 
-void CDelimitedTable::GrowRow(Row& r, std::uint32_t width)
+void DelimitedTable::GrowRow(Row& r, std::uint32_t width)
 {
     if (width <= r.capacity) {
         r.width = std::max(r.width, width);
@@ -193,7 +193,7 @@ void CDelimitedTable::GrowRow(Row& r, std::uint32_t width)
     r.width = width;
 }
 
-CDelimitedTable::CellSlot& CDelimitedTable::DenseSlot(Row& r, std::int32_t column)
+DelimitedTable::CellSlot& DelimitedTable::DenseSlot(Row& r, std::int32_t column)
 {
     const auto index = static_cast<std::uint32_t>(column);
     if (index >= r.width)
@@ -201,7 +201,7 @@ CDelimitedTable::CellSlot& CDelimitedTable::DenseSlot(Row& r, std::int32_t colum
     return m_cells[r.first + index];
 }
 
-std::string_view CDelimitedTable::SlotText(const CellSlot& slot) const
+std::string_view DelimitedTable::SlotText(const CellSlot& slot) const
 {
     switch (slot.kind) {
     case kView:
@@ -213,7 +213,7 @@ std::string_view CDelimitedTable::SlotText(const CellSlot& slot) const
     }
 }
 
-std::string& CDelimitedTable::Cell(std::int32_t row, std::int32_t column)
+std::string& DelimitedTable::Cell(std::int32_t row, std::int32_t column)
 {
     Row& r = GetOrCreateRow(row);
     if (column < 0 || column >= kDenseColumns) {
@@ -233,7 +233,7 @@ std::string& CDelimitedTable::Cell(std::int32_t row, std::int32_t column)
     return m_owned.back();
 }
 
-std::string_view CDelimitedTable::GetCell(std::int32_t row, std::int32_t column) const
+std::string_view DelimitedTable::GetCell(std::int32_t row, std::int32_t column) const
 {
     const Row* r = FindRow(row);
     if (!r)
@@ -248,7 +248,7 @@ std::string_view CDelimitedTable::GetCell(std::int32_t row, std::int32_t column)
     return it == r->sparse->end() ? std::string_view() : std::string_view(it->second);
 }
 
-bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
+bool DelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
 {
     const Row* r = FindRow(row);
     if (!r)
@@ -260,7 +260,7 @@ bool CDelimitedTable::HasCell(std::int32_t row, std::int32_t column) const
     return r->sparse && r->sparse->count(column) != 0;
 }
 
-std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
+std::int32_t DelimitedTable::GetColumnCount(std::int32_t row) const
 {
     const Row* r = FindRow(row);
     if (!r)
@@ -280,7 +280,7 @@ std::int32_t CDelimitedTable::GetColumnCount(std::int32_t row) const
     return 0;
 }
 
-void CDelimitedTable::Reserve(std::size_t rows, std::size_t cells)
+void DelimitedTable::Reserve(std::size_t rows, std::size_t cells)
 {
     m_rows.reserve(m_rows.size() + rows);
     m_cells.reserve(m_cells.size() + cells);
@@ -288,7 +288,7 @@ void CDelimitedTable::Reserve(std::size_t rows, std::size_t cells)
     AdviseHugePages(m_cells.data() + m_cells.size(), (m_cells.capacity() - m_cells.size()) * sizeof(CellSlot));
 }
 
-void CDelimitedTable::SetCell(std::int32_t row, std::int32_t column, std::string_view text)
+void DelimitedTable::SetCell(std::int32_t row, std::int32_t column, std::string_view text)
 {
     Row& r = GetOrCreateRow(row);
     if (column < 0 || column >= kDenseColumns || text.size() > std::numeric_limits<std::uint32_t>::max()) {
@@ -311,7 +311,7 @@ void CDelimitedTable::SetCell(std::int32_t row, std::int32_t column, std::string
     Store(r, row, column, copy, text.size());
 }
 
-void CDelimitedTable::Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size)
+void DelimitedTable::Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size)
 {
     if (column < 0 || column >= kDenseColumns) {
         Cell(row, column).assign(text, size);
@@ -328,7 +328,7 @@ void CDelimitedTable::Store(Row& r, std::int32_t row, std::int32_t column, const
 
 // ---- Reading -------------------------------------------------------------------
 
-void CDelimitedTable::ReserveFor(const char* begin, const char* end, char delimiter)
+void DelimitedTable::ReserveFor(const char* begin, const char* end, char delimiter)
 {
     // Counting every delimiter would cost a pass over the whole file; the first
     // bytes tell the shape well enough. Reserving too much only costs address
@@ -361,7 +361,7 @@ void CDelimitedTable::ReserveFor(const char* begin, const char* end, char delimi
     AdviseHugePages(m_cells.data() + m_cells.size(), (m_cells.capacity() - m_cells.size()) * sizeof(CellSlot));
 }
 
-int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t maxRows)
+int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t maxRows)
 {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
@@ -389,7 +389,7 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
     // quote runs to the closing quote, a doubled quote inside standing for one;
     // bytes between the closing quote and the terminator are dropped, though a
     // quote among them opens the cell again. Any other cell runs to its terminator.
-    CCellEndFinder cellEnds(begin, end, delimiter);
+    CellEndFinder cellEnds(begin, end, delimiter);
     while (!stopped && p < end) {
         // A row without cells so far (every row of a fresh table) gets its run at
         // the end of the array, one cell after the other, with nothing to look up
@@ -478,7 +478,7 @@ int CDelimitedTable::Read(const std::string& path, char delimiter, std::int32_t 
 
 // ---- Writing -------------------------------------------------------------------
 
-std::string CDelimitedTable::ToText(char delimiter) const
+std::string DelimitedTable::ToText(char delimiter) const
 {
     std::string out;
     auto put = [&](std::string_view text) {
@@ -534,7 +534,7 @@ std::string CDelimitedTable::ToText(char delimiter) const
     return out;
 }
 
-int CDelimitedTable::Write(const std::string& path, char delimiter) const
+int DelimitedTable::Write(const std::string& path, char delimiter) const
 {
     const std::string text = ToText(delimiter);
     FilePtr f(std::fopen(path.c_str(), "wb"));

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-class CDelimitedTable {
+class DelimitedTable {
 public:
-    CDelimitedTable() = default;
-    CDelimitedTable(const CDelimitedTable&) = delete;
-    CDelimitedTable& operator=(const CDelimitedTable&) = delete;
-    virtual ~CDelimitedTable();
+    DelimitedTable() = default;
+    DelimitedTable(const DelimitedTable&) = delete;
+    DelimitedTable& operator=(const DelimitedTable&) = delete;
+    virtual ~DelimitedTable();
 
     // Reads the file at path into the table; cells already present stay unless
     // overwritten. A negative maxRows means no limit. Returns 0 when the file was

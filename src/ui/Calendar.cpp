@@ -4,7 +4,7 @@
 #include <QCalendarWidget>
 #include <QVBoxLayout>
 
-CCalendar::CCalendar(QWidget* pParent)
+Calendar::Calendar(QWidget* pParent)
     : QWidget(pParent)
     , m_pCalendar(new QCalendarWidget(this))
 {
@@ -19,7 +19,7 @@ CCalendar::CCalendar(QWidget* pParent)
     m_pCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_lastSelected = m_pCalendar->selectedDate();
 
-    connect(m_pCalendar, &QCalendarWidget::currentPageChanged, this, &CCalendar::OnPageChanged);
+    connect(m_pCalendar, &QCalendarWidget::currentPageChanged, this, &Calendar::OnPageChanged);
     connect(m_pCalendar, &QCalendarWidget::selectionChanged, this, [this] {
         m_lastSelected = m_pCalendar->selectedDate();
         // A day chosen with the arrow keys counts as one clicked.
@@ -30,15 +30,15 @@ CCalendar::CCalendar(QWidget* pParent)
     connect(m_pCalendar, &QCalendarWidget::activated, this, [this] { emit DayClicked(); });
 }
 
-CDate CCalendar::GetValue() const
+Date Calendar::GetValue() const
 {
     const QDate date = m_pCalendar->selectedDate();
     if (!date.isValid())
-        return CDate::Invalid();
-    return CDate::FromYmd(date.year(), date.month(), date.day());
+        return Date::Invalid();
+    return Date::FromYmd(date.year(), date.month(), date.day());
 }
 
-void CCalendar::SetValue(const CDate& date)
+void Calendar::SetValue(const Date& date)
 {
     if (!date.IsValid())
         return;
@@ -48,12 +48,12 @@ void CCalendar::SetValue(const CDate& date)
     SelectDay(day);
 }
 
-void CCalendar::SelectFirstDayOfShownMonth()
+void Calendar::SelectFirstDayOfShownMonth()
 {
     SelectDay(QDate(m_pCalendar->yearShown(), m_pCalendar->monthShown(), 1));
 }
 
-void CCalendar::SelectDay(const QDate& day)
+void Calendar::SelectDay(const QDate& day)
 {
     // The page change this may cause is not the person's.
     m_bSetting = true;
@@ -62,13 +62,13 @@ void CCalendar::SelectDay(const QDate& day)
     m_lastSelected = m_pCalendar->selectedDate();
 }
 
-void CCalendar::Refresh()
+void Calendar::Refresh()
 {
     m_pCalendar->update();
     update();
 }
 
-void CCalendar::OnPageChanged(int /*year*/, int /*month*/)
+void Calendar::OnPageChanged(int /*year*/, int /*month*/)
 {
     if (m_bSetting)
         return;

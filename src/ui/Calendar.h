@@ -12,16 +12,16 @@
 
 class QCalendarWidget;
 
-class CCalendar : public QWidget {
+class Calendar : public QWidget {
     Q_OBJECT
 public:
-    explicit CCalendar(QWidget* pParent = nullptr);
+    explicit Calendar(QWidget* pParent = nullptr);
 
     // The selected day at midnight; an invalid date when nothing is selected.
-    CDate GetValue() const;
+    Date GetValue() const;
     // Selects the day of date (its time of day is dropped) and shows its month. A
     // date the grid cannot show leaves the selection as it is.
-    void SetValue(const CDate& date);
+    void SetValue(const Date& date);
     // Puts the selection on day 1 of the month shown.
     void SelectFirstDayOfShownMonth();
     // Redraws the grid.

@@ -6,13 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/RecoveryDlg.h"
+#include "ui/RecoveryDialog.h"
 
 namespace {
 const QString kCaption = QStringLiteral("Provisio");
 }
 
-bool CDialogPrompts::AskYesNo(QWidget* pParent, const QString& strText, bool bWarning)
+bool DialogPrompts::AskYesNo(QWidget* pParent, const QString& strText, bool bWarning)
 {
     QMessageBox box(bWarning ? QMessageBox::Warning : QMessageBox::Question, kCaption, strText,
                     QMessageBox::Yes | QMessageBox::No, pParent);
@@ -20,7 +20,7 @@ bool CDialogPrompts::AskYesNo(QWidget* pParent, const QString& strText, bool bWa
     return box.exec() == QMessageBox::Yes;
 }
 
-CPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* pParent, const QString& strTitle)
+Prompts::SaveAnswer DialogPrompts::AskSaveChanges(QWidget* pParent, const QString& strTitle)
 {
     QMessageBox box(QMessageBox::Warning, kCaption, QStringLiteral("Save changes to %1?").arg(strTitle),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, pParent);
@@ -32,7 +32,7 @@ CPrompts::SaveAnswer CDialogPrompts::AskSaveChanges(QWidget* pParent, const QStr
     }
 }
 
-CPrompts::ChangedFileAnswer CDialogPrompts::AskOverwriteChangedFile(QWidget* pParent, const QString& strFile)
+Prompts::ChangedFileAnswer DialogPrompts::AskOverwriteChangedFile(QWidget* pParent, const QString& strFile)
 {
     QMessageBox box(QMessageBox::Warning, kCaption,
                     QStringLiteral("%1 was changed by another program since it was opened. "
@@ -53,7 +53,7 @@ CPrompts::ChangedFileAnswer CDialogPrompts::AskOverwriteChangedFile(QWidget* pPa
     return ChangedFileAnswer::Cancel;
 }
 
-bool CDialogPrompts::AskOpenAnyway(QWidget* pParent, const QString& strFile)
+bool DialogPrompts::AskOpenAnyway(QWidget* pParent, const QString& strFile)
 {
     QMessageBox box(QMessageBox::Warning, kCaption,
                     QStringLiteral("%1 is open in another copy of Provisio. "
@@ -67,30 +67,30 @@ bool CDialogPrompts::AskOpenAnyway(QWidget* pParent, const QString& strFile)
     return box.clickedButton() == pOpen;
 }
 
-QList<CPrompts::RecoveryAnswer> CDialogPrompts::AskRecovery(QWidget* pParent, const QStringList& lines)
+QList<Prompts::RecoveryAnswer> DialogPrompts::AskRecovery(QWidget* pParent, const QStringList& lines)
 {
-    CRecoveryDlg dialog(lines, pParent);
+    RecoveryDialog dialog(lines, pParent);
     dialog.exec();
     return dialog.GetAnswers();
 }
 
-void CDialogPrompts::ShowError(QWidget* pParent, const QString& strText)
+void DialogPrompts::ShowError(QWidget* pParent, const QString& strText)
 {
     QMessageBox::warning(pParent, kCaption, strText);
 }
 
-QString CDialogPrompts::GetOpenFileName(QWidget* pParent, const QString& strFilter)
+QString DialogPrompts::GetOpenFileName(QWidget* pParent, const QString& strFilter)
 {
     return QFileDialog::getOpenFileName(pParent, QStringLiteral("Open"), QString(), strFilter);
 }
 
-QString CDialogPrompts::GetSaveFileName(QWidget* pParent, const QString& strProposed,
+QString DialogPrompts::GetSaveFileName(QWidget* pParent, const QString& strProposed,
                                         const QString& strFilter)
 {
     return QFileDialog::getSaveFileName(pParent, QStringLiteral("Save As"), strProposed, strFilter);
 }
 
-int CDialogPrompts::RunModal(QDialog& dlg)
+int DialogPrompts::RunModal(QDialog& dlg)
 {
     return dlg.exec();
 }

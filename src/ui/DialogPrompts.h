@@ -4,7 +4,7 @@
 
 #include "ui/Prompts.h"
 
-class CDialogPrompts : public CPrompts {
+class DialogPrompts : public Prompts {
 public:
     bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) override;
     SaveAnswer AskSaveChanges(QWidget* pParent, const QString& strTitle) override;

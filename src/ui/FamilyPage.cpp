@@ -17,11 +17,11 @@
 #include <memory>
 #include <vector>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/FamilyMember.h"
 #include "storage/TextNumber.h"
-#include "ui/SetupDlg.h"
+#include "ui/SetupDialog.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ QString Factor(double dFactor)
 }
 
 // Oldest first: valid birthdays by date, those without one after them.
-bool BornBefore(const CFamilyMember* a, const CFamilyMember* b)
+bool BornBefore(const FamilyMember* a, const FamilyMember* b)
 {
     const bool bValidA = a->m_dtBirthday.IsValid();
     const bool bValidB = b->m_dtBirthday.IsValid();
@@ -61,7 +61,7 @@ bool BornBefore(const CFamilyMember* a, const CFamilyMember* b)
 
 }  // namespace
 
-CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
+FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     : QWidget(pParent)
     , m_doc(doc)
     , m_edit(doc)
@@ -155,12 +155,12 @@ CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
     setTabOrder(m_pBirthday, m_pCustom);
     setTabOrder(m_pCustom, m_pFactor);
 
-    connect(m_pNew, &QPushButton::clicked, this, &CFamilyPage::OnNew);
-    connect(m_pDelete, &QPushButton::clicked, this, &CFamilyPage::OnDelete);
-    connect(m_pName, &QLineEdit::textEdited, this, &CFamilyPage::OnNameEdited);
-    connect(m_pMale, &QRadioButton::clicked, this, [this] { OnGender(CFamilyMember::kMale); });
-    connect(m_pFemale, &QRadioButton::clicked, this, [this] { OnGender(CFamilyMember::kFemale); });
-    connect(m_pCustom, &QCheckBox::clicked, this, &CFamilyPage::OnCustomFactor);
+    connect(m_pNew, &QPushButton::clicked, this, &FamilyPage::OnNew);
+    connect(m_pDelete, &QPushButton::clicked, this, &FamilyPage::OnDelete);
+    connect(m_pName, &QLineEdit::textEdited, this, &FamilyPage::OnNameEdited);
+    connect(m_pMale, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
+    connect(m_pFemale, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
+    connect(m_pCustom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
     m_pBirthday->installEventFilter(this);
     m_pFactor->installEventFilter(this);
 
@@ -170,23 +170,23 @@ CFamilyPage::CFamilyPage(CPvoDoc& doc, QWidget* pParent)
     FillList();
 }
 
-CFamilyPage::~CFamilyPage()
+FamilyPage::~FamilyPage()
 {
     if (m_bEditOpen)
         m_edit.EndFamilyEdit(false);
 }
 
-CFamilyMember* CFamilyPage::GetRowMember(int nRow) const
+FamilyMember* FamilyPage::GetRowMember(int nRow) const
 {
     const QTableWidgetItem* pItem = m_pList->item(nRow, COL_NAME);
-    return pItem ? reinterpret_cast<CFamilyMember*>(pItem->data(kMemberRole).value<quintptr>()) : nullptr;
+    return pItem ? reinterpret_cast<FamilyMember*>(pItem->data(kMemberRole).value<quintptr>()) : nullptr;
 }
 
-void CFamilyPage::FillList()
+void FamilyPage::FillList()
 {
-    CFamily& family = m_doc.GetFamily();
-    std::vector<CFamilyMember*> members;
-    for (std::size_t i = 0; CFamilyMember* pMember = family.GetMemberAt(i); ++i)
+    Family& family = m_doc.GetFamily();
+    std::vector<FamilyMember*> members;
+    for (std::size_t i = 0; FamilyMember* pMember = family.GetMemberAt(i); ++i)
         members.push_back(pMember);
     std::stable_sort(members.begin(), members.end(), BornBefore);
 
@@ -194,7 +194,7 @@ void CFamilyPage::FillList()
     m_pList->setRowCount(static_cast<int>(members.size()));
     int nCurrentRow = -1;
     for (int nRow = 0; nRow < static_cast<int>(members.size()); ++nRow) {
-        const CFamilyMember* pMember = members[static_cast<std::size_t>(nRow)];
+        const FamilyMember* pMember = members[static_cast<std::size_t>(nRow)];
         const QString cells[] = {
             QString::fromStdString(pMember->m_strName),
             pMember->m_nGender != 0 ? QStringLiteral("Female") : QStringLiteral("Male"),
@@ -219,7 +219,7 @@ void CFamilyPage::FillList()
     }
 }
 
-void CFamilyPage::ShowMember()
+void FamilyPage::ShowMember()
 {
     const bool bMember = m_pCurrent != nullptr;
     for (QWidget* pControl : std::initializer_list<QWidget*>{m_pName, m_pMale, m_pFemale, m_pBirthday, m_pCustom, m_pDelete})
@@ -235,15 +235,15 @@ void CFamilyPage::ShowMember()
         return;
     }
     m_pName->setText(QString::fromStdString(m_pCurrent->m_strName));
-    m_pMale->setChecked(m_pCurrent->m_nGender == CFamilyMember::kMale);
-    m_pFemale->setChecked(m_pCurrent->m_nGender == CFamilyMember::kFemale);
+    m_pMale->setChecked(m_pCurrent->m_nGender == FamilyMember::kMale);
+    m_pFemale->setChecked(m_pCurrent->m_nGender == FamilyMember::kFemale);
     m_pBirthday->setText(QString::fromStdString(m_pCurrent->m_dtBirthday.Format()));
     m_pCustom->setChecked(m_pCurrent->m_bCustomFactor);
     m_pFactor->setText(Factor(m_pCurrent->GetFactor()));
     m_pFactor->setEnabled(m_pCurrent->m_bCustomFactor);
 }
 
-void CFamilyPage::MakeCurrent(CFamilyMember* pMember)
+void FamilyPage::MakeCurrent(FamilyMember* pMember)
 {
     if (pMember == m_pCurrent)
         return;
@@ -255,23 +255,23 @@ void CFamilyPage::MakeCurrent(CFamilyMember* pMember)
     }
 }
 
-void CFamilyPage::OnListClicked()
+void FamilyPage::OnListClicked()
 {
     const QList<QTableWidgetItem*> selected = m_pList->selectedItems();
     MakeCurrent(selected.isEmpty() ? nullptr : GetRowMember(selected.first()->row()));
 }
 
-void CFamilyPage::OnNew()
+void FamilyPage::OnNew()
 {
     // A family whose every member id is taken cannot grow; the button then does nothing.
-    CFamilyMember* pAdded = m_edit.AddMember("<name>");
+    FamilyMember* pAdded = m_edit.AddMember("<name>");
     if (!pAdded)
         return;
     MakeCurrent(pAdded);
     FillList();
 }
 
-void CFamilyPage::OnDelete()
+void FamilyPage::OnDelete()
 {
     if (!m_pCurrent)
         return;
@@ -281,7 +281,7 @@ void CFamilyPage::OnDelete()
     FillList();
 }
 
-void CFamilyPage::OnNameEdited(const QString& strText)
+void FamilyPage::OnNameEdited(const QString& strText)
 {
     if (!m_pCurrent)
         return;
@@ -289,7 +289,7 @@ void CFamilyPage::OnNameEdited(const QString& strText)
     FillList();
 }
 
-void CFamilyPage::OnGender(int nGender)
+void FamilyPage::OnGender(int nGender)
 {
     if (!m_pCurrent) {
         ShowMember();
@@ -298,17 +298,17 @@ void CFamilyPage::OnGender(int nGender)
     m_edit.SetMemberGender(*m_pCurrent, nGender);
     // Only the buttons follow; the factor box keeps its text until the member is
     // shown again, while the list shows the new factor at once.
-    m_pMale->setChecked(nGender == CFamilyMember::kMale);
-    m_pFemale->setChecked(nGender == CFamilyMember::kFemale);
+    m_pMale->setChecked(nGender == FamilyMember::kMale);
+    m_pFemale->setChecked(nGender == FamilyMember::kFemale);
     FillList();
 }
 
-void CFamilyPage::OnBirthdayLeft()
+void FamilyPage::OnBirthdayLeft()
 {
     if (!m_pCurrent)
         return;
-    CDate birthday;
-    if (!CDate::Parse(m_pBirthday->text().toStdString(), birthday) || !birthday.IsValid())
+    Date birthday;
+    if (!Date::Parse(m_pBirthday->text().toStdString(), birthday) || !birthday.IsValid())
         birthday = Clock::Now().DatePart();
     m_edit.SetMemberBirthday(*m_pCurrent, birthday);
     // The box keeps the text as typed.
@@ -316,7 +316,7 @@ void CFamilyPage::OnBirthdayLeft()
     FillList();
 }
 
-void CFamilyPage::OnCustomFactor(bool bChecked)
+void FamilyPage::OnCustomFactor(bool bChecked)
 {
     if (!m_pCurrent) {
         ShowMember();
@@ -328,7 +328,7 @@ void CFamilyPage::OnCustomFactor(bool bChecked)
     ShowMember();
 }
 
-void CFamilyPage::OnFactorLeft()
+void FamilyPage::OnFactorLeft()
 {
     if (!m_pCurrent)
         return;
@@ -338,7 +338,7 @@ void CFamilyPage::OnFactorLeft()
     FillList();
 }
 
-void CFamilyPage::ApplyPage(bool bKeep)
+void FamilyPage::ApplyPage(bool bKeep)
 {
     if (m_bEditOpen) {
         m_bEditOpen = false;
@@ -349,21 +349,21 @@ void CFamilyPage::ApplyPage(bool bKeep)
     hide();
 }
 
-bool CFamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+bool FamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pList->viewport()) {
-        if (CSetupDlg::IsListClick(m_pList, pWatched, pEvent))
+        if (SetupDialog::IsListClick(m_pList, pWatched, pEvent))
             OnListClicked();
-    } else if (pWatched == m_pBirthday && CSetupDlg::IsLeavingBox(pEvent)) {
+    } else if (pWatched == m_pBirthday && SetupDialog::IsLeavingBox(pEvent)) {
         OnBirthdayLeft();
-    } else if (pWatched == m_pFactor && CSetupDlg::IsLeavingBox(pEvent)) {
+    } else if (pWatched == m_pFactor && SetupDialog::IsLeavingBox(pEvent)) {
         OnFactorLeft();
     }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-void CFamilyPage::keyPressEvent(QKeyEvent* pEvent)
+void FamilyPage::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (!CSetupDlg::SwallowPageKey(pEvent))
+    if (!SetupDialog::SwallowPageKey(pEvent))
         QWidget::keyPressEvent(pEvent);
 }

@@ -2,40 +2,40 @@
 #pragma once
 // The "Family" page of the Setup dialog: the members of the household in a list
 // (oldest first) and the fields of the one chosen. Edits go into the document's
-// family as they are made (CSetupEdit); the family keeps a copy from when the page opened, so that
+// family as they are made (SetupEdit); the family keeps a copy from when the page opened, so that
 // ApplyPage(false) puts back exactly the members (ids and order) of that moment.
 
 #include <QWidget>
 
 #include "document/SetupEdit.h"
 
-class CFamilyMember;
-class CPvoDoc;
+class FamilyMember;
+class PlanDocument;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-class CFamilyPage : public QWidget {
+class FamilyPage : public QWidget {
     Q_OBJECT
 public:
     // Columns of the member list.
     enum { COL_NAME = 0, COL_GENDER = 1, COL_BIRTHDAY = 2, COL_FACTOR = 3 };
 
     // Opens an edit of the document's family.
-    explicit CFamilyPage(CPvoDoc& doc, QWidget* pParent = nullptr);
+    explicit FamilyPage(PlanDocument& doc, QWidget* pParent = nullptr);
     // A page destroyed without ApplyPage drops its edits.
-    ~CFamilyPage() override;
+    ~FamilyPage() override;
 
     // bKeep: the edits stay; otherwise the family is put back as it was when the
     // page opened. The page is hidden either way and is to be destroyed by its owner.
     void ApplyPage(bool bKeep);
 
     // The member whose fields are shown, or null.
-    CFamilyMember* GetCurrentMember() const { return m_pCurrent; }
+    FamilyMember* GetCurrentMember() const { return m_pCurrent; }
     // The member a row of the list stands for.
-    CFamilyMember* GetRowMember(int nRow) const;
+    FamilyMember* GetRowMember(int nRow) const;
 
     QTableWidget* GetMemberList() const { return m_pList; }
     QPushButton* GetNewButton() const { return m_pNew; }
@@ -54,7 +54,7 @@ protected:
 private:
     void FillList();
     void ShowMember();
-    void MakeCurrent(CFamilyMember* pMember);
+    void MakeCurrent(FamilyMember* pMember);
     void OnListClicked();
     void OnNew();
     void OnDelete();
@@ -64,9 +64,9 @@ private:
     void OnCustomFactor(bool bChecked);
     void OnFactorLeft();
 
-    CPvoDoc& m_doc;
-    CSetupEdit m_edit;
-    CFamilyMember* m_pCurrent = nullptr;
+    PlanDocument& m_doc;
+    SetupEdit m_edit;
+    FamilyMember* m_pCurrent = nullptr;
     bool m_bEditOpen = false;
 
     QTableWidget* m_pList = nullptr;

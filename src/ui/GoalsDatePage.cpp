@@ -4,14 +4,14 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include "ui/SetupDlg.h"
+#include "ui/SetupDialog.h"
 
-CGoalsDatePage::CGoalsDatePage(CPvoDoc& doc, CPrompts* pPrompts, QWidget* pParent)
-    : CGoalsPage(doc, pPrompts, pParent)
+GoalsDatePage::GoalsDatePage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent)
+    : GoalsPage(doc, pPrompts, pParent)
 {
 }
 
-QWidget* CGoalsDatePage::CreateDateControl()
+QWidget* GoalsDatePage::CreateDateControl()
 {
     m_pDate = new QLineEdit(this);
     m_pDate->setObjectName(QStringLiteral("goalDate"));
@@ -20,31 +20,31 @@ QWidget* CGoalsDatePage::CreateDateControl()
     return m_pDate;
 }
 
-void CGoalsDatePage::ShowGoalDate(const CDate& date)
+void GoalsDatePage::ShowGoalDate(const Date& date)
 {
     m_strDate = QString::fromStdString(date.Format());
     ShowDate();
 }
 
-CDate CGoalsDatePage::ReadGoalDate() const
+Date GoalsDatePage::ReadGoalDate() const
 {
-    CDate date;
-    if (!CDate::Parse(m_strDate.toStdString(), date) || !date.IsValid())
+    Date date;
+    if (!Date::Parse(m_strDate.toStdString(), date) || !date.IsValid())
         return Today();
     return date.DatePart();
 }
 
-void CGoalsDatePage::TransferDate()
+void GoalsDatePage::TransferDate()
 {
     m_strDate = m_pDate->text();
 }
 
-void CGoalsDatePage::ShowDate()
+void GoalsDatePage::ShowDate()
 {
     m_pDate->setText(m_strDate);
 }
 
-void CGoalsDatePage::OnDateBoxLeft()
+void GoalsDatePage::OnDateBoxLeft()
 {
     if (!Transfer())
         return;
@@ -53,9 +53,9 @@ void CGoalsDatePage::OnDateBoxLeft()
     RecomputeSummary();
 }
 
-bool CGoalsDatePage::eventFilter(QObject* pWatched, QEvent* pEvent)
+bool GoalsDatePage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pDate && CSetupDlg::IsLeavingBox(pEvent))
+    if (pWatched == m_pDate && SetupDialog::IsLeavingBox(pEvent))
         OnDateBoxLeft();
-    return CGoalsPage::eventFilter(pWatched, pEvent);
+    return GoalsPage::eventFilter(pWatched, pEvent);
 }

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Goal" page of the Setup dialog with a date text box instead of the
-// calendar; everything else behaves as on CGoalsPage. Leaving the box turns its
+// calendar; everything else behaves as on GoalsPage. Leaving the box turns its
 // text into a date (today when it is not one) and recomputes the figures.
 
 #include <QString>
 
 #include "ui/GoalsPage.h"
 
-class CGoalsDatePage : public CGoalsPage {
+class GoalsDatePage : public GoalsPage {
     Q_OBJECT
 public:
-    CGoalsDatePage(CPvoDoc& doc, CPrompts* pPrompts, QWidget* pParent = nullptr);
+    GoalsDatePage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent = nullptr);
 
     QLineEdit* GetDateBox() const { return m_pDate; }
 
 protected:
     QWidget* CreateDateControl() override;
-    void ShowGoalDate(const CDate& date) override;
-    CDate ReadGoalDate() const override;
+    void ShowGoalDate(const Date& date) override;
+    Date ReadGoalDate() const override;
     void TransferDate() override;
     void ShowDate() override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/SetupEdit.h"
 #include "model/Clock.h"
 #include "model/Goal.h"
@@ -22,18 +22,18 @@
 #include "model/Money.h"
 #include "ui/Calendar.h"
 #include "ui/Prompts.h"
-#include "ui/SetupDlg.h"
+#include "ui/SetupDialog.h"
 
-const char* const CGoalsPage::kInvalidNumber = kInvalidNumberMessage;
+const char* const GoalsPage::kInvalidNumber = kInvalidNumberMessage;
 
 namespace {
 
 constexpr int kDefaultWeeks = 52;
 constexpr int kDefaultInterval = 1;  // Bi-Weekly
 
-QString Money(std::uint64_t nCents)
+QString DollarText(std::uint64_t nCents)
 {
-    return QString::fromStdString(CMoney::FromCents(nCents).Format(CMoney::Style::SpacedDollar));
+    return QString::fromStdString(Money::FromCents(nCents).Format(Money::Style::SpacedDollar));
 }
 
 // The goal period of a count and unit; a count past the signed range is held there.
@@ -46,14 +46,14 @@ std::int32_t WeeksOf(std::uint32_t nCount, int nUnit)
 
 }  // namespace
 
-CGoalsPage::CGoalsPage(CPvoDoc& doc, CPrompts* pPrompts, QWidget* pParent)
+GoalsPage::GoalsPage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent)
     : QWidget(pParent)
     , m_doc(doc)
     , m_pPrompts(pPrompts)
 {
 }
 
-bool CGoalsPage::Create()
+bool GoalsPage::Create()
 {
     QWidget* pDateControl = CreateDateControl();
     if (!pDateControl)
@@ -93,7 +93,7 @@ bool CGoalsPage::Create()
     auto* pIntervalText = new QLabel(QStringLiteral("Choose an interval for purchasing your storage:"), pGoals);
     m_pInterval = new QComboBox(pGoals);
     m_pInterval->setObjectName(QStringLiteral("interval"));
-    for (int nInterval = 0; nInterval < CGoal::kIntervalCount; ++nInterval) {
+    for (int nInterval = 0; nInterval < Goal::kIntervalCount; ++nInterval) {
         const std::string_view entry = GoalIntervalEntry(nInterval);
         m_pInterval->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
     }
@@ -133,22 +133,22 @@ bool CGoalsPage::Create()
     QWidget::setTabOrder(pDateControl, m_pInterval);
 
     m_pCount->installEventFilter(this);
-    connect(m_pUnit, &QComboBox::activated, this, &CGoalsPage::OnUnitChosen);
-    connect(m_pInterval, &QComboBox::activated, this, &CGoalsPage::OnIntervalChosen);
+    connect(m_pUnit, &QComboBox::activated, this, &GoalsPage::OnUnitChosen);
+    connect(m_pInterval, &QComboBox::activated, this, &GoalsPage::OnIntervalChosen);
     if (m_pCalendar) {
-        connect(m_pCalendar, &CCalendar::DayClicked, this, &CGoalsPage::RecomputeSummary);
-        connect(m_pCalendar, &CCalendar::MonthChanged, this, &CGoalsPage::OnCalendarMonthChanged);
+        connect(m_pCalendar, &Calendar::DayClicked, this, &GoalsPage::RecomputeSummary);
+        connect(m_pCalendar, &Calendar::MonthChanged, this, &GoalsPage::OnCalendarMonthChanged);
     }
 
     // Opening: the goal as it stands, with defaults for what is not set yet.
-    const CGoal& goal = m_doc.GetGoal();
+    const Goal& goal = m_doc.GetGoal();
     // A period that cannot be (negative, from a damaged file) is not set either.
     const std::int32_t nWeeks = goal.m_nWeeks > 0 ? goal.m_nWeeks : kDefaultWeeks;
     const GoalPeriodText period = FormatGoalPeriod(nWeeks);
     m_nCount = static_cast<std::uint32_t>(std::max(period.number, 0));
     m_nUnit = period.unit;
     // The list holds codes 0..5 only; anything else is not set.
-    m_nInterval = goal.m_nInterval >= 0 && goal.m_nInterval < CGoal::kIntervalCount ? goal.m_nInterval
+    m_nInterval = goal.m_nInterval >= 0 && goal.m_nInterval < Goal::kIntervalCount ? goal.m_nInterval
                                                                                       : kDefaultInterval;
     ShowGoalDate(goal.m_dtHaveBy);
     m_bCreated = true;
@@ -157,41 +157,41 @@ bool CGoalsPage::Create()
     return true;
 }
 
-QWidget* CGoalsPage::CreateDateControl()
+QWidget* GoalsPage::CreateDateControl()
 {
-    m_pCalendar = new CCalendar(this);
+    m_pCalendar = new Calendar(this);
     m_pCalendar->setObjectName(QStringLiteral("calendar"));
     return m_pCalendar;
 }
 
-void CGoalsPage::ShowGoalDate(const CDate& date)
+void GoalsPage::ShowGoalDate(const Date& date)
 {
     if (m_pCalendar)
         m_pCalendar->SetValue(date);
 }
 
-CDate CGoalsPage::ReadGoalDate() const
+Date GoalsPage::ReadGoalDate() const
 {
-    const CDate date = m_pCalendar ? m_pCalendar->GetValue() : CDate();
+    const Date date = m_pCalendar ? m_pCalendar->GetValue() : Date();
     return date.IsValid() ? date : Today();
 }
 
-CDate CGoalsPage::Today()
+Date GoalsPage::Today()
 {
     return Clock::Now().DatePart();
 }
 
-void CGoalsPage::RecomputeSummary()
+void GoalsPage::RecomputeSummary()
 {
     if (!m_bCreated)
         return;
     const std::int32_t nWeeks = WeeksOf(m_nCount, m_nUnit);
-    m_pTotal->setText(Money(m_doc.GetLackingCost(nWeeks)));
-    m_pBudget->setText(Money(m_doc.GetBudgetPerInterval(nWeeks, ReadGoalDate(), m_nInterval)));
+    m_pTotal->setText(DollarText(m_doc.GetLackingCost(nWeeks)));
+    m_pBudget->setText(DollarText(m_doc.GetBudgetPerInterval(nWeeks, ReadGoalDate(), m_nInterval)));
     ShowMembers();
 }
 
-bool CGoalsPage::Transfer()
+bool GoalsPage::Transfer()
 {
     m_nUnit = std::max(m_pUnit->currentIndex(), 0);
     m_nInterval = std::max(m_pInterval->currentIndex(), 0);
@@ -206,7 +206,7 @@ bool CGoalsPage::Transfer()
     return true;
 }
 
-void CGoalsPage::ShowMembers()
+void GoalsPage::ShowMembers()
 {
     m_pCount->setText(QString::number(m_nCount));
     m_pUnit->setCurrentIndex(m_nUnit);
@@ -214,7 +214,7 @@ void CGoalsPage::ShowMembers()
     ShowDate();
 }
 
-void CGoalsPage::ShowInvalidNumber()
+void GoalsPage::ShowInvalidNumber()
 {
     const QString strText = QString::fromLatin1(kInvalidNumber);
     if (m_pPrompts)
@@ -223,7 +223,7 @@ void CGoalsPage::ShowInvalidNumber()
         QMessageBox::warning(this, QStringLiteral("Provisio"), strText);
 }
 
-void CGoalsPage::OnUnitChosen()
+void GoalsPage::OnUnitChosen()
 {
     if (!Transfer())
         return;
@@ -233,13 +233,13 @@ void CGoalsPage::OnUnitChosen()
     RecomputeSummary();
 }
 
-void CGoalsPage::OnIntervalChosen()
+void GoalsPage::OnIntervalChosen()
 {
     Transfer();
     RecomputeSummary();
 }
 
-void CGoalsPage::OnCalendarMonthChanged()
+void GoalsPage::OnCalendarMonthChanged()
 {
     // The calendar turns its page while the goal is first shown; that is not the
     // person choosing a month.
@@ -250,37 +250,37 @@ void CGoalsPage::OnCalendarMonthChanged()
     RecomputeSummary();
 }
 
-void CGoalsPage::ApplyPage(bool bKeep)
+void GoalsPage::ApplyPage(bool bKeep)
 {
     if (bKeep && m_bCreated) {
         Transfer();
-        CSetupEdit(m_doc).SetGoal(WeeksOf(m_nCount, m_nUnit), m_nInterval, ReadGoalDate());
+        SetupEdit(m_doc).SetGoal(WeeksOf(m_nCount, m_nUnit), m_nInterval, ReadGoalDate());
     }
     hide();
 }
 
-bool CGoalsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+bool GoalsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pCount && CSetupDlg::IsLeavingBox(pEvent)) {
+    if (pWatched == m_pCount && SetupDialog::IsLeavingBox(pEvent)) {
         Transfer();
         RecomputeSummary();
     }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-void CGoalsPage::keyPressEvent(QKeyEvent* pEvent)
+void GoalsPage::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (!CSetupDlg::SwallowPageKey(pEvent))
+    if (!SetupDialog::SwallowPageKey(pEvent))
         QWidget::keyPressEvent(pEvent);
 }
 
-void CGoalsPage::showEvent(QShowEvent* pEvent)
+void GoalsPage::showEvent(QShowEvent* pEvent)
 {
     QWidget::showEvent(pEvent);
     RecomputeSummary();
 }
 
-void CGoalsPage::hideEvent(QHideEvent* pEvent)
+void GoalsPage::hideEvent(QHideEvent* pEvent)
 {
     QWidget::hideEvent(pEvent);
     RecomputeSummary();

@@ -5,7 +5,7 @@
 // the cost of everything lacking and the budget per interval recomputed at once
 // from the values on the page. Nothing reaches the document's goal before OK.
 //
-// CGoalsDatePage is the same page with a date text box in place of the calendar;
+// GoalsDatePage is the same page with a date text box in place of the calendar;
 // it overrides the few date hooks below.
 
 #include <QWidget>
@@ -13,15 +13,15 @@
 
 #include "model/Date.h"
 
-class CCalendar;
-class CPrompts;
-class CPvoDoc;
+class Calendar;
+class Prompts;
+class PlanDocument;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 
-class CGoalsPage : public QWidget {
+class GoalsPage : public QWidget {
     Q_OBJECT
 public:
     // What an empty (or too large) count gets: the standard message of a number
@@ -29,7 +29,7 @@ public:
     static const char* const kInvalidNumber;
 
     // pPrompts shows the invalid-number message; without it a message box does.
-    CGoalsPage(CPvoDoc& doc, CPrompts* pPrompts, QWidget* pParent = nullptr);
+    GoalsPage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent = nullptr);
 
     // Builds the controls and shows the document's goal: 52 weeks when no period
     // is set yet, "Bi-Weekly" when no interval is. False when the date control
@@ -57,7 +57,7 @@ public:
     QLabel* GetTotalText() const { return m_pTotal; }
     QLabel* GetBudgetText() const { return m_pBudget; }
     // The calendar; null on the date-box form.
-    CCalendar* GetCalendar() const { return m_pCalendar; }
+    Calendar* GetCalendar() const { return m_pCalendar; }
     // Set once the page has shown the goal; the calendar's month changes count
     // from then on.
     bool IsInitialized() const { return m_bInitialized; }
@@ -67,9 +67,9 @@ protected:
     // Makes the control that sits beside the goal-date text; null when it fails.
     virtual QWidget* CreateDateControl();
     // Shows the goal date when the page opens.
-    virtual void ShowGoalDate(const CDate& date);
+    virtual void ShowGoalDate(const Date& date);
     // The goal date the page currently holds.
-    virtual CDate ReadGoalDate() const;
+    virtual Date ReadGoalDate() const;
     // Reads the date control into the page's values / shows them in it.
     virtual void TransferDate() {}
     virtual void ShowDate() {}
@@ -81,14 +81,14 @@ protected:
     // Shows the page's values in the controls.
     void ShowMembers();
     // Today at midnight: what a text that is not a date stands for.
-    static CDate Today();
+    static Date Today();
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
-    CPvoDoc& m_doc;
+    PlanDocument& m_doc;
 
 private:
     void OnUnitChosen();
@@ -96,7 +96,7 @@ private:
     void OnCalendarMonthChanged();
     void ShowInvalidNumber();
 
-    CPrompts* m_pPrompts;
+    Prompts* m_pPrompts;
     std::uint32_t m_nCount = 0;
     int m_nUnit = 0;
     int m_nInterval = 0;
@@ -108,5 +108,5 @@ private:
     QComboBox* m_pInterval = nullptr;
     QLabel* m_pTotal = nullptr;
     QLabel* m_pBudget = nullptr;
-    CCalendar* m_pCalendar = nullptr;
+    Calendar* m_pCalendar = nullptr;
 };

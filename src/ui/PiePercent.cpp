@@ -13,7 +13,7 @@ constexpr double kRadiansPerPercent = 0.062831854;
 constexpr double kPi = 3.14159265358979323846;
 } // namespace
 
-CPiePercent::CPiePercent(QWidget* pParent)
+PiePercent::PiePercent(QWidget* pParent)
     : QGroupBox(QStringLiteral("Percent Complete"), pParent)
     , m_pPercentText(new QLabel(this))
 {
@@ -27,25 +27,25 @@ CPiePercent::CPiePercent(QWidget* pParent)
     setMinimumSize(120, 120);
 }
 
-void CPiePercent::SetPercent(int nPercent)
+void PiePercent::SetPercent(int nPercent)
 {
     m_nPercent = nPercent;
     update();
 }
 
-const QColor& CPiePercent::CircleColor()
+const QColor& PiePercent::CircleColor()
 {
     static const QColor color(150, 150, 150);
     return color;
 }
 
-const QColor& CPiePercent::SectorColor()
+const QColor& PiePercent::SectorColor()
 {
     static const QColor color(240, 240, 100);
     return color;
 }
 
-QRect CPiePercent::CircleRect(const QRect& rcBox)
+QRect PiePercent::CircleRect(const QRect& rcBox)
 {
     // Edges as the exclusive rectangle arithmetic of the drawing has them.
     const int nLeft = rcBox.left();
@@ -60,14 +60,14 @@ QRect CPiePercent::CircleRect(const QRect& rcBox)
     return QRect(QPoint(cx - r, cy - r), QPoint(cx + r, cy + r));
 }
 
-QPoint CPiePercent::SectorEdge(const QPoint& ptCentre, int nPercent)
+QPoint PiePercent::SectorEdge(const QPoint& ptCentre, int nPercent)
 {
     const double a = nPercent * kRadiansPerPercent;
     return QPoint(static_cast<int>(std::trunc(ptCentre.x() + 50 * std::sin(a))),
                   static_cast<int>(std::trunc(ptCentre.y() - 50 * std::cos(a))));
 }
 
-double CPiePercent::SectorDegrees(int nPercent)
+double PiePercent::SectorDegrees(int nPercent)
 {
     // Measured at a fixed, large centre so the truncation of the edge point is the
     // same whichever box the pie is drawn in.
@@ -81,7 +81,7 @@ double CPiePercent::SectorDegrees(int nPercent)
     return deg;
 }
 
-void CPiePercent::paintEvent(QPaintEvent* pEvent)
+void PiePercent::paintEvent(QPaintEvent* pEvent)
 {
     QGroupBox::paintEvent(pEvent);
     if (m_nPercent < 0)

@@ -10,10 +10,10 @@
 
 class QLabel;
 
-class CPiePercent : public QGroupBox {
+class PiePercent : public QGroupBox {
     Q_OBJECT
 public:
-    explicit CPiePercent(QWidget* pParent = nullptr);
+    explicit PiePercent(QWidget* pParent = nullptr);
 
     // Negative: nothing is drawn. 100 and more: the whole circle is yellow.
     void SetPercent(int nPercent);

@@ -11,13 +11,13 @@
 class QDialog;
 class QWidget;
 
-class CPrompts {
+class Prompts {
 public:
     enum class SaveAnswer { Save, Discard, Cancel };
     enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
     enum class RecoveryAnswer { Recover, Discard, Later };
 
-    virtual ~CPrompts() = default;
+    virtual ~Prompts() = default;
 
     // A question with Yes and No buttons; true for Yes. bWarning shows the warning icon.
     virtual bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) = 0;

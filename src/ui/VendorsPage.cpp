@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/SetupEdit.h"
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 #include "model/Market.h"
-#include "ui/SetupDlg.h"
+#include "ui/SetupDialog.h"
 
 namespace {
 // The row's text before the edit under way: the old name of a rename.
@@ -21,7 +21,7 @@ constexpr int kShownNameRole = Qt::UserRole;
 constexpr int kListWidth = 170;
 }
 
-CVendorsPage::CVendorsPage(CPvoDoc& doc, QWidget* pParent)
+VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     : QWidget(pParent)
     , m_doc(doc)
 {
@@ -59,25 +59,25 @@ CVendorsPage::CVendorsPage(CPvoDoc& doc, QWidget* pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(pBox);
 
-    connect(m_pDelete, &QPushButton::clicked, this, &CVendorsPage::OnDelete);
-    connect(m_pEdit, &QPushButton::clicked, this, &CVendorsPage::OnEdit);
-    connect(m_pList, &QListWidget::itemChanged, this, &CVendorsPage::OnLabelEdited);
+    connect(m_pDelete, &QPushButton::clicked, this, &VendorsPage::OnDelete);
+    connect(m_pEdit, &QPushButton::clicked, this, &VendorsPage::OnEdit);
+    connect(m_pList, &QListWidget::itemChanged, this, &VendorsPage::OnLabelEdited);
 }
 
-QListWidgetItem* CVendorsPage::SelectedRow() const
+QListWidgetItem* VendorsPage::SelectedRow() const
 {
     const QList<QListWidgetItem*> selected = m_pList->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-void CVendorsPage::OnListClicked()
+void VendorsPage::OnListClicked()
 {
     const bool bSelected = SelectedRow() != nullptr;
     m_pDelete->setEnabled(bSelected);
     m_pEdit->setEnabled(bSelected);
 }
 
-void CVendorsPage::OnEdit()
+void VendorsPage::OnEdit()
 {
     QListWidgetItem* pItem = SelectedRow();
     if (!pItem)
@@ -87,7 +87,7 @@ void CVendorsPage::OnEdit()
     m_pList->editItem(pItem);
 }
 
-void CVendorsPage::OnDelete()
+void VendorsPage::OnDelete()
 {
     QListWidgetItem* pItem = SelectedRow();
     if (!pItem)
@@ -101,7 +101,7 @@ void CVendorsPage::OnDelete()
     m_pList->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
 }
 
-void CVendorsPage::OnLabelEdited(QListWidgetItem* pItem)
+void VendorsPage::OnLabelEdited(QListWidgetItem* pItem)
 {
     // Only a finished in-place edit changes a row's text; a cancelled one never
     // gets here. The names set stays as it was.
@@ -112,24 +112,24 @@ void CVendorsPage::OnLabelEdited(QListWidgetItem* pItem)
     pItem->setData(kShownNameRole, strNew);
 }
 
-void CVendorsPage::ApplyPage(bool bKeep)
+void VendorsPage::ApplyPage(bool bKeep)
 {
     if (bKeep) {
-        CSetupEdit(m_doc).RenameVendors(m_changes);
+        SetupEdit(m_doc).RenameVendors(m_changes);
         m_changes.clear();
     }
     hide();
 }
 
-bool CVendorsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+bool VendorsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (CSetupDlg::IsListClick(m_pList, pWatched, pEvent))
+    if (SetupDialog::IsListClick(m_pList, pWatched, pEvent))
         OnListClicked();
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-void CVendorsPage::keyPressEvent(QKeyEvent* pEvent)
+void VendorsPage::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (!CSetupDlg::SwallowPageKey(pEvent))
+    if (!SetupDialog::SwallowPageKey(pEvent))
         QWidget::keyPressEvent(pEvent);
 }

@@ -13,18 +13,18 @@
 #include <utility>
 #include <vector>
 
-class CPvoDoc;
+class PlanDocument;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-class CVendorsPage : public QWidget {
+class VendorsPage : public QWidget {
     Q_OBJECT
 public:
     // (old name, new name); a deletion has an empty new name.
     using Change = std::pair<std::string, std::string>;
 
-    explicit CVendorsPage(CPvoDoc& doc, QWidget* pParent = nullptr);
+    explicit VendorsPage(PlanDocument& doc, QWidget* pParent = nullptr);
 
     // bKeep: rewrites the vendor of every foodstuff of the catalog, change by
     // change. Otherwise the catalog is untouched. The page is hidden either way and
@@ -49,7 +49,7 @@ private:
     void OnDelete();
     void OnLabelEdited(QListWidgetItem* pItem);
 
-    CPvoDoc& m_doc;
+    PlanDocument& m_doc;
     std::set<std::string> m_names;  // std::string orders byte by byte
     std::vector<Change> m_changes;
 

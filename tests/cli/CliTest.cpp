@@ -217,9 +217,9 @@ TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff) {
 // A plan whose figures are those of the tool's documented example: today's goal
 // date one year ahead, Ann aged 66, a lacking cost of 52,000 cents.
 std::string ExamplePlan() {
-    const CDate today = Clock::Now();
-    const CDate annBorn = today.AddDays(-static_cast<int>(66 * 365.25) - 30);
-    const CDate zoeBorn = today.AddDays(-static_cast<int>(15 * 365.25) - 30);
+    const Date today = Clock::Now();
+    const Date annBorn = today.AddDays(-static_cast<int>(66 * 365.25) - 30);
+    const Date zoeBorn = today.AddDays(-static_cast<int>(15 * 365.25) - 30);
     std::string text =
         "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n52," +
         today.AddDays(365).Format() + ",1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n512,Ann,F," +

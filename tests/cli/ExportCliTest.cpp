@@ -59,10 +59,10 @@ protected:
 
     RunResult Run(const std::vector<std::string>& args) const {
         RunResult r;
-        const CDate before = Clock::Now();
+        const Date before = Clock::Now();
         static_cast<CliResult&>(r) = RunCli(args, m_dir, m_dir);
-        const CDate after = Clock::Now();
-        for (const CDate& d : {before, after}) {
+        const Date after = Clock::Now();
+        for (const Date& d : {before, after}) {
             r.dates.push_back(ReportShortDateText(d));
             r.dates.push_back(ReportLongDateText(d));
         }

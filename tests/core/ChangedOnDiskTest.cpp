@@ -16,8 +16,8 @@
 #include "../support/TempDir.h"
 #include "document/FileStamp.h"
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
 #include "document/RecoveryFile.h"
 #include "model/Clock.h"
 #include "model/Random.h"
@@ -39,7 +39,7 @@ void ShiftTime(const fs::path& path, int nSeconds) {
 class ChangedOnDiskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0));
+        Clock::Pin(Date::FromYmd(2026, 12, 16, 10, 0, 0));
         Random::Reset();
         m_dir = MakeTestDir("changed-on-disk");
         m_plan = m_dir / "plan.pvo";
@@ -55,7 +55,7 @@ protected:
     fs::path m_dir;
     fs::path m_plan;
     std::string m_bytes;
-    CPvoDoc m_doc;
+    PlanDocument m_doc;
 };
 
 }  // namespace
@@ -107,7 +107,7 @@ TEST_F(ChangedOnDiskTest, SavingTakesTheNewStateAsTheOneToCompareWith) {
     std::string strError;
     ASSERT_TRUE(m_doc.OnSaveDocument(m_plan.string(), &strError)) << strError;
     EXPECT_FALSE(m_doc.HasFileChangedOnDisk());
-    EXPECT_EQ(m_doc.GetFileStamp(), CFileStamp::OfFile(m_plan.string()));
+    EXPECT_EQ(m_doc.GetFileStamp(), FileStamp::OfFile(m_plan.string()));
     // Save As elsewhere: the new file is the one watched from then on.
     const fs::path other = m_dir / "other.pvo";
     ASSERT_TRUE(m_doc.OnSaveDocument(other.string(), &strError)) << strError;
@@ -118,33 +118,33 @@ TEST_F(ChangedOnDiskTest, SavingTakesTheNewStateAsTheOneToCompareWith) {
 }
 
 TEST(ChangedOnDisk, APlanWithoutFileNeverHasChanged) {
-    CPvoDoc doc;
+    PlanDocument doc;
     EXPECT_FALSE(doc.GetFileStamp().IsKnown());
     EXPECT_FALSE(doc.HasFileChangedOnDisk());
 }
 
 TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) {
-    CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(101);
+    Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(101);
     ASSERT_NE(pFood, nullptr);
     pFood->m_strName = "Renamed, with \"quotes\"\r\nand a line break";
-    m_doc.GetPantry().AddPurchase(pFood->m_nID, Clock::Now(), 7, CDate::FromYmd(2030, 1, 1));
+    m_doc.GetPantry().AddPurchase(pFood->m_nID, Clock::Now(), 7, Date::FromYmd(2030, 1, 1));
     m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, pFood->m_nID);
-    const CDate written = CDate::FromYmd(2026, 12, 16, 10, 5, 30);
+    const Date written = Date::FromYmd(2026, 12, 16, 10, 5, 30);
     const fs::path recovery = m_dir / "x-1.recovery";
     std::string strError;
-    ASSERT_TRUE(CRecoveryFile::Save(m_doc, recovery.string(), written, strError)) << strError;
+    ASSERT_TRUE(RecoveryFile::Save(m_doc, recovery.string(), written, strError)) << strError;
     EXPECT_EQ(ReadBytes(m_plan), m_bytes);  // the plan's own file is never touched
 
-    CRecoveryFile::Header header;
-    ASSERT_TRUE(CRecoveryFile::ReadHeader(recovery.string(), header));
+    RecoveryFile::Header header;
+    ASSERT_TRUE(RecoveryFile::ReadHeader(recovery.string(), header));
     EXPECT_EQ(header.m_strPlanPath, m_plan.string());
     EXPECT_EQ(header.m_strTitle, "plan.pvo");
     EXPECT_NEAR(header.m_dtWritten.Days(), written.Days(), 1e-6);
     EXPECT_EQ(header.m_planStamp, m_doc.GetFileStamp());
 
-    CPvoDoc recovered;
+    PlanDocument recovered;
     ASSERT_TRUE(recovered.OnRecoverDocument(recovery.string(), &strError)) << strError;
-    EXPECT_EQ(CPantryFile::ToText(recovered), CPantryFile::ToText(m_doc));
+    EXPECT_EQ(PantryFile::ToText(recovered), PantryFile::ToText(m_doc));
     EXPECT_EQ(recovered.GetPathName(), m_plan.string());
     EXPECT_EQ(recovered.GetTitle(), "plan.pvo");
     EXPECT_TRUE(recovered.IsModified());
@@ -156,13 +156,13 @@ TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) 
 
 TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
     const fs::path dir = MakeTestDir("recovery-file");
-    CPvoDoc doc;
+    PlanDocument doc;
     doc.SetTitle("Provisio3");
     doc.GetGoal().m_nWeeks = 26;
     std::string strError;
     const fs::path recovery = dir / "y-1.recovery";
-    ASSERT_TRUE(CRecoveryFile::Save(doc, recovery.string(), CDate::FromYmd(2026, 1, 2, 3, 4, 5), strError));
-    CPvoDoc recovered;
+    ASSERT_TRUE(RecoveryFile::Save(doc, recovery.string(), Date::FromYmd(2026, 1, 2, 3, 4, 5), strError));
+    PlanDocument recovered;
     recovered.SetTitle("Provisio9");
     ASSERT_TRUE(recovered.OnRecoverDocument(recovery.string(), &strError)) << strError;
     EXPECT_EQ(recovered.GetPathName(), "");
@@ -173,11 +173,11 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
 
     // A plain plan file, a missing file and a stranger are no recovery files; the
     // document is left as it was.
-    CRecoveryFile::Header header;
-    CPvoDoc untouched;
+    RecoveryFile::Header header;
+    PlanDocument untouched;
     for (const std::string& path : {kPlan, (dir / "missing").string(), std::string(TestPaths::Data()) + "/ui/not-a-plan.pvo"}) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(CRecoveryFile::ReadHeader(path, header));
+        EXPECT_FALSE(RecoveryFile::ReadHeader(path, header));
         EXPECT_FALSE(untouched.OnRecoverDocument(path, &strError));
         EXPECT_FALSE(strError.empty());
         EXPECT_FALSE(untouched.IsModified());
@@ -189,31 +189,31 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
 // The copy a recovery file is written from on another thread gives the same bytes as
 // the plan itself, and stays as it was when the plan goes on changing.
 TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
-    const CDate dtWritten = CDate::FromYmd(2026, 12, 16, 21, 30, 15);
+    const Date dtWritten = Date::FromYmd(2026, 12, 16, 21, 30, 15);
     for (const char* pszPlan : {"pantry/written.pvo", "pantry/quirks.pvo", "pantry/family-only.pvo",
                                 "pantry/version1.pvo", "reports/plan.pvo", "reports/far-dates.pvo",
                                 "faults/out-of-range.pvo", "../../examples/family-of-four.pvo"}) {
         SCOPED_TRACE(pszPlan);
-        CPvoDoc doc;
+        PlanDocument doc;
         std::string strError;
         ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/" + pszPlan, &strError)) << strError;
-        doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_LUXURY);
-        const std::string bytes = CRecoveryFile::ToText(doc, dtWritten);
-        const std::unique_ptr<CPvoDoc> pSnapshot = CRecoveryFile::Snapshot(doc);
-        EXPECT_EQ(CRecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
+        doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_LUXURY);
+        const std::string bytes = RecoveryFile::ToText(doc, dtWritten);
+        const std::unique_ptr<PlanDocument> pSnapshot = RecoveryFile::Snapshot(doc);
+        EXPECT_EQ(RecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
 
         // Changes of every kind after the copy was taken leave it alone.
         doc.SetPathName("/elsewhere/other.pvo");
         doc.SetTitle("other.pvo");
-        doc.SetFileStamp(CFileStamp());
+        doc.SetFileStamp(FileStamp());
         // Set, not added to: one fixture already holds the largest count of weeks.
         doc.GetGoal().m_nWeeks = doc.GetGoal().m_nWeeks == 3 ? 4 : 3;
-        if (CFoodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_strName += " renamed";
+        if (Foodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_strName += " renamed";
         if (doc.GetMarket().GetAisleCount() > 1) doc.GetMarket().GetAisleAt(1)->m_strName += " renamed";
         if (doc.GetFamily().GetMemberCount() > 0) doc.GetFamily().GetMemberAt(0)->m_strName += " renamed";
-        if (CPantryItem* pItem = doc.GetPantry().GetItemAt(0)) pItem->AddPurchase(dtWritten, 7, CDate::Null());
-        doc.GetPantry().AddPurchase(99999, dtWritten, 1, CDate::Null());
-        EXPECT_NE(CRecoveryFile::ToText(doc, dtWritten), bytes);
-        EXPECT_EQ(CRecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
+        if (PantryItem* pItem = doc.GetPantry().GetItemAt(0)) pItem->AddPurchase(dtWritten, 7, Date::Null());
+        doc.GetPantry().AddPurchase(99999, dtWritten, 1, Date::Null());
+        EXPECT_NE(RecoveryFile::ToText(doc, dtWritten), bytes);
+        EXPECT_EQ(RecoveryFile::ToText(*pSnapshot, dtWritten), bytes);
     }
 }

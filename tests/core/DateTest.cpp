@@ -21,8 +21,8 @@ class DateParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(DateParse, ReadsOrRejects) {
     const auto& c = GetParam();
-    CDate d = CDate::FromYmd(2001, 1, 1);
-    EXPECT_EQ(CDate::Parse(c.text, d), c.ok) << c.text;
+    Date d = Date::FromYmd(2001, 1, 1);
+    EXPECT_EQ(Date::Parse(c.text, d), c.ok) << c.text;
     if (c.ok) EXPECT_EQ(d.Format(), c.formatted) << c.text;
     else EXPECT_EQ(d.Format(), "1/1/2001") << "a failed read leaves the date untouched";
 }
@@ -49,14 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, DateParse, ::testing::Values(
     ParseCase{"3/7/99999", false, ""}));
 
 TEST(Date, DefaultIsNullAndFormatsEmpty) {
-    CDate d;
+    Date d;
     EXPECT_TRUE(d.IsNull());
     EXPECT_EQ(d.Format(), "");
 }
 
 TEST(Date, EpochAndArithmetic) {
-    EXPECT_EQ(CDate::FromDays(0).Format(), "12/30/1899");
-    const CDate d = CDate::FromYmd(2000, 2, 28, 18, 0, 0);
+    EXPECT_EQ(Date::FromDays(0).Format(), "12/30/1899");
+    const Date d = Date::FromYmd(2000, 2, 28, 18, 0, 0);
     EXPECT_DOUBLE_EQ(d.Days(), 36584.75);
     EXPECT_EQ(d.AddDays(1).Format(), "2/29/2000");
     EXPECT_EQ(d.AddDays(2).Format(), "3/1/2000");
@@ -66,7 +66,7 @@ TEST(Date, EpochAndArithmetic) {
 }
 
 TEST(Clock, PinnedNowIsRepeatable) {
-    Clock::Pin(CDate::FromYmd(2026, 12, 16, 9, 30, 0));
+    Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 30, 0));
     EXPECT_EQ(Clock::Now().Format(), "12/16/2026");
     Clock::Unpin();
     EXPECT_TRUE(Clock::Now().IsValid());

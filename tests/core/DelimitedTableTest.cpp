@@ -33,7 +33,7 @@ private:
 using CellList = std::vector<std::tuple<int, int, std::string>>;
 
 // Every existing cell in a window around the origin, in row-major order.
-CellList CellsOf(const CDelimitedTable& t)
+CellList CellsOf(const DelimitedTable& t)
 {
     CellList cells;
     for (int r = -2; r < 12; ++r)
@@ -63,7 +63,7 @@ TEST_P(TableRead, GivesTheseCells)
     const std::string path = dir.File("in.txt");
     WriteBytes(path, c.bytes);
 
-    CDelimitedTable t;
+    DelimitedTable t;
     ASSERT_EQ(t.Read(path, c.delimiter, -1), 0);
     EXPECT_EQ(CellsOf(t), c.cells);
     int rowsWithColumn0 = 0;
@@ -121,7 +121,7 @@ TEST(TableReadTest, StopsAtTheRowLimit)
         {-1, {{0, 0, "a"}, {1, 0, "b"}, {2, 0, "c"}}},
     };
     for (const auto& c : cases) {
-        CDelimitedTable t;
+        DelimitedTable t;
         EXPECT_EQ(t.Read(path, ',', c.maxRows), 0);
         EXPECT_EQ(CellsOf(t), c.cells) << "max " << c.maxRows;
     }
@@ -133,7 +133,7 @@ TEST(TableReadTest, KeepsCellsAlreadyThereAndOverwritesReadOnes)
     const std::string path = dir.File("in.txt");
     WriteBytes(path, "new\r\n");
 
-    CDelimitedTable t;
+    DelimitedTable t;
     t.Cell(0, 0) = "old";
     t.Cell(0, 1) = "kept";
     t.Cell(5, 3) = "kept too";
@@ -149,7 +149,7 @@ TEST(TableReadTest, RowsGrowAndMoveWithoutDisturbingTheirNeighbours)
     const std::string path = dir.File("in.txt");
     WriteBytes(path, "a,b,c\r\nd\r\ne,f,g,h\r\ni,j\r\n");
 
-    CDelimitedTable t;
+    DelimitedTable t;
     t.Cell(0, 0) = "old";
     t.Cell(2, 5) = "beyond";
     ASSERT_EQ(t.Read(path, ',', -1), 0);
@@ -166,7 +166,7 @@ TEST(TableReadTest, UnreadablePathReturnsOneAndLeavesTableAlone)
 {
     ScratchDir dir;
     for (const std::string& path : {dir.File("missing.csv"), dir.File("")}) {
-        CDelimitedTable t;
+        DelimitedTable t;
         t.Cell(0, 0) = "x";
         EXPECT_EQ(t.Read(path, ',', -1), 1) << path;
         EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "x"}}));
@@ -176,7 +176,7 @@ TEST(TableReadTest, UnreadablePathReturnsOneAndLeavesTableAlone)
 TEST(TableReadTest, LinuxEditorFileReadsRowByRow)
 {
     // Saved by a Linux editor: LF line ends, a quoted multi-line note, no CR anywhere.
-    CDelimitedTable t;
+    DelimitedTable t;
     ASSERT_EQ(t.Read(kTableData + "lf_lines.csv", ',', -1), 0);
     ASSERT_EQ(t.GetRowCount(), 4);
     EXPECT_EQ(t.GetCell(0, 0), "[Isles]");
@@ -280,7 +280,7 @@ TEST(TableReadTest, AgreesWithTheByteByByteMachineOnRandomInput)
             bytes += alphabet[next() % sizeof alphabet];
         const char delimiter = (round % 3 == 0) ? '\t' : ',';
         WriteBytes(path, bytes);
-        CDelimitedTable t;
+        DelimitedTable t;
         ASSERT_EQ(t.Read(path, delimiter, -1), 0);
         CellList got;
         for (int r = 0; r < 45; ++r)
@@ -290,7 +290,7 @@ TEST(TableReadTest, AgreesWithTheByteByByteMachineOnRandomInput)
         ASSERT_EQ(got, ReferenceRead(bytes, delimiter)) << "input #" << round;
 
         // Whatever was read is written so that it reads back the same.
-        CDelimitedTable again;
+        DelimitedTable again;
         const std::string copy = dir.File("copy.txt");
         ASSERT_EQ(t.Write(copy, delimiter), 0);
         ASSERT_EQ(again.Read(copy, delimiter, -1), 0);
@@ -304,7 +304,7 @@ TEST(TableReadTest, AgreesWithTheByteByByteMachineOnRandomInput)
 
 TEST(TableCountTest, RowCountCountsColumnZeroCellsWhereverTheyAre)
 {
-    CDelimitedTable t;
+    DelimitedTable t;
     EXPECT_EQ(t.GetRowCount(), 0);
     t.Cell(0, 0);
     t.Cell(5, 0);
@@ -320,7 +320,7 @@ TEST(TableCountTest, RowCountCountsColumnZeroCellsWhereverTheyAre)
 
 TEST(TableCountTest, ColumnCountIsOnePastTheHighestCell)
 {
-    CDelimitedTable t;
+    DelimitedTable t;
     t.Cell(0, 2);
     t.Cell(1, 100000);  // far column: no crash, no huge row
     t.Cell(2, -3);
@@ -342,7 +342,7 @@ TEST(TableCountTest, ColumnCountIsOnePastTheHighestCell)
 
 TEST(TableCountTest, FarRowsJoinTheGridWhenItGrowsToThem)
 {
-    CDelimitedTable t;
+    DelimitedTable t;
     t.Cell(1000000, 1) = "far";
     for (int r = 0; r <= 1000000; r += 50000)
         t.Cell(r, 0) = "near";
@@ -373,7 +373,7 @@ TEST_P(TableWrite, WritesTheseBytes)
     const std::string path = dir.File("out.txt");
     WriteBytes(path, "old content that must go away entirely\r\n");
 
-    CDelimitedTable t;
+    DelimitedTable t;
     for (const auto& [r, col, text] : c.cells)
         t.Cell(r, col) = text;
     ASSERT_EQ(t.Write(path, c.delimiter), 0);
@@ -411,14 +411,14 @@ TEST(TableWriteTest, EveryCellTextReadsBackUnchanged)
     for (char delimiter : {',', '\t'}) {
         ScratchDir dir;
         const std::string path = dir.File(delimiter == ',' ? "c.csv" : "t.txt");
-        CDelimitedTable out;
+        DelimitedTable out;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             out.Cell(static_cast<int>(i), 0) = "row";
             out.Cell(static_cast<int>(i), 1) = texts[i];
             out.Cell(static_cast<int>(i), 2) = texts[texts.size() - 1 - i];
         }
         ASSERT_EQ(out.Write(path, delimiter), 0);
-        CDelimitedTable in;
+        DelimitedTable in;
         ASSERT_EQ(in.Read(path, delimiter, -1), 0);
         ASSERT_EQ(in.GetRowCount(), static_cast<int>(texts.size()));
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -435,8 +435,8 @@ TEST(TableWriteTest, CellsSetFromTextGiveTheSameBytesAsCellsAssigned)
     // Enough text to fill several shared blocks, one cell longer than a block, the
     // empty text, a far column, and cells changed again afterwards both ways.
     const std::string longText(100000, 'x');
-    CDelimitedTable assigned;
-    CDelimitedTable set;
+    DelimitedTable assigned;
+    DelimitedTable set;
     for (int r = 0; r < 3000; ++r) {
         for (int c = 0; c < 8; ++c) {
             const std::string text = (r == 1500 && c == 3) ? longText : "r" + std::to_string(r) + ",c\"" + std::to_string(c);
@@ -444,7 +444,7 @@ TEST(TableWriteTest, CellsSetFromTextGiveTheSameBytesAsCellsAssigned)
             set.SetCell(r, c, text);
         }
     }
-    for (CDelimitedTable* pTable : {&assigned, &set}) {
+    for (DelimitedTable* pTable : {&assigned, &set}) {
         pTable->Cell(7, 9000) = "far";
         pTable->Cell(8, 2) = "";
     }
@@ -466,7 +466,7 @@ TEST(TableWriteTest, CrLfFileRoundTripsByteForByte)
 {
     const std::string original = ReadBytes(kTableData + "crlf_mixed.csv");
     ASSERT_FALSE(original.empty());
-    CDelimitedTable t;
+    DelimitedTable t;
     ASSERT_EQ(t.Read(kTableData + "crlf_mixed.csv", ',', -1), 0);
     EXPECT_EQ(t.GetCell(1, 1), "Grains, Flours \"and\" Pasta");
     EXPECT_EQ(t.ToText(','), original);
@@ -475,7 +475,7 @@ TEST(TableWriteTest, CrLfFileRoundTripsByteForByte)
 TEST(TableWriteTest, UncreatableFileReturnsOne)
 {
     ScratchDir dir;
-    CDelimitedTable t;
+    DelimitedTable t;
     t.Cell(0, 0) = "a";
     EXPECT_EQ(t.Write(dir.File("no/such/dir/out.csv"), ','), 1);
     EXPECT_EQ(t.Write(dir.File(""), ','), 1);  // the directory itself
@@ -485,7 +485,7 @@ TEST(TableWriteTest, FullDeviceIsAFailure)
 {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
-    CDelimitedTable t;
+    DelimitedTable t;
     t.Cell(0, 0) = std::string(100000, 'x');
     EXPECT_EQ(t.Write("/dev/full", ','), 1);
 }

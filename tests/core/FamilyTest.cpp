@@ -16,9 +16,9 @@
 namespace {
 
 // 15 June 2026, 2:24 pm: a time of day that makes fractions of days visible.
-const CDate kNow = CDate::FromDays(CDate::FromYmd(2026, 6, 15).Days() + 0.6);
+const Date kNow = Date::FromDays(Date::FromYmd(2026, 6, 15).Days() + 0.6);
 
-CDate DaysAgo(double days) { return CDate::FromDays(kNow.Days() - days); }
+Date DaysAgo(double days) { return Date::FromDays(kNow.Days() - days); }
 
 class FamilyTest : public ::testing::Test {
 protected:
@@ -28,9 +28,9 @@ protected:
     }
     void TearDown() override { Clock::Unpin(); }
 
-    CFamilyMember* Add(const std::string& name, std::int32_t gender, const CDate& birthday,
+    FamilyMember* Add(const std::string& name, std::int32_t gender, const Date& birthday,
                        std::int32_t id = 0) {
-        auto member = std::make_unique<CFamilyMember>(name, gender, birthday);
+        auto member = std::make_unique<FamilyMember>(name, gender, birthday);
         member->m_nID = id;
         return family.AddMember(std::move(member));
     }
@@ -44,11 +44,11 @@ protected:
 
     // Fills every id the family draws from, 500..550.
     void FillAllIds() {
-        for (std::int32_t id = CFamily::kFirstMemberId; id <= CFamily::kLastMemberId; ++id)
+        for (std::int32_t id = Family::kFirstMemberId; id <= Family::kLastMemberId; ++id)
             ASSERT_NE(Add("M" + std::to_string(id), 0, kNow, id), nullptr);
     }
 
-    CFamily family;
+    Family family;
 };
 
 // ---- Factor and age ---------------------------------------------------------------
@@ -67,7 +67,7 @@ class MemberAge : public FamilyTest, public ::testing::WithParamInterface<AgeCas
 
 TEST_P(MemberAge, FactorCountsWhole365DayYearsAgeCounts365QuarterDayYears) {
     const auto& c = GetParam();
-    const CFamilyMember member("X", c.gender, DaysAgo(c.daysAgo));
+    const FamilyMember member("X", c.gender, DaysAgo(c.daysAgo));
     EXPECT_DOUBLE_EQ(member.GetFactor(), c.factor);
     EXPECT_EQ(member.GetAge(), c.age);
 }
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MemberAge, ::testing::Values(
     AgeCase{"born in 20 years", -20 * 365.25, 0, 0.5, 0}));
 
 TEST_F(FamilyTest, CustomFactorOverridesAgeAndGender) {
-    CFamilyMember toddler("T", 0, DaysAgo(3 * 365));
+    FamilyMember toddler("T", 0, DaysAgo(3 * 365));
     toddler.m_bCustomFactor = true;
     toddler.m_dFactor = 2.0;
     EXPECT_DOUBLE_EQ(toddler.GetFactor(), 2.0);
@@ -101,8 +101,8 @@ TEST_F(FamilyTest, CustomFactorOverridesAgeAndGender) {
 }
 
 TEST_F(FamilyTest, MemberWithoutValidBirthdayCountsAsNewborn) {
-    const CFamilyMember noDate("N", 0, CDate::Null());
-    const CFamilyMember badDate("B", 0, CDate::Invalid());
+    const FamilyMember noDate("N", 0, Date::Null());
+    const FamilyMember badDate("B", 0, Date::Invalid());
     for (const auto* m : {&noDate, &badDate}) {
         EXPECT_DOUBLE_EQ(m->GetFactor(), 0.5);
         EXPECT_EQ(m->GetAge(), 0);
@@ -110,26 +110,26 @@ TEST_F(FamilyTest, MemberWithoutValidBirthdayCountsAsNewborn) {
 }
 
 TEST_F(FamilyTest, DefaultMemberIsAMaleBornNowWithoutId) {
-    const CFamilyMember m;
+    const FamilyMember m;
     EXPECT_EQ(m.m_nID, 0);
     EXPECT_EQ(m.m_strName, "");
-    EXPECT_EQ(m.m_nGender, CFamilyMember::kMale);
+    EXPECT_EQ(m.m_nGender, FamilyMember::kMale);
     EXPECT_EQ(m.m_dtBirthday, kNow);
     EXPECT_FALSE(m.m_bCustomFactor);
     EXPECT_DOUBLE_EQ(m.m_dFactor, 0.0);
 }
 
 TEST_F(FamilyTest, AgeFollowsTheClock) {
-    const CFamilyMember m("M", 0, DaysAgo(11 * 365.25 + 300));
+    const FamilyMember m("M", 0, DaysAgo(11 * 365.25 + 300));
     EXPECT_EQ(m.GetAge(), 11);
     EXPECT_DOUBLE_EQ(m.GetFactor(), 0.75);
-    Clock::Pin(CDate::FromDays(kNow.Days() + 100));
+    Clock::Pin(Date::FromDays(kNow.Days() + 100));
     EXPECT_EQ(m.GetAge(), 12);
     EXPECT_DOUBLE_EQ(m.GetFactor(), 1.5);
 }
 
 TEST_F(FamilyTest, CloneCopiesEveryField) {
-    CFamilyMember m("Ann", 1, DaysAgo(1000));
+    FamilyMember m("Ann", 1, DaysAgo(1000));
     m.m_nID = 512;
     m.m_bCustomFactor = true;
     m.m_dFactor = 1.75;
@@ -153,7 +153,7 @@ TEST_F(FamilyTest, NineBuiltInGroups) {
         {1006, "Each Infant under 1"},   {1007, "One per Pantry"},
         {1008, "One per Person"}};
     for (const auto& [id, name] : expected) {
-        const CGroup* group = family.GetGroup(id);
+        const Group* group = family.GetGroup(id);
         ASSERT_NE(group, nullptr) << id;
         EXPECT_EQ(group->m_nID, id);
         EXPECT_EQ(group->m_strName, name);
@@ -204,7 +204,7 @@ TEST_F(FamilyTest, EmptyFamilyCountsNobodyButOnePerPantry) {
 
 TEST_F(FamilyTest, NewbornAndUnbornCountAsInfants) {
     Add("Baby", 1, kNow);
-    Add("Due", 0, CDate::FromDays(kNow.Days() + 40));
+    Add("Due", 0, Date::FromDays(kNow.Days() + 40));
     struct { std::int32_t group; double expected; } cases[] = {
         {1000, 1.0}, {1001, 0}, {1002, 0}, {1003, 0}, {1004, 2},
         {1005, 2},   {1006, 2}, {1007, 1}, {1008, 2}};
@@ -254,7 +254,7 @@ TEST_F(FamilyTest, GivenIdsAreKeptUnchecked) {
 
 TEST_F(FamilyTest, DrawnIdsStayInRangeAndNeverRepeat) {
     std::set<std::int32_t> ids;
-    while (CFamilyMember* m = Add("X", 0, kNow)) {
+    while (FamilyMember* m = Add("X", 0, kNow)) {
         EXPECT_GE(m->m_nID, 500);
         EXPECT_LE(m->m_nID, 550);
         EXPECT_TRUE(ids.insert(m->m_nID).second) << m->m_nID;
@@ -280,7 +280,7 @@ TEST_F(FamilyTest, NullMemberIsIgnored) {
 TEST_F(FamilyTest, RemoveMemberComparesIdentity) {
     auto* a = Add("A", 0, kNow);
     Add("B", 0, kNow);
-    const CFamilyMember lookalike = *a;
+    const FamilyMember lookalike = *a;
     family.RemoveMember(&lookalike);
     family.RemoveMember(nullptr);
     EXPECT_EQ(family.GetMemberCount(), 2u);

@@ -13,16 +13,16 @@
 namespace {
 
 TEST(Goal, NewGoalIsUnsetAndDueAYearFromNow) {
-    const CDate now = CDate::FromDays(CDate::FromYmd(2026, 2, 27).Days() + 0.75);
+    const Date now = Date::FromDays(Date::FromYmd(2026, 2, 27).Days() + 0.75);
     Clock::Pin(now);
-    CGoal goal;
+    Goal goal;
     Clock::Unpin();
     EXPECT_EQ(goal.m_nWeeks, 0);
     EXPECT_EQ(goal.m_nInterval, -1);
     ASSERT_TRUE(goal.m_dtHaveBy.IsValid());
     EXPECT_DOUBLE_EQ(goal.m_dtHaveBy.DaysSince(now), 365.0) << "time of day included";
     EXPECT_EQ(goal.m_dtHaveBy.Format(), "2/27/2027");
-    goal.SetHaveBy(CDate::FromYmd(2030, 1, 5));
+    goal.SetHaveBy(Date::FromYmd(2030, 1, 5));
     EXPECT_EQ(goal.m_dtHaveBy.Format(), "1/5/2030");
 }
 

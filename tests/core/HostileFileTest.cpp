@@ -23,7 +23,7 @@
 
 #include "../support/TestPaths.h"
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
@@ -170,10 +170,10 @@ std::string Expect(bool ok, const std::string& what) { return ok ? std::string()
 
 // Opens a pantry file as File > Open does and checks that a plan that opened
 // saves to text that opens to the same plan.
-std::string OpenPantry(const fs::path& file, const std::function<std::string(const CPvoDoc&)>& check) {
-    Clock::Pin(CDate::FromYmd(2026, 12, 16, 9, 0));
+std::string OpenPantry(const fs::path& file, const std::function<std::string(const PlanDocument&)>& check) {
+    Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 0));
     Random::Reset();
-    CPvoDoc doc;
+    PlanDocument doc;
     std::string reason;
     if (!doc.OnOpenDocument(file.string(), &reason))
         return reason.empty() ? "a failed open gave no reason" : "did not open: " + reason;
@@ -193,7 +193,7 @@ struct HostileCase {
 };
 
 
-std::string ReadTable(const fs::path& file, CDelimitedTable& table) {
+std::string ReadTable(const fs::path& file, DelimitedTable& table) {
     return table.Read(file.string(), ',', -1) == 0 ? std::string() : "the table reader refused the file";
 }
 
@@ -202,7 +202,7 @@ const std::vector<HostileCase>& Cases() {
         {"TableOneHugeCell", 1,
          [](const fs::path& f) { Generate(f, "", "x", CellBytes(), "\r\n"); },
          [](const fs::path& f) {
-             CDelimitedTable t;
+             DelimitedTable t;
              std::string failure = ReadTable(f, t);
              failure += Expect(t.GetRowCount() == 1 && t.GetColumnCount(0) == 1, "not one row of one cell");
              failure += Expect(t.GetCell(0, 0).size() == CellBytes(), "the cell lost bytes");
@@ -211,7 +211,7 @@ const std::vector<HostileCase>& Cases() {
         {"TableUnterminatedQuotedHugeCell", 1,
          [](const fs::path& f) { Generate(f, "a,\"", "y,\r\n", CellBytes() / 4, ""); },
          [](const fs::path& f) {
-             CDelimitedTable t;
+             DelimitedTable t;
              std::string failure = ReadTable(f, t);
              failure += Expect(t.GetCell(0, 0) == "a", "the cell before the open quote was lost");
              // Whether the swallowed rest is kept or dropped, it is never taken for rows.
@@ -221,7 +221,7 @@ const std::vector<HostileCase>& Cases() {
         {"TableMillionEmptyRows", 1000000,
          [](const fs::path& f) { Generate(f, "", "\r\n", 1000000, ""); },
          [](const fs::path& f) {
-             CDelimitedTable t;
+             DelimitedTable t;
              std::string failure = ReadTable(f, t);
              failure += Expect(t.GetRowCount() == 1000000, "row count " + std::to_string(t.GetRowCount()));
              failure += Expect(t.GetColumnCount(999999) == 1 && t.GetCell(999999, 0).empty(), "last row");
@@ -230,7 +230,7 @@ const std::vector<HostileCase>& Cases() {
         {"TableHundredThousandColumns", 2,
          [](const fs::path& f) { Generate(f, "", "7,", 99999, "7\r\nend\r\n"); },
          [](const fs::path& f) {
-             CDelimitedTable t;
+             DelimitedTable t;
              std::string failure = ReadTable(f, t);
              failure += Expect(t.GetRowCount() == 2, "row count " + std::to_string(t.GetRowCount()));
              failure += Expect(t.GetColumnCount(0) == 100000, "columns " + std::to_string(t.GetColumnCount(0)));
@@ -246,7 +246,7 @@ const std::vector<HostileCase>& Cases() {
          [](const fs::path& f) {
              // Empty rows in the family part are nameless members; the family has
              // room for 51 drawn ids, the rest are dropped.
-             return OpenPantry(f, [](const CPvoDoc& doc) {
+             return OpenPantry(f, [](const PlanDocument& doc) {
                  return Expect(doc.GetFamily().GetMemberCount() <= 51,
                                std::to_string(doc.GetFamily().GetMemberCount()) + " members");
              });
@@ -254,7 +254,7 @@ const std::vector<HostileCase>& Cases() {
         {"PantryManyMembers", kManyRows,
          [](const fs::path& f) { Generate(f, kPantryHead, "7,Ann,F,5/1/1960,\r\n", kManyRows, kCatalog); },
          [](const fs::path& f) {
-             return OpenPantry(f, [](const CPvoDoc& doc) {
+             return OpenPantry(f, [](const PlanDocument& doc) {
                  return Expect(doc.GetFamily().GetMemberCount() == kManyRows,
                                std::to_string(doc.GetFamily().GetMemberCount()) + " members");
              });
@@ -262,24 +262,24 @@ const std::vector<HostileCase>& Cases() {
         {"PantryManyPurchases", kManyRows,
          [](const fs::path& f) { Generate(f, kPantryHead + kCatalog, "1/2/2026,1/2/2036,3\r\n", kManyRows, ""); },
          [](const fs::path& f) {
-             return OpenPantry(f, [](const CPvoDoc& doc) {
-                 const CPantryItem* item = doc.GetPantry().Find(101);
+             return OpenPantry(f, [](const PlanDocument& doc) {
+                 const PantryItem* item = doc.GetPantry().Find(101);
                  return Expect(item != nullptr && item->GetTotalQuantity() == 3 * kManyRows, "purchases lost");
              });
          }},
         {"PantryHundredThousandColumns", 20,
          [](const fs::path& f) { Generate(f, kPantryHead + "512,Ann,F,5/1/1960,1.5", ",x", 99999, "\r\n" + kCatalog); },
          [](const fs::path& f) {
-             return OpenPantry(f, [](const CPvoDoc& doc) {
-                 const CFamilyMember* ann = doc.GetFamily().GetMemberAt(0);
+             return OpenPantry(f, [](const PlanDocument& doc) {
+                 const FamilyMember* ann = doc.GetFamily().GetMemberAt(0);
                  return Expect(ann != nullptr && ann->m_nID == 512 && ann->m_dFactor == 1.5, "member misread");
              });
          }},
         {"PantryHugeName", 20,
          [](const fs::path& f) { Generate(f, kPantryHead + "512,", "n", CellBytes(), ",F,5/1/1960,\r\n" + kCatalog); },
          [](const fs::path& f) {
-             return OpenPantry(f, [](const CPvoDoc& doc) {
-                 const CFamilyMember* m = doc.GetFamily().GetMemberAt(0);
+             return OpenPantry(f, [](const PlanDocument& doc) {
+                 const FamilyMember* m = doc.GetFamily().GetMemberAt(0);
                  return Expect(m != nullptr && m->m_strName.size() == CellBytes(), "name lost bytes");
              });
          }},
@@ -330,7 +330,7 @@ TEST(HostileFamilyTest, NamelessRowsAfterManyMembersOpenInLinearTime) {
         members += std::to_string(id) + ",M,F,1/1/1970,\r\n";
     Generate(file, kPantryHead + members, "\r\n", kManyRows / 3, kCatalog);
     const Measured m = RunMeasured([&] {
-        return OpenPantry(file, [](const CPvoDoc& doc) {
+        return OpenPantry(file, [](const PlanDocument& doc) {
             return Expect(doc.GetFamily().GetMemberCount() == kManyRows / 3 + 51,
                           std::to_string(doc.GetFamily().GetMemberCount()) + " members");
         });
@@ -345,26 +345,26 @@ TEST(HostileFamilyTest, NamelessRowsAfterManyMembersOpenInLinearTime) {
 // small pantry file: they read as the nearest value the plan can hold, or as the
 // fallbacks, and a save reads back to the same plan.
 TEST(HostileValuesTest, OutOfRangeNumbersAndDatesOpenAndSurviveASave) {
-    Clock::Pin(CDate::FromYmd(2026, 12, 16, 9, 0));
+    Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 0));
     Random::Reset();
-    CPvoDoc doc;
+    PlanDocument doc;
     std::string reason;
     ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/faults/out-of-range.pvo", &reason)) << reason;
 
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     EXPECT_EQ(doc.GetGoal().m_nWeeks, kMax);
     EXPECT_EQ(doc.GetGoal().m_nInterval, std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(doc.GetGoal().m_dtHaveBy.DatePart(), CDate::FromYmd(2026, 12, 16)) << "year 99999 reads as today";
+    EXPECT_EQ(doc.GetGoal().m_dtHaveBy.DatePart(), Date::FromYmd(2026, 12, 16)) << "year 99999 reads as today";
     ASSERT_EQ(doc.GetFamily().GetMemberCount(), 2u);
     EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_nID, kMax);
-    EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_dtBirthday.DatePart(), CDate::FromYmd(2026, 12, 16))
+    EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_dtBirthday.DatePart(), Date::FromYmd(2026, 12, 16))
         << "year 0 reads as today";
     EXPECT_EQ(doc.GetFamily().GetMemberAt(1)->m_nID, std::numeric_limits<std::int32_t>::min());
 
-    const CPantryItem* item = doc.GetPantry().Find(kMax);
+    const PantryItem* item = doc.GetPantry().Find(kMax);
     ASSERT_NE(item, nullptr) << "an item id past 32 bits is the largest id";
     ASSERT_EQ(item->GetPurchaseCount(), 3u);
-    const CPurchase* first = item->GetPurchaseAt(0);
+    const Purchase* first = item->GetPurchaseAt(0);
     EXPECT_EQ(first->m_nQuantity, static_cast<std::uint32_t>(kMax));
     EXPECT_TRUE(first->m_dtExpires.IsNull()) << "an expiration in year 0 never expires";
     EXPECT_EQ(item->GetPurchaseAt(1)->m_nQuantity, 2147483648u) << "the most negative value, as unsigned";
@@ -372,21 +372,21 @@ TEST(HostileValuesTest, OutOfRangeNumbersAndDatesOpenAndSurviveASave) {
     EXPECT_EQ(item->GetPurchaseAt(2)->m_nQuantity, 4294967295u);
 
     // The huge goal period and quantities clamp instead of wrapping.
-    const CFoodstuffFigures figures = doc.GetFoodstuffFigures(101);
+    const FoodstuffFigures figures = doc.GetFoodstuffFigures(101);
     EXPECT_EQ(figures.m_nRequired, 4294967295u);
     EXPECT_GT(doc.GetLackingCost(), 0u);
     for (int interval = 0; interval <= 5; ++interval)
         EXPECT_GE(doc.GetBudgetPerInterval(-1, doc.GetGoal().m_dtHaveBy, interval), 0u);
 
-    const std::string saved = CPantryFile::ToText(doc);
+    const std::string saved = PantryFile::ToText(doc);
     const fs::path dir = fs::temp_directory_path() / ("provisio-range-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
         std::ofstream(dir / "again.pvo", std::ios::binary) << saved;
     }
-    CPvoDoc again;
+    PlanDocument again;
     ASSERT_TRUE(again.OnOpenDocument((dir / "again.pvo").string(), &reason)) << reason;
-    EXPECT_EQ(CPantryFile::ToText(again), saved);
+    EXPECT_EQ(PantryFile::ToText(again), saved);
     fs::remove_all(dir);
     Clock::Unpin();
 }

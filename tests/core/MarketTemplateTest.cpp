@@ -20,10 +20,10 @@ const std::string kShipped = std::string(TestPaths::Resources()) + "/supermarket
 
 TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
 {
-    CMarket m;
-    ASSERT_TRUE(CCatalogFile::Load(m, kShipped));
+    Market m;
+    ASSERT_TRUE(CatalogFile::Load(m, kShipped));
     const fs::path out = fs::temp_directory_path() / "provisio_supermarket_roundtrip.pvm";
-    ASSERT_TRUE(CCatalogFile::Save(m, out.string()));
+    ASSERT_TRUE(CatalogFile::Save(m, out.string()));
     const std::string written = ReadBytes(out.string());
     fs::remove(out);
     EXPECT_EQ(written, ReadBytes(kShipped));
@@ -31,20 +31,20 @@ TEST(MarketTemplateFile, WritingTheShippedCatalogBackReproducesItByteForByte)
 
 TEST(MarketTemplateFile, ShippedCatalogIsAUsableStarterCatalog)
 {
-    CMarket m;
-    ASSERT_TRUE(CCatalogFile::Load(m, kShipped));
+    Market m;
+    ASSERT_TRUE(CatalogFile::Load(m, kShipped));
     EXPECT_EQ(m.m_nVersion, 3);
     EXPECT_GE(m.GetAisleCount() - 1, 12);
     EXPECT_GE(m.GetFoodstuffCount(), 120);
     EXPECT_EQ(m.GetTopLevel()->GetFoodstuffCount(), 0);  // every foodstuff has its aisle
 
     std::set<std::string> names;
-    for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i) {
+    for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i) {
         if (a->m_nID != 0) {
             EXPECT_GT(a->m_nID, 0);
             EXPECT_FALSE(a->m_strName.empty());
         }
-        for (int j = 0; CFoodstuff* f = a->GetFoodstuffAt(j); ++j) {
+        for (int j = 0; Foodstuff* f = a->GetFoodstuffAt(j); ++j) {
             SCOPED_TRACE(f->m_strName);
             EXPECT_GT(f->m_nID, 0);
             EXPECT_TRUE(names.insert(f->m_strName).second) << "name used twice";

@@ -31,41 +31,41 @@ std::string ScratchFile(const std::string& name)
     return (dir / name).string();
 }
 
-CFoodstuff* AddFood(CMarket& m, std::int32_t aisleId, std::int32_t id, const std::string& name = "",
+Foodstuff* AddFood(Market& m, std::int32_t aisleId, std::int32_t id, const std::string& name = "",
                     const std::string& vendor = "")
 {
-    auto f = std::make_unique<CFoodstuff>(id);
+    auto f = std::make_unique<Foodstuff>(id);
     f->m_strName = name;
     f->m_strVendor = vendor;
-    CFoodstuff* raw = f.get();
-    CAisle* aisle = m.FindAisle(aisleId);
+    Foodstuff* raw = f.get();
+    Aisle* aisle = m.FindAisle(aisleId);
     if (!aisle) {
-        m.AddAisle(std::make_unique<CAisle>(aisleId, "Aisle " + std::to_string(aisleId)));
+        m.AddAisle(std::make_unique<Aisle>(aisleId, "Aisle " + std::to_string(aisleId)));
         aisle = m.FindAisle(aisleId);
     }
     return aisle->AddFoodstuff(std::move(f)) ? raw : nullptr;
 }
 
 // Every foodstuff as "aisle:id", by position, the way the views walk a catalog.
-std::vector<std::string> Walk(const CMarket& m)
+std::vector<std::string> Walk(const Market& m)
 {
     std::vector<std::string> out;
-    for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i)
-        for (int j = 0; CFoodstuff* f = a->GetFoodstuffAt(j); ++j)
+    for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i)
+        for (int j = 0; Foodstuff* f = a->GetFoodstuffAt(j); ++j)
             out.push_back(std::to_string(a->m_nID) + ":" + std::to_string(f->m_nID));
     return out;
 }
 
 // The lookup as a plain walk over the aisles, compared with the indexed one.
-void WalkFindById(const CMarket& m, std::int32_t id, CAisle*& pAisle, CFoodstuff*& pFood)
+void WalkFindById(const Market& m, std::int32_t id, Aisle*& pAisle, Foodstuff*& pFood)
 {
-    for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i) {
+    for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i) {
         if (a->m_nID == id) {
             pAisle = a;
             pFood = nullptr;
             return;
         }
-        if (CFoodstuff* f = a->FindFoodstuff(id)) {
+        if (Foodstuff* f = a->FindFoodstuff(id)) {
             pAisle = a;
             pFood = f;
             return;
@@ -79,7 +79,7 @@ void WalkFindById(const CMarket& m, std::int32_t id, CAisle*& pAisle, CFoodstuff
 
 TEST(MarketContainers, NewCatalogHasOnlyTheEmptyTopLevel)
 {
-    CMarket m;
+    Market m;
     EXPECT_EQ(m.m_nVersion, 0);
     ASSERT_EQ(m.GetAisleCount(), 1);
     EXPECT_EQ(m.GetAisleAt(0)->m_nID, 0);
@@ -91,7 +91,7 @@ TEST(MarketContainers, NewCatalogHasOnlyTheEmptyTopLevel)
 
 TEST(MarketContainers, FoodstuffDefaults)
 {
-    CFoodstuff f(-17000);
+    Foodstuff f(-17000);
     EXPECT_EQ(f.m_nID, -17000);
     EXPECT_EQ(f.m_nQuantity, 0u);
     EXPECT_EQ(f.m_nTime, 2);
@@ -104,7 +104,7 @@ TEST(MarketContainers, FoodstuffDefaults)
 
 TEST(MarketContainers, PositionsFollowAscendingIdentifiers)
 {
-    CMarket m;
+    Market m;
     AddFood(m, 40, 3);
     AddFood(m, -2, 9);
     AddFood(m, 40, -8);
@@ -118,18 +118,18 @@ TEST(MarketContainers, PositionsFollowAscendingIdentifiers)
 
 TEST(MarketContainers, DuplicateNewcomersAreDroppedAndTheOriginalStays)
 {
-    CMarket m;
-    m.AddAisle(std::make_unique<CAisle>(5, "First"));
-    auto second = std::make_unique<CAisle>(5, "Second");
-    second->AddFoodstuff(std::make_unique<CFoodstuff>(77));
+    Market m;
+    m.AddAisle(std::make_unique<Aisle>(5, "First"));
+    auto second = std::make_unique<Aisle>(5, "Second");
+    second->AddFoodstuff(std::make_unique<Foodstuff>(77));
     EXPECT_FALSE(m.AddAisle(std::move(second)));
     EXPECT_EQ(m.FindAisle(5)->m_strName, "First");
     EXPECT_EQ(m.FindAisleOfFoodstuff(77), nullptr);  // the dropped aisle's foodstuff is gone too
-    EXPECT_FALSE(m.AddAisle(std::make_unique<CAisle>(0, "Top")));
+    EXPECT_FALSE(m.AddAisle(std::make_unique<Aisle>(0, "Top")));
     EXPECT_EQ(m.GetTopLevel()->m_strName, "");
 
-    CFoodstuff* kept = AddFood(m, 5, 1, "kept");
-    auto dup = std::make_unique<CFoodstuff>(1);
+    Foodstuff* kept = AddFood(m, 5, 1, "kept");
+    auto dup = std::make_unique<Foodstuff>(1);
     dup->m_strName = "dropped";
     EXPECT_FALSE(m.AddFoodstuff(std::move(dup), m.FindAisle(5)));
     EXPECT_EQ(m.FindAisle(5)->FindFoodstuff(1), kept);
@@ -138,10 +138,10 @@ TEST(MarketContainers, DuplicateNewcomersAreDroppedAndTheOriginalStays)
 
 TEST(MarketContainers, RemoveHandsOwnershipBack)
 {
-    CMarket m;
-    CFoodstuff* f = AddFood(m, 3, 10);
-    CAisle* a = m.FindAisle(3);
-    std::unique_ptr<CAisle> removed = m.RemoveAisle(a);
+    Market m;
+    Foodstuff* f = AddFood(m, 3, 10);
+    Aisle* a = m.FindAisle(3);
+    std::unique_ptr<Aisle> removed = m.RemoveAisle(a);
     ASSERT_EQ(removed.get(), a);
     EXPECT_EQ(m.FindAisle(3), nullptr);
     EXPECT_EQ(m.FindAisleOfFoodstuff(10), nullptr);
@@ -150,17 +150,17 @@ TEST(MarketContainers, RemoveHandsOwnershipBack)
     EXPECT_EQ(m.RemoveAisle(m.GetTopLevel()), nullptr);  // the top level stays
     EXPECT_NE(m.GetTopLevel(), nullptr);
 
-    std::unique_ptr<CFoodstuff> food = removed->RemoveFoodstuff(f);
+    std::unique_ptr<Foodstuff> food = removed->RemoveFoodstuff(f);
     EXPECT_EQ(food.get(), f);
     EXPECT_EQ(removed->RemoveFoodstuff(f), nullptr);
 }
 
 TEST(MarketContainers, MovedCatalogKeepsWorkingAndTheSourceIsEmpty)
 {
-    CMarket a;
+    Market a;
     a.m_nVersion = 3;
     AddFood(a, 6, 60);
-    CMarket b(std::move(a));
+    Market b(std::move(a));
     EXPECT_EQ(b.m_nVersion, 3);
     EXPECT_EQ(b.FindAisleOfFoodstuff(60), b.FindAisle(6));
     AddFood(b, 6, 61);  // the moved aisle reports to its new catalog
@@ -169,7 +169,7 @@ TEST(MarketContainers, MovedCatalogKeepsWorkingAndTheSourceIsEmpty)
     EXPECT_EQ(a.m_nVersion, 0);
     EXPECT_EQ(a.FindAisleOfFoodstuff(60), nullptr);
 
-    CMarket c;
+    Market c;
     c = std::move(b);
     EXPECT_EQ(c.FindAisleOfFoodstuff(61), c.FindAisle(6));
     EXPECT_EQ(b.GetAisleCount(), 1);
@@ -185,7 +185,7 @@ struct FindCase {
 
 TEST(MarketFindById, FollowsTheAscendingAisleWalk)
 {
-    CMarket m;
+    Market m;
     // 16768 and -16768 belong to both identifier ranges.
     AddFood(m, -16768, 5);
     AddFood(m, -30, -16768);
@@ -204,8 +204,8 @@ TEST(MarketFindById, FollowsTheAscendingAisleWalk)
         {12345, 999, 0},
     };
     for (const auto& c : cases) {
-        CAisle* a = reinterpret_cast<CAisle*>(1);
-        CFoodstuff* f = reinterpret_cast<CFoodstuff*>(1);
+        Aisle* a = reinterpret_cast<Aisle*>(1);
+        Foodstuff* f = reinterpret_cast<Foodstuff*>(1);
         m.FindById(c.id, a, f);
         if (c.aisle == 999) {
             EXPECT_EQ(a, nullptr) << c.id;
@@ -229,39 +229,39 @@ TEST(MarketFindById, AgreesWithThePlainWalkThroughEdits)
     // identifier in several aisles as a hand-edited file may have, every answer
     // must be the walk's.
     Random::Reset();
-    CMarket m;
-    std::vector<CFoodstuff*> foods;
+    Market m;
+    std::vector<Foodstuff*> foods;
     for (int step = 0; step < 3000; ++step) {
         const int op = Random::Next() % 6;
         const std::int32_t id = Random::Next() % 41 - 20;
         const std::int32_t aisleId = Random::Next() % 21 - 10;
-        CAisle* aisle = m.FindAisle(aisleId);
+        Aisle* aisle = m.FindAisle(aisleId);
         if (op == 0 && !aisle) {
-            m.AddAisle(std::make_unique<CAisle>(aisleId));
+            m.AddAisle(std::make_unique<Aisle>(aisleId));
         } else if (op <= 2 && aisle) {
-            if (CFoodstuff* f = AddFood(m, aisleId, id))
+            if (Foodstuff* f = AddFood(m, aisleId, id))
                 foods.push_back(f);
         } else if (op == 3 && aisle && aisle->GetFoodstuffCount() > 0) {
-            CFoodstuff* f = aisle->GetFoodstuffAt(Random::Next() % aisle->GetFoodstuffCount());
+            Foodstuff* f = aisle->GetFoodstuffAt(Random::Next() % aisle->GetFoodstuffCount());
             std::erase(foods, f);
             aisle->RemoveFoodstuff(f);  // straight on the aisle, not through the catalog
         } else if (op == 4 && !foods.empty()) {
-            CFoodstuff* f = foods[static_cast<std::size_t>(Random::Next()) % foods.size()];
+            Foodstuff* f = foods[static_cast<std::size_t>(Random::Next()) % foods.size()];
             m.MoveFoodstuff(f, aisle ? aisle : m.GetTopLevel());
         } else if (op == 5 && aisle && aisleId != 0 && Random::Next() % 8 == 0) {
-            for (int i = 0; CFoodstuff* f = aisle->GetFoodstuffAt(i); ++i)
+            for (int i = 0; Foodstuff* f = aisle->GetFoodstuffAt(i); ++i)
                 std::erase(foods, f);
             m.RemoveAisle(aisle);
         }
         for (std::int32_t probe = -21; probe <= 21; ++probe) {
-            CAisle *a1, *a2;
-            CFoodstuff *f1, *f2;
+            Aisle *a1, *a2;
+            Foodstuff *f1, *f2;
             m.FindById(probe, a1, f1);
             WalkFindById(m, probe, a2, f2);
             ASSERT_EQ(a1, a2) << "step " << step << " id " << probe;
             ASSERT_EQ(f1, f2) << "step " << step << " id " << probe;
-            CAisle* holder = nullptr;
-            for (int i = 0; CAisle* a = m.GetAisleAt(i); ++i)
+            Aisle* holder = nullptr;
+            for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i)
                 if (a->FindFoodstuff(probe)) {
                     holder = a;
                     break;
@@ -276,7 +276,7 @@ TEST(MarketFindById, AgreesWithThePlainWalkThroughEdits)
 TEST(MarketIds, DrawsInRangeAndSkipsTakenIdsInAnyAisle)
 {
     Random::Reset();
-    CMarket probe;
+    Market probe;
     const std::int32_t first = *probe.NewFoodstuffId(true);
     const std::int32_t second = *probe.NewFoodstuffId(true);
     const std::int32_t firstAisle = *probe.NewAisleId(true);
@@ -284,21 +284,21 @@ TEST(MarketIds, DrawsInRangeAndSkipsTakenIdsInAnyAisle)
     EXPECT_TRUE(firstAisle >= -16768 && firstAisle <= -1) << firstAisle;
 
     // The first draw is taken by a foodstuff in another aisle than the top level.
-    CMarket m;
+    Market m;
     AddFood(m, 9, first);
     Random::Reset();
     EXPECT_EQ(m.NewFoodstuffId(true), second);
 
     Random::Reset();
-    const std::int32_t positive = *CMarket().NewFoodstuffId(false);
+    const std::int32_t positive = *Market().NewFoodstuffId(false);
     EXPECT_EQ(positive, -first);
 
     // An aisle draw skips taken aisle identifiers.
     Random::Reset();
-    const std::int32_t a1 = *CMarket().NewAisleId(true);
+    const std::int32_t a1 = *Market().NewAisleId(true);
     Random::Reset();
-    CMarket withAisle;
-    withAisle.AddAisle(std::make_unique<CAisle>(a1));
+    Market withAisle;
+    withAisle.AddAisle(std::make_unique<Aisle>(a1));
     const std::int32_t a2 = *withAisle.NewAisleId(true);
     EXPECT_NE(a2, a1);
     EXPECT_TRUE(a2 >= -16768 && a2 <= -1);
@@ -306,19 +306,19 @@ TEST(MarketIds, DrawsInRangeAndSkipsTakenIdsInAnyAisle)
 
 TEST(MarketIds, FullRangesAreReportedNotSpunOn)
 {
-    CMarket aisles;
+    Market aisles;
     for (std::int32_t id = 1; id <= 16768; ++id)
-        aisles.AddAisle(std::make_unique<CAisle>(-id));
+        aisles.AddAisle(std::make_unique<Aisle>(-id));
     EXPECT_FALSE(aisles.NewAisleId(true).has_value());
     EXPECT_TRUE(aisles.NewAisleId(false).has_value());  // the other sign still has room
     // With one identifier free, it is found.
     aisles.RemoveAisle(aisles.FindAisle(-9999));
     EXPECT_EQ(aisles.NewAisleId(true), -9999);
 
-    CMarket foods;
-    CAisle* top = foods.GetTopLevel();
+    Market foods;
+    Aisle* top = foods.GetTopLevel();
     for (std::int32_t id = 16768; id <= 33535; ++id)
-        top->AddFoodstuff(std::make_unique<CFoodstuff>(-id));
+        top->AddFoodstuff(std::make_unique<Foodstuff>(-id));
     EXPECT_FALSE(foods.NewFoodstuffId(true).has_value());
     top->RemoveFoodstuff(-16768);
     EXPECT_EQ(foods.NewFoodstuffId(true), -16768);
@@ -328,12 +328,12 @@ TEST(MarketIds, FullRangesAreReportedNotSpunOn)
 
 TEST(MarketEditing, MoveHandsTheSameObjectOver)
 {
-    CMarket m;
-    CFoodstuff* f = AddFood(m, 2, 50, "Beans");
+    Market m;
+    Foodstuff* f = AddFood(m, 2, 50, "Beans");
     f->m_nQuantity = 12;
     AddFood(m, 3, 51);
-    CAisle* a2 = m.FindAisle(2);
-    CAisle* a3 = m.FindAisle(3);
+    Aisle* a2 = m.FindAisle(2);
+    Aisle* a3 = m.FindAisle(3);
 
     m.MoveFoodstuff(f, a3);
     EXPECT_EQ(a3->FindFoodstuff(50), f);
@@ -352,9 +352,9 @@ TEST(MarketEditing, MoveHandsTheSameObjectOver)
 TEST(MarketEditing, MoveNeverDestroysAFoodstuffWhoseIdIsRepeated)
 {
     // A hand-edited file may repeat an identifier in two aisles.
-    CMarket m;
-    CFoodstuff* first = AddFood(m, 1, 70, "first");
-    CFoodstuff* second = AddFood(m, 2, 70, "second");
+    Market m;
+    Foodstuff* first = AddFood(m, 1, 70, "first");
+    Foodstuff* second = AddFood(m, 2, 70, "second");
     m.MoveFoodstuff(second, m.GetTopLevel());
     EXPECT_EQ(m.GetTopLevel()->FindFoodstuff(70), second);
     EXPECT_EQ(m.FindAisle(1)->FindFoodstuff(70), first);
@@ -367,15 +367,15 @@ TEST(MarketEditing, MoveNeverDestroysAFoodstuffWhoseIdIsRepeated)
 
 TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)
 {
-    CMarket m;
-    CFoodstuff* a = AddFood(m, -5, 11);
-    CFoodstuff* b = AddFood(m, -5, 12);
-    CFoodstuff* c = AddFood(m, -5, 13);
+    Market m;
+    Foodstuff* a = AddFood(m, -5, 11);
+    Foodstuff* b = AddFood(m, -5, 12);
+    Foodstuff* c = AddFood(m, -5, 13);
     AddFood(m, 0, 1);
-    CAisle* aisle = m.FindAisle(-5);
-    CAisle* top = m.GetTopLevel();
+    Aisle* aisle = m.FindAisle(-5);
+    Aisle* top = m.GetTopLevel();
     std::vector<std::int32_t> moved;
-    while (CFoodstuff* f = aisle->GetFoodstuffAt(0)) {
+    while (Foodstuff* f = aisle->GetFoodstuffAt(0)) {
         m.MoveFoodstuff(f, top);
         moved.push_back(f->m_nID);
     }
@@ -389,19 +389,19 @@ TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)
 
 TEST(MarketEditing, CopyIsDeepAndIncludesTheTopLevel)
 {
-    CMarket source;
+    Market source;
     source.m_nVersion = 3;
-    CFoodstuff* topFood = AddFood(source, 0, 4, "Salt", "Depot");
+    Foodstuff* topFood = AddFood(source, 0, 4, "Salt", "Depot");
     topFood->m_nCost = 99;
     AddFood(source, -3, -20000, "Honey");
     source.FindAisle(-3)->SetName("Sweets");
 
-    CMarket copy;
+    Market copy;
     copy.Copy(source);
     EXPECT_EQ(copy.m_nVersion, 3);
     EXPECT_EQ(Walk(copy), Walk(source));
     EXPECT_EQ(copy.FindAisle(-3)->m_strName, "Sweets");
-    CFoodstuff* copied = copy.GetTopLevel()->FindFoodstuff(4);
+    Foodstuff* copied = copy.GetTopLevel()->FindFoodstuff(4);
     ASSERT_NE(copied, nullptr);
     EXPECT_NE(copied, topFood);
     EXPECT_EQ(copied->m_nCost, 99u);
@@ -419,7 +419,7 @@ TEST(MarketEditing, CopyIsDeepAndIncludesTheTopLevel)
 
 TEST(MarketEditing, VendorNamesAreDistinctNonEmptyAndInByteOrder)
 {
-    CMarket m;
+    Market m;
     AddFood(m, 0, 1, "", "depot");
     AddFood(m, 0, 2, "", "Depot");
     AddFood(m, 3, 3, "", "");
@@ -435,7 +435,7 @@ TEST(MarketEditing, VendorNamesAreDistinctNonEmptyAndInByteOrder)
 
 TEST(MarketEditing, CloneCopiesEveryFieldAndSharesNothing)
 {
-    CFoodstuff f(-20000);
+    Foodstuff f(-20000);
     f.SetName("Rice");
     f.SetUnit("lb");
     f.SetVendor("Depot");
@@ -445,7 +445,7 @@ TEST(MarketEditing, CloneCopiesEveryFieldAndSharesNothing)
     f.m_nCost = 75;
     f.m_nPriority = 1;
     f.m_nGroup = 1007;
-    std::unique_ptr<CFoodstuff> c = f.Clone();
+    std::unique_ptr<Foodstuff> c = f.Clone();
     f.SetName("changed");
     EXPECT_EQ(c->m_nID, -20000);
     EXPECT_EQ(c->m_strName, "Rice");
@@ -458,9 +458,9 @@ TEST(MarketEditing, CloneCopiesEveryFieldAndSharesNothing)
     EXPECT_EQ(c->m_nPriority, 1);
     EXPECT_EQ(c->m_nGroup, 1007);
 
-    CAisle aisle(-3, "Bulk");
+    Aisle aisle(-3, "Bulk");
     aisle.AddFoodstuff(f.Clone());
-    std::unique_ptr<CAisle> copy = aisle.Clone();
+    std::unique_ptr<Aisle> copy = aisle.Clone();
     EXPECT_EQ(copy->m_nID, -3);
     EXPECT_EQ(copy->m_strName, "Bulk");
     ASSERT_NE(copy->FindFoodstuff(-20000), nullptr);
@@ -490,11 +490,11 @@ TEST(MarketFileNumbers, TextToIntReadsLikeAtoi)
 
 TEST(CatalogFileSections, EmptyCatalogWritesBothHeaders)
 {
-    CMarket m;
-    CDelimitedTable t;
+    Market m;
+    DelimitedTable t;
     t.Cell(0, 0) = "before";
     std::int32_t row = 1;
-    CCatalogFile::WriteSections(m, t, row);
+    CatalogFile::WriteSections(m, t, row);
     EXPECT_EQ(row, 5);
     EXPECT_EQ(t.ToText(','), "before\r\n[Isles]\r\nId,Name\r\n[Foodstuff]\r\n"
                              "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n");
@@ -502,12 +502,12 @@ TEST(CatalogFileSections, EmptyCatalogWritesBothHeaders)
 
 TEST(CatalogFileSections, CatalogFileRoundTripsByteForByte)
 {
-    CMarket m;
-    ASSERT_TRUE(CCatalogFile::Load(m, kCatalogData + "small.pvm"));
+    Market m;
+    ASSERT_TRUE(CatalogFile::Load(m, kCatalogData + "small.pvm"));
     EXPECT_EQ(m.m_nVersion, 3);
     EXPECT_EQ(Walk(m), (std::vector<std::string>{"-12:-20001", "0:7", "4:101", "4:102", "9:201"}));
     EXPECT_EQ(m.FindAisle(4)->m_strName, "Grains, Flours and Pasta");
-    const CFoodstuff* jerky = m.FindFoodstuff(-20001);
+    const Foodstuff* jerky = m.FindFoodstuff(-20001);
     ASSERT_NE(jerky, nullptr);
     EXPECT_EQ(jerky->m_strName, "Jerky \"Spicy\"");
     EXPECT_EQ(jerky->m_strUnit, "lb");
@@ -522,14 +522,14 @@ TEST(CatalogFileSections, CatalogFileRoundTripsByteForByte)
     EXPECT_EQ(m.FindFoodstuff(201)->m_nQuantity, 4294967293u);
 
     const std::string out = ScratchFile("small.pvm");
-    ASSERT_TRUE(CCatalogFile::Save(m, out));
+    ASSERT_TRUE(CatalogFile::Save(m, out));
     EXPECT_EQ(ReadBytes(out), ReadBytes(kCatalogData + "small.pvm"));
 }
 
 TEST(CatalogFileSections, ToleratesOddRows)
 {
-    CMarket m;
-    ASSERT_TRUE(CCatalogFile::Load(m, kCatalogData + "odd.pvm"));  // LF line ends
+    Market m;
+    ASSERT_TRUE(CatalogFile::Load(m, kCatalogData + "odd.pvm"));  // LF line ends
     EXPECT_EQ(m.m_nVersion, 2);
     // 5, 5 and 0: the first 5 only; the top level keeps its empty name; "abc" reads as 0.
     ASSERT_EQ(m.GetAisleCount(), 3);
@@ -537,7 +537,7 @@ TEST(CatalogFileSections, ToleratesOddRows)
     EXPECT_EQ(m.GetTopLevel()->m_strName, "");
     EXPECT_EQ(Walk(m), (std::vector<std::string>{"0:31", "5:32", "8:30", "8:33"}));
 
-    const CFoodstuff* shortRow = m.FindFoodstuff(30);
+    const Foodstuff* shortRow = m.FindFoodstuff(30);
     EXPECT_EQ(shortRow->m_nQuantity, 2u);
     EXPECT_EQ(shortRow->m_nCost, 0u);
     EXPECT_EQ(shortRow->m_strVendor, "");
@@ -546,7 +546,7 @@ TEST(CatalogFileSections, ToleratesOddRows)
     EXPECT_EQ(m.FindFoodstuff(32)->m_strName, "In Five");
     // An aisle that does not exist puts the foodstuff at the top level.
     EXPECT_EQ(m.FindFoodstuff(31)->m_strName, "Nowhere");
-    const CFoodstuff* spaced = m.FindFoodstuff(33);
+    const Foodstuff* spaced = m.FindFoodstuff(33);
     EXPECT_EQ(spaced->m_strName, "  Spaced Numbers");
     EXPECT_EQ(spaced->m_nTime, 2);
     EXPECT_EQ(spaced->m_nQuantity, 7u);
@@ -576,13 +576,13 @@ TEST(CatalogFileSections, ReadStopsAtTheNextSectionAndReportsItsRow)
         {"any marker", {{"[x"}, {"8", "Milk", "0"}, {"9", "Eggs", "0"}, {"[Next]"}}, 0, 3, {"0:9"}},
     };
     for (const auto& c : cases) {
-        CDelimitedTable t;
+        DelimitedTable t;
         for (std::size_t r = 0; r < c.rows.size(); ++r)
             for (std::size_t col = 0; col < c.rows[r].size(); ++col)
                 t.Cell(static_cast<int>(r), static_cast<int>(col)) = c.rows[r][col];
-        CMarket m;
+        Market m;
         std::int32_t row = c.start;
-        CCatalogFile::ReadSections(m, t, row);
+        CatalogFile::ReadSections(m, t, row);
         EXPECT_EQ(row, c.rowAfter) << c.name;
         EXPECT_EQ(Walk(m), c.walk) << c.name;
     }
@@ -590,10 +590,10 @@ TEST(CatalogFileSections, ReadStopsAtTheNextSectionAndReportsItsRow)
 
 TEST(CatalogFileSections, WriteThenReadKeepsEveryField)
 {
-    CMarket m;
-    m.AddAisle(std::make_unique<CAisle>(-4, "Odd, \"quoted\" aisle"));
-    m.AddAisle(std::make_unique<CAisle>(16768, ""));
-    CFoodstuff* f = AddFood(m, -4, -33535, "Name, with comma", "Vendor \"V\"");
+    Market m;
+    m.AddAisle(std::make_unique<Aisle>(-4, "Odd, \"quoted\" aisle"));
+    m.AddAisle(std::make_unique<Aisle>(16768, ""));
+    Foodstuff* f = AddFood(m, -4, -33535, "Name, with comma", "Vendor \"V\"");
     f->m_nQuantity = 4000000000u;
     f->m_nCost = 2147483648u;
     f->m_nTime = 3;
@@ -604,22 +604,22 @@ TEST(CatalogFileSections, WriteThenReadKeepsEveryField)
     AddFood(m, 0, 16768, "Top");
     AddFood(m, 16768, 2147483647, "Max");
 
-    CDelimitedTable t;
+    DelimitedTable t;
     std::int32_t row = 0;
-    CCatalogFile::WriteSections(m, t, row);
+    CatalogFile::WriteSections(m, t, row);
     t.Cell(row, 0) = "[Pantry]";
     const std::string path = ScratchFile("sections.csv");
     ASSERT_EQ(t.Write(path, ','), 0);
 
-    CDelimitedTable in;
+    DelimitedTable in;
     ASSERT_EQ(in.Read(path, ',', -1), 0);
-    CMarket back;
+    Market back;
     std::int32_t readRow = 2;
-    CCatalogFile::ReadSections(back, in, readRow);
+    CatalogFile::ReadSections(back, in, readRow);
     EXPECT_EQ(readRow, row);
     EXPECT_EQ(Walk(back), Walk(m));
     EXPECT_EQ(back.FindAisle(-4)->m_strName, "Odd, \"quoted\" aisle");
-    const CFoodstuff* g = back.FindFoodstuff(-33535);
+    const Foodstuff* g = back.FindFoodstuff(-33535);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->m_strName, f->m_strName);
     EXPECT_EQ(g->m_strVendor, f->m_strVendor);
@@ -634,8 +634,8 @@ TEST(CatalogFileSections, WriteThenReadKeepsEveryField)
 
 TEST(CatalogFileTemplate, MissingFileLeavesAnEmptyCatalog)
 {
-    CMarket m;
-    EXPECT_FALSE(CCatalogFile::Load(m, kCatalogData + "no-such-file.pvm"));
+    Market m;
+    EXPECT_FALSE(CatalogFile::Load(m, kCatalogData + "no-such-file.pvm"));
     EXPECT_EQ(m.m_nVersion, 0);
     EXPECT_EQ(m.GetAisleCount(), 1);
     EXPECT_EQ(m.GetFoodstuffCount(), 0);
@@ -647,8 +647,8 @@ TEST(CatalogFileTemplate, DefaultNameIsReadFromTheWorkingDirectory)
     fs::copy_file(kCatalogData + "small.pvm", dir / "supermarket.pvm", fs::copy_options::overwrite_existing);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
-    CMarket m;
-    const bool read = CCatalogFile::Load(m);
+    Market m;
+    const bool read = CatalogFile::Load(m);
     fs::current_path(previous);
     EXPECT_TRUE(read);
     EXPECT_EQ(m.GetFoodstuffCount(), 5);

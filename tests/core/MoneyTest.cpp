@@ -18,10 +18,10 @@ struct FormatCase {
 class MoneyFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(MoneyFormatTest, WritesDollarsWithTwoExactDecimalsInEachStyle) {
-    const CMoney amount = CMoney::FromCents(GetParam().cents);
-    EXPECT_EQ(amount.Format(CMoney::Style::Plain), GetParam().plain);
-    EXPECT_EQ(amount.Format(CMoney::Style::Dollar), GetParam().dollar);
-    EXPECT_EQ(amount.Format(CMoney::Style::SpacedDollar), GetParam().spaced);
+    const Money amount = Money::FromCents(GetParam().cents);
+    EXPECT_EQ(amount.Format(Money::Style::Plain), GetParam().plain);
+    EXPECT_EQ(amount.Format(Money::Style::Dollar), GetParam().dollar);
+    EXPECT_EQ(amount.Format(Money::Style::SpacedDollar), GetParam().spaced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,7 @@ TEST(MoneyFormatTest, AgreesWithTheFloatingPointFormBelowTenTrillionDollars) {
         const std::uint64_t cents = draw() % (i % 2 ? 1000000000000000ull : 10000000000ull);
         char expected[64];
         std::snprintf(expected, sizeof expected, "$%.2f", static_cast<double>(cents) * 0.01);
-        ASSERT_EQ(CMoney::FromCents(cents).Format(CMoney::Style::Dollar), expected) << cents;
+        ASSERT_EQ(Money::FromCents(cents).Format(Money::Style::Dollar), expected) << cents;
     }
 }
 
@@ -58,7 +58,7 @@ struct ParseCase {
 class MoneyParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(MoneyParseTest, ReadsTheLeadingAmountToTheNearestCent) {
-    EXPECT_EQ(CMoney::FromText(GetParam().text).Cents(), GetParam().cents) << '"' << GetParam().text << '"';
+    EXPECT_EQ(Money::FromText(GetParam().text).Cents(), GetParam().cents) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,26 +85,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MoneyParseTest, WholeTextMustBeOneAmount) {
     for (const char* ok : {"100", "42.50", " 7 ", "-3", ".5", "7.", "+1.005"})
-        EXPECT_TRUE(CMoney::IsAmountText(ok)) << ok;
+        EXPECT_TRUE(Money::IsAmountText(ok)) << ok;
     for (const char* bad : {"", " ", "abc", "$100", "12abc", "1.2.3", "1e3", ".", "-", "1 2", "1,000"})
-        EXPECT_FALSE(CMoney::IsAmountText(bad)) << bad;
+        EXPECT_FALSE(Money::IsAmountText(bad)) << bad;
 }
 
 TEST(MoneyTest, StoredCentsAreHeldAtTheLargestStoredAmount) {
-    EXPECT_EQ(CMoney::FromCents(4294967295u).StoredCents(), 4294967295u);
-    EXPECT_EQ(CMoney::FromCents(4294967296u).StoredCents(), 4294967295u);
-    EXPECT_EQ(CMoney::FromCents(12).StoredCents(), 12u);
+    EXPECT_EQ(Money::FromCents(4294967295u).StoredCents(), 4294967295u);
+    EXPECT_EQ(Money::FromCents(4294967296u).StoredCents(), 4294967295u);
+    EXPECT_EQ(Money::FromCents(12).StoredCents(), 12u);
 }
 
 TEST(MoneyTest, SumsAndPricesGoPastThirtyTwoBits) {
-    const CMoney unitPrice = CMoney::FromCents(4294967295u);
+    const Money unitPrice = Money::FromCents(4294967295u);
     EXPECT_EQ((unitPrice * 3).Cents(), 12884901885u);
-    EXPECT_EQ((unitPrice + CMoney::FromCents(1)).Cents(), 4294967296u);
-    CMoney total;
-    total += CMoney::FromCents(250) * 6;
-    total += CMoney::FromCents(100) * 2;
-    EXPECT_EQ(total, CMoney::FromCents(1700));
-    EXPECT_LT(CMoney::FromCents(1699), total);
+    EXPECT_EQ((unitPrice + Money::FromCents(1)).Cents(), 4294967296u);
+    Money total;
+    total += Money::FromCents(250) * 6;
+    total += Money::FromCents(100) * 2;
+    EXPECT_EQ(total, Money::FromCents(1700));
+    EXPECT_LT(Money::FromCents(1699), total);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "../support/TestPaths.h"
 #include "../support/TempDir.h"
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Random.h"
@@ -28,10 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const CDate kNow = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
+const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);
 const std::string kData = std::string(TestPaths::Data()) + "/pantry/";
 
-CDate Ymd(int y, int m, int d) { return CDate::FromYmd(y, m, d); }
+Date Ymd(int y, int m, int d) { return Date::FromYmd(y, m, d); }
 
 class PantryFileTest : public ::testing::Test {
 protected:
@@ -49,10 +49,10 @@ protected:
     fs::path m_dir;
 };
 
-void AddFood(CMarket& market, std::int32_t aisle, std::int32_t id, const char* name, const char* unit,
+void AddFood(Market& market, std::int32_t aisle, std::int32_t id, const char* name, const char* unit,
              std::int32_t time, std::uint32_t qty, std::uint32_t cost, std::int32_t shelf, const char* vendor,
              std::int32_t priority, std::int32_t group) {
-    auto f = std::make_unique<CFoodstuff>(id);
+    auto f = std::make_unique<Foodstuff>(id);
     f->m_strName = name;
     f->m_strUnit = unit;
     f->m_nTime = time;
@@ -66,60 +66,60 @@ void AddFood(CMarket& market, std::int32_t aisle, std::int32_t id, const char* n
 }
 
 // The plan that tests/data/pantry/written.pvo holds.
-void BuildWrittenPlan(CPvoDoc& doc) {
+void BuildWrittenPlan(PlanDocument& doc) {
     doc.GetMarket().m_nVersion = 3;
     doc.GetGoal().m_nWeeks = 52;
-    doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 12, 16, 9, 30, 0));
+    doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 12, 16, 9, 30, 0));
     doc.GetGoal().m_nInterval = 1;
     doc.SetShownPriorities(3);
-    auto ann = std::make_unique<CFamilyMember>("Ann", 1, Ymd(1960, 5, 1));
+    auto ann = std::make_unique<FamilyMember>("Ann", 1, Ymd(1960, 5, 1));
     ann->m_nID = 512;
     doc.GetFamily().AddMember(std::move(ann));
-    auto bob = std::make_unique<CFamilyMember>("Smith, Bob", 0, Ymd(1958, 7, 4));
+    auto bob = std::make_unique<FamilyMember>("Smith, Bob", 0, Ymd(1958, 7, 4));
     bob->m_nID = 513;
     bob->m_bCustomFactor = true;
     bob->m_dFactor = 1.25;
     doc.GetFamily().AddMember(std::move(bob));
 
-    CMarket& market = doc.GetMarket();
-    market.AddAisle(std::make_unique<CAisle>(7, "Dairy \"Fresh\""));
-    market.AddAisle(std::make_unique<CAisle>(3, "Grains"));
+    Market& market = doc.GetMarket();
+    market.AddAisle(std::make_unique<Aisle>(7, "Dairy \"Fresh\""));
+    market.AddAisle(std::make_unique<Aisle>(3, "Grains"));
     AddFood(market, 3, 101, "Wheat", "lb", 2, 300, 45, 360, "Costco", 1, 1000);
     AddFood(market, 7, 102, "Milk", "Can", 3, 12, 250, 24, "", 2, 1007);
     AddFood(market, 0, -5, "Salt", "lb", 0, 1, 30, 0, "Walmart, Inc.", 4, 512);
 
-    CPantry& pantry = doc.GetPantry();
+    Pantry& pantry = doc.GetPantry();
     for (std::int32_t id : {101, 102, -5}) pantry.GetOrCreate(id);
     // Entered by the user, newest first: the list reads 50, 20, 4.
     pantry.AddPurchase(101, Ymd(2026, 3, 1), 4, Ymd(2031, 3, 1));
-    pantry.AddPurchase(101, Ymd(2026, 1, 5), 20, CDate::Null());
+    pantry.AddPurchase(101, Ymd(2026, 1, 5), 20, Date::Null());
     pantry.AddPurchase(101, Ymd(2026, 1, 5), 50, Ymd(2036, 1, 5));
-    pantry.AddPurchase(-5, Ymd(2026, 2, 2), 3, CDate::Null());
+    pantry.AddPurchase(-5, Ymd(2026, 2, 2), 3, Date::Null());
 }
 
-std::vector<std::uint32_t> Quantities(const CPantryItem* item) {
+std::vector<std::uint32_t> Quantities(const PantryItem* item) {
     std::vector<std::uint32_t> q;
-    for (std::size_t i = 0; const CPurchase* p = item->GetPurchaseAt(i); ++i) q.push_back(p->m_nQuantity);
+    for (std::size_t i = 0; const Purchase* p = item->GetPurchaseAt(i); ++i) q.push_back(p->m_nQuantity);
     return q;
 }
 
 // ---------------------------------------------------------------- writing and reading back
 
 TEST_F(PantryFileTest, WritesTheExactLayout) {
-    CPvoDoc doc;
+    PlanDocument doc;
     BuildWrittenPlan(doc);
-    EXPECT_EQ(CPantryFile::ToText(doc), ReadBytes(kData + "written.pvo"));
+    EXPECT_EQ(PantryFile::ToText(doc), ReadBytes(kData + "written.pvo"));
 }
 
 TEST_F(PantryFileTest, ANewPlanWithoutMembersStartsTheCatalogAtRowSeven) {
-    CMarket templ;
+    Market templ;
     templ.m_nVersion = 3;
-    templ.AddAisle(std::make_unique<CAisle>(1, "A"));
+    templ.AddAisle(std::make_unique<Aisle>(1, "A"));
     AddFood(templ, 1, 10, "X", "u", 2, 1, 1, 0, "", 1, 1000);
     AddFood(templ, 0, 11, "Y", "u", 2, 1, 1, 0, "", 2, 1000);
-    CPvoDoc doc;
+    PlanDocument doc;
     doc.OnNewDocument(templ);
-    EXPECT_EQ(CPantryFile::ToText(doc),
+    EXPECT_EQ(PantryFile::ToText(doc),
               "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n"
               "0,12/16/2027,-1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n"
               "[Isles]\r\nId,Name\r\n1,A\r\n[Foodstuff]\r\n"
@@ -129,7 +129,7 @@ TEST_F(PantryFileTest, ANewPlanWithoutMembersStartsTheCatalogAtRowSeven) {
 }
 
 TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
-    CPvoDoc doc;
+    PlanDocument doc;
     std::string reason;
     ASSERT_TRUE(doc.OnOpenDocument(kData + "written.pvo", &reason)) << reason;
     EXPECT_FALSE(doc.IsModified());
@@ -141,7 +141,7 @@ TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
     EXPECT_EQ(doc.GetGoal().m_nInterval, 1);
     EXPECT_EQ(doc.GetShownPriorities(), 3);
 
-    const CFamily& family = doc.GetFamily();
+    const Family& family = doc.GetFamily();
     ASSERT_EQ(family.GetMemberCount(), 2u);
     EXPECT_EQ(family.GetMemberAt(0)->m_nID, 512);
     EXPECT_EQ(family.GetMemberAt(0)->m_strName, "Ann");
@@ -153,15 +153,15 @@ TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
     EXPECT_TRUE(family.GetMemberAt(1)->m_bCustomFactor);
     EXPECT_DOUBLE_EQ(family.GetMemberAt(1)->m_dFactor, 1.25);
 
-    const CMarket& market = doc.GetMarket();
+    const Market& market = doc.GetMarket();
     EXPECT_EQ(market.FindAisle(7)->m_strName, "Dairy \"Fresh\"");
-    const CFoodstuff* salt = market.FindFoodstuff(-5);
+    const Foodstuff* salt = market.FindFoodstuff(-5);
     ASSERT_NE(salt, nullptr);
     EXPECT_EQ(market.FindAisleOfFoodstuff(-5)->m_nID, 0);
     EXPECT_EQ(salt->m_strVendor, "Walmart, Inc.");
     EXPECT_EQ(salt->m_nGroup, 512);
 
-    const CPantryItem* wheat = doc.GetPantry().Find(101);
+    const PantryItem* wheat = doc.GetPantry().Find(101);
     ASSERT_NE(wheat, nullptr);
     EXPECT_EQ(Quantities(wheat), (std::vector<std::uint32_t>{50, 20, 4}));
     EXPECT_EQ(wheat->GetPurchaseAt(0)->m_dtExpires, Ymd(2036, 1, 5));
@@ -173,11 +173,11 @@ TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
 
 TEST_F(PantryFileTest, OpenSaveOpenSaveGivesIdenticalFiles) {
     for (const char* fixture : {"written.pvo", "quirks.pvo", "version1.pvo"}) {
-        CPvoDoc first;
+        PlanDocument first;
         ASSERT_TRUE(first.OnOpenDocument(kData + fixture)) << fixture;
         std::string reason;
         ASSERT_TRUE(first.OnSaveDocument(Path("one.pvo"), &reason)) << reason;
-        CPvoDoc second;
+        PlanDocument second;
         ASSERT_TRUE(second.OnOpenDocument(Path("one.pvo"))) << fixture;
         ASSERT_TRUE(second.OnSaveDocument(Path("two.pvo"), &reason)) << reason;
         EXPECT_EQ(ReadBytes(Path("one.pvo")), ReadBytes(Path("two.pvo"))) << fixture;
@@ -188,32 +188,32 @@ TEST_F(PantryFileTest, OpenSaveOpenSaveGivesIdenticalFiles) {
 }
 
 TEST_F(PantryFileTest, QuantitiesBeyondTheSignedRangeSurviveARoundTrip) {
-    CPvoDoc doc;
+    PlanDocument doc;
     BuildWrittenPlan(doc);
-    doc.GetPantry().AddPurchase(102, kNow, 4000000000u, CDate::Null());
+    doc.GetPantry().AddPurchase(102, kNow, 4000000000u, Date::Null());
     ASSERT_TRUE(doc.OnSaveDocument(Path("big.pvo")));
-    CPvoDoc back;
+    PlanDocument back;
     ASSERT_TRUE(back.OnOpenDocument(Path("big.pvo")));
     EXPECT_EQ(Quantities(back.GetPantry().Find(102)), std::vector<std::uint32_t>{4000000000u});
 }
 
 TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace) {
-    CPvoDoc doc;
+    PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(kData + "quirks.pvo"));
     EXPECT_EQ(doc.GetGoal().m_nWeeks, 26);
     EXPECT_EQ(doc.GetGoal().m_dtHaveBy, kNow) << "an unreadable goal date reads as now";
     EXPECT_EQ(doc.GetGoal().m_nInterval, 0);
     EXPECT_EQ(doc.GetShownPriorities(), 6);
 
-    const CFamily& family = doc.GetFamily();
+    const Family& family = doc.GetFamily();
     ASSERT_EQ(family.GetMemberCount(), 3u);
-    const CFamilyMember* zero = family.GetMemberAt(0);
+    const FamilyMember* zero = family.GetMemberAt(0);
     EXPECT_GE(zero->m_nID, 500);
     EXPECT_LE(zero->m_nID, 550);
     EXPECT_EQ(zero->m_nGender, 1) << "only a capital M reads as male";
     EXPECT_EQ(zero->m_dtBirthday, kNow);
     EXPECT_FALSE(zero->m_bCustomFactor);
-    const CFamilyMember* empty = family.GetMemberAt(1);
+    const FamilyMember* empty = family.GetMemberAt(1);
     EXPECT_GE(empty->m_nID, 500);
     EXPECT_NE(empty->m_nID, zero->m_nID);
     EXPECT_EQ(empty->m_nGender, 1);
@@ -225,17 +225,17 @@ TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace) {
 
     EXPECT_EQ(doc.GetMarket().FindAisle(5)->m_strName, "First");
     EXPECT_EQ(doc.GetMarket().FindAisle(0)->m_strName, "");
-    const CFoodstuff* shortRow = doc.GetMarket().FindFoodstuff(101);
+    const Foodstuff* shortRow = doc.GetMarket().FindFoodstuff(101);
     ASSERT_NE(shortRow, nullptr);
     EXPECT_EQ(shortRow->m_nPriority, 0);
     EXPECT_EQ(shortRow->m_nGroup, 0);
 
-    const CPantry& pantry = doc.GetPantry();
+    const Pantry& pantry = doc.GetPantry();
     // Items: 0 (its purchase row is dropped), 101, 102 (from the catalog), 777 (no foodstuff).
     ASSERT_EQ(pantry.GetItemCount(), 4u);
     EXPECT_EQ(pantry.GetItemAt(0)->m_nID, 0);
     EXPECT_EQ(pantry.GetItemAt(0)->GetPurchaseCount(), 0u);
-    const CPantryItem* item = pantry.Find(101);
+    const PantryItem* item = pantry.Find(101);
     EXPECT_EQ(Quantities(item), (std::vector<std::uint32_t>{5, 7, 6})) << "both groups of rows, in row order";
     EXPECT_EQ(item->GetPurchaseAt(1)->m_dtPurchased, kNow);
     EXPECT_TRUE(item->GetPurchaseAt(1)->m_dtExpires.IsNull());
@@ -252,18 +252,18 @@ TEST_F(PantryFileTest, AFileCutShortAnywhereOpensOrFailsCleanlyAndThenSavesStabl
             fs::remove(Path("cut.pvo"));
             fs::remove(Path("a.pvo"));
             WriteBytes(Path("cut.pvo"), full.substr(0, cut));
-            CPvoDoc doc;
+            PlanDocument doc;
             if (!doc.OnOpenDocument(Path("cut.pvo"))) {
                 // Only a file of fewer than 10 rows is refused.
                 EXPECT_LT(std::count(full.begin(), full.begin() + static_cast<long>(cut), '\r'), 10) << cut;
                 continue;
             }
             // Saved as text only: a thousand flushes to disk would make this test crawl.
-            const std::string saved = CPantryFile::ToText(doc);
+            const std::string saved = PantryFile::ToText(doc);
             WriteBytes(Path("a.pvo"), saved);
-            CPvoDoc again;
+            PlanDocument again;
             ASSERT_TRUE(again.OnOpenDocument(Path("a.pvo"))) << cut;
-            ASSERT_EQ(CPantryFile::ToText(again), saved) << fixture << " cut at " << cut;
+            ASSERT_EQ(PantryFile::ToText(again), saved) << fixture << " cut at " << cut;
         }
     }
 }
@@ -281,12 +281,12 @@ class PantryFileShort : public PantryFileTest, public ::testing::WithParamInterf
 
 TEST_P(PantryFileShort, ReadsWhatThereIsAndNoPurchases) {
     const ShortFileCase& c = GetParam();
-    CPvoDoc doc;
+    PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(kData + c.file));
     EXPECT_EQ(doc.GetFamily().GetMemberCount(), c.members);
     EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), c.foodstuffs);
     std::vector<std::int32_t> items;
-    for (std::size_t i = 0; const CPantryItem* item = doc.GetPantry().GetItemAt(i); ++i) {
+    for (std::size_t i = 0; const PantryItem* item = doc.GetPantry().GetItemAt(i); ++i) {
         items.push_back(item->m_nID);
         EXPECT_EQ(item->GetPurchaseCount(), 0u);
     }
@@ -316,11 +316,11 @@ TEST_P(PantryFileVersion, UpgradesOlderFiles) {
     text.replace(11, 1, c.version);
     WriteBytes(Path("in.pvo"), text);
 
-    CPvoDoc doc;
+    PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(Path("in.pvo")));
     EXPECT_EQ(doc.GetMarket().m_nVersion, c.readAs);
     EXPECT_FALSE(doc.IsModified()) << "the upgrade reaches the disk with the next save";
-    const CMarket& m = doc.GetMarket();
+    const Market& m = doc.GetMarket();
     EXPECT_EQ(m.FindFoodstuff(33045)->m_nTime, c.goalPeriodFixed ? 3 : 2);
     EXPECT_EQ(m.FindFoodstuff(33122)->m_nTime, c.goalPeriodFixed ? 3 : 0);
     EXPECT_EQ(m.FindFoodstuff(40000)->m_nTime, 2) << "not one of the listed foodstuffs";
@@ -347,7 +347,7 @@ TEST_F(PantryFileTest, OpenFailuresNameTheFileAndLeaveTheDocumentAlone) {
         {Path("folder"), "is a directory"},
     };
     for (const auto& c : cases) {
-        CPvoDoc doc;
+        PlanDocument doc;
         doc.SetTitle("Before");
         doc.GetGoal().m_nWeeks = 9;
         std::string reason;
@@ -361,16 +361,16 @@ TEST_F(PantryFileTest, OpenFailuresNameTheFileAndLeaveTheDocumentAlone) {
 
 // ---------------------------------------------------------------- saving
 
-class RecordingReportWindow : public IReportWindow {
+class RecordingReportWindow : public ReportWindow {
 public:
     void SetTitle(const std::string& title) override { m_title = title; }
     void Close() override {}
     std::string m_title = "untouched";
 };
 
-class RecordingFactory : public IReportWindowFactory {
+class RecordingFactory : public ReportWindowFactory {
 public:
-    IReportWindow* OpenReportWindow(CPvoDoc&, ReportWindowKind, const std::string& title) override {
+    ReportWindow* OpenReportWindow(PlanDocument&, ReportWindowKind, const std::string& title) override {
         m_windows.push_back(std::make_unique<RecordingReportWindow>());
         m_windows.back()->m_title = title;
         return m_windows.back().get();
@@ -379,7 +379,7 @@ public:
 };
 
 TEST_F(PantryFileTest, ASuccessfulSaveRetitlesTheOpenReportWindows) {
-    CPvoDoc doc;
+    PlanDocument doc;
     BuildWrittenPlan(doc);
     doc.SetTitle("Provisio1");
     RecordingFactory factory;
@@ -420,7 +420,7 @@ TEST_P(PantryFileSaveFailure, ReportsWhyAndChangesNothing) {
     const bool existed = fs::exists(target) && fs::is_regular_file(target);
     const std::string before = existed ? ReadBytes(target) : std::string();
 
-    CPvoDoc doc;
+    PlanDocument doc;
     BuildWrittenPlan(doc);
     doc.SetTitle("Provisio1");
     doc.SetPathName("/somewhere/else.pvo");
@@ -482,7 +482,7 @@ TEST_F(PantryFileTest, SavingThroughALinkReplacesItsTargetAndKeepsPermissions) {
     WriteBytes(Path("real.pvo"), "old\r\n");
     fs::permissions(Path("real.pvo"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("real.pvo", Path("link.pvo"));
-    CPvoDoc doc;
+    PlanDocument doc;
     BuildWrittenPlan(doc);
     std::string reason;
     ASSERT_TRUE(doc.OnSaveDocument(Path("link.pvo"), &reason)) << reason;

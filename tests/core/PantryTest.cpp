@@ -12,15 +12,15 @@
 
 namespace {
 
-const CDate kBought = CDate::FromYmd(1999, 6, 1);
+const Date kBought = Date::FromYmd(1999, 6, 1);
 
 // An expiration written "m/d/yyyy"; "" for goods that never expire, "bad" for an
 // unreadable date.
-CDate Expiry(const std::string& text) {
-    if (text.empty()) return CDate::Null();
-    if (text == "bad") return CDate::Invalid();
-    CDate d;
-    EXPECT_TRUE(CDate::Parse(text, d)) << text;
+Date Expiry(const std::string& text) {
+    if (text.empty()) return Date::Null();
+    if (text == "bad") return Date::Invalid();
+    Date d;
+    EXPECT_TRUE(Date::Parse(text, d)) << text;
     return d;
 }
 
@@ -35,14 +35,14 @@ void PrintTo(const Lot& l, std::ostream* os) {
 }
 
 // Builds an item whose purchase list is `lots`, front to back.
-void Fill(CPantryItem& item, const std::vector<Lot>& lots) {
+void Fill(PantryItem& item, const std::vector<Lot>& lots) {
     for (const auto& l : lots) item.AppendPurchase(kBought, l.quantity, Expiry(l.expires));
 }
 
-std::vector<Lot> LotsOf(const CPantryItem& item) {
+std::vector<Lot> LotsOf(const PantryItem& item) {
     std::vector<Lot> lots;
     for (std::size_t i = 0; i < item.GetPurchaseCount(); ++i) {
-        const CPurchase* p = item.GetPurchaseAt(i);
+        const Purchase* p = item.GetPurchaseAt(i);
         lots.push_back({p->m_dtExpires.IsValid() ? p->m_dtExpires.Format()
                         : p->m_dtExpires.IsNull() ? "" : "bad",
                         p->m_nQuantity});
@@ -66,7 +66,7 @@ class UseQuantity : public ::testing::TestWithParam<UseCase> {};
 
 TEST_P(UseQuantity, EarliestExpiringFirst) {
     const auto& c = GetParam();
-    CPantryItem item(7);
+    PantryItem item(7);
     Fill(item, c.before);
     EXPECT_EQ(item.UseQuantity(c.use), c.unused);
     EXPECT_EQ(LotsOf(item), c.after);
@@ -101,20 +101,20 @@ INSTANTIATE_TEST_SUITE_P(Table, UseQuantity, ::testing::Values(
 // ---- The purchase list ------------------------------------------------------------
 
 TEST(PantryItem, AddPutsTheNewestFirstAppendKeepsFileOrder) {
-    CPantryItem item(3);
-    EXPECT_EQ(item.AddPurchase(kBought, 1, CDate::Null()), 1u);
-    EXPECT_EQ(item.AddPurchase(kBought, 2, CDate::Null()), 2u);
-    EXPECT_EQ(item.AppendPurchase(kBought, 3, CDate::Null()), 3u);
-    EXPECT_EQ(item.AddPurchase(kBought, 4, CDate::Null()), 4u);
+    PantryItem item(3);
+    EXPECT_EQ(item.AddPurchase(kBought, 1, Date::Null()), 1u);
+    EXPECT_EQ(item.AddPurchase(kBought, 2, Date::Null()), 2u);
+    EXPECT_EQ(item.AppendPurchase(kBought, 3, Date::Null()), 3u);
+    EXPECT_EQ(item.AddPurchase(kBought, 4, Date::Null()), 4u);
     EXPECT_EQ(LotsOf(item), (std::vector<Lot>{{"", 4}, {"", 2}, {"", 1}, {"", 3}}));
     EXPECT_EQ(item.GetPurchaseAt(4), nullptr);
 }
 
 TEST(PantryItem, PurchaseKeepsWhatWasRecorded) {
-    CPantryItem item(3);
-    const CDate expires = CDate::FromYmd(2030, 12, 31);
+    PantryItem item(3);
+    const Date expires = Date::FromYmd(2030, 12, 31);
     item.AddPurchase(kBought, 12, expires);
-    const CPurchase* p = item.GetPurchaseAt(0);
+    const Purchase* p = item.GetPurchaseAt(0);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_dtPurchased, kBought);
     EXPECT_EQ(p->m_dtExpires, expires);
@@ -122,9 +122,9 @@ TEST(PantryItem, PurchaseKeepsWhatWasRecorded) {
 }
 
 TEST(PantryItem, RemovePurchaseComparesIdentity) {
-    CPantryItem item(3);
+    PantryItem item(3);
     Fill(item, {{"", 1}, {"", 2}, {"", 3}});
-    const CPurchase lookalike = *item.GetPurchaseAt(1);
+    const Purchase lookalike = *item.GetPurchaseAt(1);
     item.RemovePurchase(&lookalike);
     item.RemovePurchase(nullptr);
     EXPECT_EQ(item.GetPurchaseCount(), 3u);
@@ -133,8 +133,8 @@ TEST(PantryItem, RemovePurchaseComparesIdentity) {
 }
 
 TEST(PantryItem, TotalCountsExpiredGoodsAndNeverWraps) {
-    Clock::Pin(CDate::FromYmd(2026, 1, 1));
-    CPantryItem item(3);
+    Clock::Pin(Date::FromYmd(2026, 1, 1));
+    PantryItem item(3);
     EXPECT_EQ(item.GetTotalQuantity(), 0u);
     Fill(item, {{"1/1/2000", 5}, {"", 7}});
     EXPECT_EQ(item.GetTotalQuantity(), 12u);
@@ -144,10 +144,10 @@ TEST(PantryItem, TotalCountsExpiredGoodsAndNeverWraps) {
 }
 
 TEST(PantryItem, ChangedPurchaseCountsAsChanged) {
-    CPantryItem item(3);
+    PantryItem item(3);
     Fill(item, {{"1/1/2000", 5}, {"2/1/2000", 5}});
-    CPurchase* second = item.GetPurchaseAt(1);
-    second->m_dtExpires = CDate::FromYmd(1999, 12, 1);
+    Purchase* second = item.GetPurchaseAt(1);
+    second->m_dtExpires = Date::FromYmd(1999, 12, 1);
     second->m_nQuantity = 9;
     EXPECT_EQ(item.GetTotalQuantity(), 14u);
     item.UseQuantity(9);
@@ -156,15 +156,15 @@ TEST(PantryItem, ChangedPurchaseCountsAsChanged) {
 
 // ---- The pantry -------------------------------------------------------------------
 
-std::vector<std::int32_t> IdsOf(const CPantry& pantry) {
+std::vector<std::int32_t> IdsOf(const Pantry& pantry) {
     std::vector<std::int32_t> ids;
-    for (std::size_t i = 0; const CPantryItem* item = pantry.GetItemAt(i); ++i)
+    for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i)
         ids.push_back(item->m_nID);
     return ids;
 }
 
 TEST(Pantry, ItemsWalkInAscendingIdOrderNegativesFirst) {
-    CPantry pantry;
+    Pantry pantry;
     for (std::int32_t id : {5, -3, 0, 33045, -100, 7, -32000})
         pantry.GetOrCreate(id);
     EXPECT_EQ(IdsOf(pantry), (std::vector<std::int32_t>{-32000, -100, -3, 0, 5, 7, 33045}));
@@ -173,30 +173,30 @@ TEST(Pantry, ItemsWalkInAscendingIdOrderNegativesFirst) {
 }
 
 TEST(Pantry, GetOrCreateReturnsTheExistingItem) {
-    CPantry pantry;
-    CPantryItem& first = pantry.GetOrCreate(12);
-    first.AddPurchase(kBought, 3, CDate::Null());
+    Pantry pantry;
+    PantryItem& first = pantry.GetOrCreate(12);
+    first.AddPurchase(kBought, 3, Date::Null());
     pantry.GetOrCreate(4);
-    CPantryItem& again = pantry.GetOrCreate(12);
+    PantryItem& again = pantry.GetOrCreate(12);
     EXPECT_EQ(&again, &first);
     EXPECT_EQ(again.GetPurchaseCount(), 1u);
     EXPECT_EQ(pantry.GetItemCount(), 2u);
 }
 
 TEST(Pantry, AddPurchaseCreatesAMissingItem) {
-    CPantry pantry;
+    Pantry pantry;
     EXPECT_EQ(pantry.Find(-55), nullptr);
-    EXPECT_EQ(pantry.AddPurchase(-55, kBought, 6, CDate::Null()), 1u);
-    EXPECT_EQ(pantry.AddPurchase(-55, kBought, 7, CDate::Null()), 2u);
-    const CPantryItem* item = pantry.Find(-55);
+    EXPECT_EQ(pantry.AddPurchase(-55, kBought, 6, Date::Null()), 1u);
+    EXPECT_EQ(pantry.AddPurchase(-55, kBought, 7, Date::Null()), 2u);
+    const PantryItem* item = pantry.Find(-55);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->m_nID, -55);
     EXPECT_EQ(LotsOf(*item), (std::vector<Lot>{{"", 7}, {"", 6}}));
 }
 
 TEST(Pantry, RemoveTakesOnlyThatItem) {
-    CPantry pantry;
-    for (std::int32_t id : {1, 2, 3}) pantry.AddPurchase(id, kBought, 1, CDate::Null());
+    Pantry pantry;
+    for (std::int32_t id : {1, 2, 3}) pantry.AddPurchase(id, kBought, 1, Date::Null());
     pantry.Remove(9);
     EXPECT_EQ(IdsOf(pantry), (std::vector<std::int32_t>{1, 2, 3}));
     pantry.Remove(2);

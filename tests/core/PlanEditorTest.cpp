@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
-#include "document/PvoView.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
+#include "document/DocumentView.h"
 #include "document/SetupEdit.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
@@ -24,43 +24,43 @@
 
 namespace {
 
-const CDate kNow = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
-const CDate kToday = CDate::FromYmd(2026, 12, 16);
+const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);
+const Date kToday = Date::FromYmd(2026, 12, 16);
 
 // Logs "code:id:sender" for every hint, the sender "S" when it is the form below.
-class RecordingView : public IPvoView {
+class RecordingView : public DocumentView {
 public:
-    RecordingView(std::vector<std::string>& log, const IPvoView* pForm) : m_log(log), m_pForm(pForm) {}
-    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override {
+    RecordingView(std::vector<std::string>& log, const DocumentView* pForm) : m_log(log), m_pForm(pForm) {}
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override {
         if (pHint == nullptr) return;
         m_log.push_back(std::to_string(static_cast<int>(pHint->m_nType)) + ":" + std::to_string(pHint->m_nID) + ":" +
                         (pSender == nullptr ? "-" : (pSender == m_pForm ? "S" : "?")));
     }
-    void LetGo(const CAisle* pAisle, const CFoodstuff* pFood) override {
+    void LetGo(const Aisle* pAisle, const Foodstuff* pFood) override {
         m_log.push_back(std::string("letgo:") + (pAisle ? std::to_string(pAisle->m_nID) : "") + ":" +
                         (pFood ? std::to_string(pFood->m_nID) : ""));
     }
 
 private:
     std::vector<std::string>& m_log;
-    const IPvoView* m_pForm;
+    const DocumentView* m_pForm;
 };
 
-class SilentView : public IPvoView {
+class SilentView : public DocumentView {
 public:
-    void OnUpdate(IPvoView*, const CPvoHint*) override {}
+    void OnUpdate(DocumentView*, const UpdateHint*) override {}
 };
 
-void AddFood(CPvoDoc& doc, std::int32_t aisle, std::int32_t id, const std::string& name, std::uint32_t qty,
+void AddFood(PlanDocument& doc, std::int32_t aisle, std::int32_t id, const std::string& name, std::uint32_t qty,
              std::uint32_t cost, std::int32_t shelfLife, bool withItem = true) {
-    auto food = std::make_unique<CFoodstuff>(id);
+    auto food = std::make_unique<Foodstuff>(id);
     food->m_strName = name;
     food->m_nQuantity = qty;
-    food->m_nTime = CFoodstuff::TIME_GOAL_PERIOD;
+    food->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
     food->m_nGroup = GROUP_ONE_PER_PANTRY;
     food->m_nCost = cost;
     food->m_nShelfLife = shelfLife;
-    food->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
+    food->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
     food->m_strVendor = "Mill";
     doc.GetMarket().AddFoodstuff(std::move(food), doc.GetMarket().FindAisle(aisle));
     if (withItem) doc.GetPantry().GetOrCreate(id);
@@ -68,37 +68,37 @@ void AddFood(CPvoDoc& doc, std::int32_t aisle, std::int32_t id, const std::strin
 
 // Grains (3): Wheat 101 with three purchases, Rice 102; Honey 301 in Mine (-4);
 // Salt 201 at the top level; Pepper 202 at the top level without a pantry item.
-void FillSmallPlan(CPvoDoc& doc) {
+void FillSmallPlan(PlanDocument& doc) {
     doc.GetGoal().m_nWeeks = 52;
     doc.GetGoal().m_nInterval = 2;
-    doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 6, 1));
-    auto member = std::make_unique<CFamilyMember>("Ann", CFamilyMember::kFemale, CDate::FromYmd(1980, 5, 1));
+    doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 6, 1));
+    auto member = std::make_unique<FamilyMember>("Ann", FamilyMember::kFemale, Date::FromYmd(1980, 5, 1));
     member->m_nID = 510;
     doc.GetFamily().AddMember(std::move(member));
-    doc.GetMarket().AddAisle(std::make_unique<CAisle>(3, "Grains"));
-    doc.GetMarket().AddAisle(std::make_unique<CAisle>(-4, "Mine"));
+    doc.GetMarket().AddAisle(std::make_unique<Aisle>(3, "Grains"));
+    doc.GetMarket().AddAisle(std::make_unique<Aisle>(-4, "Mine"));
     AddFood(doc, 3, 101, "Wheat", 20, 150, 24);
     AddFood(doc, 3, 102, "Rice", 10, 90, 0);
     AddFood(doc, -4, 301, "Honey", 2, 500, 0);
     AddFood(doc, 0, 201, "Salt", 5, 40, 0);
     AddFood(doc, 0, 202, "Pepper", 1, 300, 12, false);
-    CPantryItem& wheat = *doc.GetPantry().Find(101);
-    wheat.AppendPurchase(CDate::FromYmd(2026, 1, 5), 4, CDate::FromYmd(2028, 1, 5));
-    wheat.AppendPurchase(CDate::FromYmd(2026, 3, 5), 3, CDate::FromYmd(2027, 3, 5));
-    wheat.AppendPurchase(CDate::FromYmd(2026, 2, 5), 2, CDate::FromYmd(2027, 9, 5));
-    doc.GetPantry().Find(102)->AppendPurchase(CDate::FromYmd(2026, 4, 1), 6, CDate::Null());
+    PantryItem& wheat = *doc.GetPantry().Find(101);
+    wheat.AppendPurchase(Date::FromYmd(2026, 1, 5), 4, Date::FromYmd(2028, 1, 5));
+    wheat.AppendPurchase(Date::FromYmd(2026, 3, 5), 3, Date::FromYmd(2027, 3, 5));
+    wheat.AppendPurchase(Date::FromYmd(2026, 2, 5), 2, Date::FromYmd(2027, 9, 5));
+    doc.GetPantry().Find(102)->AppendPurchase(Date::FromYmd(2026, 4, 1), 6, Date::Null());
 }
 
 // A Setup dialog confirmed after changing a member, the goal and a vendor.
-class EditingSetup : public ISetupRunner {
+class EditingSetup : public SetupRunner {
 public:
-    bool RunSetup(CPvoDoc& doc) override {
-        CSetupEdit edit(doc);
+    bool RunSetup(PlanDocument& doc) override {
+        SetupEdit edit(doc);
         edit.BeginFamilyEdit();
         edit.SetMemberName(*doc.GetFamily().GetMemberAt(0), "Anne");
         edit.AddMember("Bob");
         edit.EndFamilyEdit(true);
-        edit.SetGoal(104, 3, CDate::FromYmd(2028, 1, 1));
+        edit.SetGoal(104, 3, Date::FromYmd(2028, 1, 1));
         edit.RenameVendors({{"Mill", "Market"}});
         return true;
     }
@@ -107,11 +107,11 @@ public:
 struct OperationCase {
     const char* pszName;
     // Makes the edit; returns the identifier it concerns (its hints' "$").
-    std::function<std::int32_t(CPvoDoc&, IPvoView*)> apply;
+    std::function<std::int32_t(PlanDocument&, DocumentView*)> apply;
     std::vector<std::string> hints;
     const char* pszStep;
     // The figures after the edit.
-    std::function<void(const CPvoDoc&)> check;
+    std::function<void(const PlanDocument&)> check;
     // The hint Undo ends with ("" for none in particular).
     std::string undoSelect;
 };
@@ -124,103 +124,103 @@ std::string Subst(std::string text, std::int32_t id) {
 }
 
 const OperationCase kOperations[] = {
-    {"Priority", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetPriority(s, 101, CFoodstuff::PRIORITY_LUXURY); return 101; },
+    {"Priority", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetPriority(s, 101, Foodstuff::PRIORITY_LUXURY); return 101; },
      {"3:101:S"}, "Priority",
-     [](const CPvoDoc& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_bShown); }, "0:101:-"},
-    {"ShelfLife", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetShelfLife(s, 101, 36); return 101; },
+     [](const PlanDocument& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_bShown); }, "0:101:-"},
+    {"ShelfLife", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetShelfLife(s, 101, 36); return 101; },
      {"3:101:S"}, "Shelf Life",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nShelfLife, 36); }, "0:101:-"},
-    {"UnitCost", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetUnitCost(s, 101, 200); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nShelfLife, 36); }, "0:101:-"},
+    {"UnitCost", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetUnitCost(s, 101, 200); return 101; },
      {"3:101:S"}, "Unit Cost",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLackingValue, 11u * 200u); }, "0:101:-"},
-    {"Vendor", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetVendor(s, 101, "Baker"); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLackingValue, 11u * 200u); }, "0:101:-"},
+    {"Vendor", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetVendor(s, 101, "Baker"); return 101; },
      {"3:101:S"}, "Vendor",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strVendor, "Baker"); }, "0:101:-"},
-    {"Quantity", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetQuantity(s, 101, 30); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strVendor, "Baker"); }, "0:101:-"},
+    {"Quantity", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetQuantity(s, 101, 30); return 101; },
      {"3:101:S"}, "Quantity",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLacking, 21u); }, "0:101:-"},
-    {"Unit", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetUnit(s, 101, "lb"); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLacking, 21u); }, "0:101:-"},
+    {"Unit", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetUnit(s, 101, "lb"); return 101; },
      {"3:101:S"}, "Unit",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "lb"); }, "0:101:-"},
-    {"TimeUnit", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetTimeUnit(s, 101, CFoodstuff::TIME_WEEK); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "lb"); }, "0:101:-"},
+    {"TimeUnit", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetTimeUnit(s, 101, Foodstuff::TIME_WEEK); return 101; },
      {"3:101:S"}, "Time Unit",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nRequired, 20u * 52u); }, "0:101:-"},
-    {"Group", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().SetGroup(s, 101, 510); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nRequired, 20u * 52u); }, "0:101:-"},
+    {"Group", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetGroup(s, 101, 510); return 101; },
      {"3:101:S"}, "Group",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nGroup, 510); }, "0:101:-"},
-    {"Move", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().MoveFoodstuff(s, 101, -4); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nGroup, 510); }, "0:101:-"},
+    {"Move", [](PlanDocument& d, DocumentView* s) { d.GetEditor().MoveFoodstuff(s, 101, -4); return 101; },
      {"5:101:S", "3:101:S"}, "Move",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_nID, -4); }, "0:101:-"},
-    {"RenameFoodstuff", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().Rename(s, 101, "Spelt"); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_nID, -4); }, "0:101:-"},
+    {"RenameFoodstuff", [](PlanDocument& d, DocumentView* s) { d.GetEditor().Rename(s, 101, "Spelt"); return 101; },
      {"2:101:S"}, "Rename",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strName, "Spelt"); }, "0:101:-"},
-    {"RenameAisle", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().Rename(s, 3, "Cereals"); return 3; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strName, "Spelt"); }, "0:101:-"},
+    {"RenameAisle", [](PlanDocument& d, DocumentView* s) { d.GetEditor().Rename(s, 3, "Cereals"); return 3; },
      {"2:3:S"}, "Rename",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_strName, "Cereals"); }, "0:3:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_strName, "Cereals"); }, "0:3:-"},
     {"Purchase",
-     [](CPvoDoc& d, IPvoView* s) { d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700)); return 101; },
+     [](PlanDocument& d, DocumentView* s) { d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700)); return 101; },
      {"3:101:S"}, "Purchase",
-     [](const CPvoDoc& d) {
+     [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 14u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(0)->m_nQuantity, 5u);
      },
      "0:101:-"},
     {"PurchaseWithoutItem",
-     [](CPvoDoc& d, IPvoView* s) { d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365)); return 202; },
+     [](PlanDocument& d, DocumentView* s) { d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365)); return 202; },
      {"3:202:S"}, "Purchase",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_nHave, 2u); }, "0:202:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_nHave, 2u); }, "0:202:-"},
     {"ChangePurchase",
-     [](CPvoDoc& d, IPvoView* s) {
-         d.GetEditor().ChangePurchase(s, 101, 1, CDate::FromYmd(2026, 3, 6), 9, CDate::FromYmd(2027, 3, 6));
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().ChangePurchase(s, 101, 1, Date::FromYmd(2026, 3, 6), 9, Date::FromYmd(2027, 3, 6));
          return 101;
      },
      {"3:101:S"}, "Change Purchase",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 15u); }, "0:101:-"},
-    {"DeletePurchase", [](CPvoDoc& d, IPvoView* s) { d.GetEditor().DeletePurchase(s, 101, 1); return 101; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 15u); }, "0:101:-"},
+    {"DeletePurchase", [](PlanDocument& d, DocumentView* s) { d.GetEditor().DeletePurchase(s, 101, 1); return 101; },
      {"3:101:S"}, "Delete Purchase",
-     [](const CPvoDoc& d) {
+     [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 6u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseCount(), 2u);
      },
      "0:101:-"},
     {"Usage",
      // The 3 expiring 3/5/2027 go first, then 2 of the 2 expiring 9/5/2027.
-     [](CPvoDoc& d, IPvoView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 5), 0u); return 101; },
+     [](PlanDocument& d, DocumentView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 5), 0u); return 101; },
      {"3:101:S"}, "Usage",
-     [](const CPvoDoc& d) {
-         const CPantryItem* item = d.GetPantry().Find(101);
+     [](const PlanDocument& d) {
+         const PantryItem* item = d.GetPantry().Find(101);
          ASSERT_EQ(item->GetPurchaseCount(), 1u);
          EXPECT_EQ(item->GetPurchaseAt(0)->m_nQuantity, 4u);
      },
      "0:101:-"},
-    {"UsagePartOfOne", [](CPvoDoc& d, IPvoView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u); return 101; },
+    {"UsagePartOfOne", [](PlanDocument& d, DocumentView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u); return 101; },
      {"3:101:S"}, "Usage",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_nQuantity, 1u); }, "0:101:-"},
-    {"NewAisle", [](CPvoDoc& d, IPvoView* s) { return *d.GetEditor().NewAisle(s); },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_nQuantity, 1u); }, "0:101:-"},
+    {"NewAisle", [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewAisle(s); },
      {"8:$:S"}, "New Aisle",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); }, ""},
-    {"NewItem", [](CPvoDoc& d, IPvoView* s) { return *d.GetEditor().NewItem(s); },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); }, ""},
+    {"NewItem", [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewItem(s); },
      {"1:$:S"}, "New Item",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().GetTopLevel()->GetFoodstuffCount(), 3); }, ""},
-    {"DeleteAisle", [](CPvoDoc& d, IPvoView*) { d.GetEditor().DeleteAisle(3); return 3; },
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetTopLevel()->GetFoodstuffCount(), 3); }, ""},
+    {"DeleteAisle", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteAisle(3); return 3; },
      {"5:101:-", "5:102:-", "9:3:-", "letgo:3:", "6:0:-"}, "Delete Aisle",
-     [](const CPvoDoc& d) {
+     [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindAisle(3), nullptr);
          EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(102)->m_nID, 0);
      },
      "0:3:-"},
-    {"DeleteItem", [](CPvoDoc& d, IPvoView*) { d.GetEditor().DeleteItem(101); return 101; },
+    {"DeleteItem", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteItem(101); return 101; },
      {"4:101:-", "letgo::101", "6:0:-"}, "Delete Item",
-     [](const CPvoDoc& d) {
+     [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindFoodstuff(101), nullptr);
          EXPECT_EQ(d.GetPantry().Find(101), nullptr);
      },
      "0:101:-"},
-    {"DeleteItemWithoutPurchases", [](CPvoDoc& d, IPvoView*) { d.GetEditor().DeleteItem(201); return 201; },
+    {"DeleteItemWithoutPurchases", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteItem(201); return 201; },
      {"4:201:-", "letgo::201", "6:0:-"}, "Delete Item",
-     [](const CPvoDoc& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(201), nullptr); }, "0:201:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(201), nullptr); }, "0:201:-"},
     {"Setup",
-     [](CPvoDoc& d, IPvoView*) {
+     [](PlanDocument& d, DocumentView*) {
          EditingSetup setup;
          d.SetSetupRunner(&setup);
          d.OnSetup();
@@ -228,7 +228,7 @@ const OperationCase kOperations[] = {
          return 0;
      },
      {"6:0:-"}, "Setup",
-     [](const CPvoDoc& d) {
+     [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFamily().GetMemberCount(), 2u);
          EXPECT_EQ(d.GetFamily().GetMemberAt(0)->m_strName, "Anne");
          EXPECT_EQ(d.GetGoal().m_nWeeks, 104);
@@ -248,7 +248,7 @@ protected:
 
 TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     const OperationCase& c = GetParam();
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
     SilentView form;
@@ -256,7 +256,7 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     RecordingView other(log, &form);
     doc.AddView(&form);
     doc.AddView(&other);
-    const std::string before = CPantryFile::ToText(doc);
+    const std::string before = PantryFile::ToText(doc);
     // The goal period's lacking cost is cached: each step must leave the cache as
     // a fresh computation would.
     auto ExpectCacheFresh = [&doc](const char* pszWhen) {
@@ -275,12 +275,12 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEditor().GetUndoName(), c.pszStep);
     EXPECT_FALSE(doc.GetEditor().CanRedo());
-    const std::string after = CPantryFile::ToText(doc);
+    const std::string after = PantryFile::ToText(doc);
     ASSERT_NE(after, before);
 
     log.clear();
     ASSERT_TRUE(doc.GetEditor().Undo());
-    EXPECT_EQ(CPantryFile::ToText(doc), before);
+    EXPECT_EQ(PantryFile::ToText(doc), before);
     ExpectCacheFresh("after undo");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetEditor().GetRedoName(), c.pszStep);
@@ -292,7 +292,7 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
 
     log.clear();
     ASSERT_TRUE(doc.GetEditor().Redo());
-    EXPECT_EQ(CPantryFile::ToText(doc), after);
+    EXPECT_EQ(PantryFile::ToText(doc), after);
     ExpectCacheFresh("after redo");
     EXPECT_TRUE(doc.IsModified());
     c.check(doc);
@@ -303,13 +303,13 @@ INSTANTIATE_TEST_SUITE_P(Every, PlanEditorOperation, ::testing::ValuesIn(kOperat
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(PlanEditor, EditsThatChangeNothingAreNoSteps) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
     std::vector<std::string> log;
     RecordingView view(log, nullptr);
     doc.AddView(&view);
-    CPlanEditor& editor = doc.GetEditor();
+    PlanEditor& editor = doc.GetEditor();
     EXPECT_FALSE(editor.SetQuantity(nullptr, 101, 20));
     EXPECT_FALSE(editor.SetVendor(nullptr, 101, "Mill"));
     EXPECT_FALSE(editor.SetQuantity(nullptr, 999, 1));       // no such foodstuff
@@ -327,7 +327,7 @@ TEST(PlanEditor, EditsThatChangeNothingAreNoSteps) {
 }
 
 TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().DeleteAisle(3);
     ASSERT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 0);
@@ -336,7 +336,7 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
     doc.AddView(&view);
     doc.GetEditor().Undo();
     EXPECT_EQ(log, (std::vector<std::string>{"8:3:-", "5:102:-", "5:101:-", "0:3:-"}));
-    const CAisle* pAisle = doc.GetMarket().FindAisle(3);
+    const Aisle* pAisle = doc.GetMarket().FindAisle(3);
     ASSERT_NE(pAisle, nullptr);
     EXPECT_EQ(pAisle->m_strName, "Grains");
     ASSERT_EQ(pAisle->GetFoodstuffCount(), 2);
@@ -347,21 +347,21 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
 TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake) {
     // A file can hold one identifier in two aisles: the top level refuses its copy
     // of Wheat, which goes with the aisle, but Rice after it still moves out.
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     AddFood(doc, 0, 101, "Wheat again", 1, 1, 0, false);
-    const std::string before = CPantryFile::ToText(doc);
+    const std::string before = PantryFile::ToText(doc);
     ASSERT_TRUE(doc.GetEditor().DeleteAisle(3));
     EXPECT_EQ(doc.GetMarket().FindAisle(3), nullptr);
     EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(102)->m_strName, "Rice");
     EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(101)->m_strName, "Wheat again");
     doc.GetEditor().Undo();
-    EXPECT_EQ(CPantryFile::ToText(doc), before);
+    EXPECT_EQ(PantryFile::ToText(doc), before);
     EXPECT_EQ(doc.GetMarket().FindAisle(3)->FindFoodstuff(101)->m_strName, "Wheat");
 }
 
 TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().DeleteItem(101);
     std::vector<std::string> log;
@@ -369,7 +369,7 @@ TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
     doc.AddView(&view);
     doc.GetEditor().Undo();
     EXPECT_EQ(log, (std::vector<std::string>{"1:101:-", "6:0:-", "0:101:-"}));
-    const CPantryItem* pItem = doc.GetPantry().Find(101);
+    const PantryItem* pItem = doc.GetPantry().Find(101);
     ASSERT_NE(pItem, nullptr);
     ASSERT_EQ(pItem->GetPurchaseCount(), 3u);
     EXPECT_EQ(pItem->GetPurchaseAt(0)->m_nQuantity, 4u);
@@ -381,10 +381,10 @@ TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
 // ---------------------------------------------------------------- clean point
 
 TEST(PlanEditorHistory, TheModifiedFlagFollowsTheCleanPoint) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
-    CPlanEditor& editor = doc.GetEditor();
+    PlanEditor& editor = doc.GetEditor();
     editor.SetQuantity(nullptr, 101, 1);
     editor.SetQuantity(nullptr, 101, 2);
     EXPECT_TRUE(doc.IsModified());
@@ -404,7 +404,7 @@ TEST(PlanEditorHistory, TheModifiedFlagFollowsTheCleanPoint) {
 }
 
 TEST(PlanEditorHistory, AShowCommandKeepsThePlanModifiedUntilSaved) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
     doc.GetEditor().SetUnit(nullptr, 101, "kg");
@@ -415,7 +415,7 @@ TEST(PlanEditorHistory, AShowCommandKeepsThePlanModifiedUntilSaved) {
 }
 
 TEST(PlanEditorHistory, KeepsTheLastThousandSteps) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
     for (std::uint32_t n = 1; n <= 1005; ++n) doc.GetEditor().SetQuantity(nullptr, 101, n);
@@ -429,10 +429,10 @@ TEST(PlanEditorHistory, KeepsTheLastThousandSteps) {
 }
 
 TEST(PlanEditorHistory, OpenAndNewStartAnEmptyHistory) {
-    CPvoDoc doc;
+    PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().SetQuantity(nullptr, 101, 1);
-    CMarket catalog;
+    Market catalog;
     doc.OnNewDocument(catalog);
     EXPECT_FALSE(doc.GetEditor().CanUndo());
     EXPECT_FALSE(doc.IsModified());
@@ -450,9 +450,9 @@ protected:
 };
 
 // One random edit of any kind; false when the chosen edit did not apply.
-bool RandomEdit(CPvoDoc& doc, std::mt19937& rng) {
-    CPlanEditor& editor = doc.GetEditor();
-    const CMarket& market = doc.GetMarket();
+bool RandomEdit(PlanDocument& doc, std::mt19937& rng) {
+    PlanEditor& editor = doc.GetEditor();
+    const Market& market = doc.GetMarket();
     std::vector<std::int32_t> foods;
     std::vector<std::int32_t> aisles;
     for (const auto& pAisle : market.Aisles()) {
@@ -463,9 +463,9 @@ bool RandomEdit(CPvoDoc& doc, std::mt19937& rng) {
     if (foods.empty()) return editor.NewItem(nullptr).has_value();
     const std::int32_t food = pick(foods);
     const std::uint32_t n = rng() % 50;
-    const CPantryItem* pItem = doc.GetPantry().Find(food);
+    const PantryItem* pItem = doc.GetPantry().Find(food);
     const std::size_t nPurchases = pItem ? pItem->GetPurchaseCount() : 0;
-    const CDate date = CDate::FromYmd(2025 + static_cast<int>(rng() % 3), 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28));
+    const Date date = Date::FromYmd(2025 + static_cast<int>(rng() % 3), 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28));
     switch (rng() % 18) {
     case 0: return editor.SetPriority(nullptr, food, 1 << (rng() % 3));
     case 1: return editor.SetShelfLife(nullptr, food, static_cast<std::int32_t>(n));
@@ -478,7 +478,7 @@ bool RandomEdit(CPvoDoc& doc, std::mt19937& rng) {
     case 8: return editor.MoveFoodstuff(nullptr, food, pick(aisles));
     case 9: return editor.Rename(nullptr, rng() % 2 ? food : pick(aisles), "N" + std::to_string(n));
     case 10:
-    case 11: return editor.RecordPurchase(nullptr, food, date, n + 1, rng() % 3 ? date.AddDays(400) : CDate::Null());
+    case 11: return editor.RecordPurchase(nullptr, food, date, n + 1, rng() % 3 ? date.AddDays(400) : Date::Null());
     case 12: return nPurchases > 0 && editor.ChangePurchase(nullptr, food, rng() % nPurchases, date, n, date.AddDays(30));
     case 13: return nPurchases > 0 && editor.DeletePurchase(nullptr, food, rng() % nPurchases);
     case 14: return editor.RecordUsage(nullptr, food, n + 1) != n + 1;
@@ -489,43 +489,43 @@ bool RandomEdit(CPvoDoc& doc, std::mt19937& rng) {
 }
 
 TEST_F(PlanEditorRandomRun, UndoAllRedoAllAndANewEditAfterUndoingHalf) {
-    CPvoDoc doc;
+    PlanDocument doc;
     doc.SetShownPriorities(7);
     std::mt19937 rng(20261216);
-    for (std::int32_t a = 1; a <= 4; ++a) doc.GetMarket().AddAisle(std::make_unique<CAisle>(a, "A" + std::to_string(a)));
+    for (std::int32_t a = 1; a <= 4; ++a) doc.GetMarket().AddAisle(std::make_unique<Aisle>(a, "A" + std::to_string(a)));
     for (std::int32_t i = 0; i < 30; ++i) {
         AddFood(doc, static_cast<std::int32_t>(i % 5), 17000 + i, "F" + std::to_string(i), 3 + static_cast<std::uint32_t>(i), 10,
                 i % 4 == 0 ? 0 : 12, i % 7 != 0);
-        if (CPantryItem* pItem = doc.GetPantry().Find(17000 + i))
+        if (PantryItem* pItem = doc.GetPantry().Find(17000 + i))
             for (int k = 0; k < i % 4; ++k)
-                pItem->AppendPurchase(CDate::FromYmd(2026, 1 + k, 1), 2 + static_cast<std::uint32_t>(k), CDate::FromYmd(2027, 1 + k, 1));
+                pItem->AppendPurchase(Date::FromYmd(2026, 1 + k, 1), 2 + static_cast<std::uint32_t>(k), Date::FromYmd(2027, 1 + k, 1));
     }
     doc.SetModifiedFlag(false);
 
-    std::vector<std::string> states{CPantryFile::ToText(doc)};
+    std::vector<std::string> states{PantryFile::ToText(doc)};
     while (states.size() < 301)
-        if (RandomEdit(doc, rng)) states.push_back(CPantryFile::ToText(doc));
+        if (RandomEdit(doc, rng)) states.push_back(PantryFile::ToText(doc));
     ASSERT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 300u);
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
         ASSERT_TRUE(doc.GetEditor().Undo());
-        ASSERT_EQ(CPantryFile::ToText(doc), states[i - 1]) << "undoing step " << i;
+        ASSERT_EQ(PantryFile::ToText(doc), states[i - 1]) << "undoing step " << i;
     }
     EXPECT_FALSE(doc.GetEditor().CanUndo());
     EXPECT_FALSE(doc.IsModified());
     for (std::size_t i = 1; i < states.size(); ++i) {
         ASSERT_TRUE(doc.GetEditor().Redo());
-        ASSERT_EQ(CPantryFile::ToText(doc), states[i]) << "redoing step " << i;
+        ASSERT_EQ(PantryFile::ToText(doc), states[i]) << "redoing step " << i;
     }
     EXPECT_FALSE(doc.GetEditor().CanRedo());
 
     for (int i = 0; i < 150; ++i) doc.GetEditor().Undo();
-    EXPECT_EQ(CPantryFile::ToText(doc), states[150]);
+    EXPECT_EQ(PantryFile::ToText(doc), states[150]);
     while (!RandomEdit(doc, rng)) {}
     EXPECT_FALSE(doc.GetEditor().CanRedo());
     EXPECT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 151u);
     doc.GetEditor().Undo();
-    EXPECT_EQ(CPantryFile::ToText(doc), states[150]);
+    EXPECT_EQ(PantryFile::ToText(doc), states[150]);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "../support/TestPaths.h"
 #include "reports/ExportReport.h"
-#include "reports/ReportShoppingRows.h"
+#include "reports/ShoppingListRows.h"
 #include "storage/DelimitedTable.h"
 #include "ReportTestFixture.h"
 #include "../support/TempDir.h"
@@ -36,7 +36,7 @@ TEST_P(ReportExportFileTest, BytesMatchTheExpectedFile) {
     const ExportCase& c = GetParam();
     auto rows = ReportRows::Create(c.kind, doc);
     if (c.budget) {
-        auto& shopping = static_cast<ReportShoppingRows&>(*rows);
+        auto& shopping = static_cast<ShoppingListRows&>(*rows);
         shopping.SetShowAll(false);
         shopping.SetBudget(*c.budget);
     }
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportExportTest, ExportOfAnEmptyReportHasOnlyItsHeaderRows) {
     doc.SetShownPriorities(0);
-    ReportShoppingRows rows(doc);
+    ShoppingListRows rows(doc);
     EXPECT_EQ(ExportReport::ToBytes(rows),
               "Shopping List\r\n12/16/2026\r\nSorted: Aisle, Item\r\n"
               "Aisle\tItem\tQty\tUnit\tLack\tCost\tVendor\tPriority\r\n");
@@ -73,7 +73,7 @@ TEST_F(ReportExportTest, ExportOfAnEmptyReportHasOnlyItsHeaderRows) {
 TEST_F(ReportExportTest, ExportTableReadsBackToTheRowsAsShown) {
     auto rows = ReportRows::Create(ReportWindowKind::PantryList, doc);
     rows->OnColumnClick(3);
-    CDelimitedTable table;
+    DelimitedTable table;
     ExportReport::FillTable(*rows, table);
     ASSERT_EQ(table.GetRowCount(), 4 + static_cast<std::int32_t>(rows->GetRowCount()));
     EXPECT_EQ(table.GetCell(2, 0), "Sorted: Quantity");

@@ -17,19 +17,19 @@
 #include <vector>
 
 #include "document/PlanEditor.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "document/SetupSnapshot.h"
-#include "document/PvoView.h"
+#include "document/DocumentView.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 #include "model/FamilyMember.h"
 #include "model/Group.h"
-#include "reports/ReportInventoryRows.h"
-#include "reports/ReportRotationRows.h"
+#include "reports/PantryListRows.h"
+#include "reports/RotationRows.h"
 #include "reports/ReportRowEdits.h"
 #include "reports/ReportRows.h"
-#include "reports/ReportShoppingRows.h"
-#include "reports/ReportSummaryRows.h"
+#include "reports/ShoppingListRows.h"
+#include "reports/SummaryRows.h"
 #include "reports/ReportTouchedRows.h"
 
 namespace {
@@ -49,9 +49,9 @@ std::vector<std::string> AllRows(const ReportRows& rows) {
 
 // A list that knows only what it is told: it replays every announced edit on its
 // own copy of the rows, reading the texts of new and changed rows when told.
-class CReplayedList : public IReportRowEdits {
+class ReplayedList : public ReportRowEdits {
 public:
-    explicit CReplayedList(const ReportRows& rows) : m_rows(rows), m_shown(AllRows(rows)) {}
+    explicit ReplayedList(const ReportRows& rows) : m_rows(rows), m_shown(AllRows(rows)) {}
 
     void BeginReset() override { ++m_nResets; }
     void EndReset() override { m_shown = AllRows(m_rows); }
@@ -104,13 +104,13 @@ private:
 // One open report: its rows follow the document's hints as a report window's do,
 // and, like a window fitting its columns to its first rows, it is told which of
 // its first kFitted rows to measure again.
-class COpenReport : public IPvoView {
+class OpenReport : public DocumentView {
 public:
     static constexpr std::size_t kFitted = 12;
 
-    COpenReport(std::string name, std::unique_ptr<ReportRows> pRows)
+    OpenReport(std::string name, std::unique_ptr<ReportRows> pRows)
         : m_name(std::move(name)), m_pRows(std::move(pRows)), m_list(*m_pRows) {}
-    void OnUpdate(IPvoView*, const CPvoHint* pHint) override {
+    void OnUpdate(DocumentView*, const UpdateHint* pHint) override {
         const std::vector<std::string> before = m_list.Shown();
         ReportTouchedRows touched(&m_list, kFitted);
         m_pRows->Follow(pHint, &touched);
@@ -128,19 +128,19 @@ public:
 
     const std::string m_name;
     std::unique_ptr<ReportRows> m_pRows;
-    CReplayedList m_list;
+    ReplayedList m_list;
 };
 
 // The same report (kind, inputs, order) built from scratch.
-std::unique_ptr<ReportRows> Rebuilt(const CPvoDoc& doc, const ReportRows& open) {
+std::unique_ptr<ReportRows> Rebuilt(const PlanDocument& doc, const ReportRows& open) {
     auto pFresh = ReportRows::Create(open.GetKind(), doc);
-    if (auto* pShop = dynamic_cast<const ReportShoppingRows*>(&open)) {
-        auto* pFreshShop = static_cast<ReportShoppingRows*>(pFresh.get());
+    if (auto* pShop = dynamic_cast<const ShoppingListRows*>(&open)) {
+        auto* pFreshShop = static_cast<ShoppingListRows*>(pFresh.get());
         pFreshShop->SetShowAll(pShop->GetShowAll());
         pFreshShop->SetBudget(pShop->GetBudget());
     }
-    if (auto* pRot = dynamic_cast<const ReportRotationRows*>(&open))
-        static_cast<ReportRotationRows*>(pFresh.get())->SetMonths(pRot->GetMonths());
+    if (auto* pRot = dynamic_cast<const RotationRows*>(&open))
+        static_cast<RotationRows*>(pFresh.get())->SetMonths(pRot->GetMonths());
     if (open.IsSortable()) pFresh->AssignSortKeys(open.GetSortKeys().GetKeys());
     return pFresh;
 }
@@ -148,7 +148,7 @@ std::unique_ptr<ReportRows> Rebuilt(const CPvoDoc& doc, const ReportRows& open) 
 class ReportFollowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_now = CDate::FromYmd(2026, 12, 16, 12, 0, 0);
+        m_now = Date::FromYmd(2026, 12, 16, 12, 0, 0);
         Clock::Pin(m_now);
         BuildPlan();
         OpenReports();
@@ -164,7 +164,7 @@ protected:
     std::size_t Draw(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_rng); }
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
 
-    void RandomFields(CFoodstuff& food) {
+    void RandomFields(Foodstuff& food) {
         food.m_strName = Pick({"Rice", "Beans", "Oats", "Salt", "Honey", "Flour", "Oil"});
         food.m_strUnit = Pick({"lb", "can", "jar"});
         food.m_strVendor = Pick({"", "Costco", "Aldi", "Sams"});
@@ -178,11 +178,11 @@ protected:
     }
     int Pick(const std::vector<int>& from) { return from[Draw(from.size())]; }
 
-    CDate RandomPurchaseDate() { return CDate::FromYmd(2026, 1 + Between(0, 10), 1 + Between(0, 27)); }
-    CDate RandomExpiration() {
+    Date RandomPurchaseDate() { return Date::FromYmd(2026, 1 + Between(0, 10), 1 + Between(0, 27)); }
+    Date RandomExpiration() {
         // Expiration dates are whole days, as the purchase dialog and files give
         // them; one in five never expires.
-        return Draw(5) == 0 ? CDate::Null() : CDate::FromDays(std::floor(m_now.Days()) + Between(-20, 400));
+        return Draw(5) == 0 ? Date::Null() : Date::FromDays(std::floor(m_now.Days()) + Between(-20, 400));
     }
     std::uint32_t RandomCount(int hi) { return static_cast<std::uint32_t>(Between(0, hi)); }
 
@@ -191,11 +191,11 @@ protected:
         m_doc.GetPantry().AddPurchase(id, RandomPurchaseDate(), RandomCount(30), RandomExpiration());
     }
 
-    CFoodstuff& NewFoodstuff(CAisle& aisle) {
+    Foodstuff& NewFoodstuff(Aisle& aisle) {
         const std::int32_t id = *m_doc.GetMarket().NewFoodstuffId(Draw(3) == 0);
-        auto pFood = std::make_unique<CFoodstuff>(id);
+        auto pFood = std::make_unique<Foodstuff>(id);
         RandomFields(*pFood);
-        CFoodstuff& food = *pFood;
+        Foodstuff& food = *pFood;
         m_doc.GetMarket().AddFoodstuff(std::move(pFood), &aisle);
         m_doc.GetPantry().GetOrCreate(id);
         for (int n = Between(0, 4); n > 0; --n) AddRandomPurchase(id);
@@ -204,28 +204,28 @@ protected:
 
     void BuildPlan() {
         m_doc.GetGoal().m_nWeeks = 52;
-        CFamily& family = m_doc.GetFamily();
-        family.AddMember(std::make_unique<CFamilyMember>("Ann", 1, CDate::FromYmd(1980, 3, 4)));
-        family.AddMember(std::make_unique<CFamilyMember>("Bob", 0, CDate::FromYmd(2015, 12, 17)));
+        Family& family = m_doc.GetFamily();
+        family.AddMember(std::make_unique<FamilyMember>("Ann", 1, Date::FromYmd(1980, 3, 4)));
+        family.AddMember(std::make_unique<FamilyMember>("Bob", 0, Date::FromYmd(2015, 12, 17)));
         // Turns one year older at midnight: a day later the Factor of every row changes.
-        family.AddMember(std::make_unique<CFamilyMember>("Cid", 0, CDate::FromYmd(2019, 12, 17)));
+        family.AddMember(std::make_unique<FamilyMember>("Cid", 0, Date::FromYmd(2019, 12, 17)));
         m_memberId = family.GetMemberAt(0)->m_nID;
-        CMarket& market = m_doc.GetMarket();
+        Market& market = m_doc.GetMarket();
         for (int a = 0; a < 6; ++a) {
             const std::int32_t id = *market.NewAisleId(a % 2 == 0);
-            market.AddAisle(std::make_unique<CAisle>(id, a < 3 ? "Grains" : "Aisle " + std::to_string(a)));
+            market.AddAisle(std::make_unique<Aisle>(id, a < 3 ? "Grains" : "Aisle " + std::to_string(a)));
         }
         for (int n = 0; n < 60; ++n) NewFoodstuff(*RandomAisle());
-        m_doc.SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
+        m_doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
     }
 
-    CAisle* RandomAisle() {
-        const CMarket& market = m_doc.GetMarket();
+    Aisle* RandomAisle() {
+        const Market& market = m_doc.GetMarket();
         return market.GetAisleAt(static_cast<std::int32_t>(Draw(static_cast<std::size_t>(market.GetAisleCount()))));
     }
-    CFoodstuff* RandomFoodstuff() {
+    Foodstuff* RandomFoodstuff() {
         for (int tries = 0; tries < 50; ++tries) {
-            CAisle* pAisle = RandomAisle();
+            Aisle* pAisle = RandomAisle();
             if (pAisle->GetFoodstuffCount() > 0)
                 return pAisle->GetFoodstuffAt(static_cast<std::int32_t>(Draw(static_cast<std::size_t>(pAisle->GetFoodstuffCount()))));
         }
@@ -233,7 +233,7 @@ protected:
     }
 
     void Open(const std::string& name, std::unique_ptr<ReportRows> pRows) {
-        m_reports.push_back(std::make_unique<COpenReport>(name, std::move(pRows)));
+        m_reports.push_back(std::make_unique<OpenReport>(name, std::move(pRows)));
         m_doc.AddView(m_reports.back().get());
     }
 
@@ -248,19 +248,19 @@ protected:
             }
             // Header clicks: Cost descending, then Item in front of it.
             auto pRows = ReportRows::Create(kind, m_doc);
-            const int cost = kind == ReportWindowKind::ShoppingList ? int{ReportShoppingRows::Cost} : int{ReportSummaryRows::Cost};
+            const int cost = kind == ReportWindowKind::ShoppingList ? int{ShoppingListRows::Cost} : int{SummaryRows::Cost};
             pRows->OnColumnClick(cost);
             pRows->OnColumnClick(cost);
-            pRows->OnColumnClick(ReportSummaryRows::Item);
+            pRows->OnColumnClick(SummaryRows::Item);
             Open(std::string(ReportWindowTitleSuffix(kind)) + " headers", std::move(pRows));
         }
-        auto pBudget = std::make_unique<ReportShoppingRows>(m_doc);
+        auto pBudget = std::make_unique<ShoppingListRows>(m_doc);
         pBudget->SetShowAll(false);
         pBudget->SetBudget(2500);
         pBudget->SortBy(2);
         Open("Shopping List with $25.00", std::move(pBudget));
         for (std::uint32_t months : {0u, 1u, 6u}) {
-            auto pRotation = std::make_unique<ReportRotationRows>(m_doc);
+            auto pRotation = std::make_unique<RotationRows>(m_doc);
             pRotation->SetMonths(months);
             Open("Rotation over " + std::to_string(months), std::move(pRotation));
         }
@@ -283,11 +283,11 @@ protected:
         ASSERT_EQ(m_doc.GetLackingCost(), m_doc.GetLackingCost(m_doc.GetGoal().m_nWeeks)) << change;
     }
 
-    CPlanEditor& Editor() { return m_doc.GetEditor(); }
+    PlanEditor& Editor() { return m_doc.GetEditor(); }
 
     // Every field of a foodstuff as the detail form sets them, one edit each.
     void EditEveryField(std::int32_t id) {
-        CFoodstuff probe(id);
+        Foodstuff probe(id);
         RandomFields(probe);
         Editor().SetUnit(nullptr, id, probe.m_strUnit);
         Editor().SetVendor(nullptr, id, probe.m_strVendor);
@@ -302,7 +302,7 @@ protected:
     // One random change as a person makes it, through the plan's editor, the Show
     // commands, Setup, Undo and Redo, with the hints those send.
     std::string RandomChange() {
-        CFoodstuff* pFood = RandomFoodstuff();
+        Foodstuff* pFood = RandomFoodstuff();
         const int kind = Between(0, 17);
         if (pFood == nullptr || kind == 0) {
             const std::optional<std::int32_t> id = Editor().NewItem(nullptr);
@@ -318,7 +318,7 @@ protected:
             return "a new item filled in";
         }
         const std::int32_t id = pFood->m_nID;
-        const CPantryItem* pItem = m_doc.GetPantry().Find(id);
+        const PantryItem* pItem = m_doc.GetPantry().Find(id);
         const std::size_t nPurchases = pItem != nullptr ? pItem->GetPurchaseCount() : 0;
         switch (kind) {
         case 1:
@@ -352,7 +352,7 @@ protected:
             Editor().DeleteItem(id);
             return "a foodstuff deleted";
         case 10: {
-            const CAisle* pAisle = RandomAisle();
+            const Aisle* pAisle = RandomAisle();
             if (pAisle->m_nID == 0) return "nothing";
             Editor().Rename(nullptr, pAisle->m_nID, Pick({"Grains", "Cans", "Baking"}));
             return "an aisle renamed";
@@ -369,13 +369,13 @@ protected:
             return "an aisle added";
         case 13: {
             // Rarely, or the catalog runs out of aisles.
-            const CAisle* pAisle = RandomAisle();
+            const Aisle* pAisle = RandomAisle();
             if (pAisle->m_nID == 0 || Draw(3) != 0) return "nothing";
             Editor().DeleteAisle(pAisle->m_nID);
             return "an aisle deleted";
         }
         case 14: {
-            const CSetupSnapshot before = Editor().SnapshotSetup();
+            const SetupSnapshot before = Editor().SnapshotSetup();
             m_doc.GetGoal().m_nWeeks = Between(4, 104);
             Editor().RecordSetup(before);
             return "Setup";
@@ -389,18 +389,18 @@ protected:
         default:
             // Hours pass (a birthday, midnight, purchases nearing their horizon),
             // then an ordinary edit.
-            m_now = CDate::FromDays(m_now.Days() + 0.3);
+            m_now = Date::FromDays(m_now.Days() + 0.3);
             Clock::Pin(m_now);
             Editor().SetUnitCost(nullptr, id, static_cast<std::uint32_t>(Between(0, 900)));
             return "time passing, then a cost";
         }
     }
 
-    CPvoDoc m_doc;
-    CDate m_now;
+    PlanDocument m_doc;
+    Date m_now;
     std::mt19937 m_rng{2112};
     std::int32_t m_memberId = 0;
-    std::vector<std::unique_ptr<COpenReport>> m_reports;
+    std::vector<std::unique_ptr<OpenReport>> m_reports;
 };
 
 TEST_F(ReportFollowTest, RandomChangesLeaveEveryReportAsARebuildWould) {
@@ -412,10 +412,10 @@ TEST_F(ReportFollowTest, RandomChangesLeaveEveryReportAsARebuildWould) {
 }
 
 TEST_F(ReportFollowTest, AnEditThatKeepsTheOrderChangesOneRowInPlace) {
-    COpenReport& summary = *m_reports.front();  // Summary by Aisle, Item
+    OpenReport& summary = *m_reports.front();  // Summary by Aisle, Item
     ASSERT_GT(summary.m_pRows->GetRowCount(), 2u);
     const std::int32_t id = summary.m_pRows->GetRowId(1);
-    CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(id);
+    Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(id);
     const int resetsBefore = summary.m_list.Resets();
     Editor().SetQuantity(nullptr, id, pFood->m_nQuantity + 7);
     EXPECT_EQ(summary.m_pRows->GetRowId(1), id);
@@ -426,7 +426,7 @@ TEST_F(ReportFollowTest, AnEditThatKeepsTheOrderChangesOneRowInPlace) {
 TEST_F(ReportFollowTest, AShowCommandRearrangesTheListsInsteadOfResettingThem) {
     // Luxury shown, then Standard hidden: rows arrive, then rows go, each told as
     // one rearrangement that the replayed lists follow exactly.
-    for (auto pShow : {&CPvoDoc::OnShowLuxury, &CPvoDoc::OnShowStandard}) {
+    for (auto pShow : {&PlanDocument::OnShowLuxury, &PlanDocument::OnShowStandard}) {
         std::vector<int> resets, rearranges;
         for (const auto& p : m_reports) {
             resets.push_back(p->m_list.Resets());
@@ -435,7 +435,7 @@ TEST_F(ReportFollowTest, AShowCommandRearrangesTheListsInsteadOfResettingThem) {
         (m_doc.*pShow)();
         ExpectAllAsRebuilt("a Show command");
         for (std::size_t i = 0; i < m_reports.size(); ++i) {
-            const COpenReport& report = *m_reports[i];
+            const OpenReport& report = *m_reports[i];
             const ReportWindowKind kind = report.m_pRows->GetKind();
             if (kind != ReportWindowKind::Summary && kind != ReportWindowKind::PantryList) continue;
             EXPECT_EQ(report.m_list.Resets(), resets[i]) << report.m_name;
@@ -452,17 +452,17 @@ TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) 
     // away and stops the list; one expiring that day at 01:00 is 30 days away but,
     // coming after it, is not listed either.
     // The first of two foodstuffs in catalog order gets the 23:00 purchase.
-    CFoodstuff* pFirst = RandomFoodstuff();
-    CFoodstuff* pSecond = RandomFoodstuff();
+    Foodstuff* pFirst = RandomFoodstuff();
+    Foodstuff* pSecond = RandomFoodstuff();
     while (pSecond == pFirst) pSecond = RandomFoodstuff();
-    const CMarket& market = m_doc.GetMarket();
-    auto place = [&market](const CFoodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_nID, p->m_nID); };
+    const Market& market = m_doc.GetMarket();
+    auto place = [&market](const Foodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_nID, p->m_nID); };
     if (place(pSecond) < place(pFirst)) std::swap(pFirst, pSecond);
-    Editor().SetPriority(nullptr, pFirst->m_nID, CFoodstuff::PRIORITY_SURVIVAL);
-    Editor().SetPriority(nullptr, pSecond->m_nID, CFoodstuff::PRIORITY_SURVIVAL);
-    Editor().RecordPurchase(nullptr, pFirst->m_nID, m_now, 3, CDate::FromYmd(2027, 1, 16, 23, 0, 0));
+    Editor().SetPriority(nullptr, pFirst->m_nID, Foodstuff::PRIORITY_SURVIVAL);
+    Editor().SetPriority(nullptr, pSecond->m_nID, Foodstuff::PRIORITY_SURVIVAL);
+    Editor().RecordPurchase(nullptr, pFirst->m_nID, m_now, 3, Date::FromYmd(2027, 1, 16, 23, 0, 0));
     ExpectAllAsRebuilt("an expiration at 23:00");
-    Editor().RecordPurchase(nullptr, pSecond->m_nID, m_now, 4, CDate::FromYmd(2027, 1, 16, 1, 0, 0));
+    Editor().RecordPurchase(nullptr, pSecond->m_nID, m_now, 4, Date::FromYmd(2027, 1, 16, 1, 0, 0));
     ExpectAllAsRebuilt("an expiration at 01:00 the same day");
     for (int step = 0; step < 40; ++step) ExpectAllAsRebuilt(RandomChange());
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "reports/ReportRotationRows.h"
+#include "reports/RotationRows.h"
 #include "reports/ReportSortKeys.h"
-#include "reports/ReportSummaryRows.h"
+#include "reports/SummaryRows.h"
 #include "ReportTestFixture.h"
 
 namespace {
@@ -143,49 +143,49 @@ TEST(ReportSortKeysTest, CompareFallsThroughTiesToTheNextKey) {
 using ReportOrderTest = ReportPlanTest;
 
 TEST_F(ReportOrderTest, OpensByAisleItemWithTheFirstMenuItemInForce) {
-    ReportSummaryRows rows(doc);
+    SummaryRows rows(doc);
     EXPECT_EQ(rows.GetMenuSort(), 0);
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Aisle, Item");
 }
 
 TEST_F(ReportOrderTest, HeaderClickAfterOpeningSortsByThatColumnAloneAndASecondReversesIt) {
-    ReportSummaryRows rows(doc);
-    rows.OnColumnClick(ReportSummaryRows::Cost);
+    SummaryRows rows(doc);
+    rows.OnColumnClick(SummaryRows::Cost);
     EXPECT_EQ(rows.GetMenuSort(), -1);
-    EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{ReportSummaryRows::Cost, true}}));
+    EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{SummaryRows::Cost, true}}));
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Cost");
-    const std::string cheapest = rows.GetCell(0, ReportSummaryRows::Cost);
-    rows.OnColumnClick(ReportSummaryRows::Cost);
-    EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{ReportSummaryRows::Cost, false}}));
+    const std::string cheapest = rows.GetCell(0, SummaryRows::Cost);
+    rows.OnColumnClick(SummaryRows::Cost);
+    EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{SummaryRows::Cost, false}}));
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Cost");
     EXPECT_EQ(cheapest, "$0.00");
-    EXPECT_EQ(rows.GetCell(0, ReportSummaryRows::Cost), "$150.00");
+    EXPECT_EQ(rows.GetCell(0, SummaryRows::Cost), "$150.00");
 }
 
 TEST_F(ReportOrderTest, HeaderClickAfterAMenuCommandDropsTheMenuKeys) {
-    ReportSummaryRows rows(doc);
+    SummaryRows rows(doc);
     ASSERT_TRUE(rows.SortBy(8));  // by Priority, Cost
     EXPECT_EQ(rows.GetMenuSort(), 8);
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Priority, Cost");
-    rows.OnColumnClick(ReportSummaryRows::Item);
-    EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{ReportSummaryRows::Item, true}}));
+    rows.OnColumnClick(SummaryRows::Item);
+    EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{SummaryRows::Item, true}}));
     EXPECT_EQ(rows.GetMenuSort(), -1);
 }
 
 TEST_F(ReportOrderTest, SuccessiveHeaderClicksBuildTheKeysAndAMenuCommandResetsThem) {
-    ReportSummaryRows rows(doc);
-    for (int c : {ReportSummaryRows::Cost, ReportSummaryRows::Item, ReportSummaryRows::Aisle})
+    SummaryRows rows(doc);
+    for (int c : {SummaryRows::Cost, SummaryRows::Item, SummaryRows::Aisle})
         rows.OnColumnClick(c);
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Aisle, Item, Cost");
     EXPECT_EQ(rows.GetMenuSort(), -1);
     ASSERT_TRUE(rows.SortBy(1));
     EXPECT_EQ(rows.GetMenuSort(), 1);
     EXPECT_EQ(rows.GetSortKeys().GetKeys(),
-              (std::vector<ReportSortKey>{{ReportSummaryRows::Vendor, true}, {ReportSummaryRows::Priority, true}}));
+              (std::vector<ReportSortKey>{{SummaryRows::Vendor, true}, {SummaryRows::Priority, true}}));
 }
 
 TEST_F(ReportOrderTest, UnknownMenuIndexChangesNothing) {
-    ReportSummaryRows rows(doc);
+    SummaryRows rows(doc);
     rows.SortBy(3);
     const auto before = RowTexts(rows);
     EXPECT_FALSE(rows.SortBy(10));
@@ -196,7 +196,7 @@ TEST_F(ReportOrderTest, UnknownMenuIndexChangesNothing) {
 }
 
 TEST_F(ReportOrderTest, TheRotationHasAFixedOrder) {
-    ReportRotationRows rows(doc);
+    RotationRows rows(doc);
     const auto before = RowTexts(rows);
     EXPECT_FALSE(rows.IsSortable());
     EXPECT_EQ(rows.GetSortMenuCount(), 0);
@@ -208,11 +208,11 @@ TEST_F(ReportOrderTest, TheRotationHasAFixedOrder) {
 }
 
 TEST_F(ReportOrderTest, TiesKeepCatalogOrderWhateverOrderWasShownBefore) {
-    ReportSummaryRows rows(doc);
+    SummaryRows rows(doc);
     rows.SortBy(7);  // by Priority, straight from catalog order
     const auto fromCatalog = Items(rows);
-    rows.OnColumnClick(ReportSummaryRows::Item);
-    rows.OnColumnClick(ReportSummaryRows::Item);  // names descending
+    rows.OnColumnClick(SummaryRows::Item);
+    rows.OnColumnClick(SummaryRows::Item);  // names descending
     rows.SortBy(7);
     EXPECT_EQ(Items(rows), fromCatalog);
     EXPECT_EQ(fromCatalog, (std::vector<std::string>{"Salt", "Wheat", "Oats", "Milk powder", "Water", "Formula",

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../support/TestPaths.h"
-#include "document/PvoDoc.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 #include "reports/ReportRows.h"
@@ -18,13 +18,13 @@
 class ReportPlanTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Clock::Pin(CDate::FromYmd(2026, 12, 16, 12, 0, 0));
+        Clock::Pin(Date::FromYmd(2026, 12, 16, 12, 0, 0));
         std::string err;
         ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/reports/plan.pvo", &err)) << err;
     }
     void TearDown() override { Clock::Unpin(); }
 
-    CPvoDoc doc;
+    PlanDocument doc;
 };
 
 // Each row's cells joined by "|", in display order.

@@ -25,13 +25,13 @@
 
 #include "../support/TestPaths.h"
 #include "document/PantryFile.h"
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Random.h"
 #include "reports/ExportReport.h"
-#include "reports/ReportSummaryRows.h"
+#include "reports/SummaryRows.h"
 
 namespace {
 
@@ -63,16 +63,16 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     return entries;
 }
 
-class TitleRecorder : public IReportWindow {
+class TitleRecorder : public ReportWindow {
 public:
     void SetTitle(const std::string& strTitle) override { m_strTitle = strTitle; }
     void Close() override {}
     std::string m_strTitle;
 };
 
-class RecorderFactory : public IReportWindowFactory {
+class RecorderFactory : public ReportWindowFactory {
 public:
-    IReportWindow* OpenReportWindow(CPvoDoc&, ReportWindowKind, const std::string& strTitle) override {
+    ReportWindow* OpenReportWindow(PlanDocument&, ReportWindowKind, const std::string& strTitle) override {
         m_windows.push_back(std::make_unique<TitleRecorder>());
         m_windows.back()->SetTitle(strTitle);
         return m_windows.back().get();
@@ -96,15 +96,15 @@ struct FaultCase {
 // The two ways the program writes a file the user chose.
 enum class Writer { SavePlan, ExportSummary };
 
-bool WriteWith(Writer writer, CPvoDoc& doc, const std::string& path, std::string& reason) {
+bool WriteWith(Writer writer, PlanDocument& doc, const std::string& path, std::string& reason) {
     if (writer == Writer::SavePlan) return doc.OnSaveDocument(path, &reason);
-    const ReportSummaryRows rows(doc);
+    const SummaryRows rows(doc);
     return ExportReport::WriteFile(rows, path, reason);
 }
 
-std::string BytesOf(Writer writer, const CPvoDoc& doc) {
-    if (writer == Writer::SavePlan) return CPantryFile::ToText(doc);
-    const ReportSummaryRows rows(doc);
+std::string BytesOf(Writer writer, const PlanDocument& doc) {
+    if (writer == Writer::SavePlan) return PantryFile::ToText(doc);
+    const SummaryRows rows(doc);
     return ExportReport::ToBytes(rows);
 }
 
@@ -118,7 +118,7 @@ const std::string kPrevious = "[Version]\r\n3\r\nthe plan saved last week\r\n";
 class SaveFaultFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Clock::Pin(CDate::FromYmd(2026, 12, 16, 9, 0));
+        Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 0));
         Random::Reset();
         char tmpl[] = "/tmp/provisio-savefault-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -136,19 +136,19 @@ protected:
     }
 
     // A plan opened from its file and then changed, with a report window open.
-    void OpenChangedPlan(CPvoDoc& doc) {
+    void OpenChangedPlan(PlanDocument& doc) {
         std::string reason;
         ASSERT_TRUE(doc.OnOpenDocument(kFaultData + "plan.pvo", &reason)) << reason;
         doc.SetReportWindowFactory(&m_factory);
         doc.OnViewSummary();
         ASSERT_EQ(m_factory.m_windows.size(), 1u);
-        doc.GetPantry().AddPurchase(101, CDate::FromYmd(2026, 12, 1), 3, CDate::FromYmd(2036, 12, 1));
+        doc.GetPantry().AddPurchase(101, Date::FromYmd(2026, 12, 1), 3, Date::FromYmd(2036, 12, 1));
         doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
         ASSERT_TRUE(doc.IsModified());
     }
 
     // Checks what a refused save must leave as it was.
-    void ExpectUntouched(const CPvoDoc& doc, const Situation& s, const std::string& previousBytes,
+    void ExpectUntouched(const PlanDocument& doc, const Situation& s, const std::string& previousBytes,
                          const std::map<std::string, std::string>& folderBefore, const std::string& reason) {
         // Shown in the test log; the reliability notes quote these reasons.
         std::printf("[ reason   ] %s\n", reason.c_str());
@@ -184,7 +184,7 @@ TEST_P(SaveFaultTest, ReportsWhyAndKeepsThePreviousFile) {
     const std::string previousBytes = s.previous.empty() ? std::string() : Slurp(s.previous);
     const auto folderBefore = Snapshot(m_dir);
 
-    CPvoDoc doc;
+    PlanDocument doc;
     OpenChangedPlan(doc);
     std::string reason;
     EXPECT_FALSE(WriteWith(writer, doc, s.target, reason));
@@ -282,11 +282,11 @@ class SaveInterruptedTest : public SaveFaultFixture, public ::testing::WithParam
 
 TEST_P(SaveInterruptedTest, AWriteFailingHalfWayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     const Writer writer = GetParam();
-    CPvoDoc doc;
+    PlanDocument doc;
     OpenChangedPlan(doc);
     // Enough purchases that the new file is much larger than the limit below.
     for (int i = 0; i < 500; ++i)
-        doc.GetPantry().AddPurchase(102, CDate::FromYmd(2020, 1, 1).AddDays(i), 1, CDate::Null());
+        doc.GetPantry().AddPurchase(102, Date::FromYmd(2020, 1, 1).AddDays(i), 1, Date::Null());
     const std::string full = BytesOf(writer, doc);
     const std::size_t fullSize = full.size();
     ASSERT_GT(fullSize, 100u);

@@ -8,9 +8,9 @@
 
 #include "../support/TestPaths.h"
 #include "UiTestSupport.h"
-#include "app/AboutDlg.h"
-#include "app/PvoApp.h"
-#include "app/SplashWnd.h"
+#include "app/AboutDialog.h"
+#include "app/ProvisioApp.h"
+#include "app/SplashScreen.h"
 
 TEST(SplashRule, StrictlyMoreThan2000MillisecondsAcrossAWrap)
 {
@@ -29,21 +29,21 @@ TEST(SplashRule, StrictlyMoreThan2000MillisecondsAcrossAWrap)
         {0xFFFFF000u, 0xFFFFF7D1u, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CPvoApp::IsSplashDue(c.dwNow, c.dwShown), c.bDue) << std::hex << c.dwShown << " -> " << c.dwNow;
+        EXPECT_EQ(ProvisioApp::IsSplashDue(c.dwNow, c.dwShown), c.bDue) << std::hex << c.dwShown << " -> " << c.dwNow;
 }
 
 namespace {
 
 // Start-up with a tick counter the test turns by hand, fake prompts and no
 // recent files unless the test adds them.
-class CStartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
-        auto pPrompts = std::make_unique<CFakePrompts>();
+        auto pPrompts = std::make_unique<FakePrompts>();
         m_pPrompts = pPrompts.get();
-        m_pApp = std::make_unique<CPvoApp>(std::move(pPrompts), [this] { return m_dwTick; });
+        m_pApp = std::make_unique<ProvisioApp>(std::move(pPrompts), [this] { return m_dwTick; });
     }
     void TearDown() override
     {
@@ -54,21 +54,21 @@ protected:
     static void AddRecent(const QString& strPath)
     {
         QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
-        CRecentFileList(settings).Add(strPath);
+        RecentFileList(settings).Add(strPath);
     }
 
     std::uint32_t m_dwTick = 0xFFFFF900u; // wraps during the splash
-    CFakePrompts* m_pPrompts = nullptr;
-    std::unique_ptr<CPvoApp> m_pApp;
+    FakePrompts* m_pPrompts = nullptr;
+    std::unique_ptr<ProvisioApp> m_pApp;
 };
 
 } // namespace
 
-TEST_F(CStartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
+TEST_F(StartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
 {
     ASSERT_TRUE(m_pApp->InitInstance({}));
-    EXPECT_TRUE(m_pApp->GetMainFrame()->isVisible());
-    EXPECT_TRUE(m_pApp->GetMainFrame()->GetDocuments().empty());
+    EXPECT_TRUE(m_pApp->GetMainWindow()->isVisible());
+    EXPECT_TRUE(m_pApp->GetMainWindow()->GetDocuments().empty());
     ASSERT_NE(m_pApp->GetSplash(), nullptr);
     EXPECT_TRUE(m_pApp->GetSplash()->isVisible());
     EXPECT_EQ(m_pApp->GetSplashTime(), 0xFFFFF900u);
@@ -85,11 +85,11 @@ TEST(SplashOnTheSystemClock, ClosesByItselfAfterTwoIdleSeconds)
 {
     QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
     // The counter the program uses when nobody gives it one moves with time.
-    const std::uint32_t dwBefore = CPvoApp::SystemTicks();
+    const std::uint32_t dwBefore = ProvisioApp::SystemTicks();
     QTest::qWait(30);
-    EXPECT_GE(static_cast<std::uint32_t>(CPvoApp::SystemTicks() - dwBefore), 25u);
+    EXPECT_GE(static_cast<std::uint32_t>(ProvisioApp::SystemTicks() - dwBefore), 25u);
 
-    CPvoApp app(std::make_unique<CFakePrompts>());
+    ProvisioApp app(std::make_unique<FakePrompts>());
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(app.InitInstance({}));
@@ -103,13 +103,13 @@ TEST(SplashOnTheSystemClock, ClosesByItselfAfterTwoIdleSeconds)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(CStartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
+TEST_F(StartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
 {
     const auto closeBy = {0, 1, 2, 3, 4};
     for (int nHow : closeBy) {
-        m_pApp = std::make_unique<CPvoApp>(std::make_unique<CFakePrompts>(), [this] { return m_dwTick; });
+        m_pApp = std::make_unique<ProvisioApp>(std::make_unique<FakePrompts>(), [this] { return m_dwTick; });
         ASSERT_TRUE(m_pApp->InitInstance({}));
-        CSplashWnd* pSplash = m_pApp->GetSplash();
+        SplashScreen* pSplash = m_pApp->GetSplash();
         ASSERT_NE(pSplash, nullptr);
         switch (nHow) {
         case 0: QTest::mouseClick(pSplash, Qt::LeftButton); break;
@@ -128,52 +128,52 @@ TEST_F(CStartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
     }
 }
 
-TEST_F(CStartupTest, AMiddleClickLeavesTheSplashUp)
+TEST_F(StartupTest, AMiddleClickLeavesTheSplashUp)
 {
     ASSERT_TRUE(m_pApp->InitInstance({}));
     QTest::mouseClick(m_pApp->GetSplash(), Qt::MiddleButton);
     EXPECT_NE(m_pApp->GetSplash(), nullptr);
 }
 
-TEST_F(CStartupTest, TheMostRecentPlanIsReopenedAndClosesTheSplash)
+TEST_F(StartupTest, TheMostRecentPlanIsReopenedAndClosesTheSplash)
 {
     AddRecent(TestDataPath(QStringLiteral("catalog.pvo")));
     ASSERT_TRUE(m_pApp->InitInstance({}));
     EXPECT_EQ(m_pApp->GetSplash(), nullptr);
-    ASSERT_EQ(m_pApp->GetMainFrame()->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pApp->GetMainFrame()->GetDocuments()[0]->GetTitle(), "catalog.pvo");
-    CChildFrame* pFrame = m_pApp->GetMainFrame()->GetActivePantryFrame();
+    ASSERT_EQ(m_pApp->GetMainWindow()->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pApp->GetMainWindow()->GetDocuments()[0]->GetTitle(), "catalog.pvo");
+    PantryWindow* pFrame = m_pApp->GetMainWindow()->GetActivePantryFrame();
     ASSERT_NE(pFrame, nullptr);
     EXPECT_TRUE(pFrame->isMaximized());
 }
 
-TEST_F(CStartupTest, AMissingRecentPlanIsDroppedSilently)
+TEST_F(StartupTest, AMissingRecentPlanIsDroppedSilently)
 {
     QTemporaryDir dir;
     const QString strGone = dir.filePath(QStringLiteral("deleted.pvo"));
     AddRecent(strGone);
     ASSERT_TRUE(m_pApp->InitInstance({}));
-    EXPECT_TRUE(m_pApp->GetMainFrame()->GetDocuments().empty());
+    EXPECT_TRUE(m_pApp->GetMainWindow()->GetDocuments().empty());
     EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
     EXPECT_TRUE(m_pApp->GetRecentFiles().Files().isEmpty());
-    EXPECT_EQ(m_pApp->GetMainFrame()->GetMenuBarKind(), CMainFrame::MenuBarKind::NoDocument);
+    EXPECT_EQ(m_pApp->GetMainWindow()->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
 }
 
-TEST_F(CStartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
+TEST_F(StartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
 {
     QTemporaryDir dir;
     const QString strCopy = dir.filePath(QStringLiteral("named.pvo"));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("catalog.pvo")), strCopy));
     AddRecent(TestDataPath(QStringLiteral("catalog.pvo")));
     ASSERT_TRUE(m_pApp->InitInstance({strCopy, dir.filePath(QStringLiteral("missing.pvo"))}));
-    ASSERT_EQ(m_pApp->GetMainFrame()->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pApp->GetMainFrame()->GetDocuments()[0]->GetTitle(), "named.pvo");
+    ASSERT_EQ(m_pApp->GetMainWindow()->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_pApp->GetMainWindow()->GetDocuments()[0]->GetTitle(), "named.pvo");
     // A file the person named is reported when it cannot be opened.
     ASSERT_EQ(m_pPrompts->m_errors.size(), 1);
     EXPECT_TRUE(m_pPrompts->m_errors[0].contains(QStringLiteral("missing.pvo")));
 }
 
-TEST_F(CStartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
+TEST_F(StartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/catalog/small.pvm"), dir.filePath(QStringLiteral("supermarket.pvm"))));
@@ -183,7 +183,7 @@ TEST_F(CStartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
     QDir::setCurrent(strOld);
     ASSERT_TRUE(bStarted);
     EXPECT_EQ(m_pApp->GetTemplateCatalog().GetFoodstuffCount(), 5);
-    CPvoDoc* pDoc = m_pApp->GetMainFrame()->NewDocument();
+    PlanDocument* pDoc = m_pApp->GetMainWindow()->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->GetMarket().GetFoodstuffCount(), 5);
     EXPECT_EQ(pDoc->GetTitle(), "Provisio1");
@@ -191,7 +191,7 @@ TEST_F(CStartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
 
 TEST(AboutBox, TitleVersionAndWhiteBackground)
 {
-    CAboutDlg dialog;
+    AboutDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Provisio"));
     auto* pContact = dialog.findChild<QLabel*>(QStringLiteral("contact"));
     ASSERT_NE(pContact, nullptr);

@@ -5,13 +5,13 @@
 
 #include "UiTestSupport.h"
 
-TEST_F(CMainFrameTest, NewAisleOpensItsLabelAndTypingNamesIt)
+TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionNewAisle").trigger();
     QTreeWidgetItem* pNode = Tree().GetSelectedNode();
     ASSERT_NE(pNode, nullptr);
-    const std::int32_t id = CLeftView::NodeId(pNode);
+    const std::int32_t id = CatalogTree::NodeId(pNode);
     EXPECT_LT(id, 0);
     EXPECT_EQ(pNode->parent(), nullptr);
     EXPECT_EQ(pNode->text(0), QStringLiteral("Untitled Aisle"));
@@ -27,13 +27,13 @@ TEST_F(CMainFrameTest, NewAisleOpensItsLabelAndTypingNamesIt)
     EXPECT_EQ(Tree().FindNode(id)->text(0), QStringLiteral("Cellar"));
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded, HintType::NameChanged}));
     // The new aisle is what the form shows, so it can be deleted at once.
-    EXPECT_EQ(Frame().GetPvoView()->m_pAisle, doc.GetMarket().FindAisle(id));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pAisle, doc.GetMarket().FindAisle(id));
     EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
 }
 
-TEST_F(CMainFrameTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
+TEST_F(MainWindowTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionNewAisle").trigger();
     const std::int32_t id = Tree().GetSelectedId();
     auto* pEditor = qobject_cast<QLineEdit*>(Tree().indexWidget(Tree().currentIndex()));
@@ -43,19 +43,19 @@ TEST_F(CMainFrameTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded}));
 }
 
-TEST_F(CMainFrameTest, NewItemTakesTheFirstShownPriority)
+TEST_F(MainWindowTest, NewItemTakesTheFirstShownPriority)
 {
     const struct {
         std::int32_t nMask;
         std::int32_t nPriority;
     } cases[] = {{7, 1}, {1, 1}, {6, 2}, {2, 2}, {4, 4}};
     for (const auto& c : cases) {
-        CPvoDoc& doc = OpenCatalog();
+        PlanDocument& doc = OpenCatalog();
         doc.SetShownPriorities(c.nMask);
         doc.UpdateAllViews(nullptr, HintType::PrioritiesChanged, 0);
         Action("actionNewItem").trigger();
         const std::int32_t id = Tree().GetSelectedId();
-        CFoodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
+        Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
         ASSERT_NE(pFood, nullptr) << c.nMask;
         EXPECT_LT(id, 0);
         EXPECT_EQ(pFood->m_strName, "Untitled Item");
@@ -63,16 +63,16 @@ TEST_F(CMainFrameTest, NewItemTakesTheFirstShownPriority)
         EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_nID, 0);
         EXPECT_NE(doc.GetPantry().Find(id), nullptr);
         EXPECT_EQ(Tree().GetSelectedNode()->parent(), nullptr);
-        EXPECT_EQ(Tree().GetSelectedNode()->data(0, Qt::UserRole + 1).toInt(), CLeftView::PriorityImage(c.nPriority));
+        EXPECT_EQ(Tree().GetSelectedNode()->data(0, Qt::UserRole + 1).toInt(), CatalogTree::PriorityImage(c.nPriority));
         EXPECT_NE(Tree().indexWidget(Tree().currentIndex()), nullptr) << "label is being edited";
-        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
         ASSERT_TRUE(m_pMain->CloseDocument(doc));
     }
 }
 
-TEST_F(CMainFrameTest, NewItemIsUnavailableWithNoPriorityShown)
+TEST_F(MainWindowTest, NewItemIsUnavailableWithNoPriorityShown)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     doc.OnShowSurvival();
     doc.OnShowStandard();
     doc.OnShowLuxury();
@@ -83,7 +83,7 @@ TEST_F(CMainFrameTest, NewItemIsUnavailableWithNoPriorityShown)
     EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), nBefore);
 }
 
-TEST_F(CMainFrameTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
+TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
 {
     const struct {
         std::int32_t id;
@@ -96,7 +96,7 @@ TEST_F(CMainFrameTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
         {101, true, true, true},   // Wheat: Yes
     };
     for (const auto& c : cases) {
-        CPvoDoc& doc = OpenCatalog();
+        PlanDocument& doc = OpenCatalog();
         m_recorder.m_entries.clear();
         m_prompts.m_questions.clear();
         m_prompts.m_warnings.clear();
@@ -122,34 +122,34 @@ TEST_F(CMainFrameTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
             EXPECT_EQ(m_recorder.ChangeCodes(),
                       std::vector<HintType>({HintType::ItemDeleted, HintType::DocumentChanged}));
             // The form was re-pointed before the foodstuff went.
-            const CFoodstuff* pShown = Frame().GetPvoView()->m_pFoodstuff;
+            const Foodstuff* pShown = Frame().GetFoodstuffForm()->m_pFoodstuff;
             EXPECT_TRUE(pShown == nullptr || pShown->m_nID != c.id);
         } else {
             EXPECT_TRUE(m_recorder.ChangeCodes().empty());
         }
-        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
         if (!doc.IsModified())
             m_prompts.m_saveAnswers.clear();
         ASSERT_TRUE(m_pMain->CloseDocument(doc));
     }
 }
 
-TEST_F(CMainFrameTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingForm)
+TEST_F(MainWindowTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingForm)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     doc.OnShowLuxury(); // Cocoa (Luxury) has no node now
     // A report row of a foodstuff the tree does not show: the form takes it directly.
     doc.UpdateAllViews(nullptr, HintType::Select, 102);
-    ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    ASSERT_NE(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
     Action("actionDeleteItem").trigger();
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(102), nullptr);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
     EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
 }
 
-TEST_F(CMainFrameTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
+TEST_F(MainWindowTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
     Select(Tree(), 5);
     m_recorder.m_entries.clear();
@@ -159,7 +159,7 @@ TEST_F(CMainFrameTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
     EXPECT_EQ(m_prompts.m_questions[0], QStringLiteral("You are about to permanently delete an Aisle.\nAny Items in "
                                                        "the Aisle will move to the top level.\nDelete the Aisle?"));
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::ItemMoved, HintType::ItemMoved, HintType::ItemMoved, HintType::AisleDeleted, HintType::DocumentChanged}));
-    for (const CRecordingView::Entry& e : m_recorder.m_entries) {
+    for (const RecordingView::Entry& e : m_recorder.m_entries) {
         if (e.nType != HintType::Select) {
             EXPECT_EQ(e.pSender, nullptr);
         }
@@ -167,18 +167,18 @@ TEST_F(CMainFrameTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
     EXPECT_EQ(doc.GetMarket().FindAisle(5), nullptr);
     for (std::int32_t id : {101, 102, 103})
         EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_nID, 0) << id;
-    for (CChildFrame* pFrame : m_pMain->GetPantryFrames(doc)) {
-        EXPECT_EQ(Labels(*pFrame->GetLeftView()),
+    for (PantryWindow* pFrame : m_pMain->GetPantryFrames(doc)) {
+        EXPECT_EQ(Labels(*pFrame->GetCatalogTree()),
                   QStringList({"Canned", "  Peaches", "  Zucchini", "  apple", "Empty", "Beans", "Cocoa", "Honey",
                                "Salt", "Wheat"}));
-        EXPECT_NE(pFrame->GetPvoView()->m_pAisle, nullptr);
-        EXPECT_NE(pFrame->GetPvoView()->m_pAisle->m_nID, 5);
+        EXPECT_NE(pFrame->GetFoodstuffForm()->m_pAisle, nullptr);
+        EXPECT_NE(pFrame->GetFoodstuffForm()->m_pAisle->m_nID, 5);
     }
 }
 
-TEST_F(CMainFrameTest, DeleteAisleAnsweredNoChangesNothing)
+TEST_F(MainWindowTest, DeleteAisleAnsweredNoChangesNothing)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Select(Tree(), 5);
     m_recorder.m_entries.clear();
     m_prompts.m_yesNo.push_back(false);
@@ -189,7 +189,7 @@ TEST_F(CMainFrameTest, DeleteAisleAnsweredNoChangesNothing)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(CMainFrameTest, DeleteAisleNeedsAnAisleAndNoFoodstuff)
+TEST_F(MainWindowTest, DeleteAisleNeedsAnAisleAndNoFoodstuff)
 {
     OpenCatalog();
     EXPECT_FALSE(Action("actionDeleteAisle").isEnabled()); // nothing selected
@@ -203,9 +203,9 @@ TEST_F(CMainFrameTest, DeleteAisleNeedsAnAisleAndNoFoodstuff)
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
 }
 
-TEST_F(CMainFrameTest, KeyboardShortcutsReachTheCatalogCommands)
+TEST_F(MainWindowTest, KeyboardShortcutsReachTheCatalogCommands)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Tree().setFocus();
     const std::int32_t nBefore = doc.GetMarket().GetFoodstuffCount();
     QTest::keyClick(&Tree(), Qt::Key_Insert, Qt::ControlModifier);

@@ -15,14 +15,14 @@ const QStringList kByItem = {"Baking", "  Beans", "  Cocoa", "  Wheat", "Canned"
                              "  apple", "Empty", "Honey", "Salt"};
 }
 
-TEST_F(CMainFrameTest, TreeIsSortedByItemAisleFirstBytewise)
+TEST_F(MainWindowTest, TreeIsSortedByItemAisleFirstBytewise)
 {
     OpenCatalog();
     EXPECT_EQ(Labels(Tree()), kByItem);
     EXPECT_EQ(Tree().GetSelectedNode(), nullptr);
 }
 
-TEST_F(CMainFrameTest, SortByPriorityOrdersFoodstuffsByPriorityThenName)
+TEST_F(MainWindowTest, SortByPriorityOrdersFoodstuffsByPriorityThenName)
 {
     OpenCatalog();
     Frame().OnSortByPriority();
@@ -32,7 +32,7 @@ TEST_F(CMainFrameTest, SortByPriorityOrdersFoodstuffsByPriorityThenName)
     EXPECT_EQ(Labels(Tree()), kByItem);
 }
 
-TEST_F(CMainFrameTest, CompareNodesTable)
+TEST_F(MainWindowTest, CompareNodesTable)
 {
     OpenCatalog();
     const struct {
@@ -60,19 +60,19 @@ TEST_F(CMainFrameTest, CompareNodesTable)
     }
 }
 
-TEST_F(CMainFrameTest, NodeImagesFollowPriority)
+TEST_F(MainWindowTest, NodeImagesFollowPriority)
 {
-    EXPECT_EQ(CLeftView::PriorityImage(1), 1);
-    EXPECT_EQ(CLeftView::PriorityImage(2), 2);
-    EXPECT_EQ(CLeftView::PriorityImage(4), 3);
+    EXPECT_EQ(CatalogTree::PriorityImage(1), 1);
+    EXPECT_EQ(CatalogTree::PriorityImage(2), 2);
+    EXPECT_EQ(CatalogTree::PriorityImage(4), 3);
     // A priority no menu offers gets no picture rather than a wrong one.
-    EXPECT_EQ(CLeftView::PriorityImage(3), -1);
-    EXPECT_EQ(CLeftView::PriorityImage(0), -1);
+    EXPECT_EQ(CatalogTree::PriorityImage(3), -1);
+    EXPECT_EQ(CatalogTree::PriorityImage(0), -1);
     for (int nImage = 0; nImage < 4; ++nImage)
-        EXPECT_FALSE(CLeftView::NodeIcon(nImage).isNull()) << nImage;
+        EXPECT_FALSE(CatalogTree::NodeIcon(nImage).isNull()) << nImage;
 }
 
-TEST_F(CMainFrameTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
+TEST_F(MainWindowTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
 {
     OpenCatalog();
     Select(Tree(), 101);
@@ -80,59 +80,59 @@ TEST_F(CMainFrameTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
     EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 101);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, &Tree());
-    ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_strName, "Wheat");
-    EXPECT_EQ(Frame().GetPvoView()->m_pAisle->m_nID, 5);
+    ASSERT_NE(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff->m_strName, "Wheat");
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pAisle->m_nID, 5);
     EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
     EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
 
     Select(Tree(), 5);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
     EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
     EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
 }
 
-TEST_F(CMainFrameTest, ASelectionInOneWindowIsFollowedByTheOther)
+TEST_F(MainWindowTest, ASelectionInOneWindowIsFollowedByTheOther)
 {
     OpenCatalog();
-    CLeftView& first = Tree();
+    CatalogTree& first = Tree();
     Action("actionNewWindow").trigger();
-    CChildFrame& second = Frame();
-    ASSERT_NE(second.GetLeftView(), &first);
-    Select(*second.GetLeftView(), 202);
+    PantryWindow& second = Frame();
+    ASSERT_NE(second.GetCatalogTree(), &first);
+    Select(*second.GetCatalogTree(), 202);
     ASSERT_NE(first.GetSelectedNode(), nullptr);
-    EXPECT_EQ(CLeftView::NodeId(first.GetSelectedNode()), 202);
+    EXPECT_EQ(CatalogTree::NodeId(first.GetSelectedNode()), 202);
     EXPECT_TRUE(first.GetSelectedNode()->parent()->isExpanded());
     // The first window's form follows through its own tree.
-    ASSERT_NE(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetPvoView()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetPvoView()->m_pFoodstuff->m_nID, 202);
+    ASSERT_NE(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_pFoodstuff->m_nID, 202);
 }
 
-TEST_F(CMainFrameTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
+TEST_F(MainWindowTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
-    const QList<CChildFrame*> frames = m_pMain->GetPantryFrames(doc);
+    const QList<PantryWindow*> frames = m_pMain->GetPantryFrames(doc);
     ASSERT_EQ(frames.size(), 2);
     // Something else is active when a report row is double-clicked.
     m_pMain->GetMdiArea()->setActiveSubWindow(frames[0]);
     doc.UpdateAllViews(nullptr, HintType::Select, 301);
-    for (CChildFrame* pFrame : frames) {
-        EXPECT_EQ(pFrame->GetLeftView()->GetSelectedId(), 301);
-        ASSERT_NE(pFrame->GetPvoView()->m_pFoodstuff, nullptr);
-        EXPECT_EQ(pFrame->GetPvoView()->m_pFoodstuff->m_strName, "Salt");
+    for (PantryWindow* pFrame : frames) {
+        EXPECT_EQ(pFrame->GetCatalogTree()->GetSelectedId(), 301);
+        ASSERT_NE(pFrame->GetFoodstuffForm()->m_pFoodstuff, nullptr);
+        EXPECT_EQ(pFrame->GetFoodstuffForm()->m_pFoodstuff->m_strName, "Salt");
     }
     // Activated in view order: the second window ends up in front.
     EXPECT_EQ(m_pMain->GetMdiArea()->currentSubWindow(), frames[1]);
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(CMainFrameTest, RenamingInPlaceRenamesResortsAndBroadcasts)
+TEST_F(MainWindowTest, RenamingInPlaceRenamesResortsAndBroadcasts)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
-    CLeftView& tree = Tree();
-    CLeftView& other = *m_pMain->GetPantryFrames(doc).first()->GetLeftView();
+    CatalogTree& tree = Tree();
+    CatalogTree& other = *m_pMain->GetPantryFrames(doc).first()->GetCatalogTree();
     tree.EditNode(tree.FindNode(103));
     auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
     ASSERT_NE(pEditor, nullptr);
@@ -148,10 +148,10 @@ TEST_F(CMainFrameTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(CMainFrameTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
+TEST_F(MainWindowTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
 {
-    CPvoDoc& doc = OpenCatalog();
-    CLeftView& tree = Tree();
+    PlanDocument& doc = OpenCatalog();
+    CatalogTree& tree = Tree();
     tree.EditNode(tree.FindNode(3));
     auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
     ASSERT_NE(pEditor, nullptr);
@@ -169,50 +169,50 @@ TEST_F(CMainFrameTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
     EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_strName, "");
     EXPECT_EQ(tree.FindNode(3)->text(0), QString());
     // An aisle with no name sorts first among the aisles.
-    EXPECT_EQ(CLeftView::NodeId(tree.topLevelItem(0)), 3);
+    EXPECT_EQ(CatalogTree::NodeId(tree.topLevelItem(0)), 3);
 }
 
-TEST_F(CMainFrameTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
+TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     doc.OnShowLuxury(); // Survival and Standard shown
     Action("actionNewWindow").trigger();
-    const QList<CChildFrame*> frames = m_pMain->GetPantryFrames(doc);
-    CFoodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
-    pWheat->m_nPriority = CFoodstuff::PRIORITY_LUXURY;
+    const QList<PantryWindow*> frames = m_pMain->GetPantryFrames(doc);
+    Foodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
+    pWheat->m_nPriority = Foodstuff::PRIORITY_LUXURY;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
-    for (CChildFrame* pFrame : frames)
-        EXPECT_EQ(pFrame->GetLeftView()->FindNode(101), nullptr);
+    for (PantryWindow* pFrame : frames)
+        EXPECT_EQ(pFrame->GetCatalogTree()->FindNode(101), nullptr);
 
     // Shown again: back under its aisle in alphabetical place, with its picture.
-    pWheat->m_nPriority = CFoodstuff::PRIORITY_STANDARD;
+    pWheat->m_nPriority = Foodstuff::PRIORITY_STANDARD;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
-    for (CChildFrame* pFrame : frames) {
-        QTreeWidgetItem* pNode = pFrame->GetLeftView()->FindNode(101);
+    for (PantryWindow* pFrame : frames) {
+        QTreeWidgetItem* pNode = pFrame->GetCatalogTree()->FindNode(101);
         ASSERT_NE(pNode, nullptr);
-        EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 5);
+        EXPECT_EQ(CatalogTree::NodeId(pNode->parent()), 5);
         EXPECT_EQ(pNode->parent()->indexOfChild(pNode), 1); // Beans, Wheat
-        EXPECT_EQ(pNode->data(0, Qt::UserRole + 1).toInt(), CLeftView::IMAGE_STANDARD);
+        EXPECT_EQ(pNode->data(0, Qt::UserRole + 1).toInt(), CatalogTree::IMAGE_STANDARD);
     }
 }
 
-TEST_F(CMainFrameTest, MovingTheSelectedFoodstuffKeepsItSelectedUnderItsNewAisle)
+TEST_F(MainWindowTest, MovingTheSelectedFoodstuffKeepsItSelectedUnderItsNewAisle)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Select(Tree(), 201);
-    CMarket& market = doc.GetMarket();
+    Market& market = doc.GetMarket();
     market.MoveFoodstuff(market.FindFoodstuff(201), market.FindAisle(8));
     doc.UpdateAllViews(nullptr, HintType::ItemMoved, 201);
     QTreeWidgetItem* pNode = Tree().FindNode(201);
     ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(CLeftView::NodeId(pNode->parent()), 8);
+    EXPECT_EQ(CatalogTree::NodeId(pNode->parent()), 8);
     EXPECT_EQ(Tree().GetSelectedNode(), pNode);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, market.FindFoodstuff(201));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, market.FindFoodstuff(201));
 }
 
-TEST_F(CMainFrameTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelection)
+TEST_F(MainWindowTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelection)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Select(Tree(), 302);
     m_recorder.m_entries.clear();
     Action("actionShowLuxury").trigger();
@@ -226,11 +226,11 @@ TEST_F(CMainFrameTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelectio
     EXPECT_EQ(m_recorder.m_entries[0].nID, 0);
     EXPECT_EQ(m_recorder.m_entries[0].pSender, &Tree());
     EXPECT_EQ(m_recorder.m_entries[1].nType, HintType::PrioritiesChanged);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(Frame().GetPvoView()->m_pAisle, doc.GetMarket().FindAisle(0));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pAisle, doc.GetMarket().FindAisle(0));
 }
 
-TEST_F(CMainFrameTest, HidingAPriorityKeepsAShownSelection)
+TEST_F(MainWindowTest, HidingAPriorityKeepsAShownSelection)
 {
     OpenCatalog();
     Select(Tree(), 101);
@@ -243,15 +243,15 @@ TEST_F(CMainFrameTest, HidingAPriorityKeepsAShownSelection)
     EXPECT_EQ(Labels(Tree()).mid(0, 3), QStringList({"Baking", "  Beans", "  Wheat"}));
 }
 
-TEST_F(CMainFrameTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
+TEST_F(MainWindowTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
 {
-    CPvoDoc& doc = OpenCatalog();
-    CMarket& market = doc.GetMarket();
-    market.AddAisle(std::make_unique<CAisle>(-40, "Attic"));
+    PlanDocument& doc = OpenCatalog();
+    Market& market = doc.GetMarket();
+    market.AddAisle(std::make_unique<Aisle>(-40, "Attic"));
     doc.UpdateAllViews(nullptr, HintType::AisleAdded, -40);
-    auto pFood = std::make_unique<CFoodstuff>(-20000);
+    auto pFood = std::make_unique<Foodstuff>(-20000);
     pFood->m_strName = "Cider";
-    pFood->m_nPriority = CFoodstuff::PRIORITY_STANDARD;
+    pFood->m_nPriority = Foodstuff::PRIORITY_STANDARD;
     market.FindAisle(0)->AddFoodstuff(std::move(pFood));
     doc.UpdateAllViews(nullptr, HintType::ItemAdded, -20000);
     EXPECT_EQ(Labels(Tree()), QStringList({"Attic", "Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
@@ -266,12 +266,12 @@ TEST_F(CMainFrameTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
     EXPECT_EQ(Tree().FindNode(-20000), nullptr);
     // The selection moved on to the next node and the form followed it.
     EXPECT_EQ(Tree().GetSelectedId(), 302);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_nID, 302);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff->m_nID, 302);
     doc.UpdateAllViews(nullptr, HintType::AisleDeleted, -40);
     EXPECT_EQ(Tree().FindNode(-40), nullptr);
 }
 
-TEST_F(CMainFrameTest, CollapseAllClosesAislesAndLeavesTopLevelFoodstuffs)
+TEST_F(MainWindowTest, CollapseAllClosesAislesAndLeavesTopLevelFoodstuffs)
 {
     OpenCatalog();
     Frame().OnExpandAll();
@@ -283,7 +283,7 @@ TEST_F(CMainFrameTest, CollapseAllClosesAislesAndLeavesTopLevelFoodstuffs)
     EXPECT_EQ(Labels(Tree()), kByItem);
 }
 
-TEST_F(CMainFrameTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
+TEST_F(MainWindowTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
 {
     OpenCatalog();
     Tree().expandAll();
@@ -298,8 +298,8 @@ TEST_F(CMainFrameTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
     QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier, blank);
 
     EXPECT_EQ(Tree().GetSelectedId(), 101);
-    ASSERT_NE(Frame().GetPvoView()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff->m_nID, 101);
+    ASSERT_NE(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff->m_nID, 101);
     EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
     EXPECT_TRUE(m_recorder.m_entries.empty());
     // A click on a node still selects it.
@@ -308,9 +308,9 @@ TEST_F(CMainFrameTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
     EXPECT_EQ(Tree().GetSelectedId(), 301);
 }
 
-TEST_F(CMainFrameTest, ANameTheTreeCutsShowsWholeInATooltip)
+TEST_F(MainWindowTest, ANameTheTreeCutsShowsWholeInATooltip)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     doc.GetMarket().FindFoodstuff(301)->SetName("Salt, iodized, in the big round carton");
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     QSplitter* pSplitter = Frame().GetSplitter();
@@ -336,9 +336,9 @@ TEST_F(CMainFrameTest, ANameTheTreeCutsShowsWholeInATooltip)
     EXPECT_EQ(Tree().CutNameAt(Tree().visualItemRect(pLong).center()), QString());
 }
 
-TEST_F(CMainFrameTest, TheTreePaneWidthIsRememberedForTheNextWindow)
+TEST_F(MainWindowTest, TheTreePaneWidthIsRememberedForTheNextWindow)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     QSplitter* pSplitter = Frame().GetSplitter();
     const int nBefore = pSplitter->sizes().value(0);
     // Dragged with the mouse.
@@ -351,7 +351,7 @@ TEST_F(CMainFrameTest, TheTreePaneWidthIsRememberedForTheNextWindow)
     ASSERT_GT(nDragged, nBefore + 40);
 
     Action("actionNewWindow").trigger();
-    CChildFrame& second = Frame();
+    PantryWindow& second = Frame();
     ASSERT_NE(second.GetSplitter(), pSplitter);
     EXPECT_EQ(second.GetSplitter()->sizes().value(0), nDragged);
 
@@ -366,10 +366,10 @@ TEST_F(CMainFrameTest, TheTreePaneWidthIsRememberedForTheNextWindow)
     EXPECT_EQ(Frame().GetSplitter()->sizes().value(0), nKept);
 }
 
-TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
+TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
 {
-    CPvoDoc& doc = OpenCatalog();
-    CMarket& market = doc.GetMarket();
+    PlanDocument& doc = OpenCatalog();
+    Market& market = doc.GetMarket();
     // Namesakes, so that only the catalog order tells some nodes apart.
     const struct {
         std::int32_t id;
@@ -378,7 +378,7 @@ TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         std::int32_t priority;
     } extra[] = {{99, 5, "Beans", 2}, {150, 5, "Beans", 4}, {151, 5, "Beans", 1}, {98, 0, "Honey", 2}};
     for (const auto& e : extra) {
-        auto pFood = std::make_unique<CFoodstuff>(e.id);
+        auto pFood = std::make_unique<Foodstuff>(e.id);
         pFood->m_strName = e.name;
         pFood->m_nPriority = e.priority;
         market.AddFoodstuff(std::move(pFood), market.FindAisle(e.aisle));
@@ -386,26 +386,26 @@ TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         doc.UpdateAllViews(nullptr, HintType::ItemAdded, e.id);
     }
     // Every node with what it stands for and whether it is open.
-    auto Nodes = [](const CLeftView& tree) {
+    auto Nodes = [](const CatalogTree& tree) {
         QStringList nodes;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
             const QTreeWidgetItem* pTop = tree.topLevelItem(i);
-            nodes.append(QStringLiteral("%1 %2%3").arg(pTop->text(0)).arg(CLeftView::NodeId(pTop))
+            nodes.append(QStringLiteral("%1 %2%3").arg(pTop->text(0)).arg(CatalogTree::NodeId(pTop))
                              .arg(pTop->isExpanded() ? QStringLiteral(" open") : QString()));
             for (int j = 0; j < pTop->childCount(); ++j)
-                nodes.append(QStringLiteral("  %1 %2").arg(pTop->child(j)->text(0)).arg(CLeftView::NodeId(pTop->child(j))));
+                nodes.append(QStringLiteral("  %1 %2").arg(pTop->child(j)->text(0)).arg(CatalogTree::NodeId(pTop->child(j))));
         }
         return nodes;
     };
     const char* const commands[] = {"actionShowLuxury", "actionShowStandard", "actionShowSurvival", "actionShowLuxury",
                                     "actionShowSurvival", "actionShowStandard", "actionShowLuxury"};
-    for (int mode : {CLeftView::SORT_BY_ITEM, CLeftView::SORT_BY_PRIORITY}) {
-        if (mode == CLeftView::SORT_BY_PRIORITY)
+    for (int mode : {CatalogTree::SORT_BY_ITEM, CatalogTree::SORT_BY_PRIORITY}) {
+        if (mode == CatalogTree::SORT_BY_PRIORITY)
             Frame().OnSortByPriority();
         Select(Tree(), 101);
         for (const char* pszCommand : commands) {
             Action(pszCommand).trigger();
-            CLeftView fresh(doc);
+            CatalogTree fresh(doc);
             fresh.OnInitialUpdate();
             fresh.SortSubtree(mode, nullptr);
             // A rebuilt tree is closed but for the aisle of the selection.
@@ -415,7 +415,7 @@ TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
             EXPECT_EQ(Nodes(Tree()), Nodes(fresh)) << pszCommand << " mask " << doc.GetShownPriorities() << " mode " << mode;
             // Kept, made and deleted nodes alike are found by their identifiers.
             for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-                EXPECT_EQ(Tree().FindNode(CLeftView::NodeId(*it)), *it) << (*it)->text(0).toStdString() << " after " << pszCommand;
+                EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(*it)), *it) << (*it)->text(0).toStdString() << " after " << pszCommand;
             for (const auto& e : extra)
                 EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << pszCommand;
             fresh.DetachDocument();
@@ -423,21 +423,21 @@ TEST_F(CMainFrameTest, ShowCommandsLeaveTheTreeAsARebuildWould)
     }
 }
 
-TEST_F(CMainFrameTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayOrder)
+TEST_F(MainWindowTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayOrder)
 {
-    CPvoDoc& doc = OpenCatalog();
-    CMarket& market = doc.GetMarket();
+    PlanDocument& doc = OpenCatalog();
+    Market& market = doc.GetMarket();
     // Foodstuff 5 in Canned shares its identifier with the aisle Baking.
-    auto pFood = std::make_unique<CFoodstuff>(5);
+    auto pFood = std::make_unique<Foodstuff>(5);
     pFood->m_strName = "Vanilla";
-    pFood->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
+    pFood->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
     market.AddFoodstuff(std::move(pFood), market.FindAisle(3));
     doc.GetPantry().GetOrCreate(5);
-    CLeftView tree(doc);
+    CatalogTree tree(doc);
     tree.OnInitialUpdate();
     QList<QTreeWidgetItem*> inOrder;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        if (CLeftView::NodeId(*it) == 5)
+        if (CatalogTree::NodeId(*it) == 5)
             inOrder.append(*it);
     ASSERT_EQ(inOrder.size(), 2);
     EXPECT_EQ(tree.FindNode(5), inOrder.front());

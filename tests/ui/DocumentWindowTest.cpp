@@ -9,20 +9,20 @@
 
 #include "UiTestSupport.h"
 
-TEST_F(CMainFrameTest, ClosingAModifiedPlanAsksToSave)
+TEST_F(MainWindowTest, ClosingAModifiedPlanAsksToSave)
 {
     const struct {
-        CPrompts::SaveAnswer answer;
+        Prompts::SaveAnswer answer;
         bool bClosed;
         bool bWritten;
     } cases[] = {
-        {CPrompts::SaveAnswer::Save, true, true},
-        {CPrompts::SaveAnswer::Discard, true, false},
-        {CPrompts::SaveAnswer::Cancel, false, false},
+        {Prompts::SaveAnswer::Save, true, true},
+        {Prompts::SaveAnswer::Discard, true, false},
+        {Prompts::SaveAnswer::Cancel, false, false},
     };
     int n = 0;
     for (const auto& c : cases) {
-        CPvoDoc* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
+        PlanDocument* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
         ASSERT_NE(pDoc, nullptr);
         // Saved under a new name so the fixture stays as it is.
         const QString strTarget = m_dir.filePath(QStringLiteral("plan%1.pvo").arg(++n));
@@ -40,25 +40,25 @@ TEST_F(CMainFrameTest, ClosingAModifiedPlanAsksToSave)
         EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), c.bClosed ? 0 : 2);
         EXPECT_EQ(QFile::exists(strTarget), c.bWritten);
         if (!c.bClosed) {
-            m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+            m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
             ASSERT_TRUE(m_pMain->CloseDocument(*pDoc));
         }
     }
 }
 
-TEST_F(CMainFrameTest, ClosingAnUnmodifiedPlanAsksNothing)
+TEST_F(MainWindowTest, ClosingAnUnmodifiedPlanAsksNothing)
 {
     OpenCatalog();
     Action("actionClose").trigger();
     EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
     EXPECT_TRUE(m_pMain->GetDocuments().empty());
     m_pMain->UpdateCommandStates();
-    EXPECT_EQ(m_pMain->GetMenuBarKind(), CMainFrame::MenuBarKind::NoDocument);
+    EXPECT_EQ(m_pMain->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
 }
 
-TEST_F(CMainFrameTest, AFailedSaveIsReportedAndKeepsThePlanModified)
+TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsThePlanModified)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
     Action("actionSaveAs").trigger();
@@ -69,12 +69,12 @@ TEST_F(CMainFrameTest, AFailedSaveIsReportedAndKeepsThePlanModified)
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("catalog.pvo"));
 }
 
-TEST_F(CMainFrameTest, AFailedSaveWhileClosingKeepsThePlanOpen)
+TEST_F(MainWindowTest, AFailedSaveWhileClosingKeepsThePlanOpen)
 {
-    CPvoDoc* pDoc = m_pMain->NewDocument();
+    PlanDocument* pDoc = m_pMain->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     Action("actionShowStandard").trigger();
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
     Action("actionClose").trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList({"Provisio1.pvo"}));
@@ -83,15 +83,15 @@ TEST_F(CMainFrameTest, AFailedSaveWhileClosingKeepsThePlanOpen)
     EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(pDoc->IsModified());
     // Cancelling the file dialog keeps it open too.
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
     m_prompts.m_strSaveName.clear();
     EXPECT_FALSE(m_pMain->CloseDocument(*pDoc));
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
 
-TEST_F(CMainFrameTest, SaveAsAddsTheExtensionAndRetitlesTheWindows)
+TEST_F(MainWindowTest, SaveAsAddsTheExtensionAndRetitlesTheWindows)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("home"));
     Action("actionSaveAs").trigger();
@@ -99,32 +99,32 @@ TEST_F(CMainFrameTest, SaveAsAddsTheExtensionAndRetitlesTheWindows)
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("home.pvo"))));
     EXPECT_EQ(doc.GetTitle(), "home.pvo");
     QStringList titles;
-    for (CChildFrame* pFrame : m_pMain->GetPantryFrames(doc))
+    for (PantryWindow* pFrame : m_pMain->GetPantryFrames(doc))
         titles.append(pFrame->windowTitle());
     EXPECT_EQ(titles, QStringList({"home.pvo:1", "home.pvo:2"}));
     EXPECT_EQ(m_pRecent->Files().first(), m_dir.filePath(QStringLiteral("home.pvo")));
     EXPECT_EQ(m_pMain->windowTitle(), QStringLiteral("Provisio - [home.pvo:2]"));
 }
 
-TEST_F(CMainFrameTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
+TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
 {
-    CMarket& market = m_template;
-    market.AddAisle(std::make_unique<CAisle>(4, "Grains"));
+    Market& market = m_template;
+    market.AddAisle(std::make_unique<Aisle>(4, "Grains"));
     for (std::int32_t id = 101; id <= 130; ++id) {
-        auto pFood = std::make_unique<CFoodstuff>(id);
+        auto pFood = std::make_unique<Foodstuff>(id);
         pFood->m_strName = "Food " + std::to_string(id);
-        pFood->m_nPriority = id % 2 ? CFoodstuff::PRIORITY_SURVIVAL : CFoodstuff::PRIORITY_LUXURY;
+        pFood->m_nPriority = id % 2 ? Foodstuff::PRIORITY_SURVIVAL : Foodstuff::PRIORITY_LUXURY;
         market.AddFoodstuff(std::move(pFood), market.FindAisle(4));
     }
     int nWindowsDuringSetup = -1;
-    m_pMain->SetSetupDialogMaker([&](CPvoDoc&, QWidget* pParent) {
+    m_pMain->SetSetupDialogMaker([&](PlanDocument&, QWidget* pParent) {
         nWindowsDuringSetup = static_cast<int>(m_pMain->GetMdiArea()->subWindowList().size());
         auto* pDialog = new QDialog(pParent);
         pDialog->setWindowTitle(QStringLiteral("Setup"));
         return pDialog;
     });
     m_prompts.m_nModalResult = QDialog::Rejected;
-    CPvoDoc* pFirst = m_pMain->NewDocument();
+    PlanDocument* pFirst = m_pMain->NewDocument();
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(nWindowsDuringSetup, 0);
     EXPECT_EQ(m_prompts.m_modalTitles, QStringList({"Setup"}));
@@ -135,22 +135,22 @@ TEST_F(CMainFrameTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
     EXPECT_EQ(Tree().FindNode(4)->childCount(), 15);
 
     m_prompts.m_nModalResult = QDialog::Accepted;
-    CPvoDoc* pSecond = m_pMain->NewDocument();
+    PlanDocument* pSecond = m_pMain->NewDocument();
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pSecond->GetTitle(), "Provisio2");
     EXPECT_TRUE(pSecond->IsModified()); // Setup confirmed
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
 
-TEST_F(CMainFrameTest, OpeningAPlanThatIsOpenBringsItForward)
+TEST_F(MainWindowTest, OpeningAPlanThatIsOpenBringsItForward)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     EXPECT_EQ(m_pMain->OpenDocumentFile(CatalogCopy()), &doc);
     EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
     EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
 }
 
-TEST_F(CMainFrameTest, AFileThatIsNotAPlanIsReportedUnlessQuiet)
+TEST_F(MainWindowTest, AFileThatIsNotAPlanIsReportedUnlessQuiet)
 {
     const QString strBad = TestDataPath(QStringLiteral("not-a-plan.pvo"));
     const QString strMissing = m_dir.filePath(QStringLiteral("gone.pvo"));
@@ -165,7 +165,7 @@ TEST_F(CMainFrameTest, AFileThatIsNotAPlanIsReportedUnlessQuiet)
     EXPECT_TRUE(m_pMain->GetDocuments().empty());
 }
 
-TEST_F(CMainFrameTest, RecentFilesKeepFourNewestFirst)
+TEST_F(MainWindowTest, RecentFilesKeepFourNewestFirst)
 {
     QStringList paths;
     for (int i = 1; i <= 5; ++i) {
@@ -177,7 +177,7 @@ TEST_F(CMainFrameTest, RecentFilesKeepFourNewestFirst)
     m_pRecent->Add(paths[2]);
     EXPECT_EQ(m_pRecent->Files(), QStringList({paths[2], paths[4], paths[3], paths[1]}));
     // The list lives in the settings.
-    CRecentFileList reread(*m_pSettings);
+    RecentFileList reread(*m_pSettings);
     EXPECT_EQ(reread.Files(), m_pRecent->Files());
     EXPECT_EQ(m_pSettings->value(QStringLiteral("Recent File List/File1")).toString(), paths[2]);
 
@@ -194,7 +194,7 @@ TEST_F(CMainFrameTest, RecentFilesKeepFourNewestFirst)
     EXPECT_FALSE(m_pMain->findChild<QAction*>(QStringLiteral("actionRecentFile4"))->isVisible());
 }
 
-TEST_F(CMainFrameTest, DroppedFilesAreOpened)
+TEST_F(MainWindowTest, DroppedFilesAreOpened)
 {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(CatalogCopy()), QUrl::fromLocalFile(TestDataPath(QStringLiteral("not-a-plan.pvo")))});
@@ -210,7 +210,7 @@ TEST_F(CMainFrameTest, DroppedFilesAreOpened)
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("not-a-plan.pvo")));
 }
 
-TEST_F(CMainFrameTest, SplitMovesTheDividerFromTheKeyboard)
+TEST_F(MainWindowTest, SplitMovesTheDividerFromTheKeyboard)
 {
     OpenCatalog();
     QSplitter* pSplitter = Frame().GetSplitter();
@@ -230,7 +230,7 @@ TEST_F(CMainFrameTest, SplitMovesTheDividerFromTheKeyboard)
     EXPECT_LT(pSplitter->sizes().value(0), nBefore);
 }
 
-TEST_F(CMainFrameTest, NextPaneMovesTheFocusBetweenTreeAndForm)
+TEST_F(MainWindowTest, NextPaneMovesTheFocusBetweenTreeAndForm)
 {
     OpenCatalog();
     m_pMain->activateWindow();
@@ -238,19 +238,19 @@ TEST_F(CMainFrameTest, NextPaneMovesTheFocusBetweenTreeAndForm)
     Tree().setFocus();
     Action("actionNextPane").trigger();
     QWidget* pFocus = QApplication::focusWidget();
-    EXPECT_TRUE(pFocus == Frame().GetPvoView() || Frame().GetPvoView()->isAncestorOf(pFocus));
+    EXPECT_TRUE(pFocus == Frame().GetFoodstuffForm() || Frame().GetFoodstuffForm()->isAncestorOf(pFocus));
     Action("actionNextPane").trigger();
     EXPECT_EQ(QApplication::focusWidget(), &Tree());
 }
 
-TEST_F(CMainFrameTest, NextPaneShowsTheFocusOnAControlOfTheForm)
+TEST_F(MainWindowTest, NextPaneShowsTheFocusOnAControlOfTheForm)
 {
     OpenCatalog();
     m_pMain->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
     Select(Tree(), 101);
     Tree().setFocus(Qt::MouseFocusReason);
-    CPvoView& form = *Frame().GetPvoView();
+    FoodstuffForm& form = *Frame().GetFoodstuffForm();
     auto* pAisle = form.findChild<QWidget*>(QStringLiteral("aisleChoice"));
     ASSERT_NE(pAisle, nullptr);
     const QImage unfocused = pAisle->grab().toImage();

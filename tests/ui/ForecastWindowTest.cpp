@@ -10,8 +10,8 @@
 #include "../support/CliRun.h"
 #include "ReportTestSupport.h"
 #include "reports/ExportReport.h"
-#include "reports/ReportForecastRows.h"
-#include "ui/reports/ReportForecast.h"
+#include "reports/ForecastRows.h"
+#include "ui/reports/ForecastView.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ const QStringList kRows = {
 
 } // namespace
 
-TEST_F(CReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
+TEST_F(ReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     EXPECT_EQ(doc.GetGoal().m_nWeeks, 0);
     QMenu* pView = m_pMain->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
@@ -39,8 +39,8 @@ TEST_F(CReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
     EXPECT_EQ(items[nRotation + 1], &Action("actionViewForecast"));
     EXPECT_EQ(Action("actionViewForecast").text(), QStringLiteral("Spoilage &Forecast"));
 
-    ReportFrame& frame = OpenReport(ReportWindowKind::Forecast);
-    auto* pView2 = qobject_cast<ReportForecast*>(frame.GetView());
+    ReportSubWindow& frame = OpenReport(ReportWindowKind::Forecast);
+    auto* pView2 = qobject_cast<ForecastView*>(frame.GetView());
     ASSERT_NE(pView2, nullptr);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Provisio1: Spoilage Forecast"));
     EXPECT_TRUE(Action("actionViewForecast").isChecked());
@@ -60,12 +60,12 @@ TEST_F(CReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
     EXPECT_FALSE(Action("actionViewForecast").isChecked());
 }
 
-TEST_F(CReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnDoubleClick)
+TEST_F(ReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnDoubleClick)
 {
-    CPvoDoc& doc = NewPlan();
-    CChildFrame* pPantry = m_pMain->GetActivePantryFrame();
+    PlanDocument& doc = NewPlan();
+    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
-    auto& view = static_cast<ReportForecast&>(*OpenReport(ReportWindowKind::Forecast).GetView());
+    auto& view = static_cast<ForecastView&>(*OpenReport(ReportWindowKind::Forecast).GetView());
     // Salt that expired yesterday: a row at the top, and the line follows.
     doc.GetPantry().AddPurchase(503, Clock::Now().AddDays(-400), 3, Clock::Now().AddDays(-1));
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 503);
@@ -83,11 +83,11 @@ TEST_F(CReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOn
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
-    ASSERT_NE(pPantry->GetLeftView()->currentItem(), nullptr);
-    EXPECT_EQ(pPantry->GetLeftView()->currentItem()->text(0), QStringLiteral("Peaches"));
+    ASSERT_NE(pPantry->GetCatalogTree()->currentItem(), nullptr);
+    EXPECT_EQ(pPantry->GetCatalogTree()->currentItem()->text(0), QStringLiteral("Peaches"));
 }
 
-TEST_F(CReportWindowTest, ForecastPrintsToPdf)
+TEST_F(ReportWindowTest, ForecastPrintsToPdf)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Forecast).GetView();
@@ -105,7 +105,7 @@ TEST_F(CReportWindowTest, ForecastPrintsToPdf)
     EXPECT_TRUE(strFlat.contains(QStringLiteral("Page 1")));
 }
 
-TEST_F(CReportWindowTest, ForecastExportsUnderItsProposedName)
+TEST_F(ReportWindowTest, ForecastExportsUnderItsProposedName)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Forecast).GetView();
@@ -123,10 +123,10 @@ TEST_F(CReportWindowTest, ForecastExportsUnderItsProposedName)
 
 // The tool reads the real clock; so does the window here, and both exports are made
 // within the same second.
-TEST_F(CReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
+TEST_F(ReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
 {
     Clock::Unpin();
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     // A goal of 52 weeks: some of each purchase is eaten, the rest depends on today.
     doc.GetGoal().m_nWeeks = 52;
     doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
@@ -149,16 +149,16 @@ TEST_F(CReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
     }
 }
 
-TEST_F(CReportWindowTest, CtrlFAndCtrlGOpenTheForecastAndTheProgressFromThePantryWindow)
+TEST_F(ReportWindowTest, CtrlFAndCtrlGOpenTheForecastAndTheProgressFromThePantryWindow)
 {
-    CPvoDoc& doc = NewPlan();
-    CChildFrame* pPantry = m_pMain->GetActivePantryFrame();
+    PlanDocument& doc = NewPlan();
+    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
-    pPantry->GetLeftView()->setFocus();
+    pPantry->GetCatalogTree()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Forecast), nullptr);
     m_pMain->GetMdiArea()->setActiveSubWindow(pPantry);
-    pPantry->GetLeftView()->setFocus();
+    pPantry->GetCatalogTree()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
     EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Progress), nullptr);
 }

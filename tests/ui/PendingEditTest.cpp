@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "PvoViewTestSupport.h"
+#include "FoodstuffFormTestSupport.h"
 #include "ReportTestSupport.h"
 #include "reports/ExportReport.h"
 
@@ -17,25 +17,25 @@ namespace {
 struct PendingBox {
     const char* pszBox;
     const char* pszTyped;
-    std::function<bool(const CFoodstuff&)> stored;
+    std::function<bool(const Foodstuff&)> stored;
 };
 
 const std::vector<PendingBox>& PendingBoxes()
 {
     static const std::vector<PendingBox> boxes = {
-        {"shelfLife", "3 years", [](const CFoodstuff& f) { return f.m_nShelfLife == 36; }},
-        {"unitCost", "1.25", [](const CFoodstuff& f) { return f.m_nCost == 125; }},
-        {"quantity", "42", [](const CFoodstuff& f) { return f.m_nQuantity == 42; }},
-        {"unit", "sack", [](const CFoodstuff& f) { return f.m_strUnit == "sack"; }},
-        {"vendor", "Aldi", [](const CFoodstuff& f) { return f.m_strVendor == "Aldi"; }},
+        {"shelfLife", "3 years", [](const Foodstuff& f) { return f.m_nShelfLife == 36; }},
+        {"unitCost", "1.25", [](const Foodstuff& f) { return f.m_nCost == 125; }},
+        {"quantity", "42", [](const Foodstuff& f) { return f.m_nQuantity == 42; }},
+        {"unit", "sack", [](const Foodstuff& f) { return f.m_strUnit == "sack"; }},
+        {"vendor", "Aldi", [](const Foodstuff& f) { return f.m_strVendor == "Aldi"; }},
     };
     return boxes;
 }
 
 // A view that refuses whatever is pending, as a form would refuse an invalid value.
-class CRefusingView : public IPvoView {
+class RefusingView : public DocumentView {
 public:
-    void OnUpdate(IPvoView*, const CPvoHint*) override {}
+    void OnUpdate(DocumentView*, const UpdateHint*) override {}
     bool CommitPendingEdits() override
     {
         ++m_nAsked;
@@ -44,15 +44,15 @@ public:
     int m_nAsked = 0;
 };
 
-class CPendingEditTest : public CMainFrameTest {
+class PendingEditTest : public MainWindowTest {
 protected:
     // Opens the plan, selects Wheat and types into the box, which keeps the focus.
     QWidget* TypeIntoBox(const PendingBox& box)
     {
-        CPvoDoc& doc = OpenCatalog();
+        PlanDocument& doc = OpenCatalog();
         doc.SetModifiedFlag(false);
         Select(Tree(), 101);
-        CPvoView* pForm = Frame().GetPvoView();
+        FoodstuffForm* pForm = Frame().GetFoodstuffForm();
         QLineEdit* pEdit = nullptr;
         if (std::string_view(box.pszBox) == "vendor")
             pEdit = pForm->findChild<QComboBox*>(QStringLiteral("vendorChoice"))->lineEdit();
@@ -66,24 +66,24 @@ protected:
         return pFocus;
     }
     // The plan as the file on disk holds it.
-    std::unique_ptr<CPvoDoc> Reread()
+    std::unique_ptr<PlanDocument> Reread()
     {
-        auto pDoc = std::make_unique<CPvoDoc>();
+        auto pDoc = std::make_unique<PlanDocument>();
         std::string strError;
         EXPECT_TRUE(pDoc->OnOpenDocument(CatalogCopy().toStdString(), &strError)) << strError;
         return pDoc;
     }
-    const CFoodstuff& Wheat(const CPvoDoc& doc) { return *doc.GetMarket().FindFoodstuff(101); }
+    const Foodstuff& Wheat(const PlanDocument& doc) { return *doc.GetMarket().FindFoodstuff(101); }
 };
 
 } // namespace
 
-TEST_F(CPendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
+TEST_F(PendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
 {
     for (const PendingBox& box : PendingBoxes()) {
         SCOPED_TRACE(box.pszBox);
         QWidget* pEdit = TypeIntoBox(box);
-        CPvoDoc& doc = *m_pMain->GetDocuments().front();
+        PlanDocument& doc = *m_pMain->GetDocuments().front();
         Action("actionSave").trigger();
         EXPECT_TRUE(box.stored(Wheat(*Reread())));
         EXPECT_FALSE(doc.IsModified());
@@ -95,12 +95,12 @@ TEST_F(CPendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
     }
 }
 
-TEST_F(CPendingEditTest, TheWindowsCloseButtonAsksAndSaveWritesTheValue)
+TEST_F(PendingEditTest, TheWindowsCloseButtonAsksAndSaveWritesTheValue)
 {
     for (const PendingBox& box : PendingBoxes()) {
         SCOPED_TRACE(box.pszBox);
         TypeIntoBox(box);
-        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
         Frame().close();
         EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
         EXPECT_TRUE(m_pMain->GetDocuments().empty());
@@ -110,12 +110,12 @@ TEST_F(CPendingEditTest, TheWindowsCloseButtonAsksAndSaveWritesTheValue)
     }
 }
 
-TEST_F(CPendingEditTest, ExitAsksAndSaveWritesTheValue)
+TEST_F(PendingEditTest, ExitAsksAndSaveWritesTheValue)
 {
     for (const PendingBox& box : PendingBoxes()) {
         SCOPED_TRACE(box.pszBox);
         TypeIntoBox(box);
-        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
         Action("actionExit").trigger();
         EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
         EXPECT_TRUE(m_pMain->GetDocuments().empty());
@@ -128,11 +128,11 @@ TEST_F(CPendingEditTest, ExitAsksAndSaveWritesTheValue)
     }
 }
 
-TEST_F(CPendingEditTest, NewWindowAndSetupSeeTheValue)
+TEST_F(PendingEditTest, NewWindowAndSetupSeeTheValue)
 {
     const PendingBox& box = PendingBoxes()[2]; // quantity
     TypeIntoBox(box);
-    CPvoDoc& doc = *m_pMain->GetDocuments().front();
+    PlanDocument& doc = *m_pMain->GetDocuments().front();
     Action("actionNewWindow").trigger();
     EXPECT_TRUE(box.stored(Wheat(doc)));
     EXPECT_TRUE(doc.IsModified());
@@ -140,9 +140,9 @@ TEST_F(CPendingEditTest, NewWindowAndSetupSeeTheValue)
 
     doc.SetModifiedFlag(false);
     Select(Tree(), 101);
-    TypeInto(Frame().GetPvoView()->findChild<QLineEdit*>(QStringLiteral("unit")), QStringLiteral("bag"));
+    TypeInto(Frame().GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("unit")), QStringLiteral("bag"));
     int nSetups = 0;
-    m_pMain->SetSetupDialogMaker([&](CPvoDoc& d, QWidget* pParent) {
+    m_pMain->SetSetupDialogMaker([&](PlanDocument& d, QWidget* pParent) {
         ++nSetups;
         EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "bag");
         return new QDialog(pParent);
@@ -154,7 +154,7 @@ TEST_F(CPendingEditTest, NewWindowAndSetupSeeTheValue)
 namespace {
 
 // A label of the catalog tree opened for typing and typed into, without Enter.
-QLineEdit* TypeLabel(CLeftView& tree, std::int32_t id, const QString& strText)
+QLineEdit* TypeLabel(CatalogTree& tree, std::int32_t id, const QString& strText)
 {
     tree.EditNode(tree.FindNode(id));
     auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
@@ -171,28 +171,28 @@ QLineEdit* TypeLabel(CLeftView& tree, std::int32_t id, const QString& strText)
 struct LabelRoute {
     const char* pszName;
     bool bCloses;
-    std::function<void(CMainFrame&, CChildFrame&)> run;
+    std::function<void(MainWindow&, PantryWindow&)> run;
 };
 
 } // namespace
 
-TEST_F(CPendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClose)
+TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClose)
 {
     const std::vector<LabelRoute> routes = {
-        {"Save", false, [](CMainFrame& main, CChildFrame&) { main.GetAction(QStringLiteral("actionSave"))->trigger(); }},
-        {"the window's close button", true, [](CMainFrame&, CChildFrame& frame) { frame.close(); }},
-        {"Close", true, [](CMainFrame& main, CChildFrame&) { main.GetAction(QStringLiteral("actionClose"))->trigger(); }},
-        {"Exit", true, [](CMainFrame& main, CChildFrame&) { main.GetAction(QStringLiteral("actionExit"))->trigger(); }},
+        {"Save", false, [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionSave"))->trigger(); }},
+        {"the window's close button", true, [](MainWindow&, PantryWindow& frame) { frame.close(); }},
+        {"Close", true, [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionClose"))->trigger(); }},
+        {"Exit", true, [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionExit"))->trigger(); }},
     };
     for (const LabelRoute& route : routes) {
         SCOPED_TRACE(route.pszName);
-        CPvoDoc& doc = OpenCatalog();
-        CLeftView& tree = Tree();
+        PlanDocument& doc = OpenCatalog();
+        CatalogTree& tree = Tree();
         ASSERT_NE(TypeLabel(tree, 101, QStringLiteral("Durum")), nullptr);
         EXPECT_EQ(Wheat(doc).m_strName, "Wheat") << "the label was finished too early";
         EXPECT_FALSE(doc.IsModified());
         if (route.bCloses)
-            m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
+            m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
         m_pMain->UpdateCommandStates();
         route.run(*m_pMain, Frame());
         EXPECT_EQ(Wheat(*Reread()).m_strName, "Durum");
@@ -218,12 +218,12 @@ TEST_F(CPendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClo
     }
 }
 
-TEST_F(CPendingEditTest, SetupSeesALabelStillBeingTyped)
+TEST_F(PendingEditTest, SetupSeesALabelStillBeingTyped)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     ASSERT_NE(TypeLabel(Tree(), 3, QStringLiteral("Tins")), nullptr);
     std::string strSeen;
-    m_pMain->SetSetupDialogMaker([&](CPvoDoc& d, QWidget* pParent) {
+    m_pMain->SetSetupDialogMaker([&](PlanDocument& d, QWidget* pParent) {
         strSeen = d.GetMarket().FindAisle(3)->m_strName;
         return new QDialog(pParent);
     });
@@ -232,15 +232,15 @@ TEST_F(CPendingEditTest, SetupSeesALabelStillBeingTyped)
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(CPendingEditTest, ARefusedValueStopsEveryCommand)
+TEST_F(PendingEditTest, ARefusedValueStopsEveryCommand)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     const QByteArray before = [this] {
         QFile file(CatalogCopy());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     Action("actionShowLuxury").trigger(); // a real change, so closing would ask
-    CRefusingView refusing;
+    RefusingView refusing;
     doc.AddView(&refusing);
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("other.pvo"));
     for (const char* pszCommand : {"actionSave", "actionSaveAs", "actionClose", "actionNewWindow", "actionExit"})
@@ -257,14 +257,14 @@ TEST_F(CPendingEditTest, ARefusedValueStopsEveryCommand)
     EXPECT_EQ(m_pMain->GetPantryFrames(doc).size(), 1);
     EXPECT_TRUE(m_pMain->isVisible());
     doc.RemoveView(&refusing);
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
 
-TEST_F(CReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
+TEST_F(ReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     Select(Tree(), 301); // Peaches, sold at Costco
-    QLineEdit* pVendor = Frame().GetPvoView()->findChild<QComboBox*>(QStringLiteral("vendorChoice"))->lineEdit();
+    QLineEdit* pVendor = Frame().GetFoodstuffForm()->findChild<QComboBox*>(QStringLiteral("vendorChoice"))->lineEdit();
     TypeInto(pVendor, QStringLiteral("Aldi"));
     ASSERT_EQ(QApplication::focusWidget(), pVendor->focusProxy());
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();

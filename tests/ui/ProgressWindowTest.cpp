@@ -11,9 +11,9 @@
 #include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
 #include "reports/ProgressBar.h"
-#include "reports/ReportProgressRows.h"
+#include "reports/ProgressRows.h"
 #include "ui/reports/ProgressChart.h"
-#include "ui/reports/ReportProgress.h"
+#include "ui/reports/ProgressView.h"
 
 namespace {
 
@@ -45,21 +45,21 @@ const QStringList kExampleLabels = {
     "Water and Drinks  70 %  $198.00 lacking",
 };
 
-class CProgressWindowTest : public CReportWindowTest {
+class ProgressWindowTest : public ReportWindowTest {
 protected:
-    CPvoDoc& OpenExample()
+    PlanDocument& OpenExample()
     {
         const QString strCopy = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
         EXPECT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../examples/family-of-four.pvo"), strCopy));
         QFile::setPermissions(strCopy, QFile::ReadOwner | QFile::WriteOwner);
-        CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strCopy);
+        PlanDocument* pDoc = m_pMain->OpenDocumentFile(strCopy);
         EXPECT_NE(pDoc, nullptr);
         pDoc->AddView(&m_recorder);
         return *pDoc;
     }
-    ReportProgress& OpenProgress()
+    ProgressView& OpenProgress()
     {
-        auto* pView = qobject_cast<ReportProgress*>(OpenReport(ReportWindowKind::Progress).GetView());
+        auto* pView = qobject_cast<ProgressView*>(OpenReport(ReportWindowKind::Progress).GetView());
         EXPECT_NE(pView, nullptr);
         return *pView;
     }
@@ -67,15 +67,15 @@ protected:
 
 } // namespace
 
-TEST_F(CProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
+TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
 {
     OpenExample();
     QMenu* pView = m_pMain->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
     EXPECT_TRUE(pView->actions().contains(&Action("actionViewProgress")));
     EXPECT_EQ(Action("actionViewProgress").text(), QStringLiteral("&Progress"));
-    ReportProgress& view = OpenProgress();
-    EXPECT_EQ(view.window()->findChild<ReportFrame*>()->windowTitle(), QStringLiteral("family-of-four.pvo: Progress"));
+    ProgressView& view = OpenProgress();
+    EXPECT_EQ(view.window()->findChild<ReportSubWindow*>()->windowTitle(), QStringLiteral("family-of-four.pvo: Progress"));
     EXPECT_TRUE(Action("actionViewProgress").isChecked());
     EXPECT_EQ(CheckedSortItems(), QStringList{QStringLiteral("(plain)")});
     ProgressChart& chart = *view.GetChart();
@@ -99,12 +99,12 @@ TEST_F(CProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
     EXPECT_EQ(picture.pixelColor(hygiene.left() + 3, hygiene.center().y()), QColor(150, 150, 150));
 }
 
-TEST_F(CProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
+TEST_F(ProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
 {
-    CPvoDoc& doc = OpenExample();
-    CChildFrame* pPantry = m_pMain->GetActivePantryFrame();
+    PlanDocument& doc = OpenExample();
+    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
-    ReportProgress& view = OpenProgress();
+    ProgressView& view = OpenProgress();
     ProgressChart& chart = *view.GetChart();
     // Showing only Luxury leaves fewer aisles.
     doc.OnShowSurvival();
@@ -129,8 +129,8 @@ TEST_F(CProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
     EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 3);
     EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
-    ASSERT_NE(pPantry->GetLeftView()->currentItem(), nullptr);
-    EXPECT_EQ(pPantry->GetLeftView()->currentItem()->text(0), QStringLiteral("Legumes"));
+    ASSERT_NE(pPantry->GetCatalogTree()->currentItem(), nullptr);
+    EXPECT_EQ(pPantry->GetCatalogTree()->currentItem()->text(0), QStringLiteral("Legumes"));
     EXPECT_FALSE(doc.IsModified());
 
     // The whole plan's bar, and the space between bars, select nothing.
@@ -142,10 +142,10 @@ TEST_F(CProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
     EXPECT_TRUE(m_recorder.m_entries.empty());
 }
 
-TEST_F(CProgressWindowTest, PrintsTheChartOnPagesTitledProgressReport)
+TEST_F(ProgressWindowTest, PrintsTheChartOnPagesTitledProgressReport)
 {
     OpenExample();
-    ReportProgress& view = OpenProgress();
+    ProgressView& view = OpenProgress();
     const QString strPdf = m_dir.filePath(QStringLiteral("progress.pdf"));
     const int nPages = view.PrintToPdf(strPdf);
     EXPECT_GE(nPages, 1);
@@ -171,7 +171,7 @@ TEST_F(CProgressWindowTest, PrintsTheChartOnPagesTitledProgressReport)
     EXPECT_TRUE(strSmall.simplified().contains(kExampleLabels.last().simplified()));
 }
 
-TEST_F(CProgressWindowTest, ExportsPngSvgAndText)
+TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
 {
     OpenExample();
     OpenProgress();

@@ -9,18 +9,18 @@
 #include <QPushButton>
 
 #include "UiTestSupport.h"
-#include "ui/PurchaseDetailDlg.h"
-#include "ui/RecordUsageDlg.h"
+#include "ui/PurchaseDetailDialog.h"
+#include "ui/RecordUsageDialog.h"
 
 namespace {
 
-class CPurchaseDialogsTest : public ::testing::Test {
+class PurchaseDialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0)); }
+    void SetUp() override { Clock::Pin(Date::FromYmd(2026, 12, 16, 10, 0, 0)); }
     void TearDown() override { Clock::Unpin(); }
 
     // Shows the dialog as the form would open it for a foodstuff of nMonths months.
-    void Open(CPurchaseDetailDlg& dlg, std::int32_t nMonths, const char* pszPurchased, const char* pszExpires)
+    void Open(PurchaseDetailDialog& dlg, std::int32_t nMonths, const char* pszPurchased, const char* pszExpires)
     {
         dlg.m_nMonths = nMonths;
         dlg.m_bHasExpiration = nMonths != 0;
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
     // The person leaves the purchase date box with Tab.
-    static void LeaveDateBox(CPurchaseDetailDlg& dlg, const QString& strTyped)
+    static void LeaveDateBox(PurchaseDetailDialog& dlg, const QString& strTyped)
     {
         dlg.GetPurchaseDateBox()->setFocus(Qt::TabFocusReason);
         dlg.GetPurchaseDateBox()->selectAll();
@@ -45,14 +45,14 @@ protected:
         return texts;
     }
 
-    CFakePrompts m_prompts;
+    FakePrompts m_prompts;
 };
 
 } // namespace
 
-TEST_F(CPurchaseDialogsTest, PurchaseDetailTextsAndKeyboardOrder)
+TEST_F(PurchaseDialogsTest, PurchaseDetailTextsAndKeyboardOrder)
 {
-    CPurchaseDetailDlg dlg(m_prompts);
+    PurchaseDetailDialog dlg(m_prompts);
     Open(dlg, 6, "12/16/2026", "6/16/2027");
     EXPECT_EQ(dlg.windowTitle(), "Purchase Detail");
     EXPECT_EQ(Labels(dlg), QStringList({"Enter or change the details of the purchase:", "Date of purchase:",
@@ -73,9 +73,9 @@ TEST_F(CPurchaseDialogsTest, PurchaseDetailTextsAndKeyboardOrder)
     }
 }
 
-TEST_F(CPurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
+TEST_F(PurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
 {
-    CPurchaseDetailDlg dlg(m_prompts);
+    PurchaseDetailDialog dlg(m_prompts);
     // The form opens it with today and today + 6 x 365 / 12 = 182 days.
     Open(dlg, 6, "12/16/2026", "6/16/2027");
     EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "12/16/2026");
@@ -103,9 +103,9 @@ TEST_F(CPurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }
 
-TEST_F(CPurchaseDialogsTest, WithoutShelfLifeTheExpirationIsOffAndNothingIsProposed)
+TEST_F(PurchaseDialogsTest, WithoutShelfLifeTheExpirationIsOffAndNothingIsProposed)
 {
-    CPurchaseDetailDlg dlg(m_prompts);
+    PurchaseDetailDialog dlg(m_prompts);
     Open(dlg, 0, "12/16/2026", "");
     EXPECT_FALSE(dlg.GetExpirationBox()->isEnabled());
     EXPECT_EQ(dlg.GetExpirationBox()->text(), "");
@@ -114,13 +114,13 @@ TEST_F(CPurchaseDialogsTest, WithoutShelfLifeTheExpirationIsOffAndNothingIsPropo
     EXPECT_EQ(dlg.GetExpirationBox()->text(), "");
 }
 
-TEST_F(CPurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen)
+TEST_F(PurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen)
 {
-    CPurchaseDetailDlg dlg(m_prompts);
+    PurchaseDetailDialog dlg(m_prompts);
     Open(dlg, 6, "12/16/2026", "6/16/2027");
     QTest::keyClicks(dlg.GetQuantityBox(), "abc");
     QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_prompts.m_errors, QStringList{CPurchaseDetailDlg::kInvalidNumber});
+    EXPECT_EQ(m_prompts.m_errors, QStringList{PurchaseDetailDialog::kInvalidNumber});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
     EXPECT_EQ(dlg.m_nQuantity, 0u);
@@ -138,9 +138,9 @@ TEST_F(CPurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen
     EXPECT_EQ(dlg.m_nQuantity, 12u);
 }
 
-TEST_F(CPurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
+TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
 {
-    CPurchaseDetailDlg dlg(m_prompts);
+    PurchaseDetailDialog dlg(m_prompts);
     Open(dlg, 6, "12/16/2026", "6/16/2027");
     QTest::keyClicks(dlg.GetQuantityBox(), "5");
     dlg.GetPurchaseDateBox()->setText("1/1/2001");
@@ -164,7 +164,7 @@ TEST(PurchaseDetailQuantity, OnlyUnsignedWholeNumbersAreAccepted)
     };
     for (const auto& c : cases) {
         std::uint32_t n = 0;
-        EXPECT_EQ(CPurchaseDetailDlg::ReadQuantity(QString::fromLatin1(c.pszText), n), c.bAccepted) << c.pszText;
+        EXPECT_EQ(PurchaseDetailDialog::ReadQuantity(QString::fromLatin1(c.pszText), n), c.bAccepted) << c.pszText;
         if (c.bAccepted) {
             EXPECT_EQ(n, c.nValue) << c.pszText;
         }
@@ -173,23 +173,23 @@ TEST(PurchaseDetailQuantity, OnlyUnsignedWholeNumbersAreAccepted)
 
 TEST(PurchaseDetailProposal, ShelfLifeInDays)
 {
-    const CDate dtFrom = CDate::FromYmd(2026, 1, 1);
+    const Date dtFrom = Date::FromYmd(2026, 1, 1);
     const struct {
         std::int32_t nMonths;
-        CDate dtExpected;
+        Date dtExpected;
     } cases[] = {
-        {6, CDate::FromYmd(2026, 7, 2)},    // 182 days
-        {12, CDate::FromYmd(2027, 1, 1)},   // 365 days
-        {1, CDate::FromYmd(2026, 1, 31)},   // 30 days
-        {2000000000, CDate::Null()},        // beyond the calendar: does not expire
+        {6, Date::FromYmd(2026, 7, 2)},    // 182 days
+        {12, Date::FromYmd(2027, 1, 1)},   // 365 days
+        {1, Date::FromYmd(2026, 1, 31)},   // 30 days
+        {2000000000, Date::Null()},        // beyond the calendar: does not expire
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CPurchaseDetailDlg::ProposeExpiration(dtFrom, c.nMonths), c.dtExpected) << c.nMonths;
+        EXPECT_EQ(PurchaseDetailDialog::ProposeExpiration(dtFrom, c.nMonths), c.dtExpected) << c.nMonths;
 }
 
-TEST_F(CPurchaseDialogsTest, RecordUsageTextsAndQuantity)
+TEST_F(PurchaseDialogsTest, RecordUsageTextsAndQuantity)
 {
-    CRecordUsageDlg dlg(m_prompts);
+    RecordUsageDialog dlg(m_prompts);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Record Usage");
@@ -202,7 +202,7 @@ TEST_F(CPurchaseDialogsTest, RecordUsageTextsAndQuantity)
 
     QTest::keyClicks(dlg.GetQuantityBox(), "x");
     QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_Return);
-    EXPECT_EQ(m_prompts.m_errors, QStringList{CPurchaseDetailDlg::kInvalidNumber});
+    EXPECT_EQ(m_prompts.m_errors, QStringList{PurchaseDetailDialog::kInvalidNumber});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
 

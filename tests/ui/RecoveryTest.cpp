@@ -16,11 +16,11 @@
 #include <iterator>
 
 #include "UiTestSupport.h"
-#include "app/PvoApp.h"
+#include "app/ProvisioApp.h"
 #include "app/RecoveryManager.h"
 #include "document/PantryFile.h"
 #include "document/RecoveryFile.h"
-#include "ui/RecoveryDlg.h"
+#include "ui/RecoveryDialog.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ void WriteAll(const QString& strPath, const QByteArray& bytes)
 
 // The edits the second program makes: purchases and renames, announced as the
 // windows announce them.
-void MakeEdits(CPvoDoc& doc)
+void MakeEdits(PlanDocument& doc)
 {
-    doc.GetPantry().AddPurchase(101, Clock::Now(), 4, CDate::FromYmd(2031, 1, 1));
+    doc.GetPantry().AddPurchase(101, Clock::Now(), 4, Date::FromYmd(2031, 1, 1));
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
-    doc.GetPantry().AddPurchase(201, Clock::Now(), 6, CDate::FromYmd(2029, 6, 30));
+    doc.GetPantry().AddPurchase(201, Clock::Now(), 6, Date::FromYmd(2029, 6, 30));
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 201);
     doc.GetMarket().FindFoodstuff(203)->m_strName = "Apples";
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 203);
@@ -53,27 +53,27 @@ void MakeEdits(CPvoDoc& doc)
 
 // ---- A main window with a recovery manager of its own.
 
-class CRecoveryFrameTest : public CMainFrameTest {
+class RecoveryWindowTest : public MainWindowTest {
 protected:
-    void PrepareMainFrame() override
+    void PrepareMainWindow() override
     {
-        m_pRecovery = std::make_unique<CRecoveryManager>(RecoveryFolder());
+        m_pRecovery = std::make_unique<RecoveryManager>(RecoveryFolder());
         m_pRecovery->SetDelays(150, 30000);
         m_pMain->SetRecoveryManager(m_pRecovery.get());
     }
     virtual QString RecoveryFolder() { return m_dir.filePath(QStringLiteral("recovery")); }
-    QString RecoveryFile(const CPvoDoc& doc) const { return m_pRecovery->RecoveryFileOf(doc); }
+    QString RecoveryFilePath(const PlanDocument& doc) const { return m_pRecovery->RecoveryFileOf(doc); }
 
-    std::unique_ptr<CRecoveryManager> m_pRecovery;
+    std::unique_ptr<RecoveryManager> m_pRecovery;
 };
 
 } // namespace
 
-TEST_F(CRecoveryFrameTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDiscarded)
+TEST_F(RecoveryWindowTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDiscarded)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     const QByteArray original = ReadAll(CatalogCopy());
-    const QString strRecovery = RecoveryFile(doc);
+    const QString strRecovery = RecoveryFilePath(doc);
     ASSERT_FALSE(strRecovery.isEmpty());
     EXPECT_TRUE(strRecovery.startsWith(m_dir.filePath(QStringLiteral("recovery/"))));
     EXPECT_FALSE(QFile::exists(strRecovery)); // nothing unsaved yet
@@ -81,16 +81,16 @@ TEST_F(CRecoveryFrameTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDisca
     MakeEdits(doc);
     EXPECT_FALSE(QFile::exists(strRecovery)); // written only once the changes settle
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strRecovery); }, 10000));
-    CPvoDoc recovered;
+    PlanDocument recovered;
     std::string strError;
     ASSERT_TRUE(recovered.OnRecoverDocument(strRecovery.toStdString(), &strError)) << strError;
-    EXPECT_EQ(CPantryFile::ToText(recovered), CPantryFile::ToText(doc));
+    EXPECT_EQ(PantryFile::ToText(recovered), PantryFile::ToText(doc));
     EXPECT_EQ(recovered.GetPathName(), CatalogCopy().toStdString());
     EXPECT_EQ(ReadAll(CatalogCopy()), original); // the plan's own file is left alone
 
     Action("actionSave").trigger();
     const QByteArray saved = ReadAll(CatalogCopy());
-    EXPECT_EQ(saved.toStdString(), CPantryFile::ToText(doc));
+    EXPECT_EQ(saved.toStdString(), PantryFile::ToText(doc));
     EXPECT_FALSE(QFile::exists(strRecovery));
     QTest::qWait(400);
     EXPECT_FALSE(QFile::exists(strRecovery)); // no write was still pending
@@ -102,18 +102,18 @@ TEST_F(CRecoveryFrameTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDisca
 
     Action("actionShowLuxury").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strRecovery); }, 10000));
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
     Action("actionClose").trigger();
     EXPECT_TRUE(m_pMain->GetDocuments().empty());
     EXPECT_FALSE(QFile::exists(strRecovery));
     EXPECT_EQ(ReadAll(CatalogCopy()), saved);
 }
 
-TEST_F(CRecoveryFrameTest, ChangesThatKeepComingAreKeptAtTheLongestDelay)
+TEST_F(RecoveryWindowTest, ChangesThatKeepComingAreKeptAtTheLongestDelay)
 {
     m_pRecovery->SetDelays(600, 1500);
-    CPvoDoc& doc = OpenCatalog();
-    const QString strRecovery = RecoveryFile(doc);
+    PlanDocument& doc = OpenCatalog();
+    const QString strRecovery = RecoveryFilePath(doc);
     QElapsedTimer timer;
     timer.start();
     qint64 nWrittenAt = -1;
@@ -126,33 +126,33 @@ TEST_F(CRecoveryFrameTest, ChangesThatKeepComingAreKeptAtTheLongestDelay)
     }
     ASSERT_GE(nWrittenAt, 0) << "no recovery file while changes kept coming";
     EXPECT_GE(nWrittenAt, 1400);
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
 
-TEST_F(CRecoveryFrameTest, TwoPlansKeepSeparateFilesAndAPlanWithoutChangesHasNone)
+TEST_F(RecoveryWindowTest, TwoPlansKeepSeparateFilesAndAPlanWithoutChangesHasNone)
 {
-    CPvoDoc& opened = OpenCatalog();
-    CPvoDoc* pNew = m_pMain->NewDocument();
+    PlanDocument& opened = OpenCatalog();
+    PlanDocument* pNew = m_pMain->NewDocument();
     ASSERT_NE(pNew, nullptr);
-    EXPECT_NE(RecoveryFile(opened), RecoveryFile(*pNew));
+    EXPECT_NE(RecoveryFilePath(opened), RecoveryFilePath(*pNew));
     pNew->UpdateAllViews(nullptr, HintType::DocumentChanged);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(RecoveryFile(*pNew)); }, 10000));
-    CRecoveryFile::Header header;
-    ASSERT_TRUE(CRecoveryFile::ReadHeader(RecoveryFile(*pNew).toStdString(), header));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(RecoveryFilePath(*pNew)); }, 10000));
+    RecoveryFile::Header header;
+    ASSERT_TRUE(RecoveryFile::ReadHeader(RecoveryFilePath(*pNew).toStdString(), header));
     EXPECT_EQ(header.m_strPlanPath, "");
     EXPECT_EQ(header.m_strTitle, "Provisio1");
-    EXPECT_FALSE(QFile::exists(RecoveryFile(opened)));
+    EXPECT_FALSE(QFile::exists(RecoveryFilePath(opened)));
     // A plan that is made clean again without a save writes no state: its file goes.
     pNew->SetModifiedFlag(false);
     EXPECT_TRUE(m_pRecovery->WriteNow(*pNew));
-    EXPECT_FALSE(QFile::exists(RecoveryFile(*pNew)));
+    EXPECT_FALSE(QFile::exists(RecoveryFilePath(*pNew)));
 }
 
 namespace {
 
 // The recovery folder's place is taken by a path under a plain file: no folder can
 // ever be made there, whoever runs the test.
-class CUnwritableRecoveryTest : public CRecoveryFrameTest {
+class UnwritableRecoveryTest : public RecoveryWindowTest {
 protected:
     QString RecoveryFolder() override
     {
@@ -164,10 +164,10 @@ protected:
 
 } // namespace
 
-TEST_F(CUnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
+TEST_F(UnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
 {
     QSignalSpy messages(m_pMain->statusBar(), &QStatusBar::messageChanged);
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMain->statusBar()->currentMessage().contains(QStringLiteral("not being protected")); }, 10000));
     EXPECT_TRUE(m_pMain->statusBar()->currentMessage().startsWith(
@@ -184,21 +184,21 @@ TEST_F(CUnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
 
     Action("actionSave").trigger();
     EXPECT_FALSE(doc.IsModified());
-    CPvoDoc reread;
+    PlanDocument reread;
     ASSERT_TRUE(reread.OnOpenDocument(CatalogCopy().toStdString()));
     EXPECT_EQ(reread.GetShownPriorities(), doc.GetShownPriorities());
 }
 
-TEST_F(CRecoveryFrameTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSavingGoesOn)
+TEST_F(RecoveryWindowTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSavingGoesOn)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     // The folder was usable at the start; now a plain file has taken its place.
     ASSERT_TRUE(QDir(m_pRecovery->GetFolder()).removeRecursively());
     WriteAll(m_pRecovery->GetFolder(), "not a folder");
-    QSignalSpy lost(m_pRecovery.get(), &CRecoveryManager::ProtectionLost);
+    QSignalSpy lost(m_pRecovery.get(), &RecoveryManager::ProtectionLost);
     Action("actionShowLuxury").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 10000));
-    EXPECT_TRUE(lost[0][0].toString().startsWith(RecoveryFile(doc))) << lost[0][0].toString().toStdString();
+    EXPECT_TRUE(lost[0][0].toString().startsWith(RecoveryFilePath(doc))) << lost[0][0].toString().toStdString();
     EXPECT_TRUE(m_pMain->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
     Action("actionShowStandard").trigger();
     QTest::qWait(500);
@@ -210,22 +210,22 @@ TEST_F(CRecoveryFrameTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSav
 
 // ---- Changed on disk.
 
-TEST_F(CMainFrameTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
+TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
 {
     const struct {
         const char* pszName;
-        CPrompts::ChangedFileAnswer answer;
+        Prompts::ChangedFileAnswer answer;
         bool bOverwritten;
         bool bSavedElsewhere;
     } cases[] = {
-        {"Overwrite", CPrompts::ChangedFileAnswer::Overwrite, true, false},
-        {"Save As", CPrompts::ChangedFileAnswer::SaveAs, false, true},
-        {"Cancel", CPrompts::ChangedFileAnswer::Cancel, false, false},
+        {"Overwrite", Prompts::ChangedFileAnswer::Overwrite, true, false},
+        {"Save As", Prompts::ChangedFileAnswer::SaveAs, false, true},
+        {"Cancel", Prompts::ChangedFileAnswer::Cancel, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         QFile::remove(CatalogCopy());
-        CPvoDoc& doc = OpenCatalog();
+        PlanDocument& doc = OpenCatalog();
         Action("actionShowLuxury").trigger();
         // Another program appends a purchase.
         const QByteArray changed = ReadAll(CatalogCopy()) + "1/2/2026,,9\r\n";
@@ -247,14 +247,14 @@ TEST_F(CMainFrameTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
             Action("actionSave").trigger();
             EXPECT_TRUE(m_prompts.m_changedQuestions.isEmpty());
         }
-        m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
         ASSERT_TRUE(m_pMain->CloseDocument(doc));
     }
 }
 
-TEST_F(CMainFrameTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanNever)
+TEST_F(MainWindowTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanNever)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
     Action("actionSave").trigger(); // unchanged on disk: no question
     EXPECT_TRUE(m_prompts.m_changedQuestions.isEmpty());
@@ -263,17 +263,17 @@ TEST_F(CMainFrameTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanN
     Action("actionShowLuxury").trigger();
     const QByteArray changed = ReadAll(CatalogCopy()) + "1/2/2026,,9\r\n";
     WriteAll(CatalogCopy(), changed);
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Save);
-    m_prompts.m_changedAnswers.push_back(CPrompts::ChangedFileAnswer::Cancel);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
+    m_prompts.m_changedAnswers.push_back(Prompts::ChangedFileAnswer::Cancel);
     Frame().close();
     EXPECT_EQ(m_prompts.m_changedQuestions.size(), 1);
     EXPECT_EQ(m_pMain->GetDocuments().size(), 1u); // cancelled: still open, file as it was
     EXPECT_EQ(ReadAll(CatalogCopy()), changed);
     EXPECT_TRUE(doc.IsModified());
-    m_prompts.m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
     ASSERT_TRUE(m_pMain->CloseDocument(doc));
 
-    CPvoDoc* pNew = m_pMain->NewDocument();
+    PlanDocument* pNew = m_pMain->NewDocument();
     ASSERT_NE(pNew, nullptr);
     Action("actionShowLuxury").trigger();
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("new.pvo"));
@@ -286,16 +286,16 @@ TEST_F(CMainFrameTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanN
 
 namespace {
 
-// A program start as the person gets it: CPvoApp with its own recovery manager in
+// A program start as the person gets it: ProvisioApp with its own recovery manager in
 // the user's data folder (a scratch folder for the tests).
-class CRecoveryStartTest : public ::testing::Test {
+class RecoveryStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Kestrin Provisio"));
         QCoreApplication::setApplicationName(QStringLiteral("Provisio"));
         QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
-        m_strFolder = CRecoveryManager::DefaultFolder();
+        m_strFolder = RecoveryManager::DefaultFolder();
         QDir(m_strFolder).removeRecursively();
         ASSERT_TRUE(m_dir.isValid());
         m_strPlan = m_dir.filePath(QStringLiteral("catalog.pvo"));
@@ -305,8 +305,8 @@ protected:
     void TearDown() override
     {
         StopChild();
-        if (m_pApp && m_pApp->GetMainFrame())
-            for (const auto& pDoc : m_pApp->GetMainFrame()->GetDocuments())
+        if (m_pApp && m_pApp->GetMainWindow())
+            for (const auto& pDoc : m_pApp->GetMainWindow()->GetDocuments())
                 pDoc->SetModifiedFlag(false);
         m_pApp.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -314,23 +314,23 @@ protected:
         QDir(m_strFolder).removeRecursively();
     }
 
-    CPvoApp& Start(QList<CPrompts::RecoveryAnswer> answers = {}, const QStringList& files = {})
+    ProvisioApp& Start(QList<Prompts::RecoveryAnswer> answers = {}, const QStringList& files = {})
     {
-        auto pPrompts = std::make_unique<CFakePrompts>();
+        auto pPrompts = std::make_unique<FakePrompts>();
         m_pPrompts = pPrompts.get();
         m_pPrompts->m_recoveryAnswers = std::move(answers);
         m_pApp.reset();
-        m_pApp = std::make_unique<CPvoApp>(std::move(pPrompts));
+        m_pApp = std::make_unique<ProvisioApp>(std::move(pPrompts));
         EXPECT_TRUE(m_pApp->InitInstance(files));
         m_pApp->CloseSplash();
         return *m_pApp;
     }
-    CMainFrame& Main() { return *m_pApp->GetMainFrame(); }
+    MainWindow& Main() { return *m_pApp->GetMainWindow(); }
 
     // A recovery file as a program that is gone left it.
-    QString LeaveOrphan(const QString& strName, bool bSaved, const CDate& written)
+    QString LeaveOrphan(const QString& strName, bool bSaved, const Date& written)
     {
-        CPvoDoc doc;
+        PlanDocument doc;
         std::string strError;
         EXPECT_TRUE(doc.OnOpenDocument(m_strPlan.toStdString(), &strError)) << strError;
         if (!bSaved) {
@@ -340,8 +340,8 @@ protected:
         MakeEdits(doc);
         EXPECT_TRUE(QDir().mkpath(m_strFolder));
         const QString strFile = QDir(m_strFolder).filePath(strName);
-        EXPECT_TRUE(CRecoveryFile::Save(doc, strFile.toStdString(), written, strError)) << strError;
-        m_expected = CPantryFile::ToText(doc);
+        EXPECT_TRUE(RecoveryFile::Save(doc, strFile.toStdString(), written, strError)) << strError;
+        m_expected = PantryFile::ToText(doc);
         return strFile;
     }
 
@@ -394,24 +394,24 @@ protected:
     QString m_strPlan;
     std::string m_expected;
     QProcess m_child;
-    CFakePrompts* m_pPrompts = nullptr;
-    std::unique_ptr<CPvoApp> m_pApp;
+    FakePrompts* m_pPrompts = nullptr;
+    std::unique_ptr<ProvisioApp> m_pApp;
 };
 
 } // namespace
 
-// The second program, started by CRecoveryStartTest::StartChild.
+// The second program, started by RecoveryStartTest::StartChild.
 int RunRecoveryChild()
 {
-    CPvoApp app(std::make_unique<CFakePrompts>());
+    ProvisioApp app(std::make_unique<FakePrompts>());
     if (!app.InitInstance({qEnvironmentVariable("PROVISIO_TEST_PLAN")}) ||
-        app.GetMainFrame()->GetDocuments().size() != 1)
+        app.GetMainWindow()->GetDocuments().size() != 1)
         return 3;
-    CPvoDoc& doc = *app.GetMainFrame()->GetDocuments().front();
+    PlanDocument& doc = *app.GetMainWindow()->GetDocuments().front();
     MakeEdits(doc);
     {
         std::ofstream out(qEnvironmentVariable("PROVISIO_TEST_EXPECTED").toStdString(), std::ios::binary);
-        out << CPantryFile::ToText(doc);
+        out << PantryFile::ToText(doc);
     }
     const QString strRecovery = app.GetRecovery()->RecoveryFileOf(doc);
     QElapsedTimer timer;
@@ -425,19 +425,19 @@ int RunRecoveryChild()
     return QApplication::exec();
 }
 
-TEST_F(CRecoveryStartTest, AKilledProgramsChangesAreOfferedAndRecoverToTheSameBytes)
+TEST_F(RecoveryStartTest, AKilledProgramsChangesAreOfferedAndRecoverToTheSameBytes)
 {
     const QByteArray original = ReadAll(m_strPlan);
     ASSERT_NO_FATAL_FAILURE(StartChild());
     ASSERT_NO_FATAL_FAILURE(KillChild());
     EXPECT_EQ(ReadAll(m_strPlan), original); // the killed program never wrote the plan
 
-    CPvoApp& app = Start({CPrompts::RecoveryAnswer::Recover});
+    ProvisioApp& app = Start({Prompts::RecoveryAnswer::Recover});
     ASSERT_EQ(m_pPrompts->m_recoveryLines.size(), 1);
     EXPECT_TRUE(m_pPrompts->m_recoveryLines[0].startsWith(m_strPlan + QStringLiteral(", changes of ")))
         << m_pPrompts->m_recoveryLines[0].toStdString();
     ASSERT_EQ(Main().GetDocuments().size(), 1u);
-    CPvoDoc& doc = *Main().GetDocuments().front();
+    PlanDocument& doc = *Main().GetDocuments().front();
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), m_strPlan.toStdString());
     EXPECT_EQ(Main().GetActivePantryFrame()->windowTitle(), QStringLiteral("catalog.pvo"));
@@ -453,7 +453,7 @@ TEST_F(CRecoveryStartTest, AKilledProgramsChangesAreOfferedAndRecoverToTheSameBy
     EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
 }
 
-TEST_F(CRecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffersTheFirstOnesFiles)
+TEST_F(RecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffersTheFirstOnesFiles)
 {
     ASSERT_NO_FATAL_FAILURE(StartChild());
     Start({}); // any recovery question fails the test: the running program owns its files
@@ -463,34 +463,34 @@ TEST_F(CRecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffer
     m_pPrompts->m_openAnyway = {false, true};
     EXPECT_EQ(Main().OpenDocumentFile(m_strPlan), nullptr);
     EXPECT_EQ(m_pPrompts->m_openAnywayQuestions, QStringList{m_strPlan});
-    CPvoDoc* pDoc = Main().OpenDocumentFile(m_strPlan);
+    PlanDocument* pDoc = Main().OpenDocumentFile(m_strPlan);
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(m_pPrompts->m_openAnywayQuestions.size(), 2);
     // Opened anyway: the other program's later save is noticed before this one saves.
     WriteAll(m_strPlan, ReadAll(m_strPlan) + "1/2/2026,,9\r\n");
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
-    m_pPrompts->m_changedAnswers.push_back(CPrompts::ChangedFileAnswer::Cancel);
+    m_pPrompts->m_changedAnswers.push_back(Prompts::ChangedFileAnswer::Cancel);
     EXPECT_FALSE(Main().SaveDocument(*pDoc));
     EXPECT_EQ(m_pPrompts->m_changedQuestions.size(), 1);
 
     ASSERT_NO_FATAL_FAILURE(KillChild());
     // Once it is gone, its plan is no longer open elsewhere and its files are offered.
     EXPECT_FALSE(m_pApp->GetRecovery()->IsOpenElsewhere(m_strPlan));
-    const QList<CRecoveryManager::Orphan> orphans = m_pApp->GetRecovery()->FindOrphans();
+    const QList<RecoveryManager::Orphan> orphans = m_pApp->GetRecovery()->FindOrphans();
     ASSERT_EQ(orphans.size(), 1);
     EXPECT_EQ(orphans[0].strPlanPath, m_strPlan);
     m_pApp->GetRecovery()->ReleaseOrphans();
 }
 
-TEST_F(CRecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
+TEST_F(RecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
 {
     const QString strSaved = LeaveOrphan(QStringLiteral("111-dead-1.recovery"), true,
-                                         CDate::FromYmd(2026, 12, 15, 22, 7, 0));
-    const QString strNew = LeaveOrphan(QStringLiteral("111-dead-2.recovery"), false, CDate::FromYmd(2026, 12, 16, 9, 30, 0));
+                                         Date::FromYmd(2026, 12, 15, 22, 7, 0));
+    const QString strNew = LeaveOrphan(QStringLiteral("111-dead-2.recovery"), false, Date::FromYmd(2026, 12, 16, 9, 30, 0));
     const std::string expectedNew = m_expected;
 
     // Later keeps both for the next start, which asks again.
-    Start({CPrompts::RecoveryAnswer::Later, CPrompts::RecoveryAnswer::Later});
+    Start({Prompts::RecoveryAnswer::Later, Prompts::RecoveryAnswer::Later});
     EXPECT_EQ(m_pPrompts->m_recoveryLines,
               QStringList({m_strPlan + QStringLiteral(", changes of 12/15/2026 22:07"),
                            QStringLiteral("Provisio4 (never saved), changes of 12/16/2026 9:30")}));
@@ -498,18 +498,18 @@ TEST_F(CRecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
     EXPECT_TRUE(QFile::exists(strSaved) && QFile::exists(strNew));
 
     // Discard one, recover the other.
-    Start({CPrompts::RecoveryAnswer::Discard, CPrompts::RecoveryAnswer::Recover});
+    Start({Prompts::RecoveryAnswer::Discard, Prompts::RecoveryAnswer::Recover});
     EXPECT_EQ(m_pPrompts->m_recoveryLines.size(), 2);
     EXPECT_FALSE(QFile::exists(strSaved));
     EXPECT_FALSE(QFile::exists(strNew));
     ASSERT_EQ(Main().GetDocuments().size(), 1u);
-    CPvoDoc& doc = *Main().GetDocuments().front();
+    PlanDocument& doc = *Main().GetDocuments().front();
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_EQ(doc.GetTitle(), "Provisio1");
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(CPantryFile::ToText(doc), expectedNew);
+    EXPECT_EQ(PantryFile::ToText(doc), expectedNew);
     // Recovered, then closed without saving: nothing is offered any more.
-    m_pPrompts->m_saveAnswers.push_back(CPrompts::SaveAnswer::Discard);
+    m_pPrompts->m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
     ASSERT_TRUE(Main().CloseDocument(doc));
     Start({});
     EXPECT_TRUE(m_pPrompts->m_recoveryLines.isEmpty());
@@ -518,7 +518,7 @@ TEST_F(CRecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
 
 TEST(RecoveryDialog, ButtonsAnswerTheChosenLinesAndClosingKeepsTheRestForLater)
 {
-    CRecoveryDlg dlg({QStringLiteral("/plans/a.pvo, changes of 12/16/2026 9:30"),
+    RecoveryDialog dlg({QStringLiteral("/plans/a.pvo, changes of 12/16/2026 9:30"),
                       QStringLiteral("Provisio2 (never saved), changes of 12/16/2026 9:41"),
                       QStringLiteral("/plans/c.pvo, changes of 12/16/2026 10:02")});
     dlg.show();
@@ -539,11 +539,11 @@ TEST(RecoveryDialog, ButtonsAnswerTheChosenLinesAndClosingKeepsTheRestForLater)
     Click("recoverButton");
     ASSERT_EQ(pList->count(), 1);
     dlg.reject();
-    EXPECT_EQ(dlg.GetAnswers(), (QList<CPrompts::RecoveryAnswer>{CPrompts::RecoveryAnswer::Recover,
-                                                                  CPrompts::RecoveryAnswer::Discard,
-                                                                  CPrompts::RecoveryAnswer::Later}));
+    EXPECT_EQ(dlg.GetAnswers(), (QList<Prompts::RecoveryAnswer>{Prompts::RecoveryAnswer::Recover,
+                                                                  Prompts::RecoveryAnswer::Discard,
+                                                                  Prompts::RecoveryAnswer::Later}));
     // Answering every line closes the box at once.
-    CRecoveryDlg all({QStringLiteral("x"), QStringLiteral("y")});
+    RecoveryDialog all({QStringLiteral("x"), QStringLiteral("y")});
     all.show();
     QTest::mouseClick(all.findChild<QPushButton*>(QStringLiteral("laterButton")), Qt::LeftButton);
     EXPECT_FALSE(all.isVisible());

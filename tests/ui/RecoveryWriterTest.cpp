@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 
 // Holds the writer's thread in its report of each finished write until opened, so a
 // test knows which write is under way while it queues others.
-class CGate {
+class Gate {
 public:
-    void Report(const CRecoveryWriter::Result& result)
+    void Report(const RecoveryWriter::Result& result)
     {
         std::unique_lock lock(m_mutex);
         m_results.push_back(result);
@@ -41,7 +41,7 @@ public:
         m_bOpen = true;
         m_changed.notify_all();
     }
-    std::vector<CRecoveryWriter::Result> Results()
+    std::vector<RecoveryWriter::Result> Results()
     {
         std::lock_guard lock(m_mutex);
         return m_results;
@@ -49,7 +49,7 @@ public:
     int CountOf(const QString& strFile)
     {
         int n = 0;
-        for (const CRecoveryWriter::Result& result : Results())
+        for (const RecoveryWriter::Result& result : Results())
             n += result.strFile == strFile ? 1 : 0;
         return n;
     }
@@ -58,17 +58,17 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_bOpen = false;
-    std::vector<CRecoveryWriter::Result> m_results;
+    std::vector<RecoveryWriter::Result> m_results;
 };
 
-class CRecoveryWriterTest : public ::testing::Test {
+class RecoveryWriterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
         std::string strError;
         ASSERT_TRUE(m_plan.OnOpenDocument(TestDataPath(QStringLiteral("catalog.pvo")).toStdString(), &strError)) << strError;
-        m_pWriter = std::make_unique<CRecoveryWriter>([this](const CRecoveryWriter::Result& r) { m_gate.Report(r); });
+        m_pWriter = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& r) { m_gate.Report(r); });
     }
     void TearDown() override
     {
@@ -76,10 +76,10 @@ protected:
         m_pWriter.reset();
     }
     QString File(const char* pszName) const { return m_dir.filePath(QString::fromLatin1(pszName)); }
-    void Write(const QString& strFile) { m_pWriter->Write(strFile, CRecoveryFile::Snapshot(m_plan), m_dtWritten); }
+    void Write(const QString& strFile) { m_pWriter->Write(strFile, RecoveryFile::Snapshot(m_plan), m_dtWritten); }
     // Renames Wheat, so each state of the plan can be told from the others.
     void Rename(const std::string& strName) { m_plan.GetMarket().FindFoodstuff(101)->m_strName = strName; }
-    std::string Expected() const { return CRecoveryFile::ToText(m_plan, m_dtWritten); }
+    std::string Expected() const { return RecoveryFile::ToText(m_plan, m_dtWritten); }
     static std::string Bytes(const QString& strFile)
     {
         QFile file(strFile);
@@ -87,15 +87,15 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CPvoDoc m_plan;
-    const CDate m_dtWritten = CDate::FromYmd(2026, 12, 16, 22, 0, 0);
-    CGate m_gate;
-    std::unique_ptr<CRecoveryWriter> m_pWriter;
+    PlanDocument m_plan;
+    const Date m_dtWritten = Date::FromYmd(2026, 12, 16, 22, 0, 0);
+    Gate m_gate;
+    std::unique_ptr<RecoveryWriter> m_pWriter;
 };
 
 } // namespace
 
-TEST_F(CRecoveryWriterTest, ANewerCopyReplacesOneStillWaitingAndThePlanMayChangeMeanwhile)
+TEST_F(RecoveryWriterTest, ANewerCopyReplacesOneStillWaitingAndThePlanMayChangeMeanwhile)
 {
     const QString strBusy = File("busy.recovery");
     const QString strFile = File("plan.recovery");
@@ -108,14 +108,14 @@ TEST_F(CRecoveryWriterTest, ANewerCopyReplacesOneStillWaitingAndThePlanMayChange
     const std::string expected = Expected();
     Rename("Changed after the last copy");
     m_gate.Open();
-    const CRecoveryWriter::Result result = m_pWriter->Wait(strFile);
+    const RecoveryWriter::Result result = m_pWriter->Wait(strFile);
     EXPECT_TRUE(result.bWritten) << result.strReason.toStdString();
     EXPECT_EQ(Bytes(strFile), expected);
     EXPECT_EQ(m_gate.CountOf(strFile), 1) << "a copy that was replaced was written too";
     EXPECT_EQ(m_gate.CountOf(strBusy), 1);
 }
 
-TEST_F(CRecoveryWriterTest, RemoveWaitsForTheWriteUnderWayAndTheFileNeverComesBack)
+TEST_F(RecoveryWriterTest, RemoveWaitsForTheWriteUnderWayAndTheFileNeverComesBack)
 {
     const QString strFile = File("plan.recovery");
     Write(strFile);
@@ -133,7 +133,7 @@ TEST_F(CRecoveryWriterTest, RemoveWaitsForTheWriteUnderWayAndTheFileNeverComesBa
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "a temporary file was left";
 }
 
-TEST_F(CRecoveryWriterTest, TheEndFinishesTheWriteUnderWayAndDropsTheRest)
+TEST_F(RecoveryWriterTest, TheEndFinishesTheWriteUnderWayAndDropsTheRest)
 {
     const QString strFirst = File("first.recovery");
     const QString strSecond = File("second.recovery");
@@ -150,12 +150,12 @@ TEST_F(CRecoveryWriterTest, TheEndFinishesTheWriteUnderWayAndDropsTheRest)
     EXPECT_EQ(m_gate.Results().size(), 1u);
 }
 
-TEST_F(CRecoveryWriterTest, AFailedWriteSaysWhyAndNamesTheFile)
+TEST_F(RecoveryWriterTest, AFailedWriteSaysWhyAndNamesTheFile)
 {
     m_gate.Open();
     const QString strFile = File("no-such-folder/plan.recovery");
     Write(strFile);
-    const CRecoveryWriter::Result result = m_pWriter->Wait(strFile);
+    const RecoveryWriter::Result result = m_pWriter->Wait(strFile);
     EXPECT_FALSE(result.bWritten);
     EXPECT_TRUE(result.strReason.contains(strFile)) << result.strReason.toStdString();
     ASSERT_EQ(m_gate.Results().size(), 1u);

@@ -62,18 +62,18 @@ QString TipAt(const QTableView& list, const QModelIndex& index)
 
 } // namespace
 
-TEST_F(CReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstScreenWhole)
+TEST_F(ReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstScreenWhole)
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
-    CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     pDoc->SetModifiedFlag(false);
 
     for (ReportWindowKind kind : kAllReportWindowKinds) {
-        ReportFrame& frame = OpenReport(kind);
+        ReportSubWindow& frame = OpenReport(kind);
         SCOPED_TRACE(frame.windowTitle().toStdString());
         if (kind == ReportWindowKind::Rotation) {
             // A year ahead, so that the window is full.
@@ -109,9 +109,9 @@ TEST_F(CReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirst
     }
 }
 
-TEST_F(CReportWindowTest, AColumnOpensNoWiderThanFortyCharactersAndShowsACutTextInATip)
+TEST_F(ReportWindowTest, AColumnOpensNoWiderThanFortyCharactersAndShowsACutTextInATip)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     const QString strLong = QStringLiteral("Peaches in light syrup, halves, the large family-size can");
     doc.GetMarket().FindFoodstuff(301)->SetName(strLong.toStdString());
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
@@ -132,9 +132,9 @@ TEST_F(CReportWindowTest, AColumnOpensNoWiderThanFortyCharactersAndShowsACutText
     EXPECT_EQ(TipAt(list, list.model()->index(nShort, 1)), QString());
 }
 
-TEST_F(CReportWindowTest, ARowThatFollowsAChangeWithALongerTextWidensItsColumnWhichNeverShrinks)
+TEST_F(ReportWindowTest, ARowThatFollowsAChangeWithALongerTextWidensItsColumnWhichNeverShrinks)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     const QTableView& list = *view.GetList();
     const QString strLonger = QStringLiteral("Peaches in light syrup, halves");
@@ -155,9 +155,9 @@ TEST_F(CReportWindowTest, ARowThatFollowsAChangeWithALongerTextWidensItsColumnWh
     EXPECT_EQ(list.horizontalHeader()->sectionSize(1), nWidened);
 }
 
-TEST_F(CReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)
+TEST_F(ReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     ReportView* pView = OpenReport(ReportWindowKind::Summary).GetView();
     QHeaderView* pHeader = pView->GetList()->horizontalHeader();
     const QList<int> opened = pView->GetColumnWidths();
@@ -195,11 +195,11 @@ TEST_F(CReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)
     EXPECT_EQ(OpenReport(ReportWindowKind::PantryList).GetView()->GetColumnWidths().value(1), nPantryItem);
 }
 
-TEST_F(CReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsTheAreaAllows)
+TEST_F(ReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsTheAreaAllows)
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
-    CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetModifiedFlag(false);
     m_pMain->showNormal();
@@ -219,7 +219,7 @@ TEST_F(CReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsTh
     };
     for (const auto& c : cases) {
         m_pMain->GetMdiArea()->setActiveSubWindow(pPantry);
-        ReportFrame& frame = OpenReport(c.kind);
+        ReportSubWindow& frame = OpenReport(c.kind);
         SCOPED_TRACE(frame.windowTitle().toStdString());
         const ReportView& view = *frame.GetView();
         const QTableView& list = *view.GetList();

@@ -7,7 +7,7 @@
 #include "ReportTestSupport.h"
 #include "reports/ExportReport.h"
 
-TEST_F(CReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
+TEST_F(ReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
 {
     NewPlan();
     const struct {
@@ -41,7 +41,7 @@ TEST_F(CReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
     }
 }
 
-TEST_F(CReportWindowTest, ExportFollowsTheOrderShown)
+TEST_F(ReportWindowTest, ExportFollowsTheOrderShown)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
@@ -58,9 +58,9 @@ TEST_F(CReportWindowTest, ExportFollowsTheOrderShown)
     EXPECT_EQ(lines[7], QByteArray("Canned\tBeans\tcan\t12\t100\t10\t\t$0.00\t18 M\t1.00\t\tSurvival\r"));
 }
 
-TEST_F(CReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
+TEST_F(ReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::PantryList).GetView();
     const QString strTyped = m_dir.filePath(QStringLiteral("stock"));
     const QString strWritten = strTyped + QStringLiteral(".txt");
@@ -72,7 +72,7 @@ TEST_F(CReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
 
     // The plan changes; the same name typed again names a file that exists.
-    doc.GetPantry().AddPurchase(503, Clock::Now(), 3, CDate());
+    doc.GetPantry().AddPurchase(503, Clock::Now(), 3, Date());
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 503);
     m_prompts.m_yesNo.push_back(false);
     Action("actionExport").trigger();
@@ -86,7 +86,7 @@ TEST_F(CReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
     EXPECT_TRUE(ReadFile(strWritten).contains("Baking\tSalt\tlb\t3\t75\t4\t1\t$0.00\t5 Y\tSurvival\r\n"));
 }
 
-TEST_F(CReportWindowTest, ExportThatCannotBeWrittenIsReportedAndCancelWritesNothing)
+TEST_F(ReportWindowTest, ExportThatCannotBeWrittenIsReportedAndCancelWritesNothing)
 {
     NewPlan();
     OpenReport(ReportWindowKind::Summary);

@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 
 #include "ReportTestSupport.h"
-#include "reports/ReportRotationRows.h"
-#include "ui/reports/ReportRotation.h"
-#include "ui/reports/ReportShopping.h"
+#include "reports/RotationRows.h"
+#include "ui/reports/RotationView.h"
+#include "ui/reports/ShoppingListView.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ void ExpectListBelowStrip(const ReportView& view)
 
 } // namespace
 
-TEST_F(CReportWindowTest, ShoppingListAmountAndShowEverythingLacking)
+TEST_F(ReportWindowTest, ShoppingListAmountAndShowEverythingLacking)
 {
     NewPlan();
-    auto* pView = qobject_cast<ReportShopping*>(OpenReport(ReportWindowKind::ShoppingList).GetView());
+    auto* pView = qobject_cast<ShoppingListView*>(OpenReport(ReportWindowKind::ShoppingList).GetView());
     ASSERT_NE(pView, nullptr);
     QLineEdit* pAmount = pView->GetAmountField();
     QCheckBox* pShowAll = pView->GetShowAllBox();
@@ -127,10 +127,10 @@ TEST_F(CReportWindowTest, ShoppingListAmountAndShowEverythingLacking)
     EXPECT_EQ(SortIndicator(), QStringLiteral("Sorted: Cost"));
 }
 
-TEST_F(CReportWindowTest, RotationMonthsField)
+TEST_F(ReportWindowTest, RotationMonthsField)
 {
     NewPlan();
-    auto* pView = qobject_cast<ReportRotation*>(OpenReport(ReportWindowKind::Rotation).GetView());
+    auto* pView = qobject_cast<RotationView*>(OpenReport(ReportWindowKind::Rotation).GetView());
     ASSERT_NE(pView, nullptr);
     QLineEdit* pMonths = pView->GetMonthsField();
     ExpectListBelowStrip(*pView);
@@ -172,7 +172,7 @@ TEST_F(CReportWindowTest, RotationMonthsField)
         EXPECT_EQ(pMonths->text(), QString::fromLatin1(e.shown));
         if (e.refused) {
             EXPECT_EQ(m_prompts.m_errors,
-                      QStringList{QString::fromUtf8(ReportRotationRows::GetMonthsInvalidMessage().data())});
+                      QStringList{QString::fromUtf8(RotationRows::GetMonthsInvalidMessage().data())});
         } else {
             EXPECT_TRUE(m_prompts.m_errors.isEmpty());
         }
@@ -187,10 +187,10 @@ TEST_F(CReportWindowTest, RotationMonthsField)
     EXPECT_EQ(pView->GetRotationRows().GetMonths(), 12u);
 }
 
-TEST_F(CReportWindowTest, TheRotationStripShowsItsLabelAndBoxWhole)
+TEST_F(ReportWindowTest, TheRotationStripShowsItsLabelAndBoxWhole)
 {
     NewPlan();
-    ReportFrame& frame = OpenReport(ReportWindowKind::Rotation);
+    ReportSubWindow& frame = OpenReport(ReportWindowKind::Rotation);
     auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
     ASSERT_NE(pMonths, nullptr);
     QLabel* pLabel = nullptr;

@@ -57,13 +57,13 @@ QStringList PrintedRows(const ReportView& view)
 
 } // namespace
 
-TEST_F(CReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndApart)
+TEST_F(ReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndApart)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils";
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
-    CPvoDoc* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = m_pMain->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
@@ -74,7 +74,7 @@ TEST_F(CReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndA
                                       ReportWindowKind::Forecast};
     const QPageLayout::Orientation orientations[] = {QPageLayout::Portrait, QPageLayout::Landscape};
     for (ReportWindowKind kind : kinds) {
-        ReportFrame& frame = OpenReport(kind);
+        ReportSubWindow& frame = OpenReport(kind);
         SCOPED_TRACE(frame.windowTitle().toStdString());
         if (kind == ReportWindowKind::Rotation) {
             // Two years ahead: most of the plan's dated purchases.
@@ -114,9 +114,9 @@ TEST_F(CReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndA
     }
 }
 
-TEST_F(CReportWindowTest, ANameTooLongForAnyPageIsCutOnPaperAndTheRestReadsWhole)
+TEST_F(ReportWindowTest, ANameTooLongForAnyPageIsCutOnPaperAndTheRestReadsWhole)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     const QString strLong = QStringLiteral(
         "Peaches in light syrup, halves, the large family-size can that the whole street shares each summer "
         "when the orchard at the end of the lane gives more fruit than anyone can eat");

@@ -26,7 +26,7 @@ QString Squeezed(const QString& strText)
 
 } // namespace
 
-TEST_F(CReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
+TEST_F(ReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
 {
     NewPlan();
     const struct {
@@ -79,20 +79,20 @@ TEST_F(CReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
     }
 }
 
-TEST_F(CReportWindowTest, APrintedPageHoldsAsManyRowsAsFitAndTheRestFlowsOn)
+TEST_F(ReportWindowTest, APrintedPageHoldsAsManyRowsAsFitAndTheRestFlowsOn)
 {
     // Enough foodstuffs in one aisle for two full pages and one row more.
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     ASSERT_EQ(view.PrintToPdf(m_dir.filePath(QStringLiteral("probe.pdf"))), 1);
     const int r = view.GetReportPrinter().GetLayout().GetRowsPerPage();
     ASSERT_GT(r, 5);
-    CAisle* pAisle = doc.GetMarket().FindAisle(3);
+    Aisle* pAisle = doc.GetMarket().FindAisle(3);
     const int nAdded = 2 * r + 1 - 5;
     for (int i = 0; i < nAdded; ++i) {
-        auto pFood = std::make_unique<CFoodstuff>(1000 + i);
+        auto pFood = std::make_unique<Foodstuff>(1000 + i);
         pFood->m_strName = QStringLiteral("Food%1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-        pFood->m_nPriority = CFoodstuff::PRIORITY_SURVIVAL;
+        pFood->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
         doc.GetMarket().AddFoodstuff(std::move(pFood), pAisle);
         doc.GetPantry().GetOrCreate(1000 + i);
     }
@@ -133,9 +133,9 @@ TEST_F(CReportWindowTest, APrintedPageHoldsAsManyRowsAsFitAndTheRestFlowsOn)
     EXPECT_FALSE(strRange.contains(QStringLiteral("Page 1")));
 }
 
-TEST_F(CReportWindowTest, AnEmptyReportPrintsOnePageOfHeaders)
+TEST_F(ReportWindowTest, AnEmptyReportPrintsOnePageOfHeaders)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     doc.SetShownPriorities(0);
     doc.UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     ReportView& view = *OpenReport(ReportWindowKind::ShoppingList).GetView();
@@ -149,7 +149,7 @@ TEST_F(CReportWindowTest, AnEmptyReportPrintsOnePageOfHeaders)
     EXPECT_TRUE(Squeezed(strText).endsWith(QStringLiteral("Page 1")));
 }
 
-TEST_F(CReportWindowTest, PrintPreviewShowsThePagesOfThePrintout)
+TEST_F(ReportWindowTest, PrintPreviewShowsThePagesOfThePrintout)
 {
     NewPlan();
     OpenReport(ReportWindowKind::PantryList);
@@ -159,7 +159,7 @@ TEST_F(CReportWindowTest, PrintPreviewShowsThePagesOfThePrintout)
     EXPECT_EQ(m_prompts.m_nPreviewPages, 1);
 }
 
-TEST_F(CReportWindowTest, PageSetupAppliesToTheNextPrint)
+TEST_F(ReportWindowTest, PageSetupAppliesToTheNextPrint)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
@@ -186,7 +186,7 @@ TEST_F(CReportWindowTest, PageSetupAppliesToTheNextPrint)
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-TEST_F(CReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrintsNothing)
+TEST_F(ReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrintsNothing)
 {
     NewPlan();
     OpenReport(ReportWindowKind::Rotation);
@@ -206,10 +206,10 @@ TEST_F(CReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePri
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }
 
-TEST_F(CReportWindowTest, TheDirectPrintCommandPrintsWithoutADialog)
+TEST_F(ReportWindowTest, TheDirectPrintCommandPrintsWithoutADialog)
 {
     NewPlan();
-    ReportFrame& frame = OpenReport(ReportWindowKind::Summary);
+    ReportSubWindow& frame = OpenReport(ReportWindowKind::Summary);
     const QString strPdf = m_dir.filePath(QStringLiteral("direct.pdf"));
     UsePdf(m_pMain->GetPrinter(), strPdf);
     m_prompts.m_modalTitles.clear();

@@ -19,32 +19,32 @@ namespace {
 
 // A household of four planning a year of storage from the starter catalog, with
 // some of it bought over the past two years.
-void FillHousehold(CPvoDoc& doc)
+void FillHousehold(PlanDocument& doc)
 {
-    CFamily& family = doc.GetFamily();
-    family.AddMember(std::make_unique<CFamilyMember>("Anna", CFamilyMember::kFemale, CDate::FromYmd(1984, 3, 12)));
-    family.AddMember(std::make_unique<CFamilyMember>("Erik", CFamilyMember::kMale, CDate::FromYmd(1981, 9, 2)));
-    family.AddMember(std::make_unique<CFamilyMember>("Lena", CFamilyMember::kFemale, CDate::FromYmd(2013, 6, 20)));
-    family.AddMember(std::make_unique<CFamilyMember>("Nils", CFamilyMember::kMale, CDate::FromYmd(2020, 1, 8)));
+    Family& family = doc.GetFamily();
+    family.AddMember(std::make_unique<FamilyMember>("Anna", FamilyMember::kFemale, Date::FromYmd(1984, 3, 12)));
+    family.AddMember(std::make_unique<FamilyMember>("Erik", FamilyMember::kMale, Date::FromYmd(1981, 9, 2)));
+    family.AddMember(std::make_unique<FamilyMember>("Lena", FamilyMember::kFemale, Date::FromYmd(2013, 6, 20)));
+    family.AddMember(std::make_unique<FamilyMember>("Nils", FamilyMember::kMale, Date::FromYmd(2020, 1, 8)));
     doc.GetGoal().m_nWeeks = 52;
     doc.GetGoal().m_nInterval = 2;
-    doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 12, 16));
+    doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 12, 16));
 
-    const CDate today = Clock::Now();
+    const Date today = Clock::Now();
     int n = 0;
     for (std::int32_t a = 0; a < doc.GetMarket().GetAisleCount(); ++a) {
-        const CAisle* pAisle = doc.GetMarket().GetAisleAt(a);
+        const Aisle* pAisle = doc.GetMarket().GetAisleAt(a);
         for (std::int32_t f = 0; f < pAisle->GetFoodstuffCount(); ++f) {
-            const CFoodstuff* pFood = pAisle->GetFoodstuffAt(f);
+            const Foodstuff* pFood = pAisle->GetFoodstuffAt(f);
             ++n;
             if (n % 3 == 0)
                 continue;
             const std::uint32_t required = doc.GetRequired(pFood->m_nID);
             const std::uint32_t bought = std::max<std::uint32_t>(1, required * static_cast<std::uint32_t>(n % 5 + 1) / 5);
-            const CDate purchased = today.AddDays(-(n * 37) % 700);
-            const CDate expires = pFood->m_nShelfLife > 0
+            const Date purchased = today.AddDays(-(n * 37) % 700);
+            const Date expires = pFood->m_nShelfLife > 0
                                       ? purchased.AddDays(pFood->m_nShelfLife * 30 - (n % 4) * 15)
-                                      : CDate();
+                                      : Date();
             doc.GetPantry().AddPurchase(pFood->m_nID, purchased, bought, expires);
         }
     }
@@ -58,18 +58,18 @@ void Save(const QImage& image, const QString& strPath)
 
 } // namespace
 
-TEST_F(CReportWindowTest, Screenshots)
+TEST_F(ReportWindowTest, Screenshots)
 {
     const QString strOut = qEnvironmentVariable("PROVISIO_SCREENSHOT_DIR");
     if (strOut.isEmpty())
         GTEST_SKIP() << "set PROVISIO_SCREENSHOT_DIR to write the report pictures";
-    ASSERT_TRUE(CCatalogFile::Load(m_template, std::string(TestPaths::Resources()) + "/supermarket.pvm"));
-    CPvoDoc* pDoc = m_pMain->NewDocument();
+    ASSERT_TRUE(CatalogFile::Load(m_template, std::string(TestPaths::Resources()) + "/supermarket.pvm"));
+    PlanDocument* pDoc = m_pMain->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     FillHousehold(*pDoc);
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Hansen family.pvo"));
     ASSERT_TRUE(m_pMain->SaveDocumentAs(*pDoc));
-    pDoc->SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD);
+    pDoc->SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     pDoc->SetModifiedFlag(false);
 
@@ -85,7 +85,7 @@ TEST_F(CReportWindowTest, Screenshots)
         {ReportWindowKind::Rotation, "report-rotation.png"},
     };
     for (const auto& w : windows) {
-        ReportFrame& frame = OpenReport(w.kind);
+        ReportSubWindow& frame = OpenReport(w.kind);
         if (w.kind == ReportWindowKind::Rotation) {
             EnterRotationMonths(frame, QStringLiteral("6"));
         }
@@ -96,9 +96,9 @@ TEST_F(CReportWindowTest, Screenshots)
     }
 
     // The Summary with every priority shown fills three pages.
-    pDoc->SetShownPriorities(CFoodstuff::PRIORITY_SURVIVAL | CFoodstuff::PRIORITY_STANDARD | CFoodstuff::PRIORITY_LUXURY);
+    pDoc->SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD | Foodstuff::PRIORITY_LUXURY);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
-    auto* pSummary = dynamic_cast<ReportFrame*>(pDoc->GetReportWindow(ReportWindowKind::Summary));
+    auto* pSummary = dynamic_cast<ReportSubWindow*>(pDoc->GetReportWindow(ReportWindowKind::Summary));
     ASSERT_NE(pSummary, nullptr);
     ReportView& summary = *pSummary->GetView();
     QPrinter printer(QPrinter::HighResolution);
@@ -120,7 +120,7 @@ TEST_F(CReportWindowTest, Screenshots)
     Save(QImage(strPage + QStringLiteral(".png")), strOut + QStringLiteral("/report-summary-print.png"));
 
     // The print preview of the Pantry List.
-    auto* pPantry = dynamic_cast<ReportFrame*>(pDoc->GetReportWindow(ReportWindowKind::PantryList));
+    auto* pPantry = dynamic_cast<ReportSubWindow*>(pDoc->GetReportWindow(ReportWindowKind::PantryList));
     ASSERT_NE(pPantry, nullptr);
     QPrinter previewPrinter(QPrinter::HighResolution);
     previewPrinter.setPageSize(QPageSize(QPageSize::Letter));

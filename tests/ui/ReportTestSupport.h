@@ -21,12 +21,12 @@
 #include "model/Foodstuff.h"
 #include "model/Group.h"
 #include "reports/ReportRows.h"
-#include "ui/reports/ReportFrame.h"
+#include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportListModel.h"
 #include "ui/reports/ReportView.h"
 
 // Fake prompts that, asked to run a print preview, render it and count its pages.
-class CReportPrompts : public CFakePrompts {
+class ReportPrompts : public FakePrompts {
 public:
     int RunModal(QDialog& dlg) override
     {
@@ -34,7 +34,7 @@ public:
             pPreview->updatePreview();
             m_nPreviewPages = pPreview->pageCount();
         }
-        return CFakePrompts::RunModal(dlg);
+        return FakePrompts::RunModal(dlg);
     }
     int m_nPreviewPages = -1;
 };
@@ -70,41 +70,41 @@ inline QByteArray ReadFile(const QString& strPath)
 inline const std::vector<ReportPlanFood>& ReportPlanFoods()
 {
     static const std::vector<ReportPlanFood> foods = {
-        {301, 3, "Peaches", "can", 12, 150, 24, "Costco", CFoodstuff::PRIORITY_SURVIVAL},
-        {302, 3, "Beans", "can", 10, 400, 18, "", CFoodstuff::PRIORITY_SURVIVAL},
-        {501, 5, "Flour", "lb", 50, 300, 0, "Walmart", CFoodstuff::PRIORITY_STANDARD},
-        {502, 5, "Honey", "lb", 5, 15000, 0, "Costco", CFoodstuff::PRIORITY_LUXURY},
-        {503, 5, "Salt", "lb", 4, 0, 60, "", CFoodstuff::PRIORITY_SURVIVAL},
+        {301, 3, "Peaches", "can", 12, 150, 24, "Costco", Foodstuff::PRIORITY_SURVIVAL},
+        {302, 3, "Beans", "can", 10, 400, 18, "", Foodstuff::PRIORITY_SURVIVAL},
+        {501, 5, "Flour", "lb", 50, 300, 0, "Walmart", Foodstuff::PRIORITY_STANDARD},
+        {502, 5, "Honey", "lb", 5, 15000, 0, "Costco", Foodstuff::PRIORITY_LUXURY},
+        {503, 5, "Salt", "lb", 4, 0, 60, "", Foodstuff::PRIORITY_SURVIVAL},
     };
     return foods;
 }
 
-class CReportWindowTest : public CMainFrameFixture<CReportPrompts> {
+class ReportWindowTest : public MainWindowFixture<ReportPrompts> {
 protected:
-    void PrepareMainFrame() override
+    void PrepareMainWindow() override
     {
-        m_pMain->SetReportWindowMaker(ReportFrame::Maker(m_prompts));
+        m_pMain->SetReportWindowMaker(ReportSubWindow::Maker(m_prompts));
         m_pMain->resize(1000, 700);
     }
     void TearDown() override
     {
         for (const auto& pDoc : m_pMain->GetDocuments())
             pDoc->SetModifiedFlag(false);
-        CMainFrameFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
     // A new plan made from the template above, every priority shown, with its
     // purchases; the recorder is attached after its windows.
-    CPvoDoc& NewPlan()
+    PlanDocument& NewPlan()
     {
         if (m_template.GetFoodstuffCount() == 0) {
-            m_template.AddAisle(std::make_unique<CAisle>(3, "Canned"));
-            m_template.AddAisle(std::make_unique<CAisle>(5, "Baking"));
+            m_template.AddAisle(std::make_unique<Aisle>(3, "Canned"));
+            m_template.AddAisle(std::make_unique<Aisle>(5, "Baking"));
             for (const ReportPlanFood& f : ReportPlanFoods()) {
-                auto pFood = std::make_unique<CFoodstuff>(f.id);
+                auto pFood = std::make_unique<Foodstuff>(f.id);
                 pFood->m_strName = f.name;
                 pFood->m_strUnit = f.unit;
-                pFood->m_nTime = CFoodstuff::TIME_GOAL_PERIOD;
+                pFood->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
                 pFood->m_nQuantity = f.qty;
                 pFood->m_nCost = f.cost;
                 pFood->m_nShelfLife = f.life;
@@ -114,9 +114,9 @@ protected:
                 m_template.AddFoodstuff(std::move(pFood), m_template.FindAisle(f.aisle));
             }
         }
-        CPvoDoc* pDoc = m_pMain->NewDocument();
+        PlanDocument* pDoc = m_pMain->NewDocument();
         EXPECT_NE(pDoc, nullptr);
-        const CDate today = Clock::Now();
+        const Date today = Clock::Now();
         pDoc->GetPantry().AddPurchase(301, today.AddDays(-100), 5, today.AddDays(10));
         pDoc->GetPantry().AddPurchase(302, today.AddDays(-50), 12, today.AddDays(40));
         pDoc->GetPantry().AddPurchase(501, today.AddDays(-300), 20, today.AddDays(-7));
@@ -140,16 +140,16 @@ protected:
         return "";
     }
     // Opens the report of that kind with its View command; the window is active.
-    ReportFrame& OpenReport(ReportWindowKind kind)
+    ReportSubWindow& OpenReport(ReportWindowKind kind)
     {
         Action(ViewAction(kind)).trigger();
-        auto* pFrame = qobject_cast<ReportFrame*>(m_pMain->GetActiveFrame());
+        auto* pFrame = qobject_cast<ReportSubWindow*>(m_pMain->GetActiveFrame());
         EXPECT_NE(pFrame, nullptr);
         return *pFrame;
     }
 
     // Types a count of months into the Rotation window's box and presses Enter, as a user would.
-    static void EnterRotationMonths(ReportFrame& frame, const QString& strMonths)
+    static void EnterRotationMonths(ReportSubWindow& frame, const QString& strMonths)
     {
         auto* pMonths = frame.findChild<QLineEdit*>(QStringLiteral("monthsField"));
         ASSERT_NE(pMonths, nullptr);

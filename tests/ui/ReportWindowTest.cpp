@@ -24,20 +24,20 @@ const KindCase kKinds[] = {
 
 } // namespace
 
-TEST_F(CReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileOpen)
+TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileOpen)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.title);
         const char* pszAction = ViewAction(c.kind);
         EXPECT_FALSE(Action(pszAction).isChecked());
 
-        ReportFrame& frame = OpenReport(c.kind);
+        ReportSubWindow& frame = OpenReport(c.kind);
         EXPECT_EQ(frame.windowTitle(), QString::fromLatin1(c.title));
         EXPECT_EQ(frame.GetKind(), c.kind);
         EXPECT_TRUE(frame.isMaximized());
-        EXPECT_EQ(doc.GetReportWindow(c.kind), static_cast<IReportWindow*>(&frame));
-        EXPECT_EQ(m_pMain->GetMenuBarKind(), CMainFrame::MenuBarKind::Report);
+        EXPECT_EQ(doc.GetReportWindow(c.kind), static_cast<ReportWindow*>(&frame));
+        EXPECT_EQ(m_pMain->GetMenuBarKind(), MainWindow::MenuBarKind::Report);
         EXPECT_TRUE(Action(pszAction).isChecked());
         EXPECT_TRUE(Action("actionExport").isEnabled());
         EXPECT_TRUE(Action("actionPrint").isEnabled());
@@ -54,7 +54,7 @@ TEST_F(CReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhile
         EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
 
         // Opened afresh and closed by its close box: the check mark goes too.
-        QPointer<ReportFrame> pFrame = &OpenReport(c.kind);
+        QPointer<ReportSubWindow> pFrame = &OpenReport(c.kind);
         EXPECT_TRUE(Action(pszAction).isChecked());
         pFrame->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -68,38 +68,38 @@ TEST_F(CReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhile
     EXPECT_EQ(doc.GetViews().size(), 3u);  // tree, detail form, recorder
 }
 
-TEST_F(CReportWindowTest, EachPlanHasItsOwnReportWindows)
+TEST_F(ReportWindowTest, EachPlanHasItsOwnReportWindows)
 {
-    CPvoDoc& first = NewPlan();
-    QPointer<ReportFrame> pFirstSummary = &OpenReport(ReportWindowKind::Summary);
-    CPvoDoc& second = NewPlan();
+    PlanDocument& first = NewPlan();
+    QPointer<ReportSubWindow> pFirstSummary = &OpenReport(ReportWindowKind::Summary);
+    PlanDocument& second = NewPlan();
     // The second plan's pantry window is active: its Summary is not open.
     EXPECT_FALSE(Action("actionViewSummary").isChecked());
-    ReportFrame& secondSummary = OpenReport(ReportWindowKind::Summary);
+    ReportSubWindow& secondSummary = OpenReport(ReportWindowKind::Summary);
     EXPECT_EQ(secondSummary.windowTitle(), QStringLiteral("Provisio2: Summary"));
-    EXPECT_EQ(first.GetReportWindow(ReportWindowKind::Summary), static_cast<IReportWindow*>(pFirstSummary.data()));
-    EXPECT_EQ(second.GetReportWindow(ReportWindowKind::Summary), static_cast<IReportWindow*>(&secondSummary));
+    EXPECT_EQ(first.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(pFirstSummary.data()));
+    EXPECT_EQ(second.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(&secondSummary));
 
     // Closing the first plan takes its report windows with it, and only those.
     ASSERT_TRUE(m_pMain->CloseDocument(first));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pFirstSummary.isNull());
-    EXPECT_EQ(second.GetReportWindow(ReportWindowKind::Summary), static_cast<IReportWindow*>(&secondSummary));
+    EXPECT_EQ(second.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(&secondSummary));
     EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 2);
 }
 
-TEST_F(CReportWindowTest, ASavedPlanRetitlesItsReportWindows)
+TEST_F(ReportWindowTest, ASavedPlanRetitlesItsReportWindows)
 {
-    CPvoDoc& doc = NewPlan();
-    ReportFrame& summary = OpenReport(ReportWindowKind::Summary);
-    ReportFrame& rotation = OpenReport(ReportWindowKind::Rotation);
+    PlanDocument& doc = NewPlan();
+    ReportSubWindow& summary = OpenReport(ReportWindowKind::Summary);
+    ReportSubWindow& rotation = OpenReport(ReportWindowKind::Rotation);
     m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("home.pvo"));
     ASSERT_TRUE(m_pMain->SaveDocumentAs(doc));
     EXPECT_EQ(summary.windowTitle(), QStringLiteral("home.pvo: Summary"));
     EXPECT_EQ(rotation.windowTitle(), QStringLiteral("home.pvo: Rotation"));
 }
 
-TEST_F(CReportWindowTest, AReportOpensInAisleItemOrderWithItsSortMenuAndStatusText)
+TEST_F(ReportWindowTest, AReportOpensInAisleItemOrderWithItsSortMenuAndStatusText)
 {
     NewPlan();
     const struct {
@@ -127,7 +127,7 @@ TEST_F(CReportWindowTest, AReportOpensInAisleItemOrderWithItsSortMenuAndStatusTe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        ReportFrame& frame = OpenReport(c.kind);
+        ReportSubWindow& frame = OpenReport(c.kind);
         ReportView& view = *frame.GetView();
         EXPECT_EQ(Column(view, c.itemColumn), c.items);
         QMenu* pSort = frame.GetSortMenu();
@@ -149,7 +149,7 @@ TEST_F(CReportWindowTest, AReportOpensInAisleItemOrderWithItsSortMenuAndStatusTe
     }
 }
 
-TEST_F(CReportWindowTest, TheSummaryShowsEveryColumnAsTheListShowsIt)
+TEST_F(ReportWindowTest, TheSummaryShowsEveryColumnAsTheListShowsIt)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
@@ -189,10 +189,10 @@ TEST_F(CReportWindowTest, TheSummaryShowsEveryColumnAsTheListShowsIt)
     EXPECT_EQ(view.GetList()->geometry(), view.rect());
 }
 
-TEST_F(CReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
+TEST_F(ReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
 {
     NewPlan();
-    ReportFrame& frame = OpenReport(ReportWindowKind::Summary);
+    ReportSubWindow& frame = OpenReport(ReportWindowKind::Summary);
     ReportView& view = *frame.GetView();
     const struct {
         const char* step;     // "h<column>" header click, "m<index>" Sort menu command
@@ -230,7 +230,7 @@ TEST_F(CReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
     }
 }
 
-TEST_F(CReportWindowTest, TheRotationIgnoresHeaderClicks)
+TEST_F(ReportWindowTest, TheRotationIgnoresHeaderClicks)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Rotation).GetView();
@@ -244,9 +244,9 @@ TEST_F(CReportWindowTest, TheRotationIgnoresHeaderClicks)
     EXPECT_EQ(SortIndicator(), QString());
 }
 
-TEST_F(CReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuildsThem)
+TEST_F(ReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuildsThem)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     std::vector<ReportView*> views;
     for (const KindCase& c : kKinds)
         views.push_back(OpenReport(c.kind).GetView());
@@ -285,9 +285,9 @@ TEST_F(CReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuild
     EXPECT_FALSE(Column(*views[1], 1).contains(QStringLiteral("Honey")));
 }
 
-TEST_F(CReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
+TEST_F(ReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
 {
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     ReportView& summary = *OpenReport(ReportWindowKind::Summary).GetView();
     const QAbstractItemModel* pModel = summary.GetList()->model();
     QSignalSpy resets(pModel, &QAbstractItemModel::modelReset);
@@ -319,10 +319,10 @@ TEST_F(CReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
     EXPECT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Apricots", "Beans"}));
 }
 
-TEST_F(CReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
+TEST_F(ReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
 {
-    CPvoDoc& doc = NewPlan();
-    CChildFrame* pPantry = m_pMain->GetActivePantryFrame();
+    PlanDocument& doc = NewPlan();
+    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     ASSERT_EQ(m_pMain->GetMdiArea()->activeSubWindow()->objectName(), QStringLiteral("reportWindow"));
@@ -341,7 +341,7 @@ TEST_F(CReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
     EXPECT_EQ(m_recorder.m_entries.back().nID, 302);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, nullptr);
     EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
-    QTreeWidgetItem* pNode = pPantry->GetLeftView()->currentItem();
+    QTreeWidgetItem* pNode = pPantry->GetCatalogTree()->currentItem();
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode->text(0), QStringLiteral("Beans"));
     EXPECT_FALSE(doc.IsModified());
@@ -349,7 +349,7 @@ TEST_F(CReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
     EXPECT_EQ(Column(view, 1).at(row), QStringLiteral("Beans"));
 }
 
-TEST_F(CReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNextMaximized)
+TEST_F(ReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNextMaximized)
 {
     NewPlan();
     auto ActiveIsMaximized = [this] {
@@ -366,7 +366,7 @@ TEST_F(CReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNext
     EXPECT_TRUE(ActiveIsMaximized()) << m_pMain->GetActiveFrame()->windowTitle().toStdString();
 
     // Closed by its close box, until only the pantry window is left.
-    while (auto* pReport = qobject_cast<ReportFrame*>(m_pMain->GetActiveFrame())) {
+    while (auto* pReport = qobject_cast<ReportSubWindow*>(m_pMain->GetActiveFrame())) {
         SCOPED_TRACE(pReport->windowTitle().toStdString());
         pReport->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -376,7 +376,7 @@ TEST_F(CReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNext
     ASSERT_NE(m_pMain->GetActivePantryFrame(), nullptr);
 
     // A window the person restored before closing it leaves the next as it was.
-    QPointer<ReportFrame> pShopping = &OpenReport(ReportWindowKind::ShoppingList);
+    QPointer<ReportSubWindow> pShopping = &OpenReport(ReportWindowKind::ShoppingList);
     m_pMain->GetActivePantryFrame();
     pShopping->showNormal();
     QApplication::processEvents();
@@ -389,13 +389,13 @@ TEST_F(CReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNext
     EXPECT_FALSE(m_pMain->GetActivePantryFrame()->isMaximized());
 }
 
-TEST_F(CReportWindowTest, TheMainTitleNamesTheActiveWindowAndTheProgramOnce)
+TEST_F(ReportWindowTest, TheMainTitleNamesTheActiveWindowAndTheProgramOnce)
 {
     const QString kDash = QStringLiteral(" \u2014 ");
     EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio"));
-    CPvoDoc& doc = NewPlan();
+    PlanDocument& doc = NewPlan();
     EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
-    ReportFrame& summary = OpenReport(ReportWindowKind::Summary);
+    ReportSubWindow& summary = OpenReport(ReportWindowKind::Summary);
     EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
     // Restored or maximized, the title is the same.
     summary.showNormal();

@@ -11,9 +11,9 @@
 
 namespace {
 
-class SetupFamilyTest : public CSetupTest {
+class SetupFamilyTest : public SetupTest {
 protected:
-    CFamilyPage& Page() { return *m_pDlg->GetFamilyPage(); }
+    FamilyPage& Page() { return *m_pDialog->GetFamilyPage(); }
     QTableWidget* List() { return Page().GetMemberList(); }
     // The list as shown: one "name|gender|birthday|factor" text per row.
     QStringList Rows()
@@ -29,9 +29,9 @@ protected:
     }
     void ClickRow(int nRow) { ClickAt(List(), List()->visualItemRect(List()->item(nRow, 0)).center()); }
     void ClickNew() { QTest::mouseClick(Page().GetNewButton(), Qt::LeftButton); }
-    void Add(const char* pszName, int nGender, const CDate& birthday)
+    void Add(const char* pszName, int nGender, const Date& birthday)
     {
-        m_doc.GetFamily().AddMember(std::make_unique<CFamilyMember>(pszName, nGender, birthday));
+        m_doc.GetFamily().AddMember(std::make_unique<FamilyMember>(pszName, nGender, birthday));
     }
     // Every detail control and Delete enabled or not, and the factor box on its own.
     void ExpectDetailEnabled(bool bEnabled)
@@ -66,7 +66,7 @@ TEST_F(SetupFamilyTest, NewTwiceGivesTwoDefaultMembersWithDistinctIds)
 
     ClickNew();
     ClickNew();
-    const CFamily& family = m_doc.GetFamily();
+    const Family& family = m_doc.GetFamily();
     ASSERT_EQ(family.GetMemberCount(), 2u);
     EXPECT_NE(family.GetMemberAt(0)->m_nID, family.GetMemberAt(1)->m_nID);
     EXPECT_EQ(Rows(), (QStringList{"<name>|Male|12/16/2026|0.50", "<name>|Male|12/16/2026|0.50"}));
@@ -83,11 +83,11 @@ TEST_F(SetupFamilyTest, NewTwiceGivesTwoDefaultMembersWithDistinctIds)
 // Oldest first; the same birthday goes by name, compared byte by byte.
 TEST_F(SetupFamilyTest, ListsOldestFirstThenByName)
 {
-    Add("kid", CFamilyMember::kMale, CDate::FromYmd(2023, 6, 1));
-    Add("Pat", CFamilyMember::kFemale, CDate::FromYmd(1986, 6, 1));
-    Add("boy", CFamilyMember::kMale, CDate::FromYmd(2011, 6, 1));
-    Add("Ann", CFamilyMember::kFemale, CDate::FromYmd(1986, 6, 1));
-    Add("ann", CFamilyMember::kFemale, CDate::FromYmd(1986, 6, 1));
+    Add("kid", FamilyMember::kMale, Date::FromYmd(2023, 6, 1));
+    Add("Pat", FamilyMember::kFemale, Date::FromYmd(1986, 6, 1));
+    Add("boy", FamilyMember::kMale, Date::FromYmd(2011, 6, 1));
+    Add("Ann", FamilyMember::kFemale, Date::FromYmd(1986, 6, 1));
+    Add("ann", FamilyMember::kFemale, Date::FromYmd(1986, 6, 1));
     Open();
     EXPECT_EQ(Rows(), (QStringList{"Ann|Female|6/1/1986|1.00", "Pat|Female|6/1/1986|1.00", "ann|Female|6/1/1986|1.00",
                                    "boy|Male|6/1/2011|1.50", "kid|Male|6/1/2023|0.50"}));
@@ -100,16 +100,16 @@ TEST_F(SetupFamilyTest, ListsOldestFirstThenByName)
 // only once the member is shown again.
 TEST_F(SetupFamilyTest, GenderChangesTheListedFactorButNotTheFactorBox)
 {
-    Add("Parent", CFamilyMember::kMale, CDate::FromYmd(1986, 6, 1));
-    Add("Teen", CFamilyMember::kMale, CDate::FromYmd(2011, 6, 1));
-    Add("Small", CFamilyMember::kFemale, CDate::FromYmd(2023, 6, 1));
+    Add("Parent", FamilyMember::kMale, Date::FromYmd(1986, 6, 1));
+    Add("Teen", FamilyMember::kMale, Date::FromYmd(2011, 6, 1));
+    Add("Small", FamilyMember::kFemale, Date::FromYmd(2023, 6, 1));
     Open();
     ClickRow(1);
     ASSERT_EQ(Page().GetCurrentMember()->m_strName, "Teen");
     EXPECT_EQ(Page().GetFactorBox()->text(), QStringLiteral("1.50"));
 
     QTest::mouseClick(Page().GetFemaleButton(), Qt::LeftButton);
-    EXPECT_EQ(Page().GetCurrentMember()->m_nGender, CFamilyMember::kFemale);
+    EXPECT_EQ(Page().GetCurrentMember()->m_nGender, FamilyMember::kFemale);
     EXPECT_EQ(Rows().value(1), QStringLiteral("Teen|Female|6/1/2011|1.25"));
     EXPECT_EQ(Page().GetFactorBox()->text(), QStringLiteral("1.50"));
     EXPECT_TRUE(Page().GetFemaleButton()->isChecked());
@@ -118,7 +118,7 @@ TEST_F(SetupFamilyTest, GenderChangesTheListedFactorButNotTheFactorBox)
     // Clicking the checked button again keeps it checked.
     QTest::mouseClick(Page().GetFemaleButton(), Qt::LeftButton);
     EXPECT_TRUE(Page().GetFemaleButton()->isChecked());
-    EXPECT_EQ(Page().GetCurrentMember()->m_nGender, CFamilyMember::kFemale);
+    EXPECT_EQ(Page().GetCurrentMember()->m_nGender, FamilyMember::kFemale);
 
     // Another member and back: now the box shows it.
     ClickRow(0);
@@ -128,7 +128,7 @@ TEST_F(SetupFamilyTest, GenderChangesTheListedFactorButNotTheFactorBox)
 
 TEST_F(SetupFamilyTest, CustomFactorStartsFromTheAgeAndKeepsWhatWasTyped)
 {
-    Add("Ten", CFamilyMember::kMale, CDate::FromYmd(2016, 6, 1));
+    Add("Ten", FamilyMember::kMale, Date::FromYmd(2016, 6, 1));
     Open();
     ClickRow(0);
     QLineEdit* pFactor = Page().GetFactorBox();
@@ -166,7 +166,7 @@ TEST_F(SetupFamilyTest, FactorBoxReadsTheLeadingNumber)
         {"", "0.00", 0.0},          {"-1", "-1.00", -1.0},    {"+.5", "0.50", 0.5},         {"nan", "0.00", 0.0},
         {"1e999", "0.00", 0.0},
     };
-    Add("Adult", CFamilyMember::kFemale, CDate::FromYmd(1980, 1, 1));
+    Add("Adult", FamilyMember::kFemale, Date::FromYmd(1980, 1, 1));
     Open();
     ClickRow(0);
     QTest::mouseClick(Page().GetCustomFactorBox(), Qt::LeftButton);
@@ -176,7 +176,7 @@ TEST_F(SetupFamilyTest, FactorBoxReadsTheLeadingNumber)
         Leave(Page().GetFactorBox(), Page().GetNameBox());
         EXPECT_EQ(Page().GetFactorBox()->text(), QString::fromLatin1(c.pszShown));
         EXPECT_DOUBLE_EQ(m_doc.GetFamily().GetMemberAt(0)->m_dFactor, c.dStored);
-        EXPECT_EQ(List()->item(0, CFamilyPage::COL_FACTOR)->text(), QString::fromLatin1(c.pszShown));
+        EXPECT_EQ(List()->item(0, FamilyPage::COL_FACTOR)->text(), QString::fromLatin1(c.pszShown));
     }
 }
 
@@ -186,40 +186,40 @@ TEST_F(SetupFamilyTest, BirthdayBoxTakesADateOrToday)
 {
     const struct {
         const char* pszTyped;
-        CDate stored;
+        Date stored;
         const char* pszFactor;
     } cases[] = {
-        {"6/1/2011", CDate::FromYmd(2011, 6, 1), "1.50"},
-        {"2016-06-01", CDate::FromYmd(2016, 6, 1), "0.75"},
-        {"someday", CDate::FromYmd(2026, 12, 16), "0.50"},
-        {"2/30/2000", CDate::FromYmd(2026, 12, 16), "0.50"},
+        {"6/1/2011", Date::FromYmd(2011, 6, 1), "1.50"},
+        {"2016-06-01", Date::FromYmd(2016, 6, 1), "0.75"},
+        {"someday", Date::FromYmd(2026, 12, 16), "0.50"},
+        {"2/30/2000", Date::FromYmd(2026, 12, 16), "0.50"},
     };
-    Add("Someone", CFamilyMember::kMale, CDate::FromYmd(1970, 1, 1));
+    Add("Someone", FamilyMember::kMale, Date::FromYmd(1970, 1, 1));
     Open();
     ClickRow(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped);
         Retype(Page().GetBirthdayBox(), QString::fromLatin1(c.pszTyped));
         Leave(Page().GetBirthdayBox(), Page().GetNameBox());
-        const CFamilyMember* pMember = m_doc.GetFamily().GetMemberAt(0);
+        const FamilyMember* pMember = m_doc.GetFamily().GetMemberAt(0);
         EXPECT_EQ(pMember->m_dtBirthday, c.stored);
         EXPECT_EQ(Page().GetBirthdayBox()->text(), QString::fromLatin1(c.pszTyped));
         EXPECT_EQ(Page().GetFactorBox()->text(), QString::fromLatin1(c.pszFactor));
-        EXPECT_EQ(List()->item(0, CFamilyPage::COL_BIRTHDAY)->text(), QString::fromStdString(c.stored.Format()));
+        EXPECT_EQ(List()->item(0, FamilyPage::COL_BIRTHDAY)->text(), QString::fromStdString(c.stored.Format()));
     }
 }
 
 TEST_F(SetupFamilyTest, TypingANameRenamesTheMemberInTheListAtOnce)
 {
-    Add("Zed", CFamilyMember::kMale, CDate::FromYmd(1990, 1, 1));
-    Add("Amy", CFamilyMember::kFemale, CDate::FromYmd(1990, 1, 1));
+    Add("Zed", FamilyMember::kMale, Date::FromYmd(1990, 1, 1));
+    Add("Amy", FamilyMember::kFemale, Date::FromYmd(1990, 1, 1));
     Open();
     ClickRow(1);
     ASSERT_EQ(Page().GetCurrentMember()->m_strName, "Zed");
     Retype(Page().GetNameBox(), QStringLiteral("Abe"));
     EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Abe");
     // Re-sorted as typed, the member's row still selected.
-    EXPECT_EQ(List()->item(0, CFamilyPage::COL_NAME)->text(), QStringLiteral("Abe"));
+    EXPECT_EQ(List()->item(0, FamilyPage::COL_NAME)->text(), QStringLiteral("Abe"));
     EXPECT_EQ(Page().GetRowMember(List()->selectedItems().value(0)->row()), m_doc.GetFamily().GetMemberAt(0));
 }
 
@@ -229,8 +229,8 @@ TEST_F(SetupFamilyTest, DeleteIsUndoneByCancelAndKeptByOk)
     for (bool bOk : {false, true}) {
         SCOPED_TRACE(bOk);
         if (m_doc.GetFamily().GetMemberCount() == 0) {
-            Add("Old", CFamilyMember::kMale, CDate::FromYmd(1950, 1, 1));
-            Add("Young", CFamilyMember::kFemale, CDate::FromYmd(2000, 1, 1));
+            Add("Old", FamilyMember::kMale, Date::FromYmd(1950, 1, 1));
+            Add("Young", FamilyMember::kFemale, Date::FromYmd(2000, 1, 1));
         }
         const std::int32_t nOld = m_doc.GetFamily().GetMemberAt(0)->m_nID;
         Open();
@@ -242,11 +242,11 @@ TEST_F(SetupFamilyTest, DeleteIsUndoneByCancelAndKeptByOk)
         EXPECT_TRUE(Page().GetNameBox()->text().isEmpty());
         EXPECT_EQ(Rows(), QStringList{QStringLiteral("Young|Female|1/1/2000|1.00")});
         if (bOk) {
-            QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
+            QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
             ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
             EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Young");
         } else {
-            QTest::mouseClick(m_pDlg->GetCancelButton(), Qt::LeftButton);
+            QTest::mouseClick(m_pDialog->GetCancelButton(), Qt::LeftButton);
             ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 2u);
             EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_nID, nOld);
             EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Old");
@@ -258,7 +258,7 @@ TEST_F(SetupFamilyTest, DeleteIsUndoneByCancelAndKeptByOk)
 // restore both lists cleanly.
 TEST_F(SetupFamilyTest, NewAfterDeleteGetsAFreshIdAndCancelRestoresTheOldOne)
 {
-    Add("Only", CFamilyMember::kMale, CDate::FromYmd(1970, 1, 1));
+    Add("Only", FamilyMember::kMale, Date::FromYmd(1970, 1, 1));
     const std::int32_t nOnly = m_doc.GetFamily().GetMemberAt(0)->m_nID;
     Open();
     ClickRow(0);
@@ -267,14 +267,14 @@ TEST_F(SetupFamilyTest, NewAfterDeleteGetsAFreshIdAndCancelRestoresTheOldOne)
         ClickNew();
     for (std::size_t i = 0; i < m_doc.GetFamily().GetMemberCount(); ++i)
         EXPECT_NE(m_doc.GetFamily().GetMemberAt(i)->m_nID, nOnly);
-    m_pDlg->reject();
+    m_pDialog->reject();
     ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
     EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_nID, nOnly);
 }
 
 TEST_F(SetupFamilyTest, AClickBelowTheRowsLeavesNoMemberChosen)
 {
-    Add("One", CFamilyMember::kMale, CDate::FromYmd(1970, 1, 1));
+    Add("One", FamilyMember::kMale, Date::FromYmd(1970, 1, 1));
     Open();
     ClickRow(0);
     ASSERT_NE(Page().GetCurrentMember(), nullptr);

@@ -15,25 +15,25 @@
 
 namespace {
 
-class SetupGoalsTest : public CSetupTest, public ::testing::WithParamInterface<bool> {
+class SetupGoalsTest : public SetupTest, public ::testing::WithParamInterface<bool> {
 protected:
     bool DateForm() const { return GetParam(); }
     // Opens Setup with the form under test and shows its Goal page.
-    CGoalsPage& OpenGoal()
+    GoalsPage& OpenGoal()
     {
         // Shift held with nothing remembered gives the date box.
         ForgetWhichGoal();
         Open(DateForm());
-        ClickEntry(CSetupDlg::ENTRY_GOAL);
-        CGoalsPage* pPage = DateForm() ? m_pDlg->GetGoalsDatePage() : m_pDlg->GetGoalsPage();
+        ClickEntry(SetupDialog::ENTRY_GOAL);
+        GoalsPage* pPage = DateForm() ? m_pDialog->GetGoalsDatePage() : m_pDialog->GetGoalsPage();
         EXPECT_NE(pPage, nullptr);
         return *pPage;
     }
     // Sets the goal date on the page as the person would.
-    void EnterDate(CGoalsPage& page, const CDate& date)
+    void EnterDate(GoalsPage& page, const Date& date)
     {
         if (DateForm()) {
-            auto& datePage = static_cast<CGoalsDatePage&>(page);
+            auto& datePage = static_cast<GoalsDatePage&>(page);
             Retype(datePage.GetDateBox(), QString::fromStdString(date.Format()));
             Leave(datePage.GetDateBox(), page.GetCountBox());
         } else {
@@ -46,9 +46,9 @@ protected:
     // cost for w weeks is w * nCost.
     void OneWeeklyFoodstuff(std::uint32_t nCost)
     {
-        CFoodstuff* pFood = AddFoodstuff(m_doc, 0, 100, "");
+        Foodstuff* pFood = AddFoodstuff(m_doc, 0, 100, "");
         pFood->m_nQuantity = 1;
-        pFood->m_nTime = CFoodstuff::TIME_WEEK;
+        pFood->m_nTime = Foodstuff::TIME_WEEK;
         pFood->m_nGroup = 1007;
         pFood->m_nCost = nCost;
     }
@@ -76,26 +76,26 @@ TEST_P(SetupGoalsTest, OpensWithTheGoalOrItsDefaults)
         SCOPED_TRACE(c.nWeeks);
         m_doc.GetGoal().m_nWeeks = c.nWeeks;
         m_doc.GetGoal().m_nInterval = c.nInterval;
-        m_doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 5, 9));
-        CGoalsPage& page = OpenGoal();
+        m_doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 5, 9));
+        GoalsPage& page = OpenGoal();
         EXPECT_EQ(page.GetCountBox()->text(), QString::fromLatin1(c.pszCount));
         EXPECT_EQ(page.GetUnitList()->currentText(), QString::fromLatin1(c.pszUnit));
         EXPECT_EQ(page.GetIntervalList()->currentText(), QString::fromLatin1(c.pszInterval));
         if (DateForm())
-            EXPECT_EQ(static_cast<CGoalsDatePage&>(page).GetDateBox()->text(), QStringLiteral("5/9/2027"));
+            EXPECT_EQ(static_cast<GoalsDatePage&>(page).GetDateBox()->text(), QStringLiteral("5/9/2027"));
         else
             EXPECT_EQ(page.GetCalendar()->GetControl()->selectedDate(), QDate(2027, 5, 9));
         // Opening writes nothing.
         EXPECT_EQ(m_doc.GetGoal().m_nWeeks, c.nWeeks);
         EXPECT_EQ(m_doc.GetGoal().m_nInterval, c.nInterval);
-        m_pDlg->reject();
+        m_pDialog->reject();
         EXPECT_EQ(m_doc.GetGoal().m_nWeeks, c.nWeeks);
     }
 }
 
 TEST_P(SetupGoalsTest, ListsHoldTheirEntriesInCodeOrder)
 {
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     QStringList units, intervals;
     for (int i = 0; i < page.GetUnitList()->count(); ++i)
         units.append(page.GetUnitList()->itemText(i));
@@ -113,7 +113,7 @@ TEST_P(SetupGoalsTest, ListsHoldTheirEntriesInCodeOrder)
 // Choosing a unit turns a count of 0 into 1; leaving the count box does not.
 TEST_P(SetupGoalsTest, ChoosingAUnitMakesACountOfZeroOne)
 {
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     Retype(page.GetCountBox(), QStringLiteral("0"));
     Leave(page.GetCountBox(), page.GetIntervalList());
     EXPECT_EQ(page.GetCount(), 0u);
@@ -136,7 +136,7 @@ TEST_P(SetupGoalsTest, FiguresFollowTheIntervalAndTheGoalDate)
     } cases[] = {
         {0, "$ 10.00"}, {1, "$ 20.00"}, {2, "$ 43.33"}, {3, "$ 130.00"}, {4, "$ 260.00"}, {5, "$ 520.00"},
     };
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     EXPECT_EQ(page.GetTotalText()->text(), QStringLiteral("$ 520.00"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nInterval);
@@ -162,11 +162,11 @@ TEST_P(SetupGoalsTest, FiguresFollowTheIntervalAndTheGoalDate)
 TEST_P(SetupGoalsTest, FiguresAreRecomputedWhenThePageIsShown)
 {
     OneWeeklyFoodstuff(1000);
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     EXPECT_EQ(page.GetTotalText()->text(), QStringLiteral("$ 520.00"));
-    ClickEntry(CSetupDlg::ENTRY_FAMILY);
+    ClickEntry(SetupDialog::ENTRY_FAMILY);
     m_doc.GetMarket().FindFoodstuff(100)->m_nCost = 500;
-    ClickEntry(CSetupDlg::ENTRY_GOAL);
+    ClickEntry(SetupDialog::ENTRY_GOAL);
     EXPECT_EQ(page.GetTotalText()->text(), QStringLiteral("$ 260.00"));
 }
 
@@ -174,7 +174,7 @@ TEST_P(SetupGoalsTest, FiguresAreRecomputedWhenThePageIsShown)
 // which OK then stores.
 TEST_P(SetupGoalsTest, EmptyCountIsRefusedAndTheLastCountKept)
 {
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     Retype(page.GetCountBox(), QStringLiteral("3"));
     Leave(page.GetCountBox(), page.GetIntervalList());
     ASSERT_EQ(page.GetCount(), 3u);
@@ -194,8 +194,8 @@ TEST_P(SetupGoalsTest, EmptyCountIsRefusedAndTheLastCountKept)
     EXPECT_EQ(page.GetCountBox()->text(), QString());
 
     Retype(page.GetCountBox(), QString());
-    QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
+    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_pDialog->result(), QDialog::Accepted);
     EXPECT_GE(m_prompts.m_errors.size(), 3);
     EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 12);  // 3 months
 }
@@ -204,7 +204,7 @@ TEST_P(SetupGoalsTest, EmptyCountIsRefusedAndTheLastCountKept)
 // is accepted and held at the longest period the goal can store.
 TEST_P(SetupGoalsTest, HugeCountsAreRefusedOrHeldAtTheLimit)
 {
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     Retype(page.GetCountBox(), QStringLiteral("4294967296"));
     Leave(page.GetCountBox(), page.GetIntervalList());
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
@@ -212,7 +212,7 @@ TEST_P(SetupGoalsTest, HugeCountsAreRefusedOrHeldAtTheLimit)
     Retype(page.GetCountBox(), QStringLiteral("4294967295"));
     Leave(page.GetCountBox(), page.GetIntervalList());
     EXPECT_EQ(page.GetCount(), 4294967295u);
-    QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
+    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(m_doc.GetGoal().m_nWeeks, std::numeric_limits<std::int32_t>::max());
 }
 
@@ -220,17 +220,17 @@ TEST_P(SetupGoalsTest, HugeCountsAreRefusedOrHeldAtTheLimit)
 // as such.
 TEST_P(SetupGoalsTest, OkWritesTheGoal)
 {
-    CGoalsPage& page = OpenGoal();
+    GoalsPage& page = OpenGoal();
     Retype(page.GetCountBox(), QStringLiteral("7"));
     Choose(page.GetUnitList(), 1);
     Choose(page.GetIntervalList(), 4);
-    EnterDate(page, CDate::FromYmd(2028, 2, 29));
-    QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
+    EnterDate(page, Date::FromYmd(2028, 2, 29));
+    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 30);
     EXPECT_EQ(m_doc.GetGoal().m_nInterval, 4);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, CDate::FromYmd(2028, 2, 29));
+    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2028, 2, 29));
 
-    CGoalsPage& again = OpenGoal();
+    GoalsPage& again = OpenGoal();
     EXPECT_EQ(again.GetCountBox()->text(), QStringLiteral("30"));
     EXPECT_EQ(again.GetUnitList()->currentText(), QStringLiteral("Week(s)"));
 }
@@ -238,23 +238,23 @@ TEST_P(SetupGoalsTest, OkWritesTheGoal)
 INSTANTIATE_TEST_SUITE_P(BothForms, SetupGoalsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DateBox" : "Calendar"; });
 
-using SetupCalendarTest = CSetupTest;
+using SetupCalendarTest = SetupTest;
 
 // The month selector moves the selection to the 1st of the month shown and the
 // budget follows; choosing a day keeps that day.
 TEST_F(SetupCalendarTest, MonthSelectorSelectsTheFirstAndRecomputes)
 {
     AddFoodstuff(m_doc, 0, 100, "");
-    CFoodstuff* pFood = m_doc.GetMarket().FindFoodstuff(100);
+    Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(100);
     pFood->m_nQuantity = 1;
-    pFood->m_nTime = CFoodstuff::TIME_WEEK;
+    pFood->m_nTime = Foodstuff::TIME_WEEK;
     pFood->m_nGroup = 1007;
     pFood->m_nCost = 1000;
-    m_doc.GetGoal().SetHaveBy(CDate::FromYmd(2027, 1, 20));
+    m_doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 1, 20));
     m_doc.GetGoal().m_nInterval = 0;
     Open();
-    ClickEntry(CSetupDlg::ENTRY_GOAL);
-    CGoalsPage& page = *m_pDlg->GetGoalsPage();
+    ClickEntry(SetupDialog::ENTRY_GOAL);
+    GoalsPage& page = *m_pDialog->GetGoalsPage();
     ASSERT_TRUE(page.IsInitialized());
     QCalendarWidget* pControl = page.GetCalendar()->GetControl();
     ASSERT_EQ(pControl->selectedDate(), QDate(2027, 1, 20));
@@ -273,27 +273,27 @@ TEST_F(SetupCalendarTest, MonthSelectorSelectsTheFirstAndRecomputes)
     EXPECT_EQ(pControl->selectedDate(), QDate(2028, 2, 1));
 
     // A day of the next month in the grid: that day, not the 1st.
-    page.GetCalendar()->SetValue(CDate::FromYmd(2027, 3, 31));
+    page.GetCalendar()->SetValue(Date::FromYmd(2027, 3, 31));
     pControl->setSelectedDate(QDate(2027, 4, 2));
     EXPECT_EQ(pControl->selectedDate(), QDate(2027, 4, 2));
 
-    QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, CDate::FromYmd(2027, 4, 2));
+    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2027, 4, 2));
 }
 
 // The page's own first showing of the goal date does not count as the person
 // turning the month.
 TEST_F(SetupCalendarTest, OpeningKeepsTheGoalDay)
 {
-    m_doc.GetGoal().SetHaveBy(CDate::FromYmd(2030, 8, 17, 15, 30));
+    m_doc.GetGoal().SetHaveBy(Date::FromYmd(2030, 8, 17, 15, 30));
     Open();
-    EXPECT_EQ(m_pDlg->GetGoalsPage()->GetCalendar()->GetControl()->selectedDate(), QDate(2030, 8, 17));
-    QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_pDialog->GetGoalsPage()->GetCalendar()->GetControl()->selectedDate(), QDate(2030, 8, 17));
+    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
     // Stored as the day the calendar holds.
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, CDate::FromYmd(2030, 8, 17));
+    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2030, 8, 17));
 }
 
-using SetupGoalsDateBoxTest = CSetupTest;
+using SetupGoalsDateBoxTest = SetupTest;
 
 // Leaving the date box: a date is shown in the standard form, anything else
 // becomes today; the figures follow.
@@ -307,8 +307,8 @@ TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
         {"soon", "12/16/2026"},     {"2/30/2027", "12/16/2026"},   {"", "12/16/2026"},
     };
     Open(true);
-    ClickEntry(CSetupDlg::ENTRY_GOAL);
-    CGoalsDatePage& page = *m_pDlg->GetGoalsDatePage();
+    ClickEntry(SetupDialog::ENTRY_GOAL);
+    GoalsDatePage& page = *m_pDialog->GetGoalsDatePage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped);
         Retype(page.GetDateBox(), QString::fromLatin1(c.pszTyped));
@@ -317,8 +317,8 @@ TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
     }
     // Not a date at OK: today is stored.
     Retype(page.GetDateBox(), QStringLiteral("whenever"));
-    QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, CDate::FromYmd(2026, 12, 16));
+    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2026, 12, 16));
 }
 
 // Tab walks the page in reading order: count, unit, date box, interval; Shift+Tab
@@ -326,9 +326,9 @@ TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
 TEST_F(SetupGoalsDateBoxTest, TabFollowsTheReadingOrder)
 {
     Open(true);
-    ClickEntry(CSetupDlg::ENTRY_GOAL);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg.get()));
-    CGoalsDatePage& page = *m_pDlg->GetGoalsDatePage();
+    ClickEntry(SetupDialog::ENTRY_GOAL);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDialog.get()));
+    GoalsDatePage& page = *m_pDialog->GetGoalsDatePage();
     QWidget* const order[] = {page.GetCountBox(), page.GetUnitList(), page.GetDateBox(), page.GetIntervalList()};
     order[0]->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), order[0]);

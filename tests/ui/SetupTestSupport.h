@@ -22,20 +22,20 @@
 #include <gtest/gtest.h>
 
 #include "app/RecentFileList.h"
-#include "document/PvoView.h"
-#include "ui/MainFrame.h"
+#include "document/DocumentView.h"
+#include "ui/MainWindow.h"
 #include "ui/Prompts.h"
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
 #include "model/Aisle.h"
 #include "model/Clock.h"
 #include "model/Foodstuff.h"
 #include "model/Random.h"
-#include "ui/SetupDlg.h"
+#include "ui/SetupDialog.h"
 
 // Prompts that record what the dialog says; every question is answered No, every
 // modal dialog is run by the script (or cancelled without one).
-class CSetupPrompts : public CPrompts {
+class SetupPrompts : public Prompts {
 public:
     bool AskYesNo(QWidget*, const QString& strText, bool) override
     {
@@ -79,53 +79,53 @@ public:
 };
 
 // Records the hints a document broadcasts.
-class CSetupHintRecorder : public IPvoView {
+class SetupHintRecorder : public DocumentView {
 public:
-    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
     {
         if (pHint)
             m_hints.push_back({pSender, pHint->m_nType});
     }
-    std::vector<std::pair<IPvoView*, HintType>> m_hints;
+    std::vector<std::pair<DocumentView*, HintType>> m_hints;
 };
 
 // The moment every Setup test runs at.
-inline CDate SetupNow()
+inline Date SetupNow()
 {
-    return CDate::FromYmd(2026, 12, 16, 10, 0, 0);
+    return Date::FromYmd(2026, 12, 16, 10, 0, 0);
 }
 
 // Forgets the Goals page choice.
 inline void ForgetWhichGoal()
 {
     QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
-    settings.remove(QLatin1String(CSetupDlg::kSettingsKey));
+    settings.remove(QLatin1String(SetupDialog::kSettingsKey));
 }
 
 inline QString StoredWhichGoal(bool* pbPresent = nullptr)
 {
     QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
     if (pbPresent)
-        *pbPresent = settings.contains(QLatin1String(CSetupDlg::kSettingsKey));
-    return settings.value(QLatin1String(CSetupDlg::kSettingsKey)).toString();
+        *pbPresent = settings.contains(QLatin1String(SetupDialog::kSettingsKey));
+    return settings.value(QLatin1String(SetupDialog::kSettingsKey)).toString();
 }
 
 // Adds a foodstuff to an aisle of the document's catalog (the top level for 0),
 // with an empty pantry item, as a new plan has.
-inline CFoodstuff* AddFoodstuff(CPvoDoc& doc, std::int32_t nAisle, std::int32_t nID, const std::string& strVendor,
-                                std::int32_t nPriority = CFoodstuff::PRIORITY_SURVIVAL)
+inline Foodstuff* AddFoodstuff(PlanDocument& doc, std::int32_t nAisle, std::int32_t nID, const std::string& strVendor,
+                                std::int32_t nPriority = Foodstuff::PRIORITY_SURVIVAL)
 {
-    CMarket& market = doc.GetMarket();
-    CAisle* pAisle = market.FindAisle(nAisle);
+    Market& market = doc.GetMarket();
+    Aisle* pAisle = market.FindAisle(nAisle);
     if (!pAisle) {
-        market.AddAisle(std::make_unique<CAisle>(nAisle, "Aisle " + std::to_string(nAisle)));
+        market.AddAisle(std::make_unique<Aisle>(nAisle, "Aisle " + std::to_string(nAisle)));
         pAisle = market.FindAisle(nAisle);
     }
-    auto pFood = std::make_unique<CFoodstuff>(nID);
+    auto pFood = std::make_unique<Foodstuff>(nID);
     pFood->m_strName = "Food " + std::to_string(nID);
     pFood->m_strVendor = strVendor;
     pFood->m_nPriority = nPriority;
-    CFoodstuff* pResult = pFood.get();
+    Foodstuff* pResult = pFood.get();
     market.AddFoodstuff(std::move(pFood), pAisle);
     doc.GetPantry().GetOrCreate(nID);
     return pResult;
@@ -168,7 +168,7 @@ inline void ClickAt(QAbstractItemView* pView, const QPoint& pos)
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
-class CSetupTest : public ::testing::Test {
+class SetupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -178,33 +178,33 @@ protected:
     }
     void TearDown() override
     {
-        m_pDlg.reset();
+        m_pDialog.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ForgetWhichGoal();
         Clock::Unpin();
     }
 
     // Opens Setup on m_doc; bShift as if Shift were held at that moment.
-    CSetupDlg& Open(bool bShift = false)
+    SetupDialog& Open(bool bShift = false)
     {
-        m_pDlg.reset();
-        m_pDlg = std::make_unique<CSetupDlg>(m_doc, nullptr, &m_prompts, [bShift] {
+        m_pDialog.reset();
+        m_pDialog = std::make_unique<SetupDialog>(m_doc, nullptr, &m_prompts, [bShift] {
             return bShift ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::KeyboardModifiers(Qt::NoModifier);
         });
-        m_pDlg->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pDlg.get()));
-        m_pDlg->activateWindow();
+        m_pDialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+        m_pDialog->activateWindow();
         QApplication::processEvents();
-        return *m_pDlg;
+        return *m_pDialog;
     }
     // Clicks an entry of the page list.
     void ClickEntry(int nEntry)
     {
-        QListWidget* pList = m_pDlg->GetPageList();
+        QListWidget* pList = m_pDialog->GetPageList();
         ClickAt(pList, pList->visualItemRect(pList->item(nEntry)).center());
     }
 
-    CPvoDoc m_doc;
-    CSetupPrompts m_prompts;
-    std::unique_ptr<CSetupDlg> m_pDlg;
+    PlanDocument m_doc;
+    SetupPrompts m_prompts;
+    std::unique_ptr<SetupDialog> m_pDialog;
 };

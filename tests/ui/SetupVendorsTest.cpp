@@ -10,11 +10,11 @@
 
 namespace {
 
-class SetupVendorsTest : public CSetupTest {
+class SetupVendorsTest : public SetupTest {
 protected:
     void SetUp() override
     {
-        CSetupTest::SetUp();
+        SetupTest::SetUp();
         // Vendors spread over the top level and two aisles, some foodstuffs
         // without one, one of a priority that is not shown.
         m_foods = {
@@ -22,16 +22,16 @@ protected:
             AddFoodstuff(m_doc, 1, 11, "Corner Market"),
             AddFoodstuff(m_doc, 1, 12, ""),
             AddFoodstuff(m_doc, 2, 13, "mill store"),
-            AddFoodstuff(m_doc, 2, 14, "Mill Store", CFoodstuff::PRIORITY_LUXURY),
+            AddFoodstuff(m_doc, 2, 14, "Mill Store", Foodstuff::PRIORITY_LUXURY),
             AddFoodstuff(m_doc, 0, 15, ""),
         };
     }
-    CVendorsPage& Page() { return *m_pDlg->GetVendorsPage(); }
+    VendorsPage& Page() { return *m_pDialog->GetVendorsPage(); }
     QListWidget* List() { return Page().GetVendorList(); }
-    CVendorsPage& OpenVendors()
+    VendorsPage& OpenVendors()
     {
         Open();
-        ClickEntry(CSetupDlg::ENTRY_VENDORS);
+        ClickEntry(SetupDialog::ENTRY_VENDORS);
         return Page();
     }
     QStringList Rows()
@@ -72,14 +72,14 @@ protected:
     std::vector<std::string> Vendors() const
     {
         std::vector<std::string> vendors;
-        for (const CFoodstuff* pFood : m_foods)
+        for (const Foodstuff* pFood : m_foods)
             vendors.push_back(pFood->m_strVendor);
         return vendors;
     }
-    void Ok() { QTest::mouseClick(m_pDlg->GetOkButton(), Qt::LeftButton); }
-    void Cancel() { QTest::mouseClick(m_pDlg->GetCancelButton(), Qt::LeftButton); }
+    void Ok() { QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton); }
+    void Cancel() { QTest::mouseClick(m_pDialog->GetCancelButton(), Qt::LeftButton); }
 
-    std::vector<CFoodstuff*> m_foods;
+    std::vector<Foodstuff*> m_foods;
 };
 
 using Names = std::vector<std::string>;
@@ -156,7 +156,7 @@ TEST_F(SetupVendorsTest, ChangesChainInTheOrderMade)
     Rename(RowOf("Corner Market"), QStringLiteral("Alpha"));
     Rename(RowOf("Alpha"), QStringLiteral("Mill Store"));
     Rename(0, QStringLiteral("Zed"));  // the first "Mill Store" row: the old Corner Market
-    EXPECT_EQ(Page().GetChanges(), (std::vector<CVendorsPage::Change>{
+    EXPECT_EQ(Page().GetChanges(), (std::vector<VendorsPage::Change>{
                                        {"Corner Market", "Alpha"}, {"Alpha", "Mill Store"}, {"Mill Store", "Zed"}}));
     Ok();
     EXPECT_EQ(Vendors(), (Names{"Zed", "Zed", "", "mill store", "Zed", ""}));
@@ -171,7 +171,7 @@ TEST_F(SetupVendorsTest, CancelledEditRecordsNothingAndAnEmptyNameClearsTheVendo
     EXPECT_TRUE(Page().GetChanges().empty());
     EXPECT_EQ(Rows(), (QStringList{"Corner Market", "Mill Store", "mill store"}));
     // The Setup dialog itself is still open after that Escape.
-    EXPECT_TRUE(m_pDlg->isVisible());
+    EXPECT_TRUE(m_pDialog->isVisible());
     Rename(RowOf("mill store"), QString());
     Ok();
     EXPECT_EQ(Vendors(), (Names{"Mill Store", "Corner Market", "", "", "Mill Store", ""}));

@@ -20,23 +20,23 @@
 #include "model/Priority.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportCells.h"
-#include "reports/ReportForecastRows.h"
-#include "reports/ReportProgressRows.h"
+#include "reports/ForecastRows.h"
+#include "reports/ProgressRows.h"
 #include "ui/reports/ProgressChart.h"
 
 namespace {
 
-class CSpanishWindowsTest : public CReportWindowTest {
+class SpanishWindowsTest : public ReportWindowTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain)))
             << "no provisio_es.qm in " << AppTranslations::Folders().join(QStringLiteral(", ")).toStdString();
-        CReportWindowTest::SetUp();
+        ReportWindowTest::SetUp();
     }
     void TearDown() override
     {
-        CReportWindowTest::TearDown();
+        ReportWindowTest::TearDown();
         AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     static QStringList Headers(const ReportView& view)
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(CSpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
+TEST_F(SpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
 {
     NewPlan();
     ReportView& summary = *OpenReport(ReportWindowKind::Summary).GetView();
@@ -87,7 +87,7 @@ TEST_F(CSpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        ReportFrame& frame = OpenReport(c.kind);
+        ReportSubWindow& frame = OpenReport(c.kind);
         EXPECT_EQ(Headers(*frame.GetView()), c.headers);
         EXPECT_TRUE(frame.windowTitle().endsWith(c.caption)) << frame.windowTitle().toStdString();
         if (c.kind == ReportWindowKind::ShoppingList) {
@@ -104,17 +104,17 @@ TEST_F(CSpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
         }
     }
 
-    ReportFrame& forecast = OpenReport(ReportWindowKind::Forecast);
+    ReportSubWindow& forecast = OpenReport(ReportWindowKind::Forecast);
     auto* pHeadline = forecast.findChild<QLabel*>(QStringLiteral("forecastHeadline"));
     ASSERT_NE(pHeadline, nullptr);
-    const auto& forecastRows = static_cast<const ReportForecastRows&>(forecast.GetView()->GetRows());
+    const auto& forecastRows = static_cast<const ForecastRows&>(forecast.GetView()->GetRows());
     EXPECT_EQ(pHeadline->text(),
               QStringLiteral("Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se "
                              "echar\u00EDa a perder: ")
                   + QString::fromStdString(ReportDollarText(forecastRows.GetTotalValue())));
 }
 
-TEST_F(CSpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
+TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
 {
     NewPlan();
     const struct {
@@ -161,11 +161,11 @@ TEST_F(CSpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
     EXPECT_TRUE(m_prompts.m_errors.isEmpty()) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(CSpanishWindowsTest, ProgressChartLabelsInSpanishOnScreenAndInEnglishInPictures)
+TEST_F(SpanishWindowsTest, ProgressChartLabelsInSpanishOnScreenAndInEnglishInPictures)
 {
     NewPlan();
-    ReportFrame& frame = OpenReport(ReportWindowKind::Progress);
-    const auto& rows = static_cast<const ReportProgressRows&>(frame.GetView()->GetRows());
+    ReportSubWindow& frame = OpenReport(ReportWindowKind::Progress);
+    const auto& rows = static_cast<const ProgressRows&>(frame.GetView()->GetRows());
     ASSERT_FALSE(rows.GetBars().empty());
     const ProgressBar& whole = rows.GetBars().front();
     ASSERT_TRUE(whole.IsWholePlan());
@@ -182,7 +182,7 @@ TEST_F(CSpanishWindowsTest, ProgressChartLabelsInSpanishOnScreenAndInEnglishInPi
 
 // Every core text a window shows has a Spanish translation, so none of them
 // slips through in English.
-TEST_F(CSpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
+TEST_F(SpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
 {
     QStringList untranslated;
     for (const QString& strText : AppTranslations::CoreTexts())

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/AppTranslations.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct AboutTexts {
 
 AboutTexts OpenAboutBox()
 {
-    CAboutDlg dialog;
+    AboutDialog dialog;
     AboutTexts texts;
     texts.title = dialog.windowTitle();
     if (auto* pLabel = dialog.findChild<QLabel*>(QStringLiteral("contact")))

@@ -18,17 +18,17 @@
 
 #include "../support/TestPaths.h"
 #include "app/RecentFileList.h"
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
-#include "document/PvoView.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
+#include "document/DocumentView.h"
 #include "model/Clock.h"
 #include "model/Market.h"
 #include "model/Random.h"
-#include "ui/ChildFrame.h"
-#include "ui/LeftView.h"
-#include "ui/MainFrame.h"
+#include "ui/PantryWindow.h"
+#include "ui/CatalogTree.h"
+#include "ui/MainWindow.h"
 #include "ui/Prompts.h"
-#include "ui/PvoView.h"
+#include "ui/FoodstuffForm.h"
 #include "ui/WindowSettings.h"
 
 // Readable failure messages for Qt texts.
@@ -42,7 +42,7 @@ inline void PrintTo(const QStringList& list, std::ostream* pOut)
 }
 
 // Answers come from queues the test fills; a question nobody expected fails the test.
-class CFakePrompts : public CPrompts {
+class FakePrompts : public Prompts {
 public:
     bool AskYesNo(QWidget*, const QString& strText, bool bWarning) override
     {
@@ -129,14 +129,14 @@ public:
 };
 
 // Attached last, it sees every broadcast after the windows have.
-class CRecordingView : public IPvoView {
+class RecordingView : public DocumentView {
 public:
     struct Entry {
-        IPvoView* pSender;
+        DocumentView* pSender;
         HintType nType;
         std::int32_t nID;
     };
-    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
     {
         if (pHint)
             m_entries.push_back({pSender, pHint->m_nType, pHint->m_nID});
@@ -158,22 +158,22 @@ inline QString TestDataPath(const QString& strName)
     return QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/ui/") + strName;
 }
 
-// A main window with fake prompts (of type Prompts, a CFakePrompts) and its own
+// A main window with fake prompts (of type PromptsType, a FakePrompts) and its own
 // settings file.
-template <class Prompts>
-class CMainFrameFixture : public ::testing::Test {
+template <class PromptsType>
+class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Clock::Pin(CDate::FromYmd(2026, 12, 16, 10, 0, 0));
+        Clock::Pin(Date::FromYmd(2026, 12, 16, 10, 0, 0));
         Random::Reset();
         // Pane and column widths an earlier test dragged are not this test's.
         WindowSettings::Clear();
         ASSERT_TRUE(m_dir.isValid());
         m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        m_pRecent = std::make_unique<CRecentFileList>(*m_pSettings);
-        m_pMain = std::make_unique<CMainFrame>(m_prompts, *m_pRecent, m_template);
-        PrepareMainFrame();
+        m_pRecent = std::make_unique<RecentFileList>(*m_pSettings);
+        m_pMain = std::make_unique<MainWindow>(m_prompts, *m_pRecent, m_template);
+        PrepareMainWindow();
         m_pMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
     }
@@ -185,7 +185,7 @@ protected:
         Clock::Unpin();
     }
     // Runs after the main window is made and before it is shown.
-    virtual void PrepareMainFrame() {}
+    virtual void PrepareMainWindow() {}
 
     // Opens a scratch copy of the fixture plan (saves must never reach the fixture)
     // and attaches a recorder after its windows.
@@ -198,20 +198,20 @@ protected:
         QFile::setPermissions(strCopy, QFile::ReadOwner | QFile::WriteOwner);
         return strCopy;
     }
-    CPvoDoc& OpenCatalog()
+    PlanDocument& OpenCatalog()
     {
-        CPvoDoc* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
+        PlanDocument* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
         EXPECT_NE(pDoc, nullptr) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
         pDoc->AddView(&m_recorder);
         return *pDoc;
     }
-    CChildFrame& Frame()
+    PantryWindow& Frame()
     {
-        CChildFrame* pFrame = m_pMain->GetActivePantryFrame();
+        PantryWindow* pFrame = m_pMain->GetActivePantryFrame();
         EXPECT_NE(pFrame, nullptr);
         return *pFrame;
     }
-    CLeftView& Tree() { return *Frame().GetLeftView(); }
+    CatalogTree& Tree() { return *Frame().GetCatalogTree(); }
     QAction& Action(const char* pszName)
     {
         m_pMain->UpdateCommandStates();
@@ -220,14 +220,14 @@ protected:
         return *pAction;
     }
     // Selects the node of id as a click would.
-    void Select(CLeftView& tree, std::int32_t id)
+    void Select(CatalogTree& tree, std::int32_t id)
     {
         QTreeWidgetItem* pNode = tree.FindNode(id);
         ASSERT_NE(pNode, nullptr) << id;
         tree.setCurrentItem(pNode);
     }
     // The labels of the tree in display order, children indented by two blanks.
-    static QStringList Labels(const CLeftView& tree)
+    static QStringList Labels(const CatalogTree& tree)
     {
         QStringList labels;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -240,10 +240,10 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<QSettings> m_pSettings;
-    std::unique_ptr<CRecentFileList> m_pRecent;
-    CMarket m_template;
-    Prompts m_prompts;
-    CRecordingView m_recorder;
-    std::unique_ptr<CMainFrame> m_pMain;
+    std::unique_ptr<RecentFileList> m_pRecent;
+    Market m_template;
+    PromptsType m_prompts;
+    RecordingView m_recorder;
+    std::unique_ptr<MainWindow> m_pMain;
 };
-using CMainFrameTest = CMainFrameFixture<CFakePrompts>;
+using MainWindowTest = MainWindowFixture<FakePrompts>;

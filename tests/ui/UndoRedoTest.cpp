@@ -6,19 +6,19 @@
 #include <QApplication>
 #include <QStatusBar>
 
-#include "PvoViewTestSupport.h"
+#include "FoodstuffFormTestSupport.h"
 #include "document/PantryFile.h"
 #include "ui/FamilyPage.h"
-#include "ui/SetupDlg.h"
+#include "ui/SetupDialog.h"
 
 namespace {
 
-class UndoRedoTest : public CMainFrameFixture<CAnsweringPrompts> {
+class UndoRedoTest : public MainWindowFixture<AnsweringPrompts> {
 protected:
-    void PrepareMainFrame() override
+    void PrepareMainWindow() override
     {
-        m_pMain->SetSetupDialogMaker([this](CPvoDoc& doc, QWidget* pParent) {
-            return new CSetupDlg(doc, pParent, &m_prompts, [] { return Qt::KeyboardModifiers(); });
+        m_pMain->SetSetupDialogMaker([this](PlanDocument& doc, QWidget* pParent) {
+            return new SetupDialog(doc, pParent, &m_prompts, [] { return Qt::KeyboardModifiers(); });
         });
     }
     // The keys go where the user's focus is, as a person pressing them.
@@ -37,14 +37,14 @@ protected:
     }
     QPushButton* FormButton(const char* pszName)
     {
-        return Frame().GetPvoView()->findChild<QPushButton*>(QString::fromLatin1(pszName));
+        return Frame().GetFoodstuffForm()->findChild<QPushButton*>(QString::fromLatin1(pszName));
     }
 };
 
-CAnsweringPrompts::Action BuyQuantity(const char* pszQuantity)
+AnsweringPrompts::Action BuyQuantity(const char* pszQuantity)
 {
     return [=](QDialog& dlg) {
-        auto& purchase = dynamic_cast<CPurchaseDetailDlg&>(dlg);
+        auto& purchase = dynamic_cast<PurchaseDetailDialog&>(dlg);
         TypeInto(purchase.GetQuantityBox(), QString::fromUtf8(pszQuantity));
         QTest::keyClick(purchase.GetQuantityBox(), Qt::Key_Return);
     };
@@ -63,32 +63,32 @@ TEST_F(UndoRedoTest, EditMenuStartsWithUndoAndRedo)
 
 TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     Select(Tree(), 101); // Wheat: 5 lb stored
-    const std::string strBefore = CPantryFile::ToText(doc);
+    const std::string strBefore = PantryFile::ToText(doc);
     ASSERT_FALSE(doc.IsModified());
 
     m_prompts.m_actions.push_back(BuyQuantity("3"));
     QTest::mouseClick(FormButton("purchaseButton"), Qt::LeftButton);
     ASSERT_EQ(doc.GetPantry().Find(101)->GetTotalQuantity(), 8u);
-    const std::string strAfter = CPantryFile::ToText(doc);
+    const std::string strAfter = PantryFile::ToText(doc);
     EXPECT_TRUE(doc.IsModified());
     ExpectCommands("&Undo Purchase\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
     EXPECT_EQ(Action("actionUndo").statusTip(), QStringLiteral("Undo the last change: Purchase"));
 
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(CPantryFile::ToText(doc), strBefore);
+    EXPECT_EQ(PantryFile::ToText(doc), strBefore);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
-    EXPECT_EQ(Frame().GetPvoView()->findChild<QTableWidget*>(QStringLiteral("purchaseList"))->rowCount(), 1);
-    EXPECT_EQ(Frame().GetPvoView()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QTableWidget*>(QStringLiteral("purchaseList"))->rowCount(), 1);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("5"));
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Purchase\tCtrl+Shift+Z", true);
     EXPECT_EQ(Action("actionRedo").statusTip(), QStringLiteral("Redo the last change undone: Purchase"));
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(CPantryFile::ToText(doc), strAfter);
+    EXPECT_EQ(PantryFile::ToText(doc), strAfter);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(Frame().GetPvoView()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("8"));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("8"));
     ExpectCommands("&Undo Purchase\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
 
     // Saved here, this is the clean point: undo leaves it, redo comes back to it.
@@ -102,8 +102,8 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
 
 TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsIt)
 {
-    CPvoDoc& doc = OpenCatalog();
-    const std::string strBefore = CPantryFile::ToText(doc);
+    PlanDocument& doc = OpenCatalog();
+    const std::string strBefore = PantryFile::ToText(doc);
     Select(Tree(), 101);
     m_prompts.m_yesNo.push_back(true);
     Action("actionDeleteItem").trigger();
@@ -114,7 +114,7 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
 
     Tree().setFocus();
     Press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(CPantryFile::ToText(doc), strBefore);
+    EXPECT_EQ(PantryFile::ToText(doc), strBefore);
     ASSERT_NE(doc.GetMarket().FindFoodstuff(101), nullptr);
     EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 5);
     EXPECT_EQ(doc.GetPantry().Find(101)->GetTotalQuantity(), 5u);
@@ -123,22 +123,22 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     ASSERT_NE(pNode->parent(), nullptr);
     EXPECT_EQ(pNode->parent()->text(0), QStringLiteral("Baking"));
     EXPECT_EQ(Tree().GetSelectedId(), 101);
-    EXPECT_EQ(Frame().GetPvoView()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
     EXPECT_FALSE(doc.IsModified());
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Delete Item\tCtrl+Shift+Z", true);
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
     EXPECT_EQ(Tree().FindNode(101), nullptr);
-    EXPECT_TRUE(Frame().GetPvoView()->m_pFoodstuff == nullptr || Frame().GetPvoView()->m_pFoodstuff->m_nID != 101);
+    EXPECT_TRUE(Frame().GetFoodstuffForm()->m_pFoodstuff == nullptr || Frame().GetFoodstuffForm()->m_pFoodstuff->m_nID != 101);
 }
 
 TEST_F(UndoRedoTest, CtrlZTakesBackAConfirmedSetupAsOneStep)
 {
-    CPvoDoc& doc = OpenCatalog();
-    const std::string strBefore = CPantryFile::ToText(doc);
+    PlanDocument& doc = OpenCatalog();
+    const std::string strBefore = PantryFile::ToText(doc);
     m_prompts.m_actions.push_back([](QDialog& dlg) {
-        auto& setup = dynamic_cast<CSetupDlg&>(dlg);
+        auto& setup = dynamic_cast<SetupDialog&>(dlg);
         QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
         QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
         QTest::mouseClick(setup.GetOkButton(), Qt::LeftButton);
@@ -146,24 +146,24 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAConfirmedSetupAsOneStep)
     Action("actionSetup").trigger();
     ASSERT_EQ(doc.GetFamily().GetMemberCount(), 2u);
     ExpectCommands("&Undo Setup\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
-    const std::string strAfter = CPantryFile::ToText(doc);
+    const std::string strAfter = PantryFile::ToText(doc);
 
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc.GetFamily().GetMemberCount(), 0u);
-    EXPECT_EQ(CPantryFile::ToText(doc), strBefore);
+    EXPECT_EQ(PantryFile::ToText(doc), strBefore);
     EXPECT_FALSE(doc.IsModified());
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Setup\tCtrl+Shift+Z", true);
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(CPantryFile::ToText(doc), strAfter);
+    EXPECT_EQ(PantryFile::ToText(doc), strAfter);
     EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(UndoRedoTest, ACancelledSetupAndShowCommandsAreNoSteps)
 {
-    CPvoDoc& doc = OpenCatalog();
+    PlanDocument& doc = OpenCatalog();
     m_prompts.m_actions.push_back([](QDialog& dlg) {
-        auto& setup = dynamic_cast<CSetupDlg&>(dlg);
+        auto& setup = dynamic_cast<SetupDialog&>(dlg);
         QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
         QTest::mouseClick(setup.GetCancelButton(), Qt::LeftButton);
     });
@@ -178,14 +178,14 @@ TEST_F(UndoRedoTest, ACancelledSetupAndShowCommandsAreNoSteps)
 
 TEST_F(UndoRedoTest, EachWindowsEditsAreItsOwnDocumentsHistory)
 {
-    CPvoDoc& first = OpenCatalog();
+    PlanDocument& first = OpenCatalog();
     Select(Tree(), 101);
     m_prompts.m_yesNo.push_back(true);
     Action("actionDeleteItem").trigger();
     ASSERT_TRUE(Action("actionUndo").isEnabled());
-    m_prompts.m_actions.push_back([](QDialog& dlg) { QTest::mouseClick(dynamic_cast<CSetupDlg&>(dlg).GetOkButton(), Qt::LeftButton); });
+    m_prompts.m_actions.push_back([](QDialog& dlg) { QTest::mouseClick(dynamic_cast<SetupDialog&>(dlg).GetOkButton(), Qt::LeftButton); });
     m_pMain->NewDocument();
-    CPvoDoc* pSecond = Frame().GetDocument();
+    PlanDocument* pSecond = Frame().GetDocument();
     ASSERT_NE(pSecond, &first);
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo\tCtrl+Shift+Z", false);
 }

@@ -78,10 +78,10 @@ void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, 
         const ProgressSlot slot = layout.Slot(k, bar.GetLengthPercent());
         const QRect whole = ToQRect(slot.m_bar);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(CPiePercent::CircleColor());
+        painter.setBrush(PiePercent::CircleColor());
         painter.drawRect(whole);
         if (slot.m_nFillRight > slot.m_bar.m_nLeft) {
-            painter.setBrush(CPiePercent::SectorColor());
+            painter.setBrush(PiePercent::SectorColor());
             painter.drawRect(QRect(QPoint(slot.m_bar.m_nLeft, slot.m_bar.m_nTop),
                                    QPoint(slot.m_nFillRight - 1, slot.m_bar.m_nBottom - 1)));
         }

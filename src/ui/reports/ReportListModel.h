@@ -12,7 +12,7 @@
 
 class ReportRows;
 
-class ReportListModel : public QAbstractTableModel, public IReportRowEdits {
+class ReportListModel : public QAbstractTableModel, public ReportRowEdits {
     Q_OBJECT
 public:
     // The role under which a row's cells give the foodstuff id of the row.

@@ -18,8 +18,8 @@
 #include <algorithm>
 
 #include "app/AppTranslations.h"
-#include "document/PvoDoc.h"
-#include "document/PvoHint.h"
+#include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
 #include "reports/ExportReport.h"
 #include "reports/ReportRows.h"
 #include "reports/ReportTouchedRows.h"
@@ -69,7 +69,7 @@ ReportView::WaitCursor::~WaitCursor()
     QApplication::restoreOverrideCursor();
 }
 
-ReportView::ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent)
+ReportView::ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent)
     : QWidget(pParent)
     , m_pDoc(&doc)
     , m_prompts(prompts)
@@ -269,7 +269,7 @@ bool ReportView::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-void ReportView::OnUpdate(IPvoView*, const CPvoHint* pHint)
+void ReportView::OnUpdate(DocumentView*, const UpdateHint* pHint)
 {
     if (ReportRows::RebuildsOn(pHint)) {
         // Only the rows the change concerns move; the list keeps its place.

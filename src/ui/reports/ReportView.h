@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "document/PvoView.h"
+#include "document/DocumentView.h"
 #include "ui/reports/ReportPrinter.h"
 
-class CPrompts;
-class CPvoDoc;
+class Prompts;
+class PlanDocument;
 class QMenu;
 class QPrinter;
 class QTableView;
@@ -27,7 +27,7 @@ class QVBoxLayout;
 class ReportListModel;
 class ReportRows;
 
-class ReportView : public QWidget, public IPvoView {
+class ReportView : public QWidget, public DocumentView {
     Q_OBJECT
 public:
     // The height of the strip of input controls above the list.
@@ -40,10 +40,10 @@ public:
     // Attaches the view to its document; from then on the list follows every change.
     void OnInitialUpdate();
     // Every hint but a selection updates the rows it concerns; a selection leaves them alone.
-    void OnUpdate(IPvoView* pSender, const CPvoHint* pHint) override;
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override;
     // Lets go of the document (the window is closing).
     void DetachDocument();
-    CPvoDoc* GetDocument() const { return m_pDoc; }
+    PlanDocument* GetDocument() const { return m_pDoc; }
 
     // ---- Column widths.
     // The widths the Part's columns were drawn for assume characters this wide.
@@ -113,7 +113,7 @@ protected:
         WaitCursor& operator=(const WaitCursor&) = delete;
     };
 
-    ReportView(CPvoDoc& doc, CPrompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent);
+    ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent);
 
     // A strip kStripHeight pixels high above the list, for the input controls.
     QWidget* AddStrip();
@@ -132,7 +132,7 @@ protected:
     // one (and asking before that replaces a file); empty when cancelled.
     QString AskExportPath(const QString& strProposed, const QString& strFilter, const QString& strSuffix);
     ReportRows& Rows() { return *m_pRows; }
-    CPrompts& Prompts() { return m_prompts; }
+    Prompts& GetPrompts() { return m_prompts; }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -151,8 +151,8 @@ private:
     void UpdateSortState();
     void ReportPrintFailure(const QPrinter& printer);
 
-    CPvoDoc* m_pDoc;
-    CPrompts& m_prompts;
+    PlanDocument* m_pDoc;
+    Prompts& m_prompts;
     std::unique_ptr<ReportRows> m_pRows;
     QVBoxLayout* m_pLayout = nullptr;
     QTableView* m_pList = nullptr;

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SplashScreen.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/Resources.h"
+
+SplashScreen::SplashScreen(std::function<void()> onGone)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_onGone(std::move(onGone))
+{
+    EnsureProvisioResources();
+    setObjectName(QStringLiteral("splash"));
+    setModal(false);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(1, 1, 1, 1);
+    auto* pPicture = new QLabel(this);
+    pPicture->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    pLayout->addWidget(pPicture);
+    // A thin border around the picture: the window has no caption.
+    setStyleSheet(QStringLiteral("SplashScreen { background: #5b4632; }"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(sizeHint());
+}
+
+void SplashScreen::ShowCentred()
+{
+    if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        const QRect area = pScreen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    repaint();
+}
+
+void SplashScreen::DestroyWindow()
+{
+    if (m_bGone)
+        return;
+    m_bGone = true;
+    hide();
+    if (m_onGone)
+        m_onGone();
+    deleteLater();
+}
+
+void SplashScreen::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton || pEvent->button() == Qt::RightButton) {
+        DestroyWindow();
+        return;
+    }
+    QDialog::mousePressEvent(pEvent);
+}
+
+void SplashScreen::keyPressEvent(QKeyEvent* /*pEvent*/)
+{
+    DestroyWindow();
+}
+
+void SplashScreen::focusOutEvent(QFocusEvent* pEvent)
+{
+    // Let the focus move first, then go.
+    QDialog::focusOutEvent(pEvent);
+    DestroyWindow();
+}
+
+void SplashScreen::changeEvent(QEvent* pEvent)
+{
+    QDialog::changeEvent(pEvent);
+    // Another window taking over the keyboard counts as losing the focus.
+    if (pEvent->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && m_bWasActive)
+        DestroyWindow();
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow())
+        m_bWasActive = true;
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/ForecastRows.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document/PlanDocument.h"
+#include "reports/ReportCells.h"
+#include "reports/SpoilageForecast.h"
+
+const ReportDefinition& ForecastRows::Definition() {
+    static const ReportDefinition def{ReportWindowKind::Forecast,
+                                      {{"Expiration", ReportAlign::Left, 75},
+                                       {"Aisle", ReportAlign::Left, 100},
+                                       {"Item", ReportAlign::Left, 150},
+                                       {"Unit", ReportAlign::Left, 50},
+                                       {"Qty", ReportAlign::Center, 36},
+                                       {"Spoils", ReportAlign::Center, 45},
+                                       {"Value", ReportAlign::Right, 60},
+                                       {"Purchased", ReportAlign::Left, 75},
+                                       {"Life", ReportAlign::Right, 50}},
+                                      {},
+                                      {},
+                                      "Spoilage Forecast",
+                                      false,
+                                      "Spoilage Forecast.txt",
+                                      "Spoilage Forecast",
+                                      {"Expiration", "Aisle", "Item", "Unit", "Qty", "Spoils", "Value", "Purchased",
+                                       "Life"},
+                                      false};
+    return def;
+}
+
+ForecastRows::ForecastRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+
+std::uint64_t ForecastRows::GetTotalValue() const { return SpoilageForecast::TotalValue(m_doc); }
+
+std::string ForecastRows::GetHeadline() const {
+    return "If you lived on your storage from today, eating what expires first, this would spoil: " +
+           ReportDollarText(GetTotalValue());
+}
+
+std::string ForecastRows::GetExportNote() const { return "Would spoil: " + ReportDollarText(GetTotalValue()); }
+
+void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+    if (!m_doc.IsShown(food.m_nPriority)) return;
+    std::int32_t nEaten = 0;
+    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_nToday)) {
+        ReportRow row;
+        row.m_nID = food.m_nID;
+        row.m_nPriority = food.m_nPriority;
+        row.m_place = {s.m_nDay, aisle.m_nID, food.m_nID, nEaten++};
+        row.m_cells = {ReportShortDateText(s.m_dtExpires),
+                       aisle.m_strName,
+                       food.m_strName,
+                       food.m_strUnit,
+                       ReportCountText(s.m_nQuantity),
+                       ReportCountText(s.m_nSpoiled),
+                       ReportDollarText(s.m_nValue),
+                       ReportShortDateText(s.m_dtPurchased),
+                       ReportShelfLifeText(food.m_nShelfLife)};
+        rows.push_back(std::move(row));
+    }
+}
+
+void ForecastRows::Build(std::vector<ReportRow>& rows) {
+    // One day for every foodstuff, even when midnight passes during the build.
+    m_nToday = SpoilageForecast::Today();
+    ReportRows::Build(rows);
+}

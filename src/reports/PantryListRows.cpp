@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/PantryListRows.h"
+
+#include "document/PlanDocument.h"
+#include "reports/ReportCells.h"
+
+const ReportDefinition& PantryListRows::Definition() {
+    static const ReportDefinition def{
+        ReportWindowKind::PantryList,
+        {{"Aisle", ReportAlign::Left, 65},
+         {"Item", ReportAlign::Left, 150},
+         {"Unit", ReportAlign::Left, 50},
+         {"Qty", ReportAlign::Center, 36},
+         {"%", ReportAlign::Center, 36},
+         {"Goal", ReportAlign::Center, 36},
+         {"Lack", ReportAlign::Center, 36},
+         {"Cost", ReportAlign::Right, 60},
+         {"Life", ReportAlign::Right, 50},
+         {"Priority", ReportAlign::Left, 60}},
+        {"Aisle", "Item", "Unit", "Quantity", "Percent", "Goal", "Lack", "Cost", "Life", "Priority"},
+        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+         {"by Quantity", "Sort by Quantity.", {Quantity}},
+         {"by Percentage", "Sort by Percentage.", {Percent}},
+         {"by Cost", "Sort by Cost.", {Cost}},
+         {"by Priority", "Sort by Priority, then Item.", {Priority}},
+         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}}},
+        "Inventory Report",
+        true,
+        "Pantry List.txt",
+        "Pantry List",
+        {"Aisle", "Item", "Unit", "Qty", "%", "Goal", "Lack", "Cost", "Life", "Priority"},
+        false};
+    return def;
+}
+
+PantryListRows::PantryListRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+
+void PantryListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+    const PantryItem* pItem = m_doc.GetPantry().Find(food.m_nID);
+    if (pItem == nullptr || pItem->GetTotalQuantity() == 0) return;
+    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_nID));
+    row.m_cells.push_back(ReportPriorityText(food.m_nPriority));
+    row.m_values.emplace_back(std::int64_t{food.m_nPriority});
+    rows.push_back(std::move(row));
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/ProgressRows.h"
+
+#include <utility>
+
+#include "reports/ReportCells.h"
+
+const ReportDefinition& ProgressRows::Definition() {
+    static const ReportDefinition def{ReportWindowKind::Progress,
+                                      {{"Aisle", ReportAlign::Left, 150},
+                                       {"Counted", ReportAlign::Center, 60},
+                                       {"%", ReportAlign::Center, 45},
+                                       {"Lacking", ReportAlign::Right, 80}},
+                                      {},
+                                      {},
+                                      "Progress Report",
+                                      false,
+                                      "Progress.txt",
+                                      "Progress",
+                                      {"Aisle", "Counted", "%", "Lacking"},
+                                      false};
+    return def;
+}
+
+ProgressRows::ProgressRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+
+void ProgressRows::Build(std::vector<ReportRow>& rows) {
+    m_bars = ProgressBar::Collect(m_doc);
+    for (const ProgressBar& bar : m_bars) {
+        ReportRow row;
+        row.m_nID = bar.m_nAisleID;
+        row.m_cells = {bar.m_strName, ReportCountText(bar.m_figures.m_nCounted),
+                       ReportCountText(bar.m_figures.m_nPercent), ReportDollarText(bar.m_figures.m_nLackingValue)};
+        rows.push_back(std::move(row));
+    }
+}

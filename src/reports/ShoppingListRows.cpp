@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/ShoppingListRows.h"
+
+#include <algorithm>
+
+#include "document/PlanDocument.h"
+#include "model/Money.h"
+#include "reports/ReportCells.h"
+#include "reports/ShoppingLine.h"
+
+namespace {
+
+std::string AmountText(std::uint32_t cents, Money::Style style) { return Money::FromCents(cents).Format(style); }
+
+}  // namespace
+
+const ReportDefinition& ShoppingListRows::Definition() {
+    static const ReportDefinition def{
+        ReportWindowKind::ShoppingList,
+        {{"Aisle", ReportAlign::Left, 65},
+         {"Item", ReportAlign::Left, 150},
+         {"Qty", ReportAlign::Center, 36},
+         {"Unit", ReportAlign::Left, 50},
+         {"Lack", ReportAlign::Center, 36},
+         {"Cost", ReportAlign::Right, 60},
+         {"Vendor", ReportAlign::Left, 100},
+         {"Priority", ReportAlign::Left, 60}},
+        {"Aisle", "Item", "Quantity", "Unit", "Lack", "Cost", "Vendor", "Priority"},
+        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+         {"by Vendor, Priority", "Sort by Vendor, then Priority.", {Vendor, Priority}},
+         {"by Vendor, Cost", "Sort by Vendor, then by Cost.", {Vendor, Cost}},
+         {"by Quantity", "Sort by Quantity.", {Quantity}},
+         {"by Cost", "Sort by Cost.", {Cost}},
+         {"by Priority", "Sort by Priority, then Item.", {Priority}},
+         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
+         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.",
+          {Vendor, Priority, Cost}}},
+        "Shopping List",
+        false,
+        "Shopping List.txt",
+        "Shopping List",
+        {"Aisle", "Item", "Qty", "Unit", "Lack", "Cost", "Vendor", "Priority"},
+        false};
+    return def;
+}
+
+ShoppingListRows::ShoppingListRows(const PlanDocument& doc)
+    : ReportRows(doc, Definition()), m_strAmount(AmountText(kDefaultBudget, Money::Style::Dollar)) {
+    Refill();
+}
+
+void ShoppingListRows::SetShowAll(bool bShowAll) {
+    m_bShowAll = bShowAll;
+    Refill();
+}
+
+void ShoppingListRows::SetBudget(std::uint32_t nCents) {
+    m_nBudget = nCents;
+    m_strAmount = AmountText(m_nBudget, Money::Style::Dollar);
+    Refill();
+}
+
+std::string ShoppingListRows::GetAmountEditText() const { return AmountText(m_nBudget, Money::Style::Plain); }
+
+bool ShoppingListRows::EnterAmount(std::string_view text) {
+    const std::uint32_t cents = Money::FromText(text).StoredCents();
+    if (cents == m_nBudget) {
+        m_strAmount = AmountText(m_nBudget, Money::Style::Dollar);
+        return false;
+    }
+    SetBudget(cents);
+    return true;
+}
+
+void ShoppingListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+    if (!m_doc.IsShown(food.m_nPriority)) return;
+    ShoppingLine line;
+    line.m_nID = food.m_nID;
+    line.m_nCost = food.m_nCost;
+    line.m_nPriority = food.m_nPriority;
+    const std::uint64_t required = m_doc.GetRequired(food.m_nID);
+    std::uint64_t have = 0;
+    if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_nID)) have = pItem->GetTotalQuantity();
+    if (have >= required) return;  // nothing lacking, or nothing required
+    line.m_nLacking = required - have;
+    // In 64 bits: a large lacking quantity times its cost must not wrap round
+    // into an amount that seems affordable.
+    std::uint64_t quantity = line.m_nLacking;
+    if (!m_bShowAll && line.m_nCost != 0 && m_nBudget < line.m_nLacking * line.m_nCost)
+        quantity = m_nBudget / line.m_nCost;
+    line.m_nQuantity = static_cast<std::uint32_t>(quantity);  // never above required
+    if (line.m_nQuantity == 0) return;  // not one unit fits in the amount
+
+    const std::uint64_t cost = std::uint64_t{line.m_nQuantity} * line.m_nCost;
+    ReportRow row;
+    row.m_nID = line.m_nID;
+    row.m_nPriority = food.m_nPriority;
+    row.m_place = {0, aisle.m_nID, food.m_nID, 0};
+    row.m_cells = {aisle.m_strName,
+                   food.m_strName,
+                   ReportCountText(line.m_nQuantity),
+                   food.m_strUnit,
+                   ReportLackText(line.m_nLacking),
+                   ReportDollarText(cost),
+                   food.m_strVendor,
+                   ReportPriorityText(line.m_nPriority)};
+    row.m_values = {aisle.m_strName,
+                    food.m_strName,
+                    std::uint64_t{line.m_nQuantity},
+                    food.m_strUnit,
+                    line.m_nLacking,
+                    cost,
+                    food.m_strVendor,
+                    std::int64_t{line.m_nPriority}};
+    rows.push_back(std::move(row));
+}

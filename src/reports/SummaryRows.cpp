@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/SummaryRows.h"
+
+#include "document/PlanDocument.h"
+#include "reports/ReportCells.h"
+
+const ReportDefinition& SummaryRows::Definition() {
+    static const ReportDefinition def{
+        ReportWindowKind::Summary,
+        {{"Aisle", ReportAlign::Left, 65},
+         {"Item", ReportAlign::Left, 150},
+         {"Unit", ReportAlign::Left, 50},
+         {"Qty", ReportAlign::Center, 36},
+         {"%", ReportAlign::Center, 36},
+         {"Goal", ReportAlign::Center, 36},
+         {"Lack", ReportAlign::Center, 36},
+         {"Cost", ReportAlign::Right, 60},
+         {"Life", ReportAlign::Right, 50},
+         {"Factor", ReportAlign::Center, 45},
+         {"Vendor", ReportAlign::Left, 100},
+         {"Priority", ReportAlign::Left, 60}},
+        {"Aisle", "Item", "Unit", "Quantity", "Percent", "Goal", "Lack", "Cost", "Life", "Factor", "Vendor",
+         "Priority"},
+        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+         {"by Vendor, Priority", "Sort by Vendor, then Priority.", {Vendor, Priority}},
+         {"by Vendor, Cost", "Sort by Vendor, then by Cost.", {Vendor, Cost}},
+         {"by Quantity", "Sort by Quantity.", {Quantity}},
+         {"by Percentage", "Sort by Percentage.", {Percent}},
+         {"by Shelf Life", "Sort by Shelf Life.", {Life}},
+         {"by Cost", "Sort by Cost.", {Cost}},
+         {"by Priority", "Sort by Priority, then Item.", {Priority}},
+         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
+         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.",
+          {Vendor, Priority, Cost}}},
+        "Summary Report",
+        true,
+        "Summary.txt",
+        "Summary",
+        {"Aisle", "Item", "Unit", "Qty", "%", "Goal", "Lack", "Cost", "Life", "Factor", "Vendor", "Priority"},
+        false};
+    return def;
+}
+
+SummaryRows::SummaryRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+
+void SummaryRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+    if (!m_doc.IsShown(food.m_nPriority)) return;
+    const double factor = m_doc.GetFamily().CountGroup(food.m_nGroup);
+
+    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_nID));
+    row.m_cells.insert(row.m_cells.end(), {ReportFactorText(factor), food.m_strVendor, ReportPriorityText(food.m_nPriority)});
+    row.m_values.insert(row.m_values.end(), {ReportSortValue{factor}, ReportSortValue{food.m_strVendor},
+                                             ReportSortValue{std::int64_t{food.m_nPriority}}});
+    rows.push_back(std::move(row));
+}

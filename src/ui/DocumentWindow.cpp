@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DocumentWindow.h"
+
+DocumentWindow::DocumentWindow(PlanDocument& doc, QWidget* pParent)
+    : QMdiSubWindow(pParent)
+    , m_pDoc(&doc)
+{
+}

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The detail form: the right pane of a pantry window. It shows what the catalog tree
+// beside it has selected: every field of a foodstuff (edited in place and written
+// through the document's editor), its purchases with the buttons to record, change, delete
+// and use them, and its figures with the "Percent Complete" pie; a summary for an
+// aisle; and in every state the goal date, purchase interval and goal balance.
+// The form scrolls when the pane is smaller than the form.
+
+#include <QScrollArea>
+#include <cstdint>
+#include <string>
+
+#include "document/DocumentView.h"
+
+class Aisle;
+class Foodstuff;
+class PantryItem;
+class PlanEditor;
+class PiePercent;
+class Prompts;
+class Purchase;
+class PlanDocument;
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class FoodstuffForm : public QScrollArea, public DocumentView {
+    Q_OBJECT
+public:
+    // Modal dialogs (purchase details, usage) are run through prompts.
+    FoodstuffForm(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
+    ~FoodstuffForm() override;
+
+    PlanDocument* GetDocument() const { return m_pDoc; }
+    // Attaches to the document and shows the nothing-shown state.
+    void OnInitialUpdate();
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override;
+    // The box with the focus is written as if it were left and entered again.
+    bool CommitPendingEdits() override;
+    // Detaches from the document (the window is closing before the document goes).
+    void DetachDocument();
+    // An aisle or foodstuff is about to be destroyed: stop pointing at it.
+    void LetGo(const Aisle* pAisle, const Foodstuff* pFoodstuff) override;
+
+    // Fills every control from m_pAisle and m_pFoodstuff.
+    void Refresh();
+    // The goal line, the goal balance and, for a foodstuff, its figures.
+    void RefreshBalances();
+    // The purchase list from m_pPantryItem, oldest purchase date first.
+    void FillPurchaseList();
+
+    // The four buttons; Edit also answers a double-click on a purchase row.
+    void OnPurchase();
+    void OnEditPurchase();
+    void OnDeletePurchase();
+    void OnUse();
+
+    // Edit > Cut, Copy, Paste on the focused text box of the form.
+    bool CanCut() const;
+    bool CanCopy() const;
+    bool CanPaste() const;
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+
+    // F6 from the tree: the focus goes to the control of the form that had it last,
+    // else to the first one that takes it, so the person sees where typing goes.
+    void TakeFocus();
+
+    // The percent drawn by the pie; -1 when nothing is shown.
+    int GetPercent() const { return m_nPercent; }
+
+    Aisle* m_pAisle = nullptr;
+    Foodstuff* m_pFoodstuff = nullptr;
+    PantryItem* m_pPantryItem = nullptr;
+
+    // Whether the form is stacked for a narrow pane: the Cost box under the Detail
+    // box, the pie under the figures.
+    bool IsNarrow() const { return m_bNarrow; }
+    // The width the form needs with its boxes side by side.
+    int GetWideWidth() const { return m_nWideWidth; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    void CreateControls();
+    void SetNarrow(bool bNarrow);
+    void ShowNothing();
+    void ShowAisle();
+    void ShowFoodstuff();
+    void ShowPriorityPicture(std::int32_t nPriority);
+    void UpdateFigures();
+    PlanEditor& Editor() const;
+    Purchase* SelectedPurchase() const;
+    bool HoldsPurchase(const Purchase* pPurchase) const;
+    QLineEdit* FocusedTextBox() const;
+
+    // Field handlers.
+    void OnShelfLifeFocusIn();
+    void OnShelfLifeFocusOut();
+    void OnUnitFocusOut();
+    void OnQuantityFocusOut();
+    void OnCostFocusIn();
+    void OnCostFocusOut();
+    void OnTimeSelected(int nIndex);
+    void OnGroupDropDown();
+    void OnGroupSelected(int nIndex);
+    void OnAisleDropDown();
+    void OnAisleSelected(int nIndex);
+    void OnPriorityDropDown();
+    void OnPrioritySelected(int nIndex);
+    void OnVendorDropDown();
+    void OnVendorSelected(int nIndex);
+    void OnVendorFocusOut();
+    void StoreVendorText();
+    void OnPurchaseSelectionChanged();
+    // True while the form is being filled or a handler must not act.
+    bool Quiet() const;
+
+    PlanDocument* m_pDoc;
+    Prompts& m_prompts;
+    bool m_bInitialized = false;
+    bool m_bRefreshing = false;
+    int m_nPercent = -1;
+    // The goal line's interval name; kept when the goal has no valid interval.
+    std::string m_strInterval;
+    // The unit-cost box's text when it got the focus.
+    QString m_strCostOnFocus;
+
+    QWidget* m_pForm = nullptr;
+    QBoxLayout* m_pTopRow = nullptr;
+    QBoxLayout* m_pFiguresRow = nullptr;
+    int m_nWideWidth = 0;
+    bool m_bNarrow = false;
+    QLabel* m_pTitle = nullptr;
+    QLabel* m_pStorePicture = nullptr;
+    QComboBox* m_pAisleChoice = nullptr;
+    QLabel* m_pPriorityPictures[3] = {nullptr, nullptr, nullptr};
+    QComboBox* m_pPriorityChoice = nullptr;
+    QLineEdit* m_pShelfLife = nullptr;
+    QLineEdit* m_pUnitCost = nullptr;
+    QLineEdit* m_pQuantity = nullptr;
+    QLineEdit* m_pUnit = nullptr;
+    QComboBox* m_pTimeChoice = nullptr;
+    QComboBox* m_pGroupChoice = nullptr;
+    QPushButton* m_pPurchaseButton = nullptr;
+    QPushButton* m_pEditButton = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QPushButton* m_pUseButton = nullptr;
+    QTableWidget* m_pPurchaseList = nullptr;
+    QLabel* m_pRequired = nullptr;
+    QLabel* m_pPurchased = nullptr;
+    QLabel* m_pLacking = nullptr;
+    QLabel* m_pSpoilsLabel = nullptr;
+    QLabel* m_pSpoils = nullptr;
+    PiePercent* m_pPie = nullptr;
+    QLabel* m_pBalanceLabel = nullptr;
+    QLabel* m_pBalance = nullptr;
+    QLabel* m_pGoalBalance = nullptr;
+    QComboBox* m_pVendorChoice = nullptr;
+    QLabel* m_pGoalDate = nullptr;
+};

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: menu bar, toolbar, status bar and the area holding the document
+// windows. It keeps the open documents, runs the File and Window commands, routes
+// every other command to the active window or its document, and implements what
+// the documents ask of windows (bring the pantry windows forward, run Setup, open
+// report windows).
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/ReportWindowKind.h"
+#include "document/WindowHooks.h"
+
+class Aisle;
+class PantryWindow;
+class DocumentWindow;
+class Foodstuff;
+class Market;
+class Prompts;
+class PlanDocument;
+class RecentFileList;
+class RecoveryManager;
+class ReportWindow;
+class QAction;
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+class MainWindow : public QMainWindow,
+                   public PantryWindowActivator,
+                   public SetupRunner,
+                   public ReportWindowFactory {
+    Q_OBJECT
+public:
+    // Which menu bar is up: no document window, a pantry window or a report window.
+    enum class MenuBarKind { NoDocument, Pantry, Report };
+
+    using SetupDialogMaker = std::function<QDialog*(PlanDocument&, QWidget*)>;
+    using ReportWindowMaker =
+        std::function<ReportWindow*(MainWindow&, PlanDocument&, ReportWindowKind, const std::string&)>;
+
+    // templateCatalog is what File > New copies; it must outlive the window.
+    MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Market& templateCatalog);
+    ~MainWindow() override;
+
+    // ---- Pieces that arrive from elsewhere.
+    // Called before a plan is created or opened (the start-up picture goes away).
+    void SetBeforeDocumentHook(std::function<void()> hook) { m_beforeDocument = std::move(hook); }
+    // Makes the Setup dialog of a plan; without it Setup does nothing.
+    void SetSetupDialogMaker(SetupDialogMaker maker) { m_setupMaker = std::move(maker); }
+    // Makes report windows; without it the View report commands are unavailable.
+    void SetReportWindowMaker(ReportWindowMaker maker);
+    // Keeps recovery files of the plans with unsaved changes and knows which plans
+    // other running copies have open; without it neither happens. It must outlive
+    // the window.
+    void SetRecoveryManager(RecoveryManager* pRecovery);
+
+    // ---- Documents.
+    const std::vector<std::unique_ptr<PlanDocument>>& GetDocuments() const { return m_documents; }
+    // File > New: a new plan (Setup runs before its window appears). Null on failure.
+    PlanDocument* NewDocument();
+    // Opens a plan, or brings its window forward when it is open already. A failure
+    // drops the file from the recent list and, unless bQuiet, tells the person why.
+    PlanDocument* OpenDocumentFile(const QString& strPath, bool bQuiet = false);
+    // At start-up: offers the unsaved work that programs which ended left behind,
+    // and opens what the person chose to recover.
+    void OfferRecovery();
+    // Save, or Save As for a plan that has no file yet; false when not saved. A file
+    // that another program changed since is not overwritten without asking.
+    bool SaveDocument(PlanDocument& doc);
+    bool SaveDocumentAs(PlanDocument& doc);
+    // Asks to save a modified plan, then closes it with all its windows; false when
+    // the person cancelled (or the save failed) and everything stays open.
+    bool CloseDocument(PlanDocument& doc);
+    // Writes the value still being typed into a box of any plan, before a command
+    // that saves, closes, prints, exports or reads the whole plan. False when the
+    // value is refused: the command stops and the box keeps the focus.
+    bool CommitPendingEdits();
+
+    // ---- Windows.
+    QMdiArea* GetMdiArea() const { return m_pMdi; }
+    // The active document window (also while a dialog has the focus), or null.
+    DocumentWindow* GetActiveFrame() const;
+    PantryWindow* GetActivePantryFrame() const;
+    QList<PantryWindow*> GetPantryFrames(const PlanDocument& doc) const;
+    // Another pantry window on doc (Window > New Window).
+    PantryWindow* CreatePantryWindow(PlanDocument& doc);
+    // Puts a report window into the window area (for the report window maker).
+    void AddDocumentWindow(DocumentWindow* pFrame);
+    MenuBarKind GetMenuBarKind() const { return m_barKind; }
+    QLabel* GetSortIndicator() const { return m_pSortPane; }
+    QToolBar* GetToolBar() const { return m_pToolBar; }
+    // The printer the print commands and Print Setup share.
+    QPrinter& GetPrinter();
+
+    // The title the desktop shows: the active document window's and the program's
+    // name ("f4.pvo: Summary — Provisio"), or "Provisio" alone.
+    QString GetShownTitle() const;
+
+    // A command by its object name ("actionNew", "actionNewAisle", ...), or null.
+    QAction* GetAction(const QString& strName) const;
+
+    // PantryWindowActivator, SetupRunner, ReportWindowFactory.
+    void ActivatePantryWindows(PlanDocument& doc) override;
+    bool RunSetup(PlanDocument& doc) override;
+    ReportWindow* OpenReportWindow(PlanDocument& doc, ReportWindowKind kind, const std::string& strTitle) override;
+
+public slots:
+    // Enables, checks and relabels every command for the active window, the
+    // selection and the focus; switches the menu bar when the kind of window changed.
+    void UpdateCommandStates();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    QAction* MakeAction(const char* pszName, const QString& strText, const QString& strPrompt);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame);
+    void UpdateRecentFileActions();
+    // Edit > Undo and Redo: enabled states, texts naming the step, status texts.
+    void UpdateUndoRedo(const PlanDocument* pDoc);
+    void RetitleWindows(const PlanDocument& doc);
+    void UpdateWindowMenu();
+    // "<active window> — Provisio", or "Provisio" with no document window.
+    QString WantedTitle() const;
+    void UpdateTitle();
+    void OnSubWindowActivated(QMdiSubWindow* pWindow);
+    // Follows the maximized state of a window put into the window area.
+    void WatchWindowState(QMdiSubWindow* pWindow);
+    void AdoptDocument(std::unique_ptr<PlanDocument> pDoc);
+    std::unique_ptr<PlanDocument> MakeDocument();
+    void DestroyDocument(PlanDocument& doc);
+    bool DoSave(PlanDocument& doc, const QString& strPath);
+    PlanDocument* ActiveDocument() const;
+
+    // Commands.
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnFileOpen();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    void OnWindowNew();
+    void OnArrangeIcons();
+    void OnAppAbout();
+
+    Prompts& m_prompts;
+    RecentFileList& m_recentFiles;
+    RecoveryManager* m_pRecovery = nullptr;
+    const Market& m_templateCatalog;
+    std::vector<std::unique_ptr<PlanDocument>> m_documents;
+    int m_nUntitled = 0;
+    bool m_bShownOnce = false;
+
+    std::function<void()> m_beforeDocument;
+    SetupDialogMaker m_setupMaker;
+    ReportWindowMaker m_reportMaker;
+
+    QMdiArea* m_pMdi = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pSortPane = nullptr;
+    std::unique_ptr<QPrinter> m_pPrinter;
+
+    QHash<QString, QAction*> m_actions;
+    QList<QAction*> m_recentActions;
+    QAction* m_pNoRecent = nullptr;
+    QAction* m_pPlainSort = nullptr;
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pFileMenuNoDoc = nullptr;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pViewMenu = nullptr;
+    QMenu* m_pViewMenuNoDoc = nullptr;
+    QMenu* m_pMarketMenu = nullptr;
+    QMenu* m_pWindowMenu = nullptr;
+    QMenu* m_pHelpMenu = nullptr;
+    QList<QAction*> m_windowListActions;
+    MenuBarKind m_barKind = MenuBarKind::NoDocument;
+    QPointer<DocumentWindow> m_pBarFrame;
+    QPointer<QMenu> m_pBarSortMenu;
+    bool m_bInUpdate = false;
+    // The window that was active, and whether it was maximized when it last was.
+    QPointer<QMdiSubWindow> m_pLastActive;
+    bool m_bLastActiveMaximized = false;
+};

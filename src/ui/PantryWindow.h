@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A pantry window: the catalog tree and the detail form side by side in a splitter.
+// It runs the catalog commands of the Supermarket and Sort menus for its document
+// and keeps its own sort order. Closing it closes the whole document.
+
+#include <QPointer>
+
+#include "ui/DocumentWindow.h"
+
+class CatalogTree;
+class MainWindow;
+class Prompts;
+class FoodstuffForm;
+class QAction;
+class QActionGroup;
+class QSplitter;
+
+class PantryWindow : public DocumentWindow {
+    Q_OBJECT
+public:
+    // The views attach to doc and are filled at once.
+    PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& prompts);
+    ~PantryWindow() override;
+
+    bool IsPantryWindow() const override { return true; }
+    QMenu* GetSortMenu() override;
+    QString GetSortIndicator() const override;
+
+    CatalogTree* GetCatalogTree() const { return m_pCatalogTree; }
+    FoodstuffForm* GetFoodstuffForm() const { return m_pFoodstuffForm; }
+    QSplitter* GetSplitter() const { return m_pSplitter; }
+    int GetSortMode() const { return m_nSortMode; }
+
+    // Lets go of the document: the views detach; the window is about to be destroyed.
+    void DetachDocument();
+
+    // ---- Catalog commands and when they are available.
+    void OnNewAisle();
+    void OnDeleteAisle();
+    void OnExpandAll();
+    void OnCollapseAll();
+    void OnNewItem();
+    void OnDeleteItem();
+    void OnSortByItem();
+    void OnSortByPriority();
+    bool CanDeleteAisle() const;
+    bool CanNewItem() const;
+    bool CanDeleteItem() const;
+
+    // View > Split: the divider follows the arrow keys until Enter (keep) or Escape
+    // (put back).
+    void OnSplit();
+    bool IsSplitting() const { return m_bSplitting; }
+    // F6 / Shift+F6: the focus goes to the other pane.
+    void OnNextPane();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void UpdateSortChecks();
+    // Keeps the tree pane's width for the pantry windows opened later.
+    void RememberTreeWidth();
+    void EndSplit(bool bKeep);
+
+    MainWindow& m_mainWindow;
+    Prompts& m_prompts;
+    QSplitter* m_pSplitter = nullptr;
+    CatalogTree* m_pCatalogTree = nullptr;
+    FoodstuffForm* m_pFoodstuffForm = nullptr;
+    bool m_bShownOnce = false;
+    int m_nSortMode = 0;
+    QMenu* m_pSortMenu = nullptr;
+    QAction* m_pSortByItem = nullptr;
+    QAction* m_pSortByPriority = nullptr;
+    bool m_bSplitting = false;
+    QList<int> m_splitSizes;
+    QPointer<QWidget> m_pFocusBeforeSplit;
+};

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Purchase Detail": the date of a purchase, the expiration date of the goods and
+// the quantity bought, for a new purchase or a change to one. The caller sets the
+// members, runs the dialog and, after OK, reads them back and converts the date
+// texts itself. Leaving the purchase-date box proposes the expiration date from the
+// foodstuff's shelf life.
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+#include "model/Date.h"
+
+class Prompts;
+class QLineEdit;
+class QPushButton;
+
+class PurchaseDetailDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The platform's standard refusal of a quantity that is not an unsigned whole number.
+    static const QString kInvalidNumber;
+
+    // The invalid-number message is shown through prompts.
+    explicit PurchaseDetailDialog(Prompts& prompts, QWidget* pParent = nullptr);
+
+    // Boxes -> members when bSaveAndValidate (false, after the message, when the
+    // quantity is refused); members -> boxes otherwise.
+    bool UpdateData(bool bSaveAndValidate);
+
+    // An unsigned 32-bit whole number, blanks around it allowed.
+    static bool ReadQuantity(const QString& strText, std::uint32_t& nQuantity);
+    // The quantity in pBox; when it is refused, shows the invalid-number message over
+    // pDialog, puts the focus back in the box with its text selected and returns false.
+    static bool ReadQuantityBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, std::uint32_t& nQuantity);
+    // The proposed expiration for goods bought on dtFrom that keep nMonths months:
+    // nMonths x 365 / 12 days later. A date beyond the calendar's reach gives the
+    // null date (the goods are taken as not expiring).
+    static Date ProposeExpiration(const Date& dtFrom, std::int32_t nMonths);
+
+    QLineEdit* GetPurchaseDateBox() const { return m_pPurchaseDate; }
+    QLineEdit* GetExpirationBox() const { return m_pExpiration; }
+    QLineEdit* GetQuantityBox() const { return m_pQuantity; }
+    QPushButton* GetOkButton() const { return m_pOk; }
+    QPushButton* GetCancelButton() const { return m_pCancel; }
+
+    // Whether the expiration box is editable and proposed from the purchase date.
+    bool m_bHasExpiration = false;
+    // The foodstuff's shelf life in months.
+    std::int32_t m_nMonths = 0;
+    std::uint32_t m_nQuantity = 0;
+    std::string m_strPurchaseDate;
+    std::string m_strExpirationDate;
+
+public slots:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void OnPurchaseDateLeft();
+
+    Prompts& m_prompts;
+    QLineEdit* m_pPurchaseDate;
+    QLineEdit* m_pExpiration;
+    QLineEdit* m_pQuantity;
+    QPushButton* m_pOk;
+    QPushButton* m_pCancel;
+    bool m_bInitialized = false;
+};

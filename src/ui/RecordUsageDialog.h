@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Record Usage": the quantity taken out of storage. The caller runs the dialog and,
+// after OK, reads the quantity.
+
+#include <QDialog>
+#include <cstdint>
+
+class Prompts;
+class QLineEdit;
+class QPushButton;
+
+class RecordUsageDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The invalid-number message is shown through prompts.
+    explicit RecordUsageDialog(Prompts& prompts, QWidget* pParent = nullptr);
+
+    // Box -> member when bSaveAndValidate (false, after the message, when the quantity
+    // is refused); member -> box otherwise.
+    bool UpdateData(bool bSaveAndValidate);
+
+    QLineEdit* GetQuantityBox() const { return m_pQuantity; }
+    QPushButton* GetOkButton() const { return m_pOk; }
+    QPushButton* GetCancelButton() const { return m_pCancel; }
+
+    std::uint32_t m_nQuantity = 0;
+
+public slots:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    Prompts& m_prompts;
+    QLineEdit* m_pQuantity;
+    QPushButton* m_pOk;
+    QPushButton* m_pCancel;
+    bool m_bInitialized = false;
+};

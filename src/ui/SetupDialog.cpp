@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/SetupDialog.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <array>
+
+#include "document/PlanDocument.h"
+#include "ui/FamilyPage.h"
+#include "ui/GoalsDatePage.h"
+#include "ui/GoalsPage.h"
+#include "ui/VendorsPage.h"
+
+// The page icons live in a static library: register them before first use.
+static void EnsureSetupResources()
+{
+    static const bool bDone = [] {
+        Q_INIT_RESOURCE(setup);
+        return true;
+    }();
+    (void)bDone;
+}
+
+const char* const SetupDialog::kSettingsKey = "Settings/WhichGoal";
+
+namespace {
+
+// The page list places its three entries at fixed points, one below the other.
+class PageList : public QListWidget {
+public:
+    explicit PageList(QWidget* pParent) : QListWidget(pParent) {}
+    void PlaceEntry(int nRow, const QPoint& pos) { setPositionForIndex(pos, model()->index(nRow, 0)); }
+};
+
+struct PageEntry {
+    const char* pszText;
+    const char* pszIcon;
+    QPoint pos;
+};
+
+constexpr int kListWidth = 84;
+const std::array<PageEntry, 3> kEntries = {{
+    {"Family", ":/setup/family.png", QPoint(18, 10)},
+    {"Goal", ":/setup/goal.png", QPoint(18, 90)},
+    {"Vendors", ":/setup/vendors.png", QPoint(18, 170)},
+}};
+
+// Dialog units of the dialog's font, as the form sizes are given in them.
+QSize DialogUnits(const QWidget* pWidget, int cx, int cy)
+{
+    const QFontMetrics fm = pWidget->fontMetrics();
+    const double avg = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+    return QSize(static_cast<int>(cx * avg / 4.0 + 0.5), static_cast<int>(cy * fm.height() / 8.0 + 0.5));
+}
+
+}  // namespace
+
+SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts, ModifierSource modifiers)
+    : QDialog(pParent)
+    , m_doc(doc)
+{
+    EnsureSetupResources();
+    setWindowTitle(QStringLiteral("Setup"));
+    setSizeGripEnabled(false);
+
+    CreatePageList();
+
+    m_pPageArea = new QFrame(this);
+    m_pPageArea->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_pPageArea->setObjectName(QStringLiteral("pageArea"));
+    auto* pAreaLayout = new QVBoxLayout(m_pPageArea);
+    pAreaLayout->setContentsMargins(6, 6, 6, 6);
+
+    // "Cancel" to the left of "OK" whatever the desktop's button order.
+    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    auto* pButtonRow = new QHBoxLayout;
+    pButtonRow->addStretch(1);
+    pButtonRow->addWidget(m_pCancel);
+    pButtonRow->addWidget(m_pOk);
+    m_pOk->setDefault(true);
+    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(m_pPageList);
+    pTop->addWidget(m_pPageArea, 1);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pTop, 1);
+    pLayout->addLayout(pButtonRow);
+
+    // The Goals page: the remembered choice, switched while Shift is held.
+    QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
+    bool bDateBox = !settings.value(QLatin1String(kSettingsKey)).toString().isEmpty();
+    const Qt::KeyboardModifiers keys = modifiers ? modifiers() : QGuiApplication::queryKeyboardModifiers();
+    if (keys & Qt::ShiftModifier)
+        bDateBox = !bDateBox;
+    settings.setValue(QLatin1String(kSettingsKey), bDateBox ? QStringLiteral("TRUE") : QString());
+
+    // A page that cannot be created stays absent.
+    if (bDateBox) {
+        m_pGoalsDatePage = new GoalsDatePage(doc, pPrompts, m_pPageArea);
+        if (!m_pGoalsDatePage->Create()) {
+            delete m_pGoalsDatePage;
+            m_pGoalsDatePage = nullptr;
+        }
+    } else {
+        m_pGoalsPage = new GoalsPage(doc, pPrompts, m_pPageArea);
+        if (!m_pGoalsPage->Create()) {
+            delete m_pGoalsPage;
+            m_pGoalsPage = nullptr;
+        }
+    }
+    m_pFamilyPage = new FamilyPage(doc, m_pPageArea);
+    m_pVendorsPage = new VendorsPage(doc, m_pPageArea);
+
+    // The page area holds the largest page, so the dialog keeps its size from page to page.
+    QSize largest;
+    for (QWidget* pPage : {static_cast<QWidget*>(m_pFamilyPage), static_cast<QWidget*>(m_pGoalsPage),
+                           static_cast<QWidget*>(m_pGoalsDatePage), static_cast<QWidget*>(m_pVendorsPage)}) {
+        if (pPage) {
+            pPage->hide();
+            pAreaLayout->addWidget(pPage);
+            largest = largest.expandedTo(pPage->sizeHint());
+        }
+    }
+    pAreaLayout->addStretch(1);
+    const QMargins margins = pAreaLayout->contentsMargins() + m_pPageArea->contentsMargins();
+    m_pPageArea->setMinimumSize(largest.grownBy(margins));
+
+    m_pPageList->setCurrentRow(ENTRY_FAMILY);
+    ShowPageOfSelection();
+
+    resize(DialogUnits(this, 342, 266).expandedTo(sizeHint()));
+}
+
+SetupDialog::~SetupDialog()
+{
+    ApplyPages(false);
+}
+
+void SetupDialog::CreatePageList()
+{
+    auto* pList = new PageList(this);
+    m_pPageList = pList;
+    pList->setObjectName(QStringLiteral("pageList"));
+    pList->setViewMode(QListView::IconMode);
+    // Free placement so the entries stay where they are put; nothing can be dragged.
+    pList->setMovement(QListView::Free);
+    pList->setDragEnabled(false);
+    pList->setDragDropMode(QAbstractItemView::NoDragDrop);
+    pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    pList->setIconSize(QSize(32, 32));
+    pList->setWrapping(false);
+    pList->setFlow(QListView::TopToBottom);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pList->setFixedWidth(kListWidth);
+    pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (const PageEntry& entry : kEntries) {
+        auto* pItem = new QListWidgetItem(QIcon(QString::fromLatin1(entry.pszIcon)), QString::fromLatin1(entry.pszText));
+        pItem->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        pList->addItem(pItem);
+    }
+    for (int i = 0; i < static_cast<int>(kEntries.size()); ++i)
+        pList->PlaceEntry(i, kEntries[static_cast<std::size_t>(i)].pos);
+    pList->viewport()->installEventFilter(this);
+}
+
+bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // Only the mouse chooses a page; moving the selection with the keys does not.
+    if (pWatched == m_pPageList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() == Qt::LeftButton) {
+            // A click beside the entries leaves none selected.
+            if (!m_pPageList->itemAt(pMouse->position().toPoint())) {
+                m_pPageList->clearSelection();
+                m_pPageList->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+            }
+            ShowPageOfSelection();
+        }
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+void SetupDialog::ShowPageOfSelection()
+{
+    int nEntry = -1;
+    const QList<QListWidgetItem*> selected = m_pPageList->selectedItems();
+    if (!selected.isEmpty())
+        nEntry = m_pPageList->row(selected.first());
+    QWidget* pGoal = m_pGoalsPage ? static_cast<QWidget*>(m_pGoalsPage) : static_cast<QWidget*>(m_pGoalsDatePage);
+    QWidget* pShow = nullptr;
+    switch (nEntry) {
+    case ENTRY_FAMILY: pShow = m_pFamilyPage; break;
+    case ENTRY_GOAL: pShow = pGoal; break;
+    case ENTRY_VENDORS: pShow = m_pVendorsPage; break;
+    default: break;
+    }
+    for (QWidget* pPage : {static_cast<QWidget*>(m_pFamilyPage), pGoal, static_cast<QWidget*>(m_pVendorsPage)}) {
+        if (pPage && pPage != pShow)
+            pPage->hide();
+    }
+    if (pShow)
+        pShow->show();
+}
+
+void SetupDialog::ApplyPages(bool bKeep)
+{
+    // Family, the goal in either form, vendors.
+    if (m_pFamilyPage)
+        m_pFamilyPage->ApplyPage(bKeep);
+    if (m_pGoalsPage)
+        m_pGoalsPage->ApplyPage(bKeep);
+    if (m_pGoalsDatePage)
+        m_pGoalsDatePage->ApplyPage(bKeep);
+    if (m_pVendorsPage)
+        m_pVendorsPage->ApplyPage(bKeep);
+    delete m_pFamilyPage;
+    delete m_pGoalsPage;
+    delete m_pGoalsDatePage;
+    delete m_pVendorsPage;
+    m_pFamilyPage = nullptr;
+    m_pGoalsPage = nullptr;
+    m_pGoalsDatePage = nullptr;
+    m_pVendorsPage = nullptr;
+}
+
+void SetupDialog::done(int nResult)
+{
+    ApplyPages(nResult == QDialog::Accepted);
+    QDialog::done(nResult);
+}
+
+bool SetupDialog::SwallowPageKey(QKeyEvent* pEvent)
+{
+    switch (pEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        pEvent->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SetupDialog::IsLeavingBox(const QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(pEvent)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Setup dialog: the household side of a plan (family, goal, vendors), one page
+// per entry of the icon list on its left. The pages edit the document through
+// SetupEdit while the dialog is open; OK keeps every page's edits and Cancel drops
+// them. PlanDocument::OnSetup runs it and makes a confirmed dialog one undoable step.
+//
+//     SetupDialog dlg(doc, parentWindow, &prompts);
+//     dlg.exec();
+//
+// Which Goals page appears (calendar or date box) is remembered in the settings
+// ("Settings/WhichGoal"); holding Shift while the dialog opens switches it.
+
+#include <QDialog>
+#include <QMouseEvent>
+#include <functional>
+
+class FamilyPage;
+class GoalsDatePage;
+class GoalsPage;
+class Prompts;
+class PlanDocument;
+class VendorsPage;
+class QFrame;
+class QKeyEvent;
+class QListWidget;
+class QPushButton;
+
+class SetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Entries of the page list, top to bottom.
+    enum Entry { ENTRY_FAMILY = 0, ENTRY_GOAL = 1, ENTRY_VENDORS = 2 };
+
+    // The live keyboard modifiers (tests substitute their own).
+    using ModifierSource = std::function<Qt::KeyboardModifiers()>;
+
+    // Settings section and key of the Goals page choice; "TRUE" means the date box.
+    static const char* const kSettingsKey;
+
+    // pPrompts shows the pages' messages (a number that is not one); without it
+    // they appear in a plain message box.
+    explicit SetupDialog(PlanDocument& doc, QWidget* pParent = nullptr, Prompts* pPrompts = nullptr,
+                       ModifierSource modifiers = {});
+    // A dialog destroyed without being closed drops the pages' edits.
+    ~SetupDialog() override;
+
+    // Closing with OK keeps the pages' edits, any other way drops them; the pages
+    // are gone afterwards.
+    void done(int nResult) override;
+
+    QListWidget* GetPageList() const { return m_pPageList; }
+    QFrame* GetPageArea() const { return m_pPageArea; }
+    QPushButton* GetOkButton() const { return m_pOk; }
+    QPushButton* GetCancelButton() const { return m_pCancel; }
+    // The pages; null when absent or once the dialog has closed. At most one of
+    // the two Goals pages exists.
+    FamilyPage* GetFamilyPage() const { return m_pFamilyPage; }
+    GoalsPage* GetGoalsPage() const { return m_pGoalsPage; }
+    GoalsDatePage* GetGoalsDatePage() const { return m_pGoalsDatePage; }
+    VendorsPage* GetVendorsPage() const { return m_pVendorsPage; }
+
+    // Pages call this from their key handling: Enter and Escape do nothing on a
+    // page (they must not reach the dialog's OK and Cancel). True when swallowed.
+    static bool SwallowPageKey(QKeyEvent* pEvent);
+    // True for the focus leaving a box for another control of the dialog; a menu,
+    // a popup or another window taking the focus for a moment is not leaving.
+    static bool IsLeavingBox(const QEvent* pEvent);
+    // True for a left-button release in the viewport of a page's list (pList, a
+    // QListWidget or QTableWidget); a click below the rows first clears the
+    // selection, so that it leaves none selected.
+    template <class List>
+    static bool IsListClick(List* pList, const QObject* pWatched, const QEvent* pEvent)
+    {
+        if (pWatched != pList->viewport() || pEvent->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* pMouse = static_cast<const QMouseEvent*>(pEvent);
+        if (pMouse->button() != Qt::LeftButton)
+            return false;
+        if (!pList->itemAt(pMouse->position().toPoint()))
+            pList->clearSelection();
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void CreatePageList();
+    void ShowPageOfSelection();
+    void ApplyPages(bool bKeep);
+
+    PlanDocument& m_doc;
+    QListWidget* m_pPageList = nullptr;
+    QFrame* m_pPageArea = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pCancel = nullptr;
+    // Owned as child widgets; destroyed (and cleared) when the dialog closes.
+    FamilyPage* m_pFamilyPage = nullptr;
+    GoalsPage* m_pGoalsPage = nullptr;
+    GoalsDatePage* m_pGoalsDatePage = nullptr;
+    VendorsPage* m_pVendorsPage = nullptr;
+};

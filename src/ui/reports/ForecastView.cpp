@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reports/ForecastView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "reports/ReportCells.h"
+#include "reports/ForecastRows.h"
+
+ForecastView::ForecastView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
+    : ReportView(doc, prompts, std::make_unique<ForecastRows>(doc), pParent)
+{
+    setObjectName(QStringLiteral("forecastView"));
+    QWidget* pStrip = AddStrip();
+    auto* pLayout = new QHBoxLayout(pStrip);
+    pLayout->setContentsMargins(8, 3, 8, 3);
+    m_pHeadline = new QLabel(pStrip);
+    m_pHeadline->setObjectName(QStringLiteral("forecastHeadline"));
+    m_pHeadline->setTextFormat(Qt::PlainText);
+    pLayout->addWidget(m_pHeadline, 1);
+    OnRowsChanged();
+}
+
+const ForecastRows& ForecastView::GetForecastRows() const
+{
+    return static_cast<const ForecastRows&>(GetRows());
+}
+
+void ForecastView::OnRowsChanged()
+{
+    if (m_pHeadline)
+        m_pHeadline->setText(tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
+                                 .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
+}

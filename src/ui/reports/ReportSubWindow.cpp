@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reports/ReportSubWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QStyle>
+#include <algorithm>
+
+#include "app/AppTranslations.h"
+#include "document/PlanDocument.h"
+#include "ui/reports/ForecastView.h"
+#include "ui/reports/PantryListView.h"
+#include "ui/reports/SummaryView.h"
+#include "ui/reports/ProgressView.h"
+#include "ui/reports/RotationView.h"
+#include "ui/reports/ShoppingListView.h"
+#include "ui/reports/ReportView.h"
+
+namespace {
+
+// The document's caption for the window ("Plan: Shopping List"), its report's
+// name in the language in use.
+QString Caption(ReportWindowKind kind, const std::string& strTitle)
+{
+    const std::string_view suffix = ReportWindowTitleSuffix(kind);
+    const std::string_view separator = ": ";
+    if (!suffix.starts_with(separator) || !std::string_view(strTitle).ends_with(suffix))
+        return QString::fromStdString(strTitle);
+    return QString::fromStdString(strTitle.substr(0, strTitle.size() - suffix.size())) +
+           QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())) +
+           AppTranslations::CoreText(suffix.substr(separator.size()));
+}
+
+} // namespace
+
+ReportSubWindow::ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, ReportWindowKind kind, const std::string& strTitle,
+                         Prompts& prompts)
+    : DocumentWindow(doc)
+    , m_mainWindow(mainWindow)
+    , m_kind(kind)
+{
+    setObjectName(QStringLiteral("reportWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
+    setWindowTitle(Caption(kind, strTitle));
+    m_pView = CreateView(kind, doc, prompts, this);
+    setWidget(m_pView);
+    resize(640, 420);
+    m_pView->OnInitialUpdate();
+    FitOpeningWidth();
+    connect(m_pView, &ReportView::OrderChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
+}
+
+ReportSubWindow::~ReportSubWindow()
+{
+    LetGoOfDocument();
+}
+
+MainWindow::ReportWindowMaker ReportSubWindow::Maker(Prompts& prompts)
+{
+    return [&prompts](MainWindow& mainWindow, PlanDocument& doc, ReportWindowKind kind,
+                      const std::string& strTitle) -> ReportWindow* {
+        auto* pFrame = new ReportSubWindow(mainWindow, doc, kind, strTitle, prompts);
+        mainWindow.AddDocumentWindow(pFrame);
+        pFrame->show();
+        mainWindow.GetMdiArea()->setActiveSubWindow(pFrame);
+        return pFrame;
+    };
+}
+
+ReportView* ReportSubWindow::CreateView(ReportWindowKind kind, PlanDocument& doc, Prompts& prompts, QWidget* pParent)
+{
+    switch (kind) {
+    case ReportWindowKind::Summary: return new SummaryView(doc, prompts, pParent);
+    case ReportWindowKind::ShoppingList: return new ShoppingListView(doc, prompts, pParent);
+    case ReportWindowKind::PantryList: return new PantryListView(doc, prompts, pParent);
+    case ReportWindowKind::Rotation: return new RotationView(doc, prompts, pParent);
+    case ReportWindowKind::Forecast: return new ForecastView(doc, prompts, pParent);
+    case ReportWindowKind::Progress: return new ProgressView(doc, prompts, pParent);
+    }
+    return new SummaryView(doc, prompts, pParent);
+}
+
+QMenu* ReportSubWindow::GetSortMenu()
+{
+    return m_pView->GetSortMenu();
+}
+
+QString ReportSubWindow::GetSortIndicator() const
+{
+    return m_pView->GetStatusText();
+}
+
+void ReportSubWindow::OnFileExport()
+{
+    if (GetDocument())
+        m_pView->OnFileExport();
+}
+
+void ReportSubWindow::OnFilePrint()
+{
+    if (GetDocument())
+        m_pView->OnFilePrint(m_mainWindow.GetPrinter());
+}
+
+void ReportSubWindow::OnFilePrintPreview()
+{
+    if (GetDocument())
+        m_pView->OnFilePrintPreview(m_mainWindow.GetPrinter());
+}
+
+void ReportSubWindow::OnFilePrintDirect()
+{
+    if (GetDocument())
+        m_pView->OnFilePrintDirect(m_mainWindow.GetPrinter());
+}
+
+void ReportSubWindow::SetTitle(const std::string& strTitle)
+{
+    setWindowTitle(Caption(m_kind, strTitle));
+    m_mainWindow.UpdateCommandStates();
+}
+
+void ReportSubWindow::LetGoOfDocument()
+{
+    PlanDocument* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    m_pView->DetachDocument();
+    ForgetDocument();
+    pDoc->OnReportWindowClosed(this);
+}
+
+void ReportSubWindow::Close()
+{
+    LetGoOfDocument();
+    if (QMdiArea* pArea = mdiArea())
+        pArea->removeSubWindow(this);
+    hide();
+    deleteLater();
+    m_mainWindow.UpdateCommandStates();
+}
+
+void ReportSubWindow::showEvent(QShowEvent* pEvent)
+{
+    DocumentWindow::showEvent(pEvent);
+    if (!m_bActivatedOnce) {
+        m_bActivatedOnce = true;
+        showMaximized();
+    }
+}
+
+void ReportSubWindow::FitOpeningWidth()
+{
+    // Not yet in the window area: its frame is measured from the style.
+    const int nFrame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int nWanted = m_pView->WantedWidth() + nFrame;
+    const QMdiArea* pArea = m_mainWindow.GetMdiArea();
+    const int nRoom = pArea ? pArea->viewport()->width() : width();
+    if (nWanted > width())
+        resize(std::max(std::min(nWanted, nRoom), width()), height());
+}
+
+void ReportSubWindow::closeEvent(QCloseEvent* pEvent)
+{
+    LetGoOfDocument();
+    DocumentWindow::closeEvent(pEvent);
+    if (pEvent->isAccepted())
+        deleteLater();
+    m_mainWindow.UpdateCommandStates();
+}

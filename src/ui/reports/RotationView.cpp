@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reports/RotationView.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/AppTranslations.h"
+#include "reports/RotationRows.h"
+#include "ui/Prompts.h"
+
+RotationView::RotationView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
+    : ReportView(doc, prompts, std::make_unique<RotationRows>(doc), pParent)
+{
+    setObjectName(QStringLiteral("rotationView"));
+    QWidget* pStrip = AddStrip();
+    auto* pLayout = new QHBoxLayout(pStrip);
+    pLayout->setContentsMargins(8, 3, 8, 3);
+    pLayout->setSpacing(8);
+    auto* pLabel = new QLabel(tr("Show items that expire in the number of coming months:"), pStrip);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pMonths = new QLineEdit(pStrip);
+    m_pMonths->setObjectName(QStringLiteral("monthsField"));
+    m_pMonths->setFixedWidth(m_pMonths->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    m_pMonths->setText(QString::number(GetRotationRows().GetMonths()));
+    pLabel->setBuddy(m_pMonths);
+    pLayout->addWidget(pLabel);
+    pLayout->addWidget(m_pMonths);
+    pLayout->addStretch(1);
+    m_pMonths->installEventFilter(this);
+}
+
+const RotationRows& RotationView::GetRotationRows() const
+{
+    return static_cast<const RotationRows&>(GetRows());
+}
+
+RotationRows& RotationView::EditableRotationRows()
+{
+    return static_cast<RotationRows&>(Rows());
+}
+
+void RotationView::OnMonthsFocusOut()
+{
+    if (!GetDocument())
+        return;  // the window is closing
+    const std::string strText = m_pMonths->text().toStdString();
+    bool bTaken = false;
+    {
+        WaitCursor wait;
+        // Rebuilt even when the number did not change.
+        ChangeRows([this, &strText, &bTaken] { bTaken = EditableRotationRows().EnterMonths(strText); });
+    }
+    if (bTaken) {
+        m_pMonths->setText(QString::number(GetRotationRows().GetMonths()));
+        return;
+    }
+    // The message waits until the focus change that brought us here is over.
+    QTimer::singleShot(0, this, [this, pField = QPointer<QLineEdit>(m_pMonths)] {
+        GetPrompts().ShowError(this, AppTranslations::CoreText(RotationRows::GetMonthsInvalidMessage()));
+        if (pField) {
+            pField->setText(QString::number(GetRotationRows().GetMonths()));
+            pField->setFocus();
+            pField->selectAll();
+        }
+    });
+}
+
+bool RotationView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pMonths) {
+        if (pEvent->type() == QEvent::FocusOut) {
+            OnMonthsFocusOut();
+        } else if (pEvent->type() == QEvent::KeyPress) {
+            auto* pKey = static_cast<QKeyEvent*>(pEvent);
+            if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
+                OnMonthsFocusOut();
+                m_pMonths->selectAll();
+                return true;
+            }
+            // Typed input is a whole number.
+            const QString strText = pKey->text();
+            if (!strText.isEmpty() && strText.at(0).isPrint() && !strText.at(0).isDigit())
+                return true;
+        }
+    }
+    return ReportView::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reports/ShoppingListView.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "model/Money.h"
+#include "reports/ShoppingListRows.h"
+
+ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
+    : ReportView(doc, prompts, std::make_unique<ShoppingListRows>(doc), pParent)
+{
+    setObjectName(QStringLiteral("shoppingListView"));
+    QWidget* pStrip = AddStrip();
+    auto* pLayout = new QHBoxLayout(pStrip);
+    pLayout->setContentsMargins(8, 3, 8, 3);
+    pLayout->setSpacing(8);
+
+    auto* pLabel = new QLabel(tr("Show Items I can buy with:"), pStrip);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pAmount = new QLineEdit(pStrip);
+    m_pAmount->setObjectName(QStringLiteral("amountField"));
+    m_pAmount->setFixedWidth(m_pAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
+    pLabel->setBuddy(m_pAmount);
+    auto* pOr = new QLabel(tr("or"), pStrip);
+    m_pShowAll = new QCheckBox(tr("Show Everything Lacking"), pStrip);
+    m_pShowAll->setObjectName(QStringLiteral("showAllBox"));
+    pLayout->addWidget(pLabel);
+    pLayout->addWidget(m_pAmount);
+    pLayout->addWidget(pOr);
+    pLayout->addWidget(m_pShowAll);
+    pLayout->addStretch(1);
+
+    RefreshControls();
+    m_pAmount->installEventFilter(this);
+    connect(m_pShowAll, &QCheckBox::clicked, this, &ShoppingListView::OnShowAllClicked);
+}
+
+const ShoppingListRows& ShoppingListView::GetShoppingRows() const
+{
+    return static_cast<const ShoppingListRows&>(GetRows());
+}
+
+ShoppingListRows& ShoppingListView::ShoppingRows()
+{
+    return static_cast<ShoppingListRows&>(Rows());
+}
+
+void ShoppingListView::RefreshControls()
+{
+    m_pAmount->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
+    m_pShowAll->setChecked(GetShoppingRows().GetShowAll());
+    m_pAmount->setEnabled(GetShoppingRows().IsAmountEnabled());
+}
+
+void ShoppingListView::OnAmountFocusIn()
+{
+    m_pAmount->setText(QString::fromStdString(GetShoppingRows().GetAmountEditText()));
+    m_pAmount->selectAll();
+    // A click that gave the focus would place the caret after this; select again
+    // once it has.
+    QTimer::singleShot(0, m_pAmount, [pField = m_pAmount] {
+        if (pField->hasFocus())
+            pField->selectAll();
+    });
+}
+
+void ShoppingListView::OnAmountFocusOut()
+{
+    if (!GetDocument())
+        return;  // the window is closing
+    const std::string strText = m_pAmount->text().toStdString();
+    if (Money::FromText(strText).StoredCents() == GetShoppingRows().GetBudget()) {
+        // Nothing changed: only the currency sign comes back.
+        ShoppingRows().EnterAmount(strText);
+    } else {
+        WaitCursor wait;
+        ChangeRows([this, &strText] { ShoppingRows().EnterAmount(strText); });
+    }
+    m_pAmount->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
+}
+
+void ShoppingListView::OnShowAllClicked(bool bChecked)
+{
+    m_pAmount->setEnabled(!bChecked);
+    WaitCursor wait;
+    ChangeRows([this, bChecked] { ShoppingRows().SetShowAll(bChecked); });
+    m_pAmount->setEnabled(GetShoppingRows().IsAmountEnabled());
+}
+
+bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pAmount) {
+        switch (pEvent->type()) {
+        case QEvent::FocusIn: OnAmountFocusIn(); break;
+        case QEvent::FocusOut: OnAmountFocusOut(); break;
+        case QEvent::KeyPress: {
+            auto* pKey = static_cast<QKeyEvent*>(pEvent);
+            if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
+                // Enter takes the amount at once; the field keeps the focus.
+                OnAmountFocusOut();
+                OnAmountFocusIn();
+                return true;
+            }
+            // Typed input is an amount: digits and a decimal point.
+            const QString strText = pKey->text();
+            if (!strText.isEmpty() && strText.at(0).isPrint() && !strText.at(0).isDigit() && strText != QStringLiteral("."))
+                return true;
+            break;
+        }
+        default: break;
+        }
+    }
+    return ReportView::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the detail form lays itself out: side by side when the pane is wide enough,
+// stacked in a narrow (tiled or cascaded) window, and every figure whole at any
+// value the plan can hold.
+
+#include <QScrollBar>
+
+#include "FoodstuffFormTestSupport.h"
+
+namespace {
+
+class FoodstuffFormLayoutTest : public FoodstuffFormTest {
+protected:
+    // The pane as wide as the tree plus nFormWidth for the form.
+    void ResizeForm(int nFormWidth)
+    {
+        const int nTree = m_pPane->sizes().value(0);
+        m_pPane->resize(nTree + m_pPane->handleWidth() + nFormWidth, 720);
+        m_pPane->setSizes({nTree, nFormWidth});
+        QApplication::processEvents();
+    }
+    // A control's rectangle in the form's page.
+    QRect Place(const QWidget* pControl) const
+    {
+        return QRect(pControl->mapTo(m_pForm->widget(), QPoint(0, 0)), pControl->size());
+    }
+    const QWidget* Named(const char* pszName) const { return Control<QWidget>(pszName); }
+    const QWidget* Pie() const { return m_pForm->findChild<PiePercent*>(); }
+};
+
+} // namespace
+
+TEST_F(FoodstuffFormLayoutTest, ANarrowPaneStacksTheCostBoxAndThePieAndNeedsNoSidewaysScrolling)
+{
+    Select(plan::kFlour);
+    const int nWide = m_pForm->GetWideWidth();
+    ASSERT_GT(nWide, 600);
+
+    // Wide enough: Detail and Cost side by side, the pie right of the figures.
+    ResizeForm(nWide + 40);
+    EXPECT_FALSE(m_pForm->IsNarrow());
+    EXPECT_EQ(Place(Named("costBox")).top(), Place(Named("detailBox")).top());
+    EXPECT_GT(Place(Named("costBox")).left(), Place(Named("detailBox")).right());
+    EXPECT_GT(Place(Pie()).left(), Place(Named("lacking")).right());
+    EXPECT_EQ(m_pForm->horizontalScrollBar()->maximum(), 0);
+
+    // Narrow (a window tiled beside others): stacked, nothing cut off sideways.
+    for (int nWidth : {nWide - 1, 640}) {
+        SCOPED_TRACE(nWidth);
+        ResizeForm(nWidth);
+        EXPECT_TRUE(m_pForm->IsNarrow());
+        EXPECT_GT(Place(Named("costBox")).top(), Place(Named("detailBox")).bottom());
+        EXPECT_GT(Place(Pie()).top(), Place(Named("lacking")).bottom());
+        EXPECT_EQ(m_pForm->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(m_pForm->widget()->width(), m_pForm->viewport()->width());
+    }
+
+    // And back.
+    ResizeForm(nWide + 200);
+    EXPECT_FALSE(m_pForm->IsNarrow());
+    EXPECT_EQ(Place(Named("costBox")).top(), Place(Named("detailBox")).top());
+}
+
+TEST_F(FoodstuffFormLayoutTest, EveryFigureShowsWholeAtAnyValue)
+{
+    // More stock than 32 bits hold (4294967319), a goal balance of millions.
+    PantryItem& item = Item(plan::kFlour);
+    item.AddPurchase(Date::FromYmd(2026, 3, 1), 4294967295u, Date());
+    item.AddPurchase(Date::FromYmd(2026, 3, 2), 20u, Date());
+    Food(plan::kPeaches).m_nQuantity = 4000000000u;
+    Food(plan::kPeaches).m_nCost = 4000000000u;
+    for (int nWidth : {1100, 620}) {
+        SCOPED_TRACE(nWidth);
+        ResizeForm(nWidth);
+        m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kPeaches);
+        Select(plan::kFlour);
+        QApplication::processEvents();
+        EXPECT_EQ(Value("totalPurchased"), QStringLiteral("4294967319"));
+        Select(plan::kPeaches);
+        QApplication::processEvents();
+        for (const char* pszName : {"totalRequired", "totalPurchased", "lacking", "balance", "goalBalance", "goalDate"}) {
+            const QLabel* pLabel = Control<QLabel>(pszName);
+            EXPECT_GE(pLabel->contentsRect().width(), pLabel->fontMetrics().horizontalAdvance(pLabel->text()))
+                << pszName << ": " << pLabel->text().toStdString();
+        }
+        EXPECT_GE(Value("goalBalance").size(), 11) << Value("goalBalance").toStdString();  // $ 100000.00 or more
+    }
+}

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recording, changing, deleting and using purchases from the detail form, through
+// the Purchase Detail and Record Usage dialogs as a person fills them in.
+
+#include "FoodstuffFormTestSupport.h"
+
+namespace {
+
+// Fills the Purchase Detail dialog and presses OK; the texts are left as proposed
+// where null.
+AnsweringPrompts::Action FillPurchase(const char* pszQuantity, const char* pszPurchased = nullptr,
+                                       const char* pszExpires = nullptr, QStringList* pSeen = nullptr)
+{
+    return [=](QDialog& dlg) {
+        auto& purchase = dynamic_cast<PurchaseDetailDialog&>(dlg);
+        if (pSeen)
+            *pSeen = {purchase.GetPurchaseDateBox()->text(), purchase.GetExpirationBox()->text(),
+                      purchase.GetQuantityBox()->text(),
+                      purchase.GetExpirationBox()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")};
+        if (pszPurchased)
+            purchase.GetPurchaseDateBox()->setText(QString::fromUtf8(pszPurchased));
+        if (pszExpires)
+            purchase.GetExpirationBox()->setText(QString::fromUtf8(pszExpires));
+        TypeInto(purchase.GetQuantityBox(), QString::fromUtf8(pszQuantity));
+        QTest::keyClick(purchase.GetQuantityBox(), Qt::Key_Return);
+    };
+}
+
+AnsweringPrompts::Action Cancel()
+{
+    return [](QDialog& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); };
+}
+
+AnsweringPrompts::Action UseQuantity(const char* pszQuantity)
+{
+    return [=](QDialog& dlg) {
+        auto& usage = dynamic_cast<RecordUsageDialog&>(dlg);
+        TypeInto(usage.GetQuantityBox(), QString::fromUtf8(pszQuantity));
+        QTest::mouseClick(usage.GetOkButton(), Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+TEST_F(FoodstuffFormTest, PurchaseProposesTodayAndTheShelfLifeAndAddsTheRow)
+{
+    Select(plan::kFlour); // 12 months, one purchase of 4 on 1/5/2026
+    QStringList seen;
+    m_prompts.m_actions.push_back(FillPurchase("3", nullptr, nullptr, &seen));
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+
+    EXPECT_EQ(m_prompts.m_modalTitles, QStringList{"Purchase Detail"});
+    EXPECT_EQ(seen, QStringList({"12/16/2026", "12/16/2027", "0", "enabled"}));
+    EXPECT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|4", "12/16/2026|12/16/2027|3"}));
+    EXPECT_EQ(Item(plan::kFlour).GetTotalQuantity(), 7u);
+    EXPECT_EQ(Value("totalPurchased"), "7");
+    EXPECT_EQ(Value("percentText"), "70 %");
+    EXPECT_EQ(ChangedHints(), std::vector<std::int32_t>{plan::kFlour});
+}
+
+TEST_F(FoodstuffFormTest, PurchaseWithoutShelfLifeHasNoExpiration)
+{
+    Select(plan::kSalt);
+    QStringList seen;
+    m_prompts.m_actions.push_back(FillPurchase("2", nullptr, nullptr, &seen));
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    EXPECT_EQ(seen, QStringList({"12/16/2026", "", "0", "disabled"}));
+    EXPECT_EQ(Rows(), QStringList{"12/16/2026||2"});
+    ASSERT_EQ(Item(plan::kSalt).GetPurchaseCount(), 1u);
+    EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_dtExpires.IsNull());
+}
+
+TEST_F(FoodstuffFormTest, PurchaseDatesThatAreNotDatesBecomeTodayAndItsProposal)
+{
+    Select(plan::kFlour);
+    m_prompts.m_actions.push_back(FillPurchase("1", "someday", "never"));
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    const Purchase* pNew = Item(plan::kFlour).GetPurchaseAt(0);
+    EXPECT_EQ(pNew->m_dtPurchased, Date::FromYmd(2026, 12, 16));
+    EXPECT_EQ(pNew->m_dtExpires, Date::FromYmd(2027, 12, 16));
+}
+
+TEST_F(FoodstuffFormTest, PurchasesAreListedByDateAndOneDateInTheOrderEntered)
+{
+    Select(plan::kSalt);
+    for (const char* pszQuantity : {"1", "2"})
+        m_prompts.m_actions.push_back(FillPurchase(pszQuantity, "3/1/2026"));
+    m_prompts.m_actions.push_back(FillPurchase("3", "1/15/2026"));
+    m_prompts.m_actions.push_back(FillPurchase("4", "2/1/2026"));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    EXPECT_EQ(Rows(), QStringList({"1/15/2026||3", "2/1/2026||4", "3/1/2026||1", "3/1/2026||2"}));
+    EXPECT_EQ(ChangedHints().size(), 4u);
+}
+
+TEST_F(FoodstuffFormTest, CancellingADialogChangesNothing)
+{
+    Select(plan::kFlour);
+    m_recorder.m_entries.clear();
+    m_prompts.m_actions.push_back(Cancel());
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    PurchaseList()->selectRow(0);
+    m_prompts.m_actions.push_back(Cancel());
+    QTest::mouseClick(Button("editButton"), Qt::LeftButton);
+    m_prompts.m_actions.push_back(Cancel());
+    QTest::mouseClick(Button("useButton"), Qt::LeftButton);
+    EXPECT_EQ(m_prompts.m_modalTitles, QStringList({"Purchase Detail", "Purchase Detail", "Record Usage"}));
+    EXPECT_EQ(Rows(), QStringList{"1/5/2026|1/5/2027|4"});
+    EXPECT_TRUE(m_recorder.m_entries.empty());
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(FoodstuffFormTest, EditAndDeleteNeedASelectedRow)
+{
+    Select(plan::kFlour);
+    EXPECT_FALSE(Button("editButton")->isEnabled());
+    EXPECT_FALSE(Button("deleteButton")->isEnabled());
+    const QRect rcRow = PurchaseList()->visualItemRect(PurchaseList()->item(0, 0));
+    QTest::mouseClick(PurchaseList()->viewport(), Qt::LeftButton, {}, rcRow.center());
+    EXPECT_TRUE(Button("editButton")->isEnabled());
+    EXPECT_TRUE(Button("deleteButton")->isEnabled());
+    // Without a selection the commands do nothing (no dialog is expected).
+    PurchaseList()->clearSelection();
+    EXPECT_FALSE(Button("editButton")->isEnabled());
+    m_pForm->OnEditPurchase();
+    m_pForm->OnDeletePurchase();
+    EXPECT_EQ(Item(plan::kFlour).GetPurchaseCount(), 1u);
+}
+
+TEST_F(FoodstuffFormTest, EditChangesTheSelectedPurchase)
+{
+    Select(plan::kFlour);
+    PurchaseList()->selectRow(0);
+    QStringList seen;
+    m_prompts.m_actions.push_back(FillPurchase("9", "2/2/2026", "2/2/2028", &seen));
+    QTest::mouseClick(Button("editButton"), Qt::LeftButton);
+    EXPECT_EQ(seen, QStringList({"1/5/2026", "1/5/2027", "4", "enabled"}));
+    EXPECT_EQ(Rows(), QStringList{"2/2/2026|2/2/2028|9"});
+    EXPECT_EQ(Value("totalPurchased"), "9");
+    EXPECT_EQ(ChangedHints(), std::vector<std::int32_t>{plan::kFlour});
+    EXPECT_FALSE(Button("editButton")->isEnabled());
+}
+
+TEST_F(FoodstuffFormTest, EditKeepsAnExpirationThatIsNotADateAndCannotAddOne)
+{
+    Select(plan::kFlour);
+    Item(plan::kFlour).AddPurchase(Date::FromYmd(2026, 6, 1), 2, Date());
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
+    ASSERT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|4", "6/1/2026||2"}));
+
+    PurchaseList()->selectRow(0);
+    m_prompts.m_actions.push_back(FillPurchase("4", "not a date", "not a date either"));
+    QTest::mouseClick(Button("editButton"), Qt::LeftButton);
+    ASSERT_EQ(Rows(), QStringList({"6/1/2026||2", "12/16/2026|1/5/2027|4"}));
+    PurchaseList()->selectRow(0);
+    QStringList seen;
+    m_prompts.m_actions.push_back(FillPurchase("2", nullptr, "1/1/2030", &seen));
+    QTest::mouseClick(Button("editButton"), Qt::LeftButton);
+
+    EXPECT_EQ(seen, QStringList({"6/1/2026", "", "2", "disabled"}));
+    EXPECT_EQ(Rows(), QStringList({"6/1/2026||2", "12/16/2026|1/5/2027|4"}));
+}
+
+TEST_F(FoodstuffFormTest, DoubleClickingARowEditsIt)
+{
+    Select(plan::kFlour);
+    QStringList seen;
+    m_prompts.m_actions.push_back(FillPurchase("4", nullptr, nullptr, &seen));
+    const QRect rcRow = PurchaseList()->visualItemRect(PurchaseList()->item(0, 2));
+    QTest::mouseClick(PurchaseList()->viewport(), Qt::LeftButton, {}, rcRow.center());
+    QTest::mouseDClick(PurchaseList()->viewport(), Qt::LeftButton, {}, rcRow.center());
+    EXPECT_EQ(seen.value(0), "1/5/2026");
+    // OK without a change announces nothing.
+    EXPECT_TRUE(ChangedHints().empty());
+}
+
+TEST_F(FoodstuffFormTest, DeleteRemovesTheSelectedPurchaseWithoutAQuestion)
+{
+    Select(plan::kFlour);
+    Item(plan::kFlour).AddPurchase(Date::FromYmd(2026, 6, 1), 2, Date());
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
+    PurchaseList()->selectRow(1);
+    QTest::mouseClick(Button("deleteButton"), Qt::LeftButton);
+    EXPECT_TRUE(m_prompts.m_questions.isEmpty());
+    EXPECT_EQ(Rows(), QStringList{"1/5/2026|1/5/2027|4"});
+    EXPECT_EQ(Value("totalPurchased"), "4");
+    EXPECT_EQ(ChangedHints(), std::vector<std::int32_t>{plan::kFlour});
+}
+
+TEST_F(FoodstuffFormTest, UseTakesTheEarliestExpiringGoodsFirst)
+{
+    Select(plan::kFlour);
+    PantryItem& item = Item(plan::kFlour); // 4 expiring 1/5/2027
+    item.AddPurchase(Date::FromYmd(2026, 1, 1), 5, Date::FromYmd(2026, 12, 31));
+    item.AddPurchase(Date::FromYmd(2026, 3, 1), 6, Date());
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
+    m_recorder.m_entries.clear();
+
+    m_prompts.m_actions.push_back(UseQuantity("7"));
+    QTest::mouseClick(Button("useButton"), Qt::LeftButton);
+    EXPECT_EQ(m_prompts.m_modalTitles, QStringList{"Record Usage"});
+    EXPECT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|2", "3/1/2026||6"}));
+    EXPECT_EQ(Value("totalPurchased"), "8");
+    EXPECT_EQ(ChangedHints(), std::vector<std::int32_t>{plan::kFlour});
+}
+
+TEST_F(FoodstuffFormTest, UsingNothingChangesNothing)
+{
+    Select(plan::kFlour);
+    m_recorder.m_entries.clear();
+    m_prompts.m_actions.push_back(UseQuantity("0"));
+    QTest::mouseClick(Button("useButton"), Qt::LeftButton);
+    EXPECT_EQ(Rows(), QStringList{"1/5/2026|1/5/2027|4"});
+    EXPECT_TRUE(m_recorder.m_entries.empty());
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(FoodstuffFormTest, AFoodstuffWithoutPantryItemGetsOneOnItsFirstPurchase)
+{
+    m_doc.GetPantry().Remove(plan::kSalt);
+    Select(plan::kSalt);
+    EXPECT_EQ(m_pForm->m_pPantryItem, nullptr);
+    EXPECT_EQ(Value("totalPurchased"), "0");
+    m_prompts.m_actions.push_back(FillPurchase("2"));
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    ASSERT_NE(m_doc.GetPantry().Find(plan::kSalt), nullptr);
+    EXPECT_EQ(m_doc.GetPantry().Find(plan::kSalt)->GetTotalQuantity(), 2u);
+    EXPECT_EQ(Value("totalPurchased"), "2");
+}
+
+TEST_F(FoodstuffFormTest, AHugeShelfLifeGivesGoodsThatDoNotExpire)
+{
+    Food(plan::kSalt).m_nShelfLife = 2000000000;
+    Select(plan::kSalt);
+    QStringList seen;
+    m_prompts.m_actions.push_back(FillPurchase("1", nullptr, nullptr, &seen));
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    EXPECT_EQ(seen.value(1), "");
+    ASSERT_EQ(Item(plan::kSalt).GetPurchaseCount(), 1u);
+    EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_dtExpires.IsNull());
+}
