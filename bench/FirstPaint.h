@@ -21,9 +21,9 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (!m_bDone && pEvent->type() == QEvent::Paint && pWatched->isWidgetType() &&
+        if (!m_done && pEvent->type() == QEvent::Paint && pWatched->isWidgetType() &&
             m_isWatched(static_cast<QWidget*>(pWatched)->window())) {
-            m_bDone = true;
+            m_done = true;
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return false;
@@ -31,5 +31,5 @@ protected:
 
 private:
     std::function<bool(const QWidget*)> m_isWatched;
-    bool m_bDone = false;
+    bool m_done = false;
 };

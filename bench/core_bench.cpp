@@ -217,7 +217,7 @@ void RegisterPlanBenchmarks() {
                 continue;
             }
             for (std::size_t i = 0; i < def.m_sortMenu.size(); ++i) {
-                std::string text(def.m_sortMenu[i].m_strText);
+                std::string text(def.m_sortMenu[i].m_text);
                 std::erase(text, '&');
                 benchmark::RegisterBenchmark((prefix + "/" + text).c_str(), BM_Report, plan, kind,
                                              static_cast<int>(i))

@@ -81,10 +81,10 @@ void AddMembers(Family& family, int count) {
             "Member " + std::to_string(i + 1) + " " + kWords[Below(kWordCount)],
             static_cast<std::int32_t>(Below(2)),
             Date::FromYmd(year, 1 + static_cast<int>(Below(12)), 1 + static_cast<int>(Below(28))));
-        pMember->m_nID = Family::kFirstMemberId + i;
+        pMember->m_id = Family::kFirstMemberId + i;
         if (Below(4) == 0) {
-            pMember->m_bCustomFactor = true;
-            pMember->m_dFactor = 0.5 + Below(8) * 0.25;
+            pMember->m_customFactor = true;
+            pMember->m_factor = 0.5 + Below(8) * 0.25;
         }
         family.AddMember(std::move(pMember));
     }
@@ -98,8 +98,8 @@ void AddPurchases(PlanDocument& doc, const std::vector<Foodstuff*>& foods, int c
         const Foodstuff* pFood = foods[Below(static_cast<std::uint32_t>(foods.size()))];
         const Date bought = kAsOf.AddDays(-static_cast<int>(Below(730)));
         const Date expires =
-            pFood->m_nShelfLife == 0 ? Date::Null() : bought.AddDays(pFood->m_nShelfLife * 30 + static_cast<int>(Below(20)));
-        pantry.AddPurchase(pFood->m_nID, bought, 1 + Below(24), expires);
+            pFood->m_shelfLife == 0 ? Date::Null() : bought.AddDays(pFood->m_shelfLife * 30 + static_cast<int>(Below(20)));
+        pantry.AddPurchase(pFood->m_id, bought, 1 + Below(24), expires);
     }
 }
 
@@ -116,13 +116,13 @@ bool MakeLarge(const std::filesystem::path& path) {
     Random::Reset();
     PlanDocument doc;
     Goal& goal = doc.GetGoal();
-    goal.m_nWeeks = 52;
-    goal.m_nInterval = 2;
-    goal.m_dtHaveBy = Date::FromYmd(2027, 12, 1);
+    goal.m_weeks = 52;
+    goal.m_interval = 2;
+    goal.m_haveBy = Date::FromYmd(2027, 12, 1);
     AddMembers(doc.GetFamily(), 12);
 
     Market& market = doc.GetMarket();
-    market.m_nVersion = PantryFile::kCurrentVersion;
+    market.m_version = PantryFile::kCurrentVersion;
     for (std::int32_t id = 1; id <= 200; ++id)
         market.AddAisle(std::make_unique<Aisle>(id, "Aisle " + std::to_string(id) + " " + Words(1)));
     const std::int32_t nMembers = static_cast<std::int32_t>(doc.GetFamily().GetMemberCount());
@@ -132,18 +132,18 @@ bool MakeLarge(const std::filesystem::path& path) {
         // made (negative).
         const std::int32_t id = n % 10 == 9 ? -(Market::kFoodstuffIdFirst + n) : 100000 + n;
         auto pFood = std::make_unique<Foodstuff>(id);
-        pFood->m_strName = FoodName(n);
-        pFood->m_nQuantity = 1 + Below(60);
-        pFood->m_nTime = static_cast<std::int32_t>(Below(4));
-        pFood->m_nShelfLife = Below(5) == 0 ? 0 : static_cast<std::int32_t>(1 + Below(72));
-        pFood->m_strUnit = kUnits[Below(kUnitCount)];
-        pFood->m_nCost = Below(6000);
-        pFood->m_strVendor = Below(6) == 0 ? std::string() : "Vendor " + std::to_string(Below(40));
-        pFood->m_nPriority = 1 << Below(3);
+        pFood->m_name = FoodName(n);
+        pFood->m_quantity = 1 + Below(60);
+        pFood->m_time = static_cast<std::int32_t>(Below(4));
+        pFood->m_shelfLife = Below(5) == 0 ? 0 : static_cast<std::int32_t>(1 + Below(72));
+        pFood->m_unit = kUnits[Below(kUnitCount)];
+        pFood->m_cost = Below(6000);
+        pFood->m_vendor = Below(6) == 0 ? std::string() : "Vendor " + std::to_string(Below(40));
+        pFood->m_priority = 1 << Below(3);
         // The nine built-in groups and single members, in turn.
         const std::int32_t nGroupChoice = static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(9 + nMembers)));
-        pFood->m_nGroup = nGroupChoice < 9 ? GROUP_BY_FACTOR + nGroupChoice
-                                           : doc.GetFamily().GetMemberAt(static_cast<std::size_t>(nGroupChoice - 9))->m_nID;
+        pFood->m_group = nGroupChoice < 9 ? GROUP_BY_FACTOR + nGroupChoice
+                                           : doc.GetFamily().GetMemberAt(static_cast<std::size_t>(nGroupChoice - 9))->m_id;
         // One in a hundred stays at the top level.
         const std::int32_t nAisle = n % 100 == 50 ? 0 : 1 + n % 200;
         foods.push_back(pFood.get());
@@ -165,9 +165,9 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
     PlanDocument doc;
     doc.OnNewDocument(templateCatalog);  // no Setup hook: only the core part
     Goal& goal = doc.GetGoal();
-    goal.m_nWeeks = 52;
-    goal.m_nInterval = 0;
-    goal.m_dtHaveBy = Date::FromYmd(2027, 12, 1);
+    goal.m_weeks = 52;
+    goal.m_interval = 0;
+    goal.m_haveBy = Date::FromYmd(2027, 12, 1);
     AddMembers(doc.GetFamily(), 4);
     std::vector<Foodstuff*> foods;
     for (const auto& pAisle : doc.GetMarket().Aisles())

@@ -75,51 +75,51 @@ public:
         m_main.resize(1280, 900);
         m_main.show();
         Drain();
-        m_pDoc = m_main.OpenDocumentFile(QString::fromStdString(bench::DataFile((name + ".pvo").c_str())), true);
-        if (m_pDoc == nullptr) return;
-        m_pDoc->OnViewSummary();
-        m_pDoc->OnViewShoppingList();
-        m_pDoc->OnViewPantryList();
-        m_pDoc->OnViewRotation();
-        const auto frames = m_main.GetPantryFrames(*m_pDoc);
+        m_doc = m_main.OpenDocumentFile(QString::fromStdString(bench::DataFile((name + ".pvo").c_str())), true);
+        if (m_doc == nullptr) return;
+        m_doc->OnViewSummary();
+        m_doc->OnViewShoppingList();
+        m_doc->OnViewPantryList();
+        m_doc->OnViewRotation();
+        const auto frames = m_main.GetPantryFrames(*m_doc);
         if (frames.isEmpty()) return;
-        m_pFrame = frames.first();
+        m_frame = frames.first();
         m_main.GetMdiArea()->tileSubWindows();
         Drain();
         // A shown foodstuff from the middle of the catalog.
-        const Market& market = m_pDoc->GetMarket();
-        for (std::int32_t a = market.GetAisleCount() / 2; a < market.GetAisleCount() && m_pFood == nullptr; ++a)
+        const Market& market = m_doc->GetMarket();
+        for (std::int32_t a = market.GetAisleCount() / 2; a < market.GetAisleCount() && m_food == nullptr; ++a)
             for (const auto& pFood : market.GetAisleAt(a)->Foodstuffs())
-                if (m_pDoc->IsShown(pFood->m_nPriority)) {
-                    m_pFood = pFood.get();
+                if (m_doc->IsShown(pFood->m_priority)) {
+                    m_food = pFood.get();
                     break;
                 }
-        if (m_pFood == nullptr) return;
-        m_pQuantity = m_pFrame->GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("quantity"));
+        if (m_food == nullptr) return;
+        m_quantityBox = m_frame->GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("quantity"));
         Select();
     }
     ~Session() {
-        if (m_pDoc != nullptr) m_pDoc->SetModifiedFlag(false);
+        if (m_doc != nullptr) m_doc->SetModifiedFlag(false);
         m_main.close();
         Drain();
     }
 
     // Empty when the session is ready, else what went wrong.
     const char* Problem() const {
-        if (m_pDoc == nullptr) return "plan missing: run provisio_bench_plans";
-        if (m_pFrame == nullptr) return "no pantry window";
+        if (m_doc == nullptr) return "plan missing: run provisio_bench_plans";
+        if (m_frame == nullptr) return "no pantry window";
         for (ReportWindowKind kind : kMeasuredReports)
-            if (m_pDoc->GetReportWindow(kind) == nullptr) return "a report window did not open";
-        if (m_pFood == nullptr || m_pQuantity == nullptr) return "no foodstuff in the detail form";
-        if (m_pFrame->GetFoodstuffForm()->m_pFoodstuff != m_pFood) return "the detail form shows another foodstuff";
+            if (m_doc->GetReportWindow(kind) == nullptr) return "a report window did not open";
+        if (m_food == nullptr || m_quantityBox == nullptr) return "no foodstuff in the detail form";
+        if (m_frame->GetFoodstuffForm()->m_foodstuff != m_food) return "the detail form shows another foodstuff";
         return nullptr;
     }
 
     // Shows the foodstuff in the detail form, as a click on its tree node does.
     void Select() {
-        if (m_pFrame == nullptr || m_pFood == nullptr) return;
-        CatalogTree* pTree = m_pFrame->GetCatalogTree();
-        if (QTreeWidgetItem* pNode = pTree->FindNode(m_pFood->m_nID)) {
+        if (m_frame == nullptr || m_food == nullptr) return;
+        CatalogTree* pTree = m_frame->GetCatalogTree();
+        if (QTreeWidgetItem* pNode = pTree->FindNode(m_food->m_id)) {
             pTree->setCurrentItem(pNode);
             Drain();
         }
@@ -128,14 +128,14 @@ public:
     // Types a quantity into the detail form and leaves the box, as a person would.
     // Kept out of line so a profiler can collect this call alone.
     [[gnu::noinline]] void EditQuantity(std::uint32_t n) {
-        m_pQuantity->setText(QString::number(n));
+        m_quantityBox->setText(QString::number(n));
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(m_pQuantity, &leave);
+        QCoreApplication::sendEvent(m_quantityBox, &leave);
         Drain();
     }
 
-    PlanDocument& Doc() { return *m_pDoc; }
-    const Foodstuff& Food() const { return *m_pFood; }
+    PlanDocument& Doc() { return *m_doc; }
+    const Foodstuff& Food() const { return *m_food; }
 
 private:
     QTemporaryDir m_dir;
@@ -144,10 +144,10 @@ private:
     Market m_template;
     BenchPrompts m_prompts;
     MainWindow m_main;
-    PlanDocument* m_pDoc = nullptr;
-    PantryWindow* m_pFrame = nullptr;
-    Foodstuff* m_pFood = nullptr;
-    QLineEdit* m_pQuantity = nullptr;
+    PlanDocument* m_doc = nullptr;
+    PantryWindow* m_frame = nullptr;
+    Foodstuff* m_food = nullptr;
+    QLineEdit* m_quantityBox = nullptr;
 };
 
 std::map<std::string, std::unique_ptr<Session>>& Sessions() {
@@ -165,11 +165,11 @@ void BM_DetailEdit(benchmark::State& state, std::string name) {
     Session& s = SessionNamed(name);
     s.Select();
     if (const char* psz = s.Problem()) return state.SkipWithError(psz);
-    std::uint32_t n = s.Food().m_nQuantity;
+    std::uint32_t n = s.Food().m_quantity;
     for (auto _ : state) {
         n = n % 50 + 1;  // always a different value, so the edit is announced
         s.EditQuantity(n);
-        if (s.Food().m_nQuantity != n) return state.SkipWithError("the edit did not reach the plan");
+        if (s.Food().m_quantity != n) return state.SkipWithError("the edit did not reach the plan");
     }
 }
 
@@ -200,7 +200,7 @@ void BM_PeakRss(benchmark::State& state, std::string name) {
     Session& s = SessionNamed(name);
     s.Select();
     if (const char* psz = s.Problem()) return state.SkipWithError(psz);
-    s.EditQuantity(s.Food().m_nQuantity % 50 + 1);
+    s.EditQuantity(s.Food().m_quantity % 50 + 1);
     for (auto _ : state) benchmark::DoNotOptimize(PeakRssMb());
     state.counters["peak_rss_mb"] = PeakRssMb();
     state.counters["rss_before_plan_mb"] = dBefore;

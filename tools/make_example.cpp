@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
     doc.OnNewDocument(catalog);
 
     Goal& goal = doc.GetGoal();
-    goal.m_nWeeks = 52;
-    goal.m_nInterval = 0;  // weekly
+    goal.m_weeks = 52;
+    goal.m_interval = 0;  // weekly
     goal.SetHaveBy(Date::FromYmd(2027, 12, 1));
 
     for (const MemberRow& row : kMembers) {
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         if (food == nullptr) return Fail("the catalog has no foodstuff " + std::to_string(row.foodstuff));
         for (int week = row.firstWeek; week < 52; week += row.everyWeeks) {
             const Date bought = firstTrip.AddDays(week * 7);
-            const Date expires = food->m_nShelfLife > 0 ? AddMonths(bought, food->m_nShelfLife) : Date::Null();
+            const Date expires = food->m_shelfLife > 0 ? AddMonths(bought, food->m_shelfLife) : Date::Null();
             doc.GetPantry().AddPurchase(row.foodstuff, bought, row.quantity, expires);
         }
     }

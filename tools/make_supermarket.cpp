@@ -244,7 +244,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Market market;
-    market.m_nVersion = 3;
+    market.m_version = 3;
     for (const AisleRow& a : kAisles)
         market.AddAisle(std::make_unique<Aisle>(a.id, a.name));
     for (const FoodRow& r : kFoods) {
@@ -252,12 +252,12 @@ int main(int argc, char** argv)
         f->SetName(r.name);
         f->SetUnit(r.unit);
         f->SetVendor(r.vendor);
-        f->m_nTime = r.time;
-        f->m_nQuantity = r.qty;
-        f->m_nCost = r.cents;
-        f->m_nShelfLife = r.months;
-        f->m_nPriority = r.priority;
-        f->m_nGroup = r.group;
+        f->m_time = r.time;
+        f->m_quantity = r.qty;
+        f->m_cost = r.cents;
+        f->m_shelfLife = r.months;
+        f->m_priority = r.priority;
+        f->m_group = r.group;
         Aisle* aisle = market.FindAisle(r.aisle);
         if (!aisle || !aisle->AddFoodstuff(std::move(f))) {
             std::fprintf(stderr, "bad row %d\n", r.id);

@@ -33,7 +33,7 @@ bool FileLock::TryLock(const QString& strPath, QString* pstrReason)
         return false;
     }
     m_fd = fd;
-    m_strPath = strPath;
+    m_path = strPath;
     return true;
 }
 
@@ -42,10 +42,10 @@ void FileLock::Unlock()
     if (m_fd < 0)
         return;
     // Removed while still held, so nobody locks a file that is about to go.
-    ::unlink(QFile::encodeName(m_strPath).constData());
+    ::unlink(QFile::encodeName(m_path).constData());
     ::close(m_fd);
     m_fd = -1;
-    m_strPath.clear();
+    m_path.clear();
 }
 
 bool FileLock::IsHeld(const QString& strPath)

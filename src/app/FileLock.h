@@ -20,12 +20,12 @@ public:
     // Removes the file and lets go of it.
     void Unlock();
     bool IsLocked() const { return m_fd >= 0; }
-    const QString& GetPath() const { return m_strPath; }
+    const QString& GetPath() const { return m_path; }
 
     // True while a running program (this one included) holds the lock at strPath.
     static bool IsHeld(const QString& strPath);
 
 private:
     int m_fd = -1;
-    QString m_strPath;
+    QString m_path;
 };

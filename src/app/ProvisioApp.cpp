@@ -27,7 +27,7 @@ constexpr std::uint32_t kSplashMilliseconds = 2000;
 }
 
 ProvisioApp::ProvisioApp(std::unique_ptr<Prompts> pPrompts, TickSource ticks)
-    : m_pPrompts(pPrompts ? std::move(pPrompts) : std::make_unique<DialogPrompts>())
+    : m_prompts(pPrompts ? std::move(pPrompts) : std::make_unique<DialogPrompts>())
     , m_ticks(ticks ? std::move(ticks) : TickSource(&ProvisioApp::SystemTicks))
 {
     s_pTheApp = this;
@@ -36,7 +36,7 @@ ProvisioApp::ProvisioApp(std::unique_ptr<Prompts> pPrompts, TickSource ticks)
 ProvisioApp::~ProvisioApp()
 {
     CloseSplash();
-    m_pMainWindow.reset();
+    m_mainWindow.reset();
     if (s_pTheApp == this)
         s_pTheApp = nullptr;
 }
@@ -86,59 +86,59 @@ bool ProvisioApp::InitInstance(const QStringList& files)
     // Settings: the recent-file list lives under "Kestrin Provisio/Provisio".
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrin Provisio"));
     QCoreApplication::setApplicationName(QStringLiteral("Provisio"));
-    m_pSettings = std::make_unique<QSettings>(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
-    m_pRecentFiles = std::make_unique<RecentFileList>(*m_pSettings, RecentFileList::kDefaultSize);
+    m_settings = std::make_unique<QSettings>(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
+    m_recentFiles = std::make_unique<RecentFileList>(*m_settings, RecentFileList::kDefaultSize);
 
-    m_pRecovery = std::make_unique<RecoveryManager>();
-    m_pRecovery->Start();
-    m_pMainWindow = std::make_unique<MainWindow>(*m_pPrompts, *m_pRecentFiles, m_market);
-    m_pMainWindow->SetRecoveryManager(m_pRecovery.get());
-    m_pMainWindow->SetBeforeDocumentHook([this] { CloseSplash(); });
-    m_pMainWindow->SetReportWindowMaker(ReportSubWindow::Maker(*m_pPrompts));
-    m_pMainWindow->SetSetupDialogMaker(
-        [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, m_pPrompts.get()); });
+    m_recovery = std::make_unique<RecoveryManager>();
+    m_recovery->Start();
+    m_mainWindow = std::make_unique<MainWindow>(*m_prompts, *m_recentFiles, m_market);
+    m_mainWindow->SetRecoveryManager(m_recovery.get());
+    m_mainWindow->SetBeforeDocumentHook([this] { CloseSplash(); });
+    m_mainWindow->SetReportWindowMaker(ReportSubWindow::Maker(*m_prompts));
+    m_mainWindow->SetSetupDialogMaker(
+        [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, m_prompts.get()); });
 
     // The template catalog; a missing file leaves it empty and is not reported.
     const QString strCatalog = FindTemplateCatalog();
     if (!strCatalog.isEmpty())
         CatalogFile::Load(m_market, strCatalog.toStdString());
 
-    m_pMainWindow->show();
-    m_pMainWindow->repaint();
+    m_mainWindow->show();
+    m_mainWindow->repaint();
 
-    m_pSplash = new SplashScreen([this] { m_pSplash = nullptr; });
-    m_pSplash->ShowCentred();
-    m_dwSplashTime = m_ticks();
+    m_splash = new SplashScreen([this] { m_splash = nullptr; });
+    m_splash->ShowCentred();
+    m_splashTime = m_ticks();
     ScheduleSplashCheck();
 
     // Work a crash would otherwise have lost comes first, before any other plan.
-    m_pMainWindow->OfferRecovery();
+    m_mainWindow->OfferRecovery();
     if (!files.isEmpty()) {
         for (const QString& strFile : files)
-            m_pMainWindow->OpenDocumentFile(strFile);
-    } else if (!m_pRecentFiles->Files().isEmpty()) {
+            m_mainWindow->OpenDocumentFile(strFile);
+    } else if (!m_recentFiles->Files().isEmpty()) {
         try {
-            m_pMainWindow->OpenDocumentFile(m_pRecentFiles->Files().first(), true);
+            m_mainWindow->OpenDocumentFile(m_recentFiles->Files().first(), true);
         } catch (...) {
             // The reopen is a convenience; nothing it throws may stop the start.
         }
     }
-    m_pMainWindow->UpdateCommandStates();
+    m_mainWindow->UpdateCommandStates();
     return true;
 }
 
 bool ProvisioApp::OnSplashTimer()
 {
-    if (m_pSplash && IsSplashDue(m_ticks(), m_dwSplashTime))
+    if (m_splash && IsSplashDue(m_ticks(), m_splashTime))
         CloseSplash();
-    return m_pSplash != nullptr;
+    return m_splash != nullptr;
 }
 
 void ProvisioApp::ScheduleSplashCheck()
 {
     // One shot when the picture is due; should the counter say it is not yet (the
     // timer came early), another for the time still missing.
-    const std::uint32_t dwShownFor = m_ticks() - m_dwSplashTime;
+    const std::uint32_t dwShownFor = m_ticks() - m_splashTime;
     const std::uint32_t dwMissing = dwShownFor > kSplashMilliseconds ? 0 : kSplashMilliseconds + 1 - dwShownFor;
     QTimer::singleShot(std::chrono::milliseconds(dwMissing), this, [this] {
         if (OnSplashTimer())
@@ -148,8 +148,8 @@ void ProvisioApp::ScheduleSplashCheck()
 
 void ProvisioApp::CloseSplash()
 {
-    if (SplashScreen* pSplash = m_pSplash) {
-        m_pSplash = nullptr;
+    if (SplashScreen* pSplash = m_splash) {
+        m_splash = nullptr;
         pSplash->DestroyWindow();
     }
 }

@@ -50,15 +50,15 @@ public:
 
     // Destroys the start-up picture if it is still up.
     void CloseSplash();
-    SplashScreen* GetSplash() const { return m_pSplash; }
-    std::uint32_t GetSplashTime() const { return m_dwSplashTime; }
+    SplashScreen* GetSplash() const { return m_splash; }
+    std::uint32_t GetSplashTime() const { return m_splashTime; }
 
     // The template catalog every new plan copies.
     const Market& GetTemplateCatalog() const { return m_market; }
-    MainWindow* GetMainWindow() const { return m_pMainWindow.get(); }
-    RecoveryManager* GetRecovery() const { return m_pRecovery.get(); }
-    RecentFileList& GetRecentFiles() { return *m_pRecentFiles; }
-    Prompts& GetPrompts() { return *m_pPrompts; }
+    MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
+    RecoveryManager* GetRecovery() const { return m_recovery.get(); }
+    RecentFileList& GetRecentFiles() { return *m_recentFiles; }
+    Prompts& GetPrompts() { return *m_prompts; }
     static ProvisioApp* Instance() { return s_pTheApp; }
 
     // Where the template catalog is read from: "supermarket.pvm" in the working
@@ -71,14 +71,14 @@ private:
 
     static ProvisioApp* s_pTheApp;
 
-    std::unique_ptr<Prompts> m_pPrompts;
+    std::unique_ptr<Prompts> m_prompts;
     TickSource m_ticks;
-    std::unique_ptr<QSettings> m_pSettings;
-    std::unique_ptr<RecentFileList> m_pRecentFiles;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<RecentFileList> m_recentFiles;
     Market m_market;
     // Outlives the main window, which tells it about every plan until the end.
-    std::unique_ptr<RecoveryManager> m_pRecovery;
-    std::unique_ptr<MainWindow> m_pMainWindow;
-    SplashScreen* m_pSplash = nullptr;
-    std::uint32_t m_dwSplashTime = 0;
+    std::unique_ptr<RecoveryManager> m_recovery;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    SplashScreen* m_splash = nullptr;
+    std::uint32_t m_splashTime = 0;
 };

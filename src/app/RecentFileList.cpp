@@ -10,7 +10,7 @@ const QString kSection = QStringLiteral("Recent File List");
 
 RecentFileList::RecentFileList(QSettings& settings, int nSize)
     : m_settings(settings)
-    , m_nSize(nSize)
+    , m_size(nSize)
 {
     Load();
 }
@@ -25,7 +25,7 @@ void RecentFileList::Load()
 {
     m_files.clear();
     m_settings.beginGroup(kSection);
-    for (int i = 1; i <= m_nSize; ++i) {
+    for (int i = 1; i <= m_size; ++i) {
         const QString strPath = m_settings.value(QStringLiteral("File%1").arg(i)).toString();
         if (!strPath.isEmpty() && !m_files.contains(strPath))
             m_files.append(strPath);
@@ -40,7 +40,7 @@ void RecentFileList::Add(const QString& strPath)
     const QString strFull = Normalised(strPath);
     m_files.removeAll(strFull);
     m_files.prepend(strFull);
-    while (m_files.size() > m_nSize)
+    while (m_files.size() > m_size)
         m_files.removeLast();
     Save();
 }

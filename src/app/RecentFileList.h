@@ -19,7 +19,7 @@ public:
     // Drops the entry of this file, if there is one.
     void Remove(const QString& strPath);
     const QStringList& Files() const { return m_files; }
-    int GetSize() const { return m_nSize; }
+    int GetSize() const { return m_size; }
 
     // Re-reads the list from the settings (another part of the program may have written it).
     void Load();
@@ -29,6 +29,6 @@ private:
     static QString Normalised(const QString& strPath);
 
     QSettings& m_settings;
-    int m_nSize;
+    int m_size;
     QStringList m_files;
 };

@@ -51,7 +51,7 @@ public:
     {
         // Selections change nothing; every other hint may have changed the plan (or,
         // with an undo, made it clean again).
-        if (!pHint || pHint->m_nType == HintType::Select)
+        if (!pHint || pHint->m_type == HintType::Select)
             return;
         if (!m_sinceFirstChange.isValid())
             m_sinceFirstChange.start();
@@ -82,16 +82,16 @@ struct RecoveryManager::Watched {
 
 RecoveryManager::RecoveryManager(const QString& strFolder, QObject* pParent)
     : QObject(pParent)
-    , m_strFolder(strFolder.isEmpty() ? DefaultFolder() : strFolder)
-    , m_strInstance(QStringLiteral("%1-%2")
+    , m_folder(strFolder.isEmpty() ? DefaultFolder() : strFolder)
+    , m_instance(QStringLiteral("%1-%2")
                         .arg(QCoreApplication::applicationPid())
                         .arg(QUuid::createUuid().toString(QUuid::Id128).left(12)))
 {
     bool bOk = false;
     const int nDelay = qEnvironmentVariableIntValue("PROVISIO_RECOVERY_DELAY_MS", &bOk);
     if (bOk && nDelay >= 0)
-        m_nQuietMs = std::min(nDelay, kLongestMilliseconds);
-    m_pWriter = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& result) {
+        m_quietMs = std::min(nDelay, kLongestMilliseconds);
+    m_writer = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& result) {
         if (!result.bWritten)
             QMetaObject::invokeMethod(this, [this, strReason = result.strReason] { ReportProblem(strReason); },
                                       Qt::QueuedConnection);
@@ -101,7 +101,7 @@ RecoveryManager::RecoveryManager(const QString& strFolder, QObject* pParent)
 RecoveryManager::~RecoveryManager()
 {
     // The write under way finishes; its report back is dropped with this object.
-    m_pWriter.reset();
+    m_writer.reset();
     // Plans still open when the program ends keep their recovery files.
     for (auto& [pDoc, pWatched] : m_watched)
         pWatched->pDoc->RemoveView(pWatched->pWatcher.get());
@@ -116,16 +116,16 @@ QString RecoveryManager::DefaultFolder()
 
 bool RecoveryManager::Start()
 {
-    if (m_bStarted)
-        return m_strStartProblem.isEmpty();
-    m_bStarted = true;
-    if (!QDir().mkpath(m_strFolder)) {
-        m_strStartProblem = QStringLiteral("%1: cannot be created").arg(m_strFolder);
+    if (m_started)
+        return m_startProblem.isEmpty();
+    m_started = true;
+    if (!QDir().mkpath(m_folder)) {
+        m_startProblem = QStringLiteral("%1: cannot be created").arg(m_folder);
         return false;
     }
     QString strReason;
-    if (!m_instanceLock.TryLock(QDir(m_strFolder).filePath(m_strInstance + QStringLiteral(".lock")), &strReason)) {
-        m_strStartProblem = strReason.isEmpty() ? QStringLiteral("%1: cannot be locked").arg(m_strFolder) : strReason;
+    if (!m_instanceLock.TryLock(QDir(m_folder).filePath(m_instance + QStringLiteral(".lock")), &strReason)) {
+        m_startProblem = strReason.isEmpty() ? QStringLiteral("%1: cannot be locked").arg(m_folder) : strReason;
         return false;
     }
     return true;
@@ -150,7 +150,7 @@ void RecoveryManager::Watch(PlanDocument& doc)
     Start();
     auto pWatched = std::make_unique<Watched>();
     pWatched->pDoc = &doc;
-    pWatched->strFile = QDir(m_strFolder).filePath(QStringLiteral("%1-%2%3").arg(m_strInstance).arg(++m_nNextFile).arg(kSuffix));
+    pWatched->strFile = QDir(m_folder).filePath(QStringLiteral("%1-%2%3").arg(m_instance).arg(++m_nextFile).arg(kSuffix));
     pWatched->pWatcher = std::make_unique<RecoveryWatcher>(*this, doc);
     doc.AddView(pWatched->pWatcher.get());
     LockPlan(*pWatched);
@@ -174,13 +174,13 @@ void RecoveryManager::LockPlan(Watched& w)
     w.planLock.Unlock();
     w.strLockedPlan = strPlan;
     // A plan opened anyway while another program has it stays unlocked here.
-    if (!strPlan.isEmpty() && m_strStartProblem.isEmpty())
-        w.planLock.TryLock(OpenLockPath(m_strFolder, strPlan));
+    if (!strPlan.isEmpty() && m_startProblem.isEmpty())
+        w.planLock.TryLock(OpenLockPath(m_folder, strPlan));
 }
 
 bool RecoveryManager::IsOpenElsewhere(const QString& strPath) const
 {
-    const QString strLock = OpenLockPath(m_strFolder, strPath);
+    const QString strLock = OpenLockPath(m_folder, strPath);
     for (const auto& [pDoc, pWatched] : m_watched)
         if (pWatched->planLock.IsLocked() && pWatched->planLock.GetPath() == strLock)
             return false;
@@ -193,7 +193,7 @@ void RecoveryManager::OnSaved(PlanDocument& doc)
     if (!pWatched)
         return;
     pWatched->pWatcher->Cancel();
-    m_pWriter->Remove(pWatched->strFile);
+    m_writer->Remove(pWatched->strFile);
     LockPlan(*pWatched);
 }
 
@@ -203,7 +203,7 @@ void RecoveryManager::Forget(PlanDocument& doc)
     if (it == m_watched.end())
         return;
     doc.RemoveView(it->second->pWatcher.get());
-    m_pWriter->Remove(it->second->strFile);
+    m_writer->Remove(it->second->strFile);
     m_watched.erase(it);
 }
 
@@ -223,14 +223,14 @@ bool RecoveryManager::WriteSoon(PlanDocument& doc)
         return false;
     pWatched->pWatcher->Cancel();
     if (!doc.IsModified()) {
-        m_pWriter->Remove(pWatched->strFile);
+        m_writer->Remove(pWatched->strFile);
         return true;
     }
     if (!Start()) {
-        ReportProblem(m_strStartProblem);
+        ReportProblem(m_startProblem);
         return false;
     }
-    m_pWriter->Write(pWatched->strFile, RecoveryFile::Snapshot(doc), Clock::Now());
+    m_writer->Write(pWatched->strFile, RecoveryFile::Snapshot(doc), Clock::Now());
     return true;
 }
 
@@ -240,7 +240,7 @@ bool RecoveryManager::WriteNow(PlanDocument& doc)
         return false;
     if (!doc.IsModified())
         return true;
-    const RecoveryWriter::Result result = m_pWriter->Wait(RecoveryFileOf(doc));
+    const RecoveryWriter::Result result = m_writer->Wait(RecoveryFileOf(doc));
     if (!result.bWritten)
         ReportProblem(result.strReason);
     return result.bWritten;
@@ -248,9 +248,9 @@ bool RecoveryManager::WriteNow(PlanDocument& doc)
 
 void RecoveryManager::ReportProblem(const QString& strReason)
 {
-    if (m_bProblemReported)
+    if (m_problemReported)
         return;
-    m_bProblemReported = true;
+    m_problemReported = true;
     emit ProtectionLost(strReason);
 }
 
@@ -259,13 +259,13 @@ QList<RecoveryManager::Orphan> RecoveryManager::FindOrphans()
     QList<Orphan> orphans;
     if (!Start())
         return orphans;
-    const QDir dir(m_strFolder);
+    const QDir dir(m_folder);
     const QStringList names = dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
     QStringList gone;   // programs known to have ended
     QStringList alive;  // programs still running
     for (const QString& strName : names) {
         const QString strInstance = InstanceOf(strName);
-        if (strInstance == m_strInstance || alive.contains(strInstance))
+        if (strInstance == m_instance || alive.contains(strInstance))
             continue;
         if (!gone.contains(strInstance)) {
             auto pLock = std::make_unique<FileLock>();
@@ -280,8 +280,8 @@ QList<RecoveryManager::Orphan> RecoveryManager::FindOrphans()
         const QString strFile = dir.filePath(strName);
         if (!RecoveryFile::ReadHeader(strFile.toStdString(), header))
             continue;
-        orphans.append({strFile, QString::fromStdString(header.m_strPlanPath), QString::fromStdString(header.m_strTitle),
-                        header.m_dtWritten});
+        orphans.append({strFile, QString::fromStdString(header.m_planPath), QString::fromStdString(header.m_title),
+                        header.m_written});
     }
     std::stable_sort(orphans.begin(), orphans.end(),
                      [](const Orphan& a, const Orphan& b) { return a.dtWritten.Days() < b.dtWritten.Days(); });

@@ -50,14 +50,14 @@ public:
     ~RecoveryManager() override;
 
     static QString DefaultFolder();
-    const QString& GetFolder() const { return m_strFolder; }
-    int GetQuietMilliseconds() const { return m_nQuietMs; }
-    int GetLongestMilliseconds() const { return m_nLongestMs; }
+    const QString& GetFolder() const { return m_folder; }
+    int GetQuietMilliseconds() const { return m_quietMs; }
+    int GetLongestMilliseconds() const { return m_longestMs; }
     // Both delays at once (tests).
     void SetDelays(int nQuietMs, int nLongestMs)
     {
-        m_nQuietMs = nQuietMs;
-        m_nLongestMs = nLongestMs;
+        m_quietMs = nQuietMs;
+        m_longestMs = nLongestMs;
     }
 
     // Makes the folder and takes this program's lock. False (with the reason kept for
@@ -107,17 +107,17 @@ private:
     void ReportProblem(const QString& strReason);
     static QString OpenLockPath(const QString& strFolder, const QString& strPlan);
 
-    QString m_strFolder;
-    QString m_strInstance;
-    int m_nQuietMs = kQuietMilliseconds;
-    int m_nLongestMs = kLongestMilliseconds;
-    bool m_bStarted = false;
-    bool m_bProblemReported = false;
-    QString m_strStartProblem;
+    QString m_folder;
+    QString m_instance;
+    int m_quietMs = kQuietMilliseconds;
+    int m_longestMs = kLongestMilliseconds;
+    bool m_started = false;
+    bool m_problemReported = false;
+    QString m_startProblem;
     FileLock m_instanceLock;
-    int m_nNextFile = 0;
+    int m_nextFile = 0;
     std::map<const PlanDocument*, std::unique_ptr<Watched>> m_watched;
     std::vector<std::unique_ptr<FileLock>> m_orphanLocks;
     // Last: its thread reports to the members above until it has stopped.
-    std::unique_ptr<RecoveryWriter> m_pWriter;
+    std::unique_ptr<RecoveryWriter> m_writer;
 };

@@ -18,7 +18,7 @@ RecoveryWriter::~RecoveryWriter()
     std::map<QString, Job> dropped;
     {
         std::lock_guard lock(m_mutex);
-        m_bStopping = true;
+        m_stopping = true;
         dropped.swap(m_waiting);
     }
     m_changed.notify_all();
@@ -46,7 +46,7 @@ void RecoveryWriter::Remove(const QString& strFile)
         dropped = std::move(it->second);
         m_waiting.erase(it);
     }
-    m_changed.wait(lock, [&] { return m_strWriting != strFile; });
+    m_changed.wait(lock, [&] { return m_writing != strFile; });
     // Still under the lock: no write of this file can begin before it is gone.
     QFile::remove(strFile);
     m_last.erase(strFile);
@@ -55,7 +55,7 @@ void RecoveryWriter::Remove(const QString& strFile)
 RecoveryWriter::Result RecoveryWriter::Wait(const QString& strFile)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_bStopping || (m_strWriting != strFile && !m_waiting.contains(strFile)); });
+    m_changed.wait(lock, [&] { return m_stopping || (m_writing != strFile && !m_waiting.contains(strFile)); });
     const auto it = m_last.find(strFile);
     if (it != m_last.end())
         return it->second;
@@ -68,14 +68,14 @@ void RecoveryWriter::Run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_bStopping || !m_waiting.empty(); });
-        if (m_bStopping)
+        m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping)
             return;
         auto it = m_waiting.begin();
         const QString strFile = it->first;
         Job job = std::move(it->second);
         m_waiting.erase(it);
-        m_strWriting = strFile;
+        m_writing = strFile;
         lock.unlock();
 
         std::string strReason;
@@ -88,7 +88,7 @@ void RecoveryWriter::Run()
             m_finished(result);
 
         lock.lock();
-        m_strWriting.clear();
+        m_writing.clear();
         m_last[strFile] = result;
         m_changed.notify_all();
     }

@@ -59,8 +59,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<QString, Job> m_waiting;
-    QString m_strWriting;  // the file being written; empty when idle
+    QString m_writing;  // the file being written; empty when idle
     std::map<QString, Result> m_last;
-    bool m_bStopping = false;
+    bool m_stopping = false;
     std::thread m_thread;  // last: it starts once everything above exists
 };

@@ -43,9 +43,9 @@ void SplashScreen::ShowCentred()
 
 void SplashScreen::DestroyWindow()
 {
-    if (m_bGone)
+    if (m_gone)
         return;
-    m_bGone = true;
+    m_gone = true;
     hide();
     if (m_onGone)
         m_onGone();
@@ -77,8 +77,8 @@ void SplashScreen::changeEvent(QEvent* pEvent)
 {
     QDialog::changeEvent(pEvent);
     // Another window taking over the keyboard counts as losing the focus.
-    if (pEvent->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && m_bWasActive)
+    if (pEvent->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && m_wasActive)
         DestroyWindow();
     if (pEvent->type() == QEvent::ActivationChange && isActiveWindow())
-        m_bWasActive = true;
+        m_wasActive = true;
 }

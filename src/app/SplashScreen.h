@@ -35,7 +35,7 @@ protected:
 
 private:
     std::function<void()> m_onGone;
-    bool m_bGone = false;
+    bool m_gone = false;
     // Only a window that had the focus can lose it.
-    bool m_bWasActive = false;
+    bool m_wasActive = false;
 };

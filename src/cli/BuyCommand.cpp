@@ -39,7 +39,7 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args) {
     const PlanItemMatch match = FindPlanItem(doc, item);
     if (match.ids.size() != 1) return PlanItemError(self, item, match);
     const std::int32_t id = match.ids.front();
-    const std::int32_t months = doc.GetMarket().FindFoodstuff(id)->m_nShelfLife;
+    const std::int32_t months = doc.GetMarket().FindFoodstuff(id)->m_shelfLife;
     if (months == 0) {
         if (expiresText) return UsageError(self, "buy: " + PlanItemPath(doc, id) + " does not expire; leave out --expires");
         expires = Date::Null();

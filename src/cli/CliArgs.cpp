@@ -3,7 +3,7 @@
 
 std::string CliArgs::Parse(const std::vector<std::string>& args,
                            const std::vector<CliOptionSpec>& optionSpecs) {
-    m_bHelp = false;
+    m_help = false;
     m_positionals.clear();
     m_options.clear();
     bool optionsEnded = false;
@@ -19,7 +19,7 @@ std::string CliArgs::Parse(const std::vector<std::string>& args,
             continue;
         }
         if (arg == "--help" || arg == "-h") {
-            m_bHelp = true;
+            m_help = true;
             continue;
         }
         std::string name = arg;

@@ -20,14 +20,14 @@ public:
     // option, a missing value, an option given twice).
     std::string Parse(const std::vector<std::string>& args, const std::vector<CliOptionSpec>& optionSpecs);
 
-    bool WantsHelp() const { return m_bHelp; }
+    bool WantsHelp() const { return m_help; }
     const std::vector<std::string>& Positionals() const { return m_positionals; }
     bool Has(std::string_view name) const { return m_options.count(std::string(name)) != 0; }
     // The option's value, or null when it was not given.
     const std::string* Value(std::string_view name) const;
 
 private:
-    bool m_bHelp = false;
+    bool m_help = false;
     std::vector<std::string> m_positionals;
     std::map<std::string, std::string> m_options;
 };

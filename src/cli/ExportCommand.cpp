@@ -59,7 +59,7 @@ std::string ParseSortKeys(std::string_view text, const ReportDefinition& def, st
         const std::optional<int> key = names.FindKey(item);
         if (!key) return "--sort: no key '" + std::string(item) + "' in this report (" + allNames + ")";
         for (const auto& k : keys)
-            if (k.m_nKey == *key) return "--sort: key '" + std::string(item) + "' given twice";
+            if (k.m_key == *key) return "--sort: key '" + std::string(item) + "' given twice";
         keys.push_back({*key, ascending});
         if (comma == std::string_view::npos) break;
         start = comma + 1;

@@ -27,39 +27,39 @@ std::string ShownNames(std::int32_t mask) {
 void WriteJson(const PlanDocument& doc, std::ostream& out) {
     const Goal& goal = doc.GetGoal();
     out << "{\n";
-    out << "  \"version\": " << doc.GetMarket().m_nVersion << ",\n";
-    out << "  \"goal\": {\"weeks\": " << goal.m_nWeeks << ", \"have_by\": " << JsonString(goal.m_dtHaveBy.Format())
-        << ", \"interval\": " << goal.m_nInterval << "},\n";
+    out << "  \"version\": " << doc.GetMarket().m_version << ",\n";
+    out << "  \"goal\": {\"weeks\": " << goal.m_weeks << ", \"have_by\": " << JsonString(goal.m_haveBy.Format())
+        << ", \"interval\": " << goal.m_interval << "},\n";
     out << "  \"shown_priorities\": " << doc.GetShownPriorities() << ",\n";
 
     const Family& family = doc.GetFamily();
     out << "  \"members\": [";
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
         const FamilyMember* m = family.GetMemberAt(i);
-        out << (i ? ",\n    " : "\n    ") << "{\"id\": " << m->m_nID << ", \"name\": " << JsonString(m->m_strName)
-            << ", \"gender\": \"" << (m->m_nGender != 0 ? "F" : "M") << "\", \"birthday\": "
-            << JsonString(m->m_dtBirthday.Format()) << ", \"age\": " << m->GetAge()
+        out << (i ? ",\n    " : "\n    ") << "{\"id\": " << m->m_id << ", \"name\": " << JsonString(m->m_name)
+            << ", \"gender\": \"" << (m->m_gender != 0 ? "F" : "M") << "\", \"birthday\": "
+            << JsonString(m->m_birthday.Format()) << ", \"age\": " << m->GetAge()
             << ", \"factor\": " << JsonReal(m->GetFactor()) << "}";
     }
     out << (family.GetMemberCount() ? "\n  ],\n" : "],\n");
 
     out << "  \"lacking_cost_cents\": " << doc.GetLackingCost() << ",\n";
-    out << "  \"interval_count\": " << doc.GetIntervalCount(goal.m_dtHaveBy, goal.m_nInterval) << ",\n";
+    out << "  \"interval_count\": " << doc.GetIntervalCount(goal.m_haveBy, goal.m_interval) << ",\n";
     out << "  \"budget_per_interval_cents\": [";
     for (std::int32_t code = 0; code < Goal::kIntervalCount; ++code)
-        out << (code ? ", " : "") << doc.GetBudgetPerInterval(-1, goal.m_dtHaveBy, code);
+        out << (code ? ", " : "") << doc.GetBudgetPerInterval(-1, goal.m_haveBy, code);
     out << "],\n";
 
     out << "  \"foodstuffs\": [";
     bool first = true;
     for (const auto& aisle : doc.GetMarket().Aisles()) {
         for (const auto& food : aisle->Foodstuffs()) {
-            const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
-            out << (first ? "\n    " : ",\n    ") << "{\"id\": " << food->m_nID
-                << ", \"name\": " << JsonString(food->m_strName) << ", \"aisle_id\": " << aisle->m_nID
-                << ", \"shown\": " << (fig.m_bShown ? "true" : "false") << ", \"required\": " << fig.m_nRequired
-                << ", \"have\": " << fig.m_nHave << ", \"lacking\": " << fig.m_nLacking
-                << ", \"lacking_value_cents\": " << fig.m_nLackingValue << ", \"percent\": " << fig.PercentComplete()
+            const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_id);
+            out << (first ? "\n    " : ",\n    ") << "{\"id\": " << food->m_id
+                << ", \"name\": " << JsonString(food->m_name) << ", \"aisle_id\": " << aisle->m_id
+                << ", \"shown\": " << (fig.m_shown ? "true" : "false") << ", \"required\": " << fig.m_required
+                << ", \"have\": " << fig.m_have << ", \"lacking\": " << fig.m_lacking
+                << ", \"lacking_value_cents\": " << fig.m_lackingValue << ", \"percent\": " << fig.PercentComplete()
                 << "}";
             first = false;
         }
@@ -70,9 +70,9 @@ void WriteJson(const PlanDocument& doc, std::ostream& out) {
 
 void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream& out) {
     const Goal& goal = doc.GetGoal();
-    const std::string_view interval = GoalIntervalName(goal.m_nInterval);
-    out << "Plan: " << path << " (version " << doc.GetMarket().m_nVersion << ")\n";
-    out << "Goal: " << goal.m_nWeeks << " week(s), have by " << goal.m_dtHaveBy.Format() << ", purchase "
+    const std::string_view interval = GoalIntervalName(goal.m_interval);
+    out << "Plan: " << path << " (version " << doc.GetMarket().m_version << ")\n";
+    out << "Goal: " << goal.m_weeks << " week(s), have by " << goal.m_haveBy.Format() << ", purchase "
         << (interval.empty() ? std::string("interval not set") : std::string(interval)) << "\n";
     out << "Shown: " << ShownNames(doc.GetShownPriorities()) << "\n";
 
@@ -82,26 +82,26 @@ void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream
         const FamilyMember* m = family.GetMemberAt(i);
         char factor[32];
         std::snprintf(factor, sizeof factor, "%.2f", m->GetFactor());
-        out << "  " << m->m_strName << " (" << m->m_nID << "), " << (m->m_nGender != 0 ? "female" : "male")
-            << ", born " << m->m_dtBirthday.Format() << ", age " << m->GetAge() << ", factor " << factor << "\n";
+        out << "  " << m->m_name << " (" << m->m_id << "), " << (m->m_gender != 0 ? "female" : "male")
+            << ", born " << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor " << factor << "\n";
     }
 
     out << "Cost of everything lacking: " << Dollars(doc.GetLackingCost()) << "\n";
-    out << "Purchase intervals left: " << doc.GetIntervalCount(goal.m_dtHaveBy, goal.m_nInterval) << "\n";
+    out << "Purchase intervals left: " << doc.GetIntervalCount(goal.m_haveBy, goal.m_interval) << "\n";
     out << "Budget per interval:\n";
     for (std::int32_t code = 0; code < Goal::kIntervalCount; ++code)
-        out << "  " << GoalIntervalName(code) << ": " << Dollars(doc.GetBudgetPerInterval(-1, goal.m_dtHaveBy, code))
+        out << "  " << GoalIntervalName(code) << ": " << Dollars(doc.GetBudgetPerInterval(-1, goal.m_haveBy, code))
             << "\n";
 
     out << "Foodstuffs (required / have / lacking, lacking value, percent complete):\n";
     for (const auto& aisle : doc.GetMarket().Aisles()) {
         if (aisle->Foodstuffs().empty()) continue;
-        out << "  " << (aisle->m_nID == 0 ? std::string("(no aisle)") : aisle->m_strName) << "\n";
+        out << "  " << (aisle->m_id == 0 ? std::string("(no aisle)") : aisle->m_name) << "\n";
         for (const auto& food : aisle->Foodstuffs()) {
-            const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_nID);
-            out << "    " << food->m_strName << ": " << fig.m_nRequired << " / " << fig.m_nHave << " / "
-                << fig.m_nLacking << " " << food->m_strUnit << ", " << Dollars(fig.m_nLackingValue) << ", "
-                << fig.PercentComplete() << "%" << (fig.m_bShown ? "" : " (not shown)") << "\n";
+            const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_id);
+            out << "    " << food->m_name << ": " << fig.m_required << " / " << fig.m_have << " / "
+                << fig.m_lacking << " " << food->m_unit << ", " << Dollars(fig.m_lackingValue) << ", "
+                << fig.PercentComplete() << "%" << (fig.m_shown ? "" : " (not shown)") << "\n";
         }
     }
 }

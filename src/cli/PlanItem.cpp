@@ -20,7 +20,7 @@ std::string PlanItemPath(const PlanDocument& doc, std::int32_t id) {
     const Aisle* pAisle = doc.GetMarket().FindAisleOfFoodstuff(id);
     const Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
     if (pAisle == nullptr || pFood == nullptr) return std::string();
-    return (pAisle->m_nID == 0 ? std::string() : pAisle->m_strName) + "/" + pFood->m_strName;
+    return (pAisle->m_id == 0 ? std::string() : pAisle->m_name) + "/" + pFood->m_name;
 }
 
 PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text) {
@@ -33,10 +33,10 @@ PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text) {
     std::vector<std::string> similar;
     for (const auto& pAisle : doc.GetMarket().Aisles()) {
         for (const auto& pFood : pAisle->Foodstuffs()) {
-            const std::string path = (pAisle->m_nID == 0 ? std::string() : pAisle->m_strName) + "/" + pFood->m_strName;
-            if (pFood->m_strName == text) byName.push_back(pFood->m_nID);
-            if (path == text) byPath.push_back(pFood->m_nID);
-            if (!lowerItem.empty() && Lower(pFood->m_strName).find(lowerItem) != std::string::npos)
+            const std::string path = (pAisle->m_id == 0 ? std::string() : pAisle->m_name) + "/" + pFood->m_name;
+            if (pFood->m_name == text) byName.push_back(pFood->m_id);
+            if (path == text) byPath.push_back(pFood->m_id);
+            if (!lowerItem.empty() && Lower(pFood->m_name).find(lowerItem) != std::string::npos)
                 similar.push_back(path);
         }
     }

@@ -11,9 +11,9 @@ class PlanDocument;
 
 class AisleFigures {
 public:
-    std::uint64_t m_nCounted = 0;       // shown foodstuffs whose required is not 0
-    std::uint64_t m_nPercent = 100;     // sum of their percents complete / counted; 100 when none; not capped
-    std::uint64_t m_nLackingValue = 0;  // sum of their lacking values, in cents
+    std::uint64_t m_counted = 0;       // shown foodstuffs whose required is not 0
+    std::uint64_t m_percent = 100;     // sum of their percents complete / counted; 100 when none; not capped
+    std::uint64_t m_lackingValue = 0;  // sum of their lacking values, in cents
 
     // The figures of the aisle's shown foodstuffs.
     static AisleFigures Of(const PlanDocument& doc, const Aisle& aisle);

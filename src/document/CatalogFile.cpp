@@ -26,10 +26,10 @@ void CatalogFile::WriteSections(const Market& market, DelimitedTable& table, std
     table.SetCell(r, 1, "Name");
     ++r;
     for (const auto& a : market.Aisles()) {
-        if (a->m_nID == 0)
+        if (a->m_id == 0)
             continue;
-        table.SetCell(r, 0, IntToText(a->m_nID));
-        table.SetCell(r, 1, a->m_strName);
+        table.SetCell(r, 0, IntToText(a->m_id));
+        table.SetCell(r, 1, a->m_name);
         ++r;
     }
     table.SetCell(r, 0, "[Foodstuff]");
@@ -39,18 +39,18 @@ void CatalogFile::WriteSections(const Market& market, DelimitedTable& table, std
     ++r;
     for (const auto& a : market.Aisles()) {
         for (const auto& f : a->Foodstuffs()) {
-            table.SetCell(r, 0, IntToText(f->m_nID));
-            table.SetCell(r, 1, f->m_strName);
-            table.SetCell(r, 2, IntToText(a->m_nID));
-            table.SetCell(r, 3, f->m_strUnit);
-            table.SetCell(r, 4, IntToText(f->m_nTime));
+            table.SetCell(r, 0, IntToText(f->m_id));
+            table.SetCell(r, 1, f->m_name);
+            table.SetCell(r, 2, IntToText(a->m_id));
+            table.SetCell(r, 3, f->m_unit);
+            table.SetCell(r, 4, IntToText(f->m_time));
             // Unsigned fields go out as "%d" of their bits and come back the same.
-            table.SetCell(r, 5, IntToText(static_cast<std::int32_t>(f->m_nQuantity)));
-            table.SetCell(r, 6, IntToText(static_cast<std::int32_t>(f->m_nCost)));
-            table.SetCell(r, 7, IntToText(f->m_nShelfLife));
-            table.SetCell(r, 8, f->m_strVendor);
-            table.SetCell(r, 9, IntToText(f->m_nPriority));
-            table.SetCell(r, 10, IntToText(f->m_nGroup));
+            table.SetCell(r, 5, IntToText(static_cast<std::int32_t>(f->m_quantity)));
+            table.SetCell(r, 6, IntToText(static_cast<std::int32_t>(f->m_cost)));
+            table.SetCell(r, 7, IntToText(f->m_shelfLife));
+            table.SetCell(r, 8, f->m_vendor);
+            table.SetCell(r, 9, IntToText(f->m_priority));
+            table.SetCell(r, 10, IntToText(f->m_group));
             ++r;
         }
     }
@@ -86,15 +86,15 @@ void CatalogFile::ReadSections(Market& market, const DelimitedTable& table, std:
             return;
         }
         auto f = std::make_unique<Foodstuff>(TextToInt(table.GetCell(r, 0)));
-        f->m_strName = table.GetCell(r, 1);
-        f->m_strUnit = table.GetCell(r, 3);
-        f->m_nTime = TextToInt(table.GetCell(r, 4));
-        f->m_nQuantity = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 5)));
-        f->m_nCost = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 6)));
-        f->m_nShelfLife = TextToInt(table.GetCell(r, 7));
-        f->m_strVendor = table.GetCell(r, 8);
-        f->m_nPriority = TextToInt(table.GetCell(r, 9));
-        f->m_nGroup = TextToInt(table.GetCell(r, 10));
+        f->m_name = table.GetCell(r, 1);
+        f->m_unit = table.GetCell(r, 3);
+        f->m_time = TextToInt(table.GetCell(r, 4));
+        f->m_quantity = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 5)));
+        f->m_cost = static_cast<std::uint32_t>(TextToInt(table.GetCell(r, 6)));
+        f->m_shelfLife = TextToInt(table.GetCell(r, 7));
+        f->m_vendor = table.GetCell(r, 8);
+        f->m_priority = TextToInt(table.GetCell(r, 9));
+        f->m_group = TextToInt(table.GetCell(r, 10));
         // A row naming no aisle of the catalog is kept at the top level.
         Aisle* aisle = market.FindAisle(TextToInt(table.GetCell(r, 2)));
         (aisle ? aisle : top)->AddFoodstuff(std::move(f));
@@ -112,7 +112,7 @@ bool CatalogFile::Load(Market& market, const std::string& strPath)
 {
     DelimitedTable table;
     const bool read = table.Read(strPath, ',', -1) == 0;
-    market.m_nVersion = TextToInt(table.GetCell(1, 0));
+    market.m_version = TextToInt(table.GetCell(1, 0));
     std::int32_t row = 4;
     ReadSections(market, table, row);
     return read;
@@ -122,7 +122,7 @@ bool CatalogFile::Save(const Market& market, const std::string& strPath)
 {
     DelimitedTable table;
     table.SetCell(0, 0, "[Version]");
-    table.SetCell(1, 0, IntToText(market.m_nVersion));
+    table.SetCell(1, 0, IntToText(market.m_version));
     std::int32_t row = 2;
     WriteSections(market, table, row);
     return table.Write(strPath, ',') == 0;

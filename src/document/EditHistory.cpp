@@ -2,36 +2,36 @@
 #include "document/EditHistory.h"
 
 void EditHistory::Push(EditStep step) {
-    if (m_nClean > m_nDone) m_bCleanReachable = false;
-    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_nDone), m_steps.end());
+    if (m_clean > m_done) m_cleanReachable = false;
+    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
     m_steps.push_back(std::move(step));
-    ++m_nDone;
+    ++m_done;
     if (m_steps.size() > kMaxSteps) {
         m_steps.pop_front();
-        --m_nDone;
-        if (m_nClean == 0)
-            m_bCleanReachable = false;
+        --m_done;
+        if (m_clean == 0)
+            m_cleanReachable = false;
         else
-            --m_nClean;
+            --m_clean;
     }
 }
 
-const EditStep* EditHistory::GetUndoStep() const { return CanUndo() ? &m_steps[m_nDone - 1] : nullptr; }
+const EditStep* EditHistory::GetUndoStep() const { return CanUndo() ? &m_steps[m_done - 1] : nullptr; }
 
-const EditStep* EditHistory::GetRedoStep() const { return CanRedo() ? &m_steps[m_nDone] : nullptr; }
+const EditStep* EditHistory::GetRedoStep() const { return CanRedo() ? &m_steps[m_done] : nullptr; }
 
-const EditStep& EditHistory::StepBack() { return m_steps[--m_nDone]; }
+const EditStep& EditHistory::StepBack() { return m_steps[--m_done]; }
 
-const EditStep& EditHistory::StepForward() { return m_steps[m_nDone++]; }
+const EditStep& EditHistory::StepForward() { return m_steps[m_done++]; }
 
 void EditHistory::Clear() {
     m_steps.clear();
-    m_nDone = 0;
-    m_nClean = 0;
-    m_bCleanReachable = true;
+    m_done = 0;
+    m_clean = 0;
+    m_cleanReachable = true;
 }
 
 void EditHistory::MarkClean() {
-    m_nClean = m_nDone;
-    m_bCleanReachable = true;
+    m_clean = m_done;
+    m_cleanReachable = true;
 }

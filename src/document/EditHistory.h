@@ -17,8 +17,8 @@ public:
     // A step just made: it becomes the one to undo, and the steps that were taken
     // back can no longer be made again.
     void Push(EditStep step);
-    bool CanUndo() const { return m_nDone > 0; }
-    bool CanRedo() const { return m_nDone < m_steps.size(); }
+    bool CanUndo() const { return m_done > 0; }
+    bool CanRedo() const { return m_done < m_steps.size(); }
     // The step Undo (Redo) would take back (make again); null when there is none.
     const EditStep* GetUndoStep() const;
     const EditStep* GetRedoStep() const;
@@ -31,17 +31,17 @@ public:
     // The present state is the one on disk.
     void MarkClean();
     // True when the position is the clean point.
-    bool IsClean() const { return m_bCleanReachable && m_nClean == m_nDone; }
+    bool IsClean() const { return m_cleanReachable && m_clean == m_done; }
 
-    std::size_t GetDoneCount() const { return m_nDone; }
+    std::size_t GetDoneCount() const { return m_done; }
     std::size_t GetStepCount() const { return m_steps.size(); }
 
 private:
     std::deque<EditStep> m_steps;
-    // Steps [0, m_nDone) are done, the rest taken back.
-    std::size_t m_nDone = 0;
-    std::size_t m_nClean = 0;
+    // Steps [0, m_done) are done, the rest taken back.
+    std::size_t m_done = 0;
+    std::size_t m_clean = 0;
     // False once the clean state dropped out of the history (trimmed, or on a
     // branch of taken-back steps that a new step replaced).
-    bool m_bCleanReachable = true;
+    bool m_cleanReachable = true;
 };

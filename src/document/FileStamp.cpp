@@ -52,41 +52,41 @@ std::uint64_t FileStamp::Checksum(std::string_view bytes) { return ChecksumOn(kC
 
 FileStamp FileStamp::FromParts(std::uint64_t nSize, std::int64_t nModifiedNs, std::uint64_t nChecksum) {
     FileStamp stamp;
-    stamp.m_bKnown = true;
-    stamp.m_nSize = nSize;
-    stamp.m_nModifiedNs = nModifiedNs;
-    stamp.m_nChecksum = nChecksum;
+    stamp.m_known = true;
+    stamp.m_size = nSize;
+    stamp.m_modifiedNs = nModifiedNs;
+    stamp.m_checksum = nChecksum;
     return stamp;
 }
 
 FileStamp FileStamp::OfFile(const std::string& strPath) {
     FileStamp stamp;
     // The size read wins over the one seen a moment earlier: the checksum belongs to it.
-    if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs) ||
-        !ChecksumFile(strPath, stamp.m_nSize, stamp.m_nChecksum))
+    if (!StatFile(strPath, stamp.m_size, stamp.m_modifiedNs) ||
+        !ChecksumFile(strPath, stamp.m_size, stamp.m_checksum))
         return FileStamp();
-    stamp.m_bKnown = true;
+    stamp.m_known = true;
     return stamp;
 }
 
 FileStamp FileStamp::OfWrittenFile(const std::string& strPath, std::string_view bytes) {
     FileStamp stamp;
-    if (!StatFile(strPath, stamp.m_nSize, stamp.m_nModifiedNs)) return FileStamp();
-    stamp.m_nSize = bytes.size();
-    stamp.m_nChecksum = Checksum(bytes);
-    stamp.m_bKnown = true;
+    if (!StatFile(strPath, stamp.m_size, stamp.m_modifiedNs)) return FileStamp();
+    stamp.m_size = bytes.size();
+    stamp.m_checksum = Checksum(bytes);
+    stamp.m_known = true;
     return stamp;
 }
 
 bool FileStamp::StillMatches(const std::string& strPath) const {
-    if (!m_bKnown) return true;
+    if (!m_known) return true;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
     if (!StatFile(strPath, size, modifiedNs)) return true;
-    if (size != m_nSize) return false;
-    if (modifiedNs == m_nModifiedNs) return true;
+    if (size != m_size) return false;
+    if (modifiedNs == m_modifiedNs) return true;
     std::uint64_t nRead = 0;
     std::uint64_t nChecksum = 0;
     if (!ChecksumFile(strPath, nRead, nChecksum)) return true;
-    return nRead == m_nSize && nChecksum == m_nChecksum;
+    return nRead == m_size && nChecksum == m_checksum;
 }

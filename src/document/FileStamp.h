@@ -32,15 +32,15 @@ public:
     // has nothing left to overwrite and so has not changed either.
     bool StillMatches(const std::string& strPath) const;
 
-    bool IsKnown() const { return m_bKnown; }
-    std::uint64_t Size() const { return m_nSize; }
-    std::int64_t ModifiedNs() const { return m_nModifiedNs; }
-    std::uint64_t GetChecksum() const { return m_nChecksum; }
+    bool IsKnown() const { return m_known; }
+    std::uint64_t Size() const { return m_size; }
+    std::int64_t ModifiedNs() const { return m_modifiedNs; }
+    std::uint64_t GetChecksum() const { return m_checksum; }
     bool operator==(const FileStamp&) const = default;
 
 private:
-    bool m_bKnown = false;
-    std::uint64_t m_nSize = 0;
-    std::int64_t m_nModifiedNs = 0;
-    std::uint64_t m_nChecksum = 0;
+    bool m_known = false;
+    std::uint64_t m_size = 0;
+    std::int64_t m_modifiedNs = 0;
+    std::uint64_t m_checksum = 0;
 };

@@ -7,17 +7,17 @@
 
 class FoodstuffFigures {
 public:
-    std::uint32_t m_nRequired = 0;      // PlanDocument::GetRequired with the goal period
-    std::uint64_t m_nHave = 0;          // total quantity of the pantry item; 0 without one
-    std::uint64_t m_nLacking = 0;       // required - have when required > have, else 0
-    std::uint64_t m_nLackingValue = 0;  // lacking x unit cost, in cents
-    std::uint32_t m_nCost = 0;          // unit cost in cents
-    std::int32_t m_nPriority = 0;       // 1 Survival, 2 Standard, 4 Luxury
-    bool m_bShown = false;              // the priority shares a bit with the shown mask
+    std::uint32_t m_required = 0;      // PlanDocument::GetRequired with the goal period
+    std::uint64_t m_have = 0;          // total quantity of the pantry item; 0 without one
+    std::uint64_t m_lacking = 0;       // required - have when required > have, else 0
+    std::uint64_t m_lackingValue = 0;  // lacking x unit cost, in cents
+    std::uint32_t m_cost = 0;          // unit cost in cents
+    std::int32_t m_priority = 0;       // 1 Survival, 2 Standard, 4 Luxury
+    bool m_shown = false;              // the priority shares a bit with the shown mask
 
     // have x 100 / required, integer division, not capped; 100 when nothing is
     // required (the detail form's rule; reports with other rules use the fields).
     std::uint64_t PercentComplete() const {
-        return m_nRequired == 0 ? 100 : m_nHave * 100 / m_nRequired;
+        return m_required == 0 ? 100 : m_have * 100 / m_required;
     }
 };

@@ -116,15 +116,15 @@ void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table) {
 
     const Goal& goal = doc.GetGoal();
     table.SetCell(0, 0, "[Version]");
-    table.SetCell(1, 0, IntToText(doc.GetMarket().m_nVersion));
+    table.SetCell(1, 0, IntToText(doc.GetMarket().m_version));
     table.SetCell(2, 0, "[Goal]");
     table.SetCell(3, 0, "Weeks");
     table.SetCell(3, 1, "Have By");
     table.SetCell(3, 2, "Purchase Every");
     table.SetCell(3, 3, "Shown Priorities");
-    table.SetCell(kGoalRow, 0, IntToText(goal.m_nWeeks));
-    table.SetCell(kGoalRow, 1, goal.m_dtHaveBy.Format());
-    table.SetCell(kGoalRow, 2, IntToText(goal.m_nInterval));
+    table.SetCell(kGoalRow, 0, IntToText(goal.m_weeks));
+    table.SetCell(kGoalRow, 1, goal.m_haveBy.Format());
+    table.SetCell(kGoalRow, 2, IntToText(goal.m_interval));
     table.SetCell(kGoalRow, 3, IntToText(doc.GetShownPriorities()));
     table.SetCell(5, 0, "[Family]");
     table.SetCell(6, 0, "ID");
@@ -137,11 +137,11 @@ void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table) {
     const Family& family = doc.GetFamily();
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i, ++row) {
         const FamilyMember* m = family.GetMemberAt(i);
-        table.SetCell(row, 0, IntToText(m->m_nID));
-        table.SetCell(row, 1, m->m_strName);
-        table.SetCell(row, 2, m->m_nGender != 0 ? "F" : "M");
-        table.SetCell(row, 3, m->m_dtBirthday.Format());
-        table.SetCell(row, 4, m->m_bCustomFactor ? FormatFactor(m->m_dFactor) : std::string());
+        table.SetCell(row, 0, IntToText(m->m_id));
+        table.SetCell(row, 1, m->m_name);
+        table.SetCell(row, 2, m->m_gender != 0 ? "F" : "M");
+        table.SetCell(row, 3, m->m_birthday.Format());
+        table.SetCell(row, 4, m->m_customFactor ? FormatFactor(m->m_factor) : std::string());
     }
 
     CatalogFile::WriteSections(doc.GetMarket(), table, row);
@@ -149,13 +149,13 @@ void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table) {
     table.SetCell(row++, 0, "[Pantry]");
     for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i) {
         table.SetCell(row, 0, "[Item]");
-        table.SetCell(row, 1, IntToText(item->m_nID));
+        table.SetCell(row, 1, IntToText(item->m_id));
         ++row;
         for (std::size_t k = 0; const Purchase* p = item->GetPurchaseAt(k); ++k, ++row) {
-            table.SetCell(row, 0, p->m_dtPurchased.Format());
-            table.SetCell(row, 1, p->m_dtExpires.IsValid() ? p->m_dtExpires.Format() : std::string());
+            table.SetCell(row, 0, p->m_purchased.Format());
+            table.SetCell(row, 1, p->m_expires.IsValid() ? p->m_expires.Format() : std::string());
             // Written as the signed value it reads back as, so every quantity round-trips.
-            table.SetCell(row, 2, IntToText(static_cast<std::int32_t>(p->m_nQuantity)));
+            table.SetCell(row, 2, IntToText(static_cast<std::int32_t>(p->m_quantity)));
         }
     }
 }
@@ -171,13 +171,13 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     if (n < kMinRows) return false;
 
     Market& market = doc.GetMarket();
-    market.m_nVersion = TextToInt(Text(table, 1, 0));
+    market.m_version = TextToInt(Text(table, 1, 0));
 
     Goal& goal = doc.GetGoal();
     doc.SetShownPriorities(TextToInt(Text(table, kGoalRow, 3)));
-    goal.m_nWeeks = TextToInt(Text(table, kGoalRow, 0));
+    goal.m_weeks = TextToInt(Text(table, kGoalRow, 0));
     goal.SetHaveBy(DateOr(Text(table, kGoalRow, 1), Clock::Now()));
-    goal.m_nInterval = TextToInt(Text(table, kGoalRow, 2));
+    goal.m_interval = TextToInt(Text(table, kGoalRow, 2));
 
     std::int32_t row = kFirstMemberRow;
     for (; row < n && !IsSectionRow(table, row); ++row) {
@@ -185,10 +185,10 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
         auto member = std::make_unique<FamilyMember>(
             Text(table, row, 1), !gender.empty() && gender[0] == 'M' ? 0 : 1,
             DateOr(Text(table, row, 3), Clock::Now()));
-        member->m_nID = TextToInt(Text(table, row, 0));
+        member->m_id = TextToInt(Text(table, row, 0));
         if (const std::string& factor = Text(table, row, 4); !factor.empty()) {
-            member->m_bCustomFactor = true;
-            member->m_dFactor = ParseFactor(factor);
+            member->m_customFactor = true;
+            member->m_factor = ParseFactor(factor);
         }
         doc.GetFamily().AddMember(std::move(member));
     }
@@ -203,7 +203,7 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     std::vector<std::int32_t> ids;
     ids.reserve(static_cast<std::size_t>(market.GetFoodstuffCount()));
     for (const auto& aisle : market.Aisles())
-        for (const auto& food : aisle->Foodstuffs()) ids.push_back(food->m_nID);
+        for (const auto& food : aisle->Foodstuffs()) ids.push_back(food->m_id);
     std::sort(ids.begin(), ids.end());
     for (const std::int32_t id : ids) pantry.GetOrCreate(id);
 
@@ -223,13 +223,13 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
         current->AppendPurchase(purchased, quantity, expires);
     }
 
-    if (market.m_nVersion == 1) {
+    if (market.m_version == 1) {
         for (const std::int32_t id : kVersion1GoalPeriodIds)
             if (Aisle* aisle = market.FindAisleOfFoodstuff(id))
-                if (Foodstuff* food = aisle->FindFoodstuff(id)) food->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
-        market.m_nVersion = kCurrentVersion;
-    } else if (market.m_nVersion == 2) {
-        market.m_nVersion = kCurrentVersion;
+                if (Foodstuff* food = aisle->FindFoodstuff(id)) food->m_time = Foodstuff::TIME_GOAL_PERIOD;
+        market.m_version = kCurrentVersion;
+    } else if (market.m_version == 2) {
+        market.m_version = kCurrentVersion;
     }
     return true;
 }

@@ -50,18 +50,18 @@ void PlanDocument::UpdateAllViews(DocumentView* pSender, const UpdateHint* pHint
     // The side effect comes first, so every view sees the flag and the cache as
     // they will stay.
     if (pHint != nullptr) {
-        switch (pHint->m_nType) {
+        switch (pHint->m_type) {
         case HintType::Select:
-            if (m_pActivator != nullptr) m_pActivator->ActivatePantryWindows(*this);
+            if (m_activator != nullptr) m_activator->ActivatePantryWindows(*this);
             break;
         case HintType::ItemChanged:
-            AdjustLackingCost(pHint->m_nID);
+            AdjustLackingCost(pHint->m_id);
             MarkChanged();
             break;
         case HintType::ItemDeleted:
         case HintType::DocumentChanged:
         case HintType::PrioritiesChanged:
-            m_bLackingCostValid = false;
+            m_lackingCostValid = false;
             MarkChanged();
             break;
         case HintType::ItemAdded:
@@ -86,15 +86,15 @@ void PlanDocument::UpdateAllViews(DocumentView* pSender, const UpdateHint* pHint
 }
 
 void PlanDocument::MarkChanged() {
-    m_bModified = true;
+    m_modified = true;
     // Inside an editor operation the step carries the change and the editor sets
     // the flag from the clean point when the operation is over.
-    if (m_nEditDepth == 0) m_bChangedOutsideHistory = true;
+    if (m_editDepth == 0) m_changedOutsideHistory = true;
 }
 
 void PlanDocument::SetModifiedFlag(bool bModified) {
-    m_bModified = bModified;
-    m_bChangedOutsideHistory = bModified;
+    m_modified = bModified;
+    m_changedOutsideHistory = bModified;
     if (!bModified) m_editor.MarkClean();
 }
 
@@ -121,15 +121,15 @@ std::uint32_t PlanDocument::GetRequired(std::int32_t nID, std::int32_t nWeeks, s
     // (16768 belongs to both ranges) must not hide the foodstuff's requirement.
     const Foodstuff* pFood = m_market.FindFoodstuff(nID);
     if (pFood == nullptr) return 0;
-    if (pPriority != nullptr) *pPriority = pFood->m_nPriority;
-    if (pCost != nullptr) *pCost = pFood->m_nCost;
-    return RequiredOf(*pFood, nWeeks, m_family.CountGroup(pFood->m_nGroup));
+    if (pPriority != nullptr) *pPriority = pFood->m_priority;
+    if (pCost != nullptr) *pCost = pFood->m_cost;
+    return RequiredOf(*pFood, nWeeks, m_family.CountGroup(pFood->m_group));
 }
 
 std::uint32_t PlanDocument::RequiredOf(const Foodstuff& food, std::int32_t nWeeks, double count) const {
-    if (nWeeks < 0) nWeeks = m_goal.m_nWeeks;
-    const double f = PeriodFactor(food.m_nTime, static_cast<std::uint32_t>(nWeeks));
-    const double p = static_cast<double>(food.m_nQuantity) * f;
+    if (nWeeks < 0) nWeeks = m_goal.m_weeks;
+    const double f = PeriodFactor(food.m_time, static_cast<std::uint32_t>(nWeeks));
+    const double p = static_cast<double>(food.m_quantity) * f;
     const double r = count * p + 0.6;
     // Anything a 32-bit count cannot hold (a negative custom factor, absurd
     // quantities) is held at the nearest bound instead of wrapping.
@@ -140,19 +140,19 @@ std::uint32_t PlanDocument::RequiredOf(const Foodstuff& food, std::int32_t nWeek
 
 std::uint64_t PlanDocument::LackingCostOf(const PantryItem& item, std::int32_t nWeeks,
                                      std::vector<std::pair<std::int32_t, double>>& counts) const {
-    const Foodstuff* pFood = m_market.FindFoodstuff(item.m_nID);
-    if (pFood == nullptr || !IsShown(pFood->m_nPriority)) return 0;  // an item without a foodstuff stays unshown
+    const Foodstuff* pFood = m_market.FindFoodstuff(item.m_id);
+    if (pFood == nullptr || !IsShown(pFood->m_priority)) return 0;  // an item without a foodstuff stays unshown
     // A plan uses a handful of groups: each is counted once, not once per foodstuff.
-    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pFood->m_nGroup; });
-    if (it == counts.end()) it = counts.emplace(counts.end(), pFood->m_nGroup, m_family.CountGroup(pFood->m_nGroup));
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pFood->m_group; });
+    if (it == counts.end()) it = counts.emplace(counts.end(), pFood->m_group, m_family.CountGroup(pFood->m_group));
     const std::uint64_t required = RequiredOf(*pFood, nWeeks, it->second);
     const std::uint64_t have = item.GetTotalQuantity();
-    return have < required ? (required - have) * pFood->m_nCost : 0;
+    return have < required ? (required - have) * pFood->m_cost : 0;
 }
 
 std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const {
     const bool bGoalPeriod = nWeeks < 0;
-    if (bGoalPeriod && m_bLackingCostValid) return m_nLackingCost;
+    if (bGoalPeriod && m_lackingCostValid) return m_lackingCost;
     std::uint64_t sum = 0;
     if (bGoalPeriod) {
         m_lackingCosts.clear();
@@ -164,31 +164,31 @@ std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const {
         if (pItem == nullptr) break;
         const std::uint64_t part = LackingCostOf(*pItem, nWeeks, counts);
         sum = SaturatingAdd(sum, part);
-        if (bGoalPeriod) m_lackingCosts.emplace_back(pItem->m_nID, part);
+        if (bGoalPeriod) m_lackingCosts.emplace_back(pItem->m_id, part);
     }
     if (bGoalPeriod) {
-        m_nLackingCost = sum;
-        m_bLackingCostValid = true;
+        m_lackingCost = sum;
+        m_lackingCostValid = true;
     }
     return sum;
 }
 
 void PlanDocument::AdjustLackingCost(std::int32_t nID) {
-    if (!m_bLackingCostValid) return;
+    if (!m_lackingCostValid) return;
     // Exact only while the sum has not been held at the bound (then it is the true
     // sum, which holds the old part of this item) and while every other part is
     // what it would be now: the family's counts follow the clock.
     const auto it = std::lower_bound(m_lackingCosts.begin(), m_lackingCosts.end(), nID,
                                      [](const auto& entry, std::int32_t id) { return entry.first < id; });
     const PantryItem* pItem = m_pantry.Find(nID);
-    if (m_nLackingCost == std::numeric_limits<std::uint64_t>::max() || it == m_lackingCosts.end() ||
+    if (m_lackingCost == std::numeric_limits<std::uint64_t>::max() || it == m_lackingCosts.end() ||
         it->first != nID || pItem == nullptr || m_family.GetGroupCounts() != m_lackingCostCounts) {
-        m_bLackingCostValid = false;
+        m_lackingCostValid = false;
         return;
     }
     std::vector<std::pair<std::int32_t, double>> counts;
     const std::uint64_t part = LackingCostOf(*pItem, -1, counts);
-    m_nLackingCost = SaturatingAdd(m_nLackingCost - it->second, part);
+    m_lackingCost = SaturatingAdd(m_lackingCost - it->second, part);
     it->second = part;
 }
 
@@ -209,38 +209,38 @@ std::uint64_t PlanDocument::GetBudgetPerInterval(std::int32_t nWeeks, const Date
 }
 
 void PlanDocument::SetShownPriorities(std::int32_t nMask) {
-    m_nShownPriorities = nMask;
-    m_bLackingCostValid = false;
+    m_shownPriorities = nMask;
+    m_lackingCostValid = false;
 }
 
 FoodstuffFigures PlanDocument::GetFoodstuffFigures(std::int32_t nID) const {
     FoodstuffFigures fig;
-    fig.m_nRequired = GetRequired(nID, -1, &fig.m_nCost, &fig.m_nPriority);
-    if (const PantryItem* pItem = m_pantry.Find(nID)) fig.m_nHave = pItem->GetTotalQuantity();
-    fig.m_nLacking = fig.m_nRequired > fig.m_nHave ? fig.m_nRequired - fig.m_nHave : 0;
-    fig.m_nLackingValue = fig.m_nLacking * fig.m_nCost;
-    fig.m_bShown = IsShown(fig.m_nPriority);
+    fig.m_required = GetRequired(nID, -1, &fig.m_cost, &fig.m_priority);
+    if (const PantryItem* pItem = m_pantry.Find(nID)) fig.m_have = pItem->GetTotalQuantity();
+    fig.m_lacking = fig.m_required > fig.m_have ? fig.m_required - fig.m_have : 0;
+    fig.m_lackingValue = fig.m_lacking * fig.m_cost;
+    fig.m_shown = IsShown(fig.m_priority);
     return fig;
 }
 
 // ---------------------------------------------------------------- lifecycle
 
 bool PlanDocument::OnNewDocument(const Market& templateCatalog) {
-    m_strPathName.clear();
-    m_bModified = false;
-    m_bChangedOutsideHistory = false;
+    m_pathName.clear();
+    m_modified = false;
+    m_changedOutsideHistory = false;
     m_editor.ClearHistory();
     m_market = Market();
     m_market.Copy(templateCatalog);
     m_pantry = Pantry();
     for (const auto& pAisle : m_market.Aisles())
-        for (const auto& pFood : pAisle->Foodstuffs()) m_pantry.GetOrCreate(pFood->m_nID);
+        for (const auto& pFood : pAisle->Foodstuffs()) m_pantry.GetOrCreate(pFood->m_id);
     SetShownPriorities(PriorityBit(Priority::Survival));
     OnSetup();
     // A new plan starts with an empty history; a confirmed Setup leaves it modified.
-    const bool bModified = m_bModified;
+    const bool bModified = m_modified;
     m_editor.ClearHistory();
-    m_bChangedOutsideHistory = bModified;
+    m_changedOutsideHistory = bModified;
     return true;
 }
 
@@ -256,11 +256,11 @@ bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrE
         return false;
     }
     TakePlanFrom(fresh);
-    m_strPathName = strPath;
-    m_strTitle = FileNameOf(strPath);
+    m_pathName = strPath;
+    m_title = FileNameOf(strPath);
     m_fileStamp = stamp;
-    m_bModified = false;
-    m_bChangedOutsideHistory = false;
+    m_modified = false;
+    m_changedOutsideHistory = false;
     m_editor.ClearHistory();
     return true;
 }
@@ -274,9 +274,9 @@ bool PlanDocument::OnRecoverDocument(const std::string& strRecoveryPath, std::st
         return false;
     }
     TakePlanFrom(fresh);
-    m_strPathName = header.m_strPlanPath;
-    if (!m_strPathName.empty()) m_strTitle = FileNameOf(m_strPathName);
-    m_fileStamp = m_strPathName.empty() ? FileStamp() : header.m_planStamp;
+    m_pathName = header.m_planPath;
+    if (!m_pathName.empty()) m_title = FileNameOf(m_pathName);
+    m_fileStamp = m_pathName.empty() ? FileStamp() : header.m_planStamp;
     // No history leads back to the file's state: modified until saved.
     m_editor.ClearHistory();
     SetModifiedFlag(true);
@@ -288,7 +288,7 @@ void PlanDocument::TakePlanFrom(PlanDocument& other) {
     m_family = std::move(other.m_family);
     m_market = std::move(other.m_market);
     m_pantry = std::move(other.m_pantry);
-    SetShownPriorities(other.m_nShownPriorities);
+    SetShownPriorities(other.m_shownPriorities);
 }
 
 bool PlanDocument::OnSaveDocument(const std::string& strPath, std::string* pstrError) {
@@ -299,15 +299,15 @@ bool PlanDocument::OnSaveDocument(const std::string& strPath, std::string* pstrE
         return false;
     }
     SetModifiedFlag(false);
-    m_strPathName = strPath;
-    m_strTitle = FileNameOf(strPath);
+    m_pathName = strPath;
+    m_title = FileNameOf(strPath);
     m_fileStamp = FileStamp::OfWrittenFile(strPath, bytes);
-    RetitleReportWindows(m_strTitle);
+    RetitleReportWindows(m_title);
     return true;
 }
 
 bool PlanDocument::HasFileChangedOnDisk() const {
-    return !m_strPathName.empty() && !m_fileStamp.StillMatches(m_strPathName);
+    return !m_pathName.empty() && !m_fileStamp.StillMatches(m_pathName);
 }
 
 std::string PlanDocument::FileNameOf(const std::string& strPath) {
@@ -318,26 +318,26 @@ std::string PlanDocument::FileNameOf(const std::string& strPath) {
 // ---------------------------------------------------------------- commands
 
 void PlanDocument::OnSetup() {
-    if (m_pSetupRunner == nullptr) return;
+    if (m_setupRunner == nullptr) return;
     const SetupSnapshot before = m_editor.SnapshotSetup();
-    if (m_pSetupRunner->RunSetup(*this)) m_editor.RecordSetup(before);
+    if (m_setupRunner->RunSetup(*this)) m_editor.RecordSetup(before);
 }
 
 void PlanDocument::TogglePriority(std::int32_t nBit) {
-    m_nShownPriorities ^= nBit;
+    m_shownPriorities ^= nBit;
     UpdateAllViews(nullptr, HintType::PrioritiesChanged);
 }
 
 ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind) {
     switch (kind) {
-    case ReportWindowKind::Summary: return m_pSummaryFrame;
-    case ReportWindowKind::ShoppingList: return m_pShoppingFrame;
-    case ReportWindowKind::PantryList: return m_pPantryListFrame;
+    case ReportWindowKind::Summary: return m_summaryFrame;
+    case ReportWindowKind::ShoppingList: return m_shoppingFrame;
+    case ReportWindowKind::PantryList: return m_pantryListFrame;
     case ReportWindowKind::Rotation: break;
-    case ReportWindowKind::Forecast: return m_pForecastFrame;
-    case ReportWindowKind::Progress: return m_pProgressFrame;
+    case ReportWindowKind::Forecast: return m_forecastFrame;
+    case ReportWindowKind::Progress: return m_progressFrame;
     }
-    return m_pRotationFrame;
+    return m_rotationFrame;
 }
 
 ReportWindow* PlanDocument::GetReportWindow(ReportWindowKind kind) const {
@@ -353,9 +353,9 @@ void PlanDocument::ToggleReportWindow(ReportWindowKind kind) {
         pWindow->Close();
         return;
     }
-    if (m_pReportFactory == nullptr) return;
-    ReportWindow* pWindow = m_pReportFactory->OpenReportWindow(
-        *this, kind, m_strTitle + std::string(ReportWindowTitleSuffix(kind)));
+    if (m_reportFactory == nullptr) return;
+    ReportWindow* pWindow = m_reportFactory->OpenReportWindow(
+        *this, kind, m_title + std::string(ReportWindowTitleSuffix(kind)));
     ReportWindowSlot(kind) = pWindow;
 }
 

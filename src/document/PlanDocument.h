@@ -55,15 +55,15 @@ public:
     const Pantry& GetPantry() const { return m_pantry; }
 
     // ---- Title, path and modified flag (what a desktop document class keeps).
-    const std::string& GetTitle() const { return m_strTitle; }
-    void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(const std::string& strTitle) { m_title = strTitle; }
     // The file the plan was last opened from or saved to; empty for a new plan.
-    const std::string& GetPathName() const { return m_strPathName; }
-    void SetPathName(const std::string& strPath) { m_strPathName = strPath; }
+    const std::string& GetPathName() const { return m_pathName; }
+    void SetPathName(const std::string& strPath) { m_pathName = strPath; }
     // Modified: the plan differs from the state last opened or saved. Undo and
     // Redo back to that state clear it; a change outside the history (a Show
     // command) keeps it set until the next save.
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const { return m_modified; }
     // false: the present state counts as the one on disk; true: as changed.
     void SetModifiedFlag(bool bModified = true);
     // The plan's file as this document last opened or saved it (unknown without a file).
@@ -103,9 +103,9 @@ public:
     bool CommitPendingEdits();
 
     // ---- Hooks into the desktop layer (not owned; null to remove).
-    void SetPantryWindowActivator(PantryWindowActivator* p) { m_pActivator = p; }
-    void SetSetupRunner(SetupRunner* p) { m_pSetupRunner = p; }
-    void SetReportWindowFactory(ReportWindowFactory* p) { m_pReportFactory = p; }
+    void SetPantryWindowActivator(PantryWindowActivator* p) { m_activator = p; }
+    void SetSetupRunner(SetupRunner* p) { m_setupRunner = p; }
+    void SetReportWindowFactory(ReportWindowFactory* p) { m_reportFactory = p; }
 
     // ---- Figures. Weeks -1 (any negative value) means the goal period.
     // The quantity of a foodstuff required for the period: quantity x period factor
@@ -126,9 +126,9 @@ public:
     std::uint64_t GetBudgetPerInterval(std::int32_t nWeeks, const Date& dtGoal,
                                        std::int32_t nInterval) const;
     // The shown-priorities mask (1 Survival, 2 Standard, 4 Luxury).
-    std::int32_t GetShownPriorities() const { return m_nShownPriorities; }
+    std::int32_t GetShownPriorities() const { return m_shownPriorities; }
     // True when a foodstuff of this priority is shown under the current mask.
-    bool IsShown(std::int32_t nPriority) const { return (nPriority & m_nShownPriorities) != 0; }
+    bool IsShown(std::int32_t nPriority) const { return (nPriority & m_shownPriorities) != 0; }
     // Sets the mask without a broadcast (file reading, the command-line tool); drops
     // the cached lacking cost, does not mark the plan modified.
     void SetShownPriorities(std::int32_t nMask);
@@ -210,31 +210,31 @@ private:
     Family m_family;
     Market m_market;
     Pantry m_pantry;
-    ReportWindow* m_pSummaryFrame = nullptr;
-    ReportWindow* m_pShoppingFrame = nullptr;
-    ReportWindow* m_pPantryListFrame = nullptr;
-    ReportWindow* m_pRotationFrame = nullptr;
-    ReportWindow* m_pForecastFrame = nullptr;
-    ReportWindow* m_pProgressFrame = nullptr;
-    std::int32_t m_nShownPriorities = PriorityBit(Priority::Survival);
-    mutable bool m_bLackingCostValid = false;
-    mutable std::uint64_t m_nLackingCost = 0;
+    ReportWindow* m_summaryFrame = nullptr;
+    ReportWindow* m_shoppingFrame = nullptr;
+    ReportWindow* m_pantryListFrame = nullptr;
+    ReportWindow* m_rotationFrame = nullptr;
+    ReportWindow* m_forecastFrame = nullptr;
+    ReportWindow* m_progressFrame = nullptr;
+    std::int32_t m_shownPriorities = PriorityBit(Priority::Survival);
+    mutable bool m_lackingCostValid = false;
+    mutable std::uint64_t m_lackingCost = 0;
     // Each pantry item's part of the cached lacking cost, in identifier order.
     mutable std::vector<std::pair<std::int32_t, std::uint64_t>> m_lackingCosts;
     // The family's group counts the parts were computed with.
     mutable std::vector<double> m_lackingCostCounts;
 
-    std::string m_strTitle;
-    std::string m_strPathName;
-    bool m_bModified = false;
+    std::string m_title;
+    std::string m_pathName;
+    bool m_modified = false;
     // A change the history does not hold has been made since the last save.
-    bool m_bChangedOutsideHistory = false;
+    bool m_changedOutsideHistory = false;
     // Depth of editor operations under way; their hints leave the flag to the editor.
-    int m_nEditDepth = 0;
+    int m_editDepth = 0;
     PlanEditor m_editor{*this};
     FileStamp m_fileStamp;
     std::vector<DocumentView*> m_views;
-    PantryWindowActivator* m_pActivator = nullptr;
-    SetupRunner* m_pSetupRunner = nullptr;
-    ReportWindowFactory* m_pReportFactory = nullptr;
+    PantryWindowActivator* m_activator = nullptr;
+    SetupRunner* m_setupRunner = nullptr;
+    ReportWindowFactory* m_reportFactory = nullptr;
 };

@@ -11,9 +11,9 @@
 namespace {
 
 bool SameMember(const FamilyMember& a, const FamilyMember& b) {
-    return a.m_nID == b.m_nID && a.m_strName == b.m_strName && a.m_nGender == b.m_nGender &&
-           a.m_dtBirthday == b.m_dtBirthday && a.m_bCustomFactor == b.m_bCustomFactor &&
-           (a.m_dFactor == b.m_dFactor || (a.m_dFactor != a.m_dFactor && b.m_dFactor != b.m_dFactor));
+    return a.m_id == b.m_id && a.m_name == b.m_name && a.m_gender == b.m_gender &&
+           a.m_birthday == b.m_birthday && a.m_customFactor == b.m_customFactor &&
+           (a.m_factor == b.m_factor || (a.m_factor != a.m_factor && b.m_factor != b.m_factor));
 }
 
 bool SameMembers(const std::vector<FamilyMember>& a, const Family& family) {
@@ -31,11 +31,11 @@ std::vector<FamilyMember> CopyMembers(const Family& family) {
 }
 
 bool SameGoal(const Goal& a, const Goal& b) {
-    return a.m_nWeeks == b.m_nWeeks && a.m_nInterval == b.m_nInterval && a.m_dtHaveBy == b.m_dtHaveBy;
+    return a.m_weeks == b.m_weeks && a.m_interval == b.m_interval && a.m_haveBy == b.m_haveBy;
 }
 
 bool SamePurchase(const Purchase& a, const Purchase& b) {
-    return a.m_dtPurchased == b.m_dtPurchased && a.m_dtExpires == b.m_dtExpires && a.m_nQuantity == b.m_nQuantity;
+    return a.m_purchased == b.m_purchased && a.m_expires == b.m_expires && a.m_quantity == b.m_quantity;
 }
 
 }  // namespace
@@ -44,10 +44,10 @@ bool SamePurchase(const Purchase& a, const Purchase& b) {
 // is over: the hints' own side effect marks the plan modified while they travel.
 class PlanEditor::Scope {
 public:
-    explicit Scope(PlanEditor& editor) : m_editor(editor) { ++m_editor.m_doc.m_nEditDepth; }
+    explicit Scope(PlanEditor& editor) : m_editor(editor) { ++m_editor.m_doc.m_editDepth; }
     ~Scope() {
         PlanDocument& doc = m_editor.m_doc;
-        if (--doc.m_nEditDepth == 0) doc.m_bModified = doc.m_bChangedOutsideHistory || !m_editor.m_history.IsClean();
+        if (--doc.m_editDepth == 0) doc.m_modified = doc.m_changedOutsideHistory || !m_editor.m_history.IsClean();
     }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -68,11 +68,11 @@ bool PlanEditor::ChangeFields(DocumentView* pSender, std::int32_t nID, const cha
     if (pFood == nullptr) return false;
     Foodstuff after = *pFood;
     change(after);
-    FoodstuffFieldsChange fields{pAisle->m_nID, *pFood, after};
-    if (fields.before.m_nPriority == after.m_nPriority && fields.before.m_nShelfLife == after.m_nShelfLife &&
-        fields.before.m_nCost == after.m_nCost && fields.before.m_strVendor == after.m_strVendor &&
-        fields.before.m_nQuantity == after.m_nQuantity && fields.before.m_strUnit == after.m_strUnit &&
-        fields.before.m_nTime == after.m_nTime && fields.before.m_nGroup == after.m_nGroup)
+    FoodstuffFieldsChange fields{pAisle->m_id, *pFood, after};
+    if (fields.before.m_priority == after.m_priority && fields.before.m_shelfLife == after.m_shelfLife &&
+        fields.before.m_cost == after.m_cost && fields.before.m_vendor == after.m_vendor &&
+        fields.before.m_quantity == after.m_quantity && fields.before.m_unit == after.m_unit &&
+        fields.before.m_time == after.m_time && fields.before.m_group == after.m_group)
         return false;
     CommitOne(pszName, std::move(fields), nID, pSender);
     return true;
@@ -90,15 +90,15 @@ void PlanEditor::CommitOne(const char* pszName, PlanChange change, std::int32_t 
 }
 
 bool PlanEditor::SetPriority(DocumentView* pSender, std::int32_t nID, std::int32_t nPriority) {
-    return ChangeFields(pSender, nID, "Priority", [&](Foodstuff& f) { f.m_nPriority = nPriority; });
+    return ChangeFields(pSender, nID, "Priority", [&](Foodstuff& f) { f.m_priority = nPriority; });
 }
 
 bool PlanEditor::SetShelfLife(DocumentView* pSender, std::int32_t nID, std::int32_t nMonths) {
-    return ChangeFields(pSender, nID, "Shelf Life", [&](Foodstuff& f) { f.m_nShelfLife = nMonths; });
+    return ChangeFields(pSender, nID, "Shelf Life", [&](Foodstuff& f) { f.m_shelfLife = nMonths; });
 }
 
 bool PlanEditor::SetUnitCost(DocumentView* pSender, std::int32_t nID, std::uint32_t nCents) {
-    return ChangeFields(pSender, nID, "Unit Cost", [&](Foodstuff& f) { f.m_nCost = nCents; });
+    return ChangeFields(pSender, nID, "Unit Cost", [&](Foodstuff& f) { f.m_cost = nCents; });
 }
 
 bool PlanEditor::SetVendor(DocumentView* pSender, std::int32_t nID, const std::string& strVendor) {
@@ -106,7 +106,7 @@ bool PlanEditor::SetVendor(DocumentView* pSender, std::int32_t nID, const std::s
 }
 
 bool PlanEditor::SetQuantity(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity) {
-    return ChangeFields(pSender, nID, "Quantity", [&](Foodstuff& f) { f.m_nQuantity = nQuantity; });
+    return ChangeFields(pSender, nID, "Quantity", [&](Foodstuff& f) { f.m_quantity = nQuantity; });
 }
 
 bool PlanEditor::SetUnit(DocumentView* pSender, std::int32_t nID, const std::string& strUnit) {
@@ -114,11 +114,11 @@ bool PlanEditor::SetUnit(DocumentView* pSender, std::int32_t nID, const std::str
 }
 
 bool PlanEditor::SetTimeUnit(DocumentView* pSender, std::int32_t nID, std::int32_t nTime) {
-    return ChangeFields(pSender, nID, "Time Unit", [&](Foodstuff& f) { f.m_nTime = nTime; });
+    return ChangeFields(pSender, nID, "Time Unit", [&](Foodstuff& f) { f.m_time = nTime; });
 }
 
 bool PlanEditor::SetGroup(DocumentView* pSender, std::int32_t nID, std::int32_t nGroup) {
-    return ChangeFields(pSender, nID, "Group", [&](Foodstuff& f) { f.m_nGroup = nGroup; });
+    return ChangeFields(pSender, nID, "Group", [&](Foodstuff& f) { f.m_group = nGroup; });
 }
 
 bool PlanEditor::MoveFoodstuff(DocumentView* pSender, std::int32_t nID, std::int32_t nAisle) {
@@ -127,7 +127,7 @@ bool PlanEditor::MoveFoodstuff(DocumentView* pSender, std::int32_t nID, std::int
     Aisle* pTo = market.FindAisle(nAisle);
     // The destination refuses a foodstuff whose identifier it already holds.
     if (pFrom == nullptr || pTo == nullptr || pFrom == pTo || pTo->FindFoodstuff(nID) != nullptr) return false;
-    CommitOne("Move", MoveChange{nID, pFrom->m_nID, nAisle, true}, nID, pSender);
+    CommitOne("Move", MoveChange{nID, pFrom->m_id, nAisle, true}, nID, pSender);
     return true;
 }
 
@@ -136,7 +136,7 @@ bool PlanEditor::Rename(DocumentView* pSender, std::int32_t nID, const std::stri
     Foodstuff* pFood = nullptr;
     m_doc.GetMarket().FindById(nID, pAisle, pFood);
     if (pAisle == nullptr) return false;
-    const std::string& strOld = pFood != nullptr ? pFood->m_strName : pAisle->m_strName;
+    const std::string& strOld = pFood != nullptr ? pFood->m_name : pAisle->m_name;
     if (strOld == strName) {
         // Nothing changes, yet the views hear of the finished edit as they always have.
         Scope scope(*this);
@@ -193,7 +193,7 @@ std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, s
     std::vector<const Purchase*> copies;
     for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
         const Purchase* p = pItem->GetPurchaseAt(i);
-        scratch.AppendPurchase(p->m_dtPurchased, p->m_nQuantity, p->m_dtExpires);
+        scratch.AppendPurchase(p->m_purchased, p->m_quantity, p->m_expires);
         copies.push_back(scratch.GetPurchaseAt(i));
     }
     const std::uint32_t nLeft = scratch.UseQuantity(nQuantity);
@@ -204,7 +204,7 @@ std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, s
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Purchase& before = *pItem->GetPurchaseAt(i);
         if (nKept < scratch.GetPurchaseCount() && scratch.GetPurchaseAt(nKept) == copies[i]) {
-            if (copies[i]->m_nQuantity != before.m_nQuantity) change.changed.push_back({i, before, *copies[i]});
+            if (copies[i]->m_quantity != before.m_quantity) change.changed.push_back({i, before, *copies[i]});
             ++nKept;
         } else {
             change.removed.push_back({i, before});
@@ -234,8 +234,8 @@ std::optional<std::int32_t> PlanEditor::NewItem(DocumentView* pSender) {
     const std::optional<std::int32_t> id = market.NewFoodstuffId(true);
     if (!id) return std::nullopt;  // every foodstuff identifier is taken
     Foodstuff food(*id);
-    food.m_strName = "Untitled Item";
-    food.m_nPriority = nPriority;
+    food.m_name = "Untitled Item";
+    food.m_priority = nPriority;
     // An item left in the pantry by a foodstuff of old with this identifier stays
     // when the new foodstuff is taken back.
     const bool bNewItem = m_doc.GetPantry().Find(*id) == nullptr;
@@ -250,12 +250,12 @@ bool PlanEditor::DeleteAisle(std::int32_t nID) {
     if (pAisle == nullptr || nID == 0) return false;
     EditStep step;
     step.strName = "Delete Aisle";
-    AislePresenceChange gone{false, nID, pAisle->m_strName, {}};
+    AislePresenceChange gone{false, nID, pAisle->m_name, {}};
     // Foodstuffs go to the top level in identifier order; one the top level already
     // holds (same identifier) stays and goes with the aisle.
     for (const auto& pFood : pAisle->Foodstuffs()) {
-        if (pTop->FindFoodstuff(pFood->m_nID) == nullptr)
-            step.changes.emplace_back(MoveChange{pFood->m_nID, nID, 0, false});
+        if (pTop->FindFoodstuff(pFood->m_id) == nullptr)
+            step.changes.emplace_back(MoveChange{pFood->m_id, nID, 0, false});
         else
             gone.held.push_back(*pFood);
     }
@@ -271,7 +271,7 @@ bool PlanEditor::DeleteItem(std::int32_t nID) {
     Aisle* pAisle = m_doc.GetMarket().FindAisleOfFoodstuff(nID);
     Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(nID) : nullptr;
     if (pFood == nullptr) return false;
-    FoodstuffPresenceChange gone{false, pAisle->m_nID, *pFood, false, {}};
+    FoodstuffPresenceChange gone{false, pAisle->m_id, *pFood, false, {}};
     if (const PantryItem* pItem = m_doc.GetPantry().Find(nID)) {
         gone.bHasItem = true;
         for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) gone.purchases.push_back(*pItem->GetPurchaseAt(i));
@@ -287,7 +287,7 @@ SetupSnapshot PlanEditor::SnapshotSetup() const {
     snapshot.members = CopyMembers(m_doc.GetFamily());
     snapshot.goal = m_doc.GetGoal();
     for (const auto& pAisle : m_doc.GetMarket().Aisles())
-        for (const auto& pFood : pAisle->Foodstuffs()) snapshot.vendors.emplace_back(pFood.get(), pFood->m_strVendor);
+        for (const auto& pFood : pAisle->Foodstuffs()) snapshot.vendors.emplace_back(pFood.get(), pFood->m_vendor);
     return snapshot;
 }
 
@@ -305,9 +305,9 @@ void PlanEditor::RecordSetup(const SetupSnapshot& before) {
     }
     const Market& market = m_doc.GetMarket();
     for (const auto& [pFood, strVendor] : before.vendors) {
-        if (pFood->m_strVendor == strVendor) continue;
+        if (pFood->m_vendor == strVendor) continue;
         const Aisle* pAisle = market.FindAisleOfFoodstuff(pFood);
-        if (pAisle != nullptr) change.vendors.push_back({pAisle->m_nID, pFood->m_nID, strVendor, pFood->m_strVendor});
+        if (pAisle != nullptr) change.vendors.push_back({pAisle->m_id, pFood->m_id, strVendor, pFood->m_vendor});
     }
     if (!change.bFamily && !change.bGoal && change.vendors.empty()) {
         // Nothing Setup owns changed: announced as ever, and nothing to take back.
@@ -336,7 +336,7 @@ std::string PlanEditor::GetRedoName() const {
 }
 
 bool PlanEditor::Undo() {
-    if (!CanUndo() || m_doc.m_nEditDepth > 0) return false;
+    if (!CanUndo() || m_doc.m_editDepth > 0) return false;
     Scope scope(*this);
     // A copy: a view reacting to the hints must not pull the step from under us.
     const EditStep step = m_history.StepBack();
@@ -346,7 +346,7 @@ bool PlanEditor::Undo() {
 }
 
 bool PlanEditor::Redo() {
-    if (!CanRedo() || m_doc.m_nEditDepth > 0) return false;
+    if (!CanRedo() || m_doc.m_editDepth > 0) return false;
     Scope scope(*this);
     const EditStep step = m_history.StepForward();
     for (const PlanChange& change : step.changes) Apply(change, true, nullptr);
@@ -382,10 +382,10 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
     if (const auto* pFields = std::get_if<FoodstuffFieldsChange>(&change)) {
         const Foodstuff& state = bForward ? pFields->after : pFields->before;
         Aisle* pAisle = market.FindAisle(pFields->nAisle);
-        Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(state.m_nID) : nullptr;
+        Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(state.m_id) : nullptr;
         if (pFood == nullptr) return;
         *pFood = state;
-        m_doc.UpdateAllViews(pSender, HintType::ItemChanged, state.m_nID);
+        m_doc.UpdateAllViews(pSender, HintType::ItemChanged, state.m_id);
     } else if (const auto* pRename = std::get_if<RenameChange>(&change)) {
         const std::string& strName = bForward ? pRename->strAfter : pRename->strBefore;
         if (pRename->bAisle) {
@@ -420,14 +420,14 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
         m_doc.UpdateAllViews(pSender, HintType::ItemChanged, c.nID);
     } else if (const auto* pFoodPresence = std::get_if<FoodstuffPresenceChange>(&change)) {
         const FoodstuffPresenceChange& c = *pFoodPresence;
-        const std::int32_t nID = c.food.m_nID;
+        const std::int32_t nID = c.food.m_id;
         Aisle* pAisle = market.FindAisle(c.nAisle);
         if (pAisle == nullptr) return;
         if (bForward == c.bAdded) {
             if (!pAisle->AddFoodstuff(std::make_unique<Foodstuff>(c.food))) return;
             if (c.bHasItem) {
                 PantryItem& item = pantry.GetOrCreate(nID);
-                for (const Purchase& p : c.purchases) item.AppendPurchase(p.m_dtPurchased, p.m_nQuantity, p.m_dtExpires);
+                for (const Purchase& p : c.purchases) item.AppendPurchase(p.m_purchased, p.m_quantity, p.m_expires);
             }
             m_doc.UpdateAllViews(pSender, HintType::ItemAdded, nID);
             // A deleted foodstuff coming back brings its requirement and its

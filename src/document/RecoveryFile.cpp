@@ -21,10 +21,10 @@ std::string Number(std::uint64_t n) { return std::to_string(n); }
 
 bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header) {
     if (table.GetCell(0, kMarkerColumn) != kMarker) return false;
-    header.m_strPlanPath = std::string(table.GetCell(0, kPathColumn));
-    header.m_strTitle = std::string(table.GetCell(0, kTitleColumn));
+    header.m_planPath = std::string(table.GetCell(0, kPathColumn));
+    header.m_title = std::string(table.GetCell(0, kTitleColumn));
     const std::string written(table.GetCell(0, kWrittenColumn));
-    header.m_dtWritten = written.empty() ? Date::Null() : Date::FromDays(std::strtod(written.c_str(), nullptr));
+    header.m_written = written.empty() ? Date::Null() : Date::FromDays(std::strtod(written.c_str(), nullptr));
     header.m_planStamp = FileStamp();
     if (table.GetCell(0, kKnownColumn) == "1") {
         const std::string size(table.GetCell(0, kSizeColumn));
@@ -69,9 +69,9 @@ std::unique_ptr<PlanDocument> RecoveryFile::Snapshot(const PlanDocument& doc) {
     // Items in ascending order and purchases appended keep both orders as they are.
     Pantry& pantry = pCopy->GetPantry();
     for (std::size_t i = 0; const PantryItem* pItem = doc.GetPantry().GetItemAt(i); ++i) {
-        PantryItem& item = pantry.GetOrCreate(pItem->m_nID);
+        PantryItem& item = pantry.GetOrCreate(pItem->m_id);
         for (std::size_t k = 0; const Purchase* p = pItem->GetPurchaseAt(k); ++k)
-            item.AppendPurchase(p->m_dtPurchased, p->m_nQuantity, p->m_dtExpires);
+            item.AppendPurchase(p->m_purchased, p->m_quantity, p->m_expires);
     }
     return pCopy;
 }

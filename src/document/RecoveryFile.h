@@ -21,9 +21,9 @@ class PlanDocument;
 class RecoveryFile {
 public:
     struct Header {
-        std::string m_strPlanPath;  // empty for a plan never saved
-        std::string m_strTitle;     // the window title of the plan
-        Date m_dtWritten;
+        std::string m_planPath;  // empty for a plan never saved
+        std::string m_title;     // the window title of the plan
+        Date m_written;
         FileStamp m_planStamp;
     };
 

@@ -17,31 +17,31 @@ void SetupEdit::EndFamilyEdit(bool bKeep) {
 
 FamilyMember* SetupEdit::AddMember(const std::string& strName) {
     auto pMember = std::make_unique<FamilyMember>();  // male, born now, no custom factor
-    pMember->m_strName = strName;
+    pMember->m_name = strName;
     return m_doc.GetFamily().AddMember(std::move(pMember));
 }
 
 void SetupEdit::RemoveMember(const FamilyMember* pMember) { m_doc.GetFamily().RemoveMember(pMember); }
 
-void SetupEdit::SetMemberName(FamilyMember& member, const std::string& strName) { member.m_strName = strName; }
+void SetupEdit::SetMemberName(FamilyMember& member, const std::string& strName) { member.m_name = strName; }
 
-void SetupEdit::SetMemberGender(FamilyMember& member, std::int32_t nGender) { member.m_nGender = nGender; }
+void SetupEdit::SetMemberGender(FamilyMember& member, std::int32_t nGender) { member.m_gender = nGender; }
 
 void SetupEdit::SetMemberBirthday(FamilyMember& member, const Date& dtBirthday) {
-    member.m_dtBirthday = dtBirthday;
+    member.m_birthday = dtBirthday;
 }
 
 void SetupEdit::SetMemberCustomFactor(FamilyMember& member, bool bCustom) {
-    if (!member.m_bCustomFactor && bCustom && member.m_dFactor == 0.0) member.m_dFactor = member.GetFactor();
-    member.m_bCustomFactor = bCustom;
+    if (!member.m_customFactor && bCustom && member.m_factor == 0.0) member.m_factor = member.GetFactor();
+    member.m_customFactor = bCustom;
 }
 
-void SetupEdit::SetMemberFactor(FamilyMember& member, double dFactor) { member.m_dFactor = dFactor; }
+void SetupEdit::SetMemberFactor(FamilyMember& member, double dFactor) { member.m_factor = dFactor; }
 
 void SetupEdit::SetGoal(std::int32_t nWeeks, std::int32_t nInterval, const Date& dtHaveBy) {
     Goal& goal = m_doc.GetGoal();
-    goal.m_nWeeks = nWeeks;
-    goal.m_nInterval = nInterval;
+    goal.m_weeks = nWeeks;
+    goal.m_interval = nInterval;
     goal.SetHaveBy(dtHaveBy);
 }
 
@@ -50,5 +50,5 @@ void SetupEdit::RenameVendors(const std::vector<std::pair<std::string, std::stri
     for (const auto& [strOld, strNew] : changes)
         for (const auto& pAisle : market.Aisles())
             for (const auto& pFood : pAisle->Foodstuffs())
-                if (pFood->m_strVendor == strOld) pFood->SetVendor(strNew);
+                if (pFood->m_vendor == strOld) pFood->SetVendor(strNew);
 }

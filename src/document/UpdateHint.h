@@ -23,9 +23,9 @@ enum class HintType : std::int32_t {
 class UpdateHint {
 public:
     UpdateHint() = default;
-    UpdateHint(HintType type, std::int32_t nID) : m_nType(type), m_nID(nID) {}
+    UpdateHint(HintType type, std::int32_t nID) : m_type(type), m_id(nID) {}
 
-    HintType m_nType = HintType::Select;
+    HintType m_type = HintType::Select;
     // The aisle or foodstuff concerned; 0 when the code concerns no single object.
-    std::int32_t m_nID = 0;
+    std::int32_t m_id = 0;
 };

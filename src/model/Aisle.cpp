@@ -11,19 +11,19 @@ template <class Vector>
 auto LowerBound(Vector& v, std::int32_t nID)
 {
     return std::lower_bound(v.begin(), v.end(), nID,
-                            [](const std::unique_ptr<Foodstuff>& f, std::int32_t id) { return f->m_nID < id; });
+                            [](const std::unique_ptr<Foodstuff>& f, std::int32_t id) { return f->m_id < id; });
 }
 
 } // namespace
 
 Aisle::Aisle(std::int32_t nID)
-    : m_nID(nID)
+    : m_id(nID)
 {
 }
 
 Aisle::Aisle(std::int32_t nID, const std::string& strName)
-    : m_nID(nID)
-    , m_strName(strName)
+    : m_id(nID)
+    , m_name(strName)
 {
 }
 
@@ -33,13 +33,13 @@ bool Aisle::AddFoodstuff(std::unique_ptr<Foodstuff> pFoodstuff)
 {
     if (!pFoodstuff)
         return false;
-    const std::int32_t nID = pFoodstuff->m_nID;
+    const std::int32_t nID = pFoodstuff->m_id;
     auto it = LowerBound(m_foodstuffs, nID);
-    if (it != m_foodstuffs.end() && (*it)->m_nID == nID)
+    if (it != m_foodstuffs.end() && (*it)->m_id == nID)
         return false;  // the newcomer is destroyed here
     m_foodstuffs.insert(it, std::move(pFoodstuff));
-    if (m_pMarket)
-        m_pMarket->OnFoodstuffAdded(nID, this);
+    if (m_market)
+        m_market->OnFoodstuffAdded(nID, this);
     return true;
 }
 
@@ -47,25 +47,25 @@ std::unique_ptr<Foodstuff> Aisle::RemoveFoodstuff(const Foodstuff* pFoodstuff)
 {
     if (!pFoodstuff)
         return nullptr;
-    return RemoveFoodstuff(pFoodstuff->m_nID);
+    return RemoveFoodstuff(pFoodstuff->m_id);
 }
 
 std::unique_ptr<Foodstuff> Aisle::RemoveFoodstuff(std::int32_t nID)
 {
     auto it = LowerBound(m_foodstuffs, nID);
-    if (it == m_foodstuffs.end() || (*it)->m_nID != nID)
+    if (it == m_foodstuffs.end() || (*it)->m_id != nID)
         return nullptr;
     std::unique_ptr<Foodstuff> removed = std::move(*it);
     m_foodstuffs.erase(it);
-    if (m_pMarket)
-        m_pMarket->OnFoodstuffRemoved(nID, this);
+    if (m_market)
+        m_market->OnFoodstuffRemoved(nID, this);
     return removed;
 }
 
 Foodstuff* Aisle::FindFoodstuff(std::int32_t nID) const
 {
     auto it = LowerBound(m_foodstuffs, nID);
-    if (it == m_foodstuffs.end() || (*it)->m_nID != nID)
+    if (it == m_foodstuffs.end() || (*it)->m_id != nID)
         return nullptr;
     return it->get();
 }
@@ -79,7 +79,7 @@ Foodstuff* Aisle::GetFoodstuffAt(std::int32_t nIndex) const
 
 std::unique_ptr<Aisle> Aisle::Clone() const
 {
-    auto copy = std::make_unique<Aisle>(m_nID, m_strName);
+    auto copy = std::make_unique<Aisle>(m_id, m_name);
     copy->m_foodstuffs.reserve(m_foodstuffs.size());
     for (const auto& f : m_foodstuffs)
         copy->m_foodstuffs.push_back(f->Clone());  // already in order

@@ -21,7 +21,7 @@ public:
     Aisle& operator=(const Aisle&) = delete;
     virtual ~Aisle();
 
-    void SetName(const std::string& strName) { m_strName = strName; }
+    void SetName(const std::string& strName) { m_name = strName; }
 
     // Takes ownership. When the aisle already holds a foodstuff with that
     // identifier, the newcomer is destroyed and the existing one stays.
@@ -44,13 +44,13 @@ public:
     std::unique_ptr<Aisle> Clone() const;
 
     // Never change it while the aisle sits in a catalog.
-    std::int32_t m_nID;
-    std::string m_strName;
+    std::int32_t m_id;
+    std::string m_name;
 
 private:
     friend class Market;
     std::vector<std::unique_ptr<Foodstuff>> m_foodstuffs;
     // The catalog holding this aisle, told of every foodstuff that comes or goes
     // so its identifier index stays right; null while the aisle is in no catalog.
-    Market* m_pMarket = nullptr;
+    Market* m_market = nullptr;
 };

@@ -93,7 +93,7 @@ bool ToInt(const std::string& digits, int& value) {
 Date Date::FromDays(double days) {
     Date d;
     if (!std::isfinite(days) || days < -657434.0 || days >= 2958466.0) return Invalid();
-    d.m_dt = days;
+    d.m_days = days;
     d.m_status = Status::Valid;
     return d;
 }
@@ -110,34 +110,34 @@ Date Date::Invalid() {
     return d;
 }
 
-int Date::Year() const { return static_cast<int>(CivilOf(m_dt).year()); }
-int Date::Month() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_dt).month())); }
-int Date::Day() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_dt).day())); }
+int Date::Year() const { return static_cast<int>(CivilOf(m_days).year()); }
+int Date::Month() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_days).month())); }
+int Date::Day() const { return static_cast<int>(static_cast<unsigned>(CivilOf(m_days).day())); }
 
 Date Date::DatePart() const {
     if (!IsValid()) return *this;
-    return FromDays(std::floor(m_dt));
+    return FromDays(std::floor(m_days));
 }
 
 Date Date::AddDays(int days) const {
     if (!IsValid()) return *this;
-    return FromDays(m_dt + days);
+    return FromDays(m_days + days);
 }
 
 std::partial_ordering Date::operator<=>(const Date& other) const {
     if (m_status != other.m_status) return m_status <=> other.m_status;
     if (m_status != Status::Valid) return std::partial_ordering::equivalent;
-    return m_dt <=> other.m_dt;
+    return m_days <=> other.m_days;
 }
 
 bool Date::operator==(const Date& other) const {
     if (m_status != other.m_status) return false;
-    return m_status != Status::Valid || m_dt == other.m_dt;
+    return m_status != Status::Valid || m_days == other.m_days;
 }
 
 std::string Date::Format() const {
     if (!IsValid()) return {};
-    const auto ymd = CivilOf(m_dt);
+    const auto ymd = CivilOf(m_days);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%u/%u/%d", static_cast<unsigned>(ymd.month()),
                   static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));

@@ -22,7 +22,7 @@ public:
     Status GetStatus() const { return m_status; }
     bool IsValid() const { return m_status == Status::Valid; }
     bool IsNull() const { return m_status == Status::Null; }
-    double Days() const { return m_dt; }
+    double Days() const { return m_days; }
 
     int Year() const;
     int Month() const;
@@ -31,7 +31,7 @@ public:
     Date DatePart() const;
 
     // Difference in days (this - other) as a real number.
-    double DaysSince(const Date& other) const { return m_dt - other.m_dt; }
+    double DaysSince(const Date& other) const { return m_days - other.m_days; }
     Date AddDays(int days) const;
 
     // Chronological order; null and invalid dates order by status after valid ones.
@@ -48,6 +48,6 @@ public:
     static bool Parse(std::string_view text, Date& out);
 
 private:
-    double m_dt = 0.0;
+    double m_days = 0.0;
     Status m_status = Status::Null;
 };

@@ -41,10 +41,10 @@ std::int32_t Family::DrawMemberId() const {
 
 FamilyMember* Family::AddMember(std::unique_ptr<FamilyMember> member) {
     if (!member) return nullptr;
-    if (member->m_nID == 0) {
+    if (member->m_id == 0) {
         const std::int32_t id = DrawMemberId();
         if (id == 0) return nullptr;
-        member->m_nID = id;
+        member->m_id = id;
     }
     CountIdUse(*member, +1);
     m_members.push_back(std::move(member));
@@ -60,8 +60,8 @@ void Family::RemoveMember(const FamilyMember* member) {
 }
 
 void Family::CountIdUse(const FamilyMember& member, int delta) {
-    if (member.m_nID < kFirstMemberId || member.m_nID > kLastMemberId) return;
-    m_idUses[static_cast<std::size_t>(member.m_nID - kFirstMemberId)] += static_cast<std::uint32_t>(delta);
+    if (member.m_id < kFirstMemberId || member.m_id > kLastMemberId) return;
+    m_idUses[static_cast<std::size_t>(member.m_id - kFirstMemberId)] += static_cast<std::uint32_t>(delta);
 }
 
 FamilyMember* Family::GetMemberAt(std::size_t index) {
@@ -75,7 +75,7 @@ const FamilyMember* Family::GetMemberAt(std::size_t index) const {
 bool Family::IsMemberIdUsed(std::int32_t id) const {
     if (id >= kFirstMemberId && id <= kLastMemberId)
         return m_idUses[static_cast<std::size_t>(id - kFirstMemberId)] != 0;
-    const auto hasId = [id](const auto& m) { return m->m_nID == id; };
+    const auto hasId = [id](const auto& m) { return m->m_id == id; };
     return std::any_of(m_members.begin(), m_members.end(), hasId) ||
            std::any_of(m_snapshot.begin(), m_snapshot.end(), hasId);
 }
@@ -88,8 +88,8 @@ const Group* Family::GetGroup(std::int32_t id) const {
 std::vector<std::pair<std::int32_t, std::string>> Family::GetGroupChoices() const {
     std::vector<std::pair<std::int32_t, std::string>> choices;
     choices.reserve(m_groups.size() + m_members.size());
-    for (const auto& [id, group] : m_groups) choices.emplace_back(id, group.m_strName);
-    for (const auto& m : m_members) choices.emplace_back(m->m_nID, m->m_strName);
+    for (const auto& [id, group] : m_groups) choices.emplace_back(id, group.m_name);
+    for (const auto& m : m_members) choices.emplace_back(m->m_id, m->m_name);
     return choices;
 }
 
@@ -101,11 +101,11 @@ std::vector<double> Family::GetGroupCounts() const {
     // CountGroup of a member's id adds the factors of every member with that id;
     // summed once for all of them, the same in linear time instead of quadratic.
     std::unordered_map<std::int32_t, double> byId;
-    for (const auto& member : m_members) byId[member->m_nID] += member->GetFactor();
+    for (const auto& member : m_members) byId[member->m_id] += member->GetFactor();
     const std::vector<double> groups = counts;
     counts.reserve(groups.size() + m_members.size());
     for (const auto& member : m_members) {
-        const std::int32_t id = member->m_nID;
+        const std::int32_t id = member->m_id;
         // An id that is also a group's (a damaged file) counts as that group.
         const bool isGroup = id >= GROUP_BY_FACTOR && id <= GROUP_ONE_PER_PERSON;
         counts.push_back(isGroup ? groups[static_cast<std::size_t>(id - GROUP_BY_FACTOR)] : byId[id]);
@@ -125,14 +125,14 @@ double Family::CountGroup(std::int32_t groupId) const {
         case GROUP_OVER_21: count += age() >= 21 ? 1.0 : 0.0; break;
         case GROUP_OVER_12: count += age() >= 12 ? 1.0 : 0.0; break;
         case GROUP_FEMALE_OVER_12:
-            count += age() >= 12 && m->m_nGender == FamilyMember::kFemale ? 1.0 : 0.0;
+            count += age() >= 12 && m->m_gender == FamilyMember::kFemale ? 1.0 : 0.0;
             break;
         case GROUP_CHILD_UNDER_12: count += age() < 12 ? 1.0 : 0.0; break;
         case GROUP_CHILD_UNDER_3: count += age() < 3 ? 1.0 : 0.0; break;
         case GROUP_INFANT_UNDER_1: count += age() < 1 ? 1.0 : 0.0; break;
         case GROUP_ONE_PER_PERSON: count += 1.0; break;
         default:
-            if (m->m_nID == groupId) count += m->GetFactor();
+            if (m->m_id == groupId) count += m->GetFactor();
             break;
         }
     }
@@ -140,8 +140,8 @@ double Family::CountGroup(std::int32_t groupId) const {
 }
 
 void Family::BeginEdit() {
-    if (m_bEditing) return;
-    m_bEditing = true;
+    if (m_editing) return;
+    m_editing = true;
     for (const auto& m : m_members) {
         m_snapshot.push_back(m->Clone());
         CountIdUse(*m, +1);
@@ -151,13 +151,13 @@ void Family::BeginEdit() {
 void Family::CommitEdit() {
     for (const auto& m : m_snapshot) CountIdUse(*m, -1);
     m_snapshot.clear();
-    m_bEditing = false;
+    m_editing = false;
 }
 
 void Family::CancelEdit() {
-    if (!m_bEditing) return;  // without copies there is nothing to go back to
+    if (!m_editing) return;  // without copies there is nothing to go back to
     for (const auto& m : m_members) CountIdUse(*m, -1);
     m_members = std::move(m_snapshot);
     m_snapshot.clear();
-    m_bEditing = false;
+    m_editing = false;
 }

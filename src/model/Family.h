@@ -71,7 +71,7 @@ private:
     std::vector<std::unique_ptr<FamilyMember>> m_members;
     std::vector<std::unique_ptr<FamilyMember>> m_snapshot;
     std::map<std::int32_t, Group> m_groups;
-    bool m_bEditing = false;
+    bool m_editing = false;
     // How many members and edit copies hold each drawable id (500..550), so that a
     // draw never walks the family: a file of many nameless rows opens in linear time.
     std::array<std::uint32_t, kLastMemberId - kFirstMemberId + 1> m_idUses{};

@@ -19,24 +19,24 @@ double DaysLived(const Date& birthday) {
 
 }  // namespace
 
-FamilyMember::FamilyMember() : m_dtBirthday(Clock::Now()) {}
+FamilyMember::FamilyMember() : m_birthday(Clock::Now()) {}
 
 FamilyMember::FamilyMember(std::string name, std::int32_t gender, const Date& birthday)
-    : m_strName(std::move(name)), m_nGender(gender), m_dtBirthday(birthday) {}
+    : m_name(std::move(name)), m_gender(gender), m_birthday(birthday) {}
 
 double FamilyMember::GetFactor() const {
-    if (m_bCustomFactor) return m_dFactor;
+    if (m_customFactor) return m_factor;
     // Whole days, then 365-day years (unlike the age, which counts 365.25-day years).
-    const auto days = static_cast<long long>(std::trunc(DaysLived(m_dtBirthday)));
+    const auto days = static_cast<long long>(std::trunc(DaysLived(m_birthday)));
     const long long years = days / 365;
     if (years < 7) return 0.5;
     if (years < 12) return 0.75;
-    if (years < 19) return m_nGender == kFemale ? 1.25 : 1.5;
+    if (years < 19) return m_gender == kFemale ? 1.25 : 1.5;
     return 1.0;
 }
 
 int FamilyMember::GetAge() const {
-    return static_cast<int>(std::trunc(DaysLived(m_dtBirthday) * 0.0027378507871321013));
+    return static_cast<int>(std::trunc(DaysLived(m_birthday) * 0.0027378507871321013));
 }
 
 std::unique_ptr<FamilyMember> FamilyMember::Clone() const {

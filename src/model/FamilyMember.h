@@ -28,10 +28,10 @@ public:
     // A copy with every field, the id included.
     std::unique_ptr<FamilyMember> Clone() const;
 
-    std::int32_t m_nID = 0;  // 0 until the family assigns one
-    std::string m_strName;
-    std::int32_t m_nGender = kMale;  // 0 male, 1 female
-    Date m_dtBirthday;
-    bool m_bCustomFactor = false;
-    double m_dFactor = 0.0;  // meaningful only when m_bCustomFactor
+    std::int32_t m_id = 0;  // 0 until the family assigns one
+    std::string m_name;
+    std::int32_t m_gender = kMale;  // 0 male, 1 female
+    Date m_birthday;
+    bool m_customFactor = false;
+    double m_factor = 0.0;  // meaningful only when m_customFactor
 };

@@ -2,7 +2,7 @@
 #include "model/Foodstuff.h"
 
 Foodstuff::Foodstuff(std::int32_t nID)
-    : m_nID(nID)
+    : m_id(nID)
 {
 }
 

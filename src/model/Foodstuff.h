@@ -26,7 +26,7 @@ std::string_view TimeUnitName(std::int32_t nTime);
 
 class Foodstuff {
 public:
-    // m_nTime and m_nPriority as the files hold them (TimeUnit, Priority).
+    // m_time and m_priority as the files hold them (TimeUnit, Priority).
     static constexpr std::int32_t TIME_WEEK = static_cast<std::int32_t>(TimeUnit::Week);
     static constexpr std::int32_t TIME_MONTH = static_cast<std::int32_t>(TimeUnit::Month);
     static constexpr std::int32_t TIME_YEAR = static_cast<std::int32_t>(TimeUnit::Year);
@@ -43,24 +43,24 @@ public:
     // A new foodstuff with every field copied.
     std::unique_ptr<Foodstuff> Clone() const;
 
-    void SetName(const std::string& strName) { m_strName = strName; }
-    void SetUnit(const std::string& strUnit) { m_strUnit = strUnit; }
-    void SetVendor(const std::string& strVendor) { m_strVendor = strVendor; }
+    void SetName(const std::string& strName) { m_name = strName; }
+    void SetUnit(const std::string& strUnit) { m_unit = strUnit; }
+    void SetVendor(const std::string& strVendor) { m_vendor = strVendor; }
 
     // Unique in the whole catalog. Never change it while the foodstuff sits in an aisle.
-    std::int32_t m_nID;
-    std::string m_strName;
+    std::int32_t m_id;
+    std::string m_name;
     // Units the group needs per time unit.
-    std::uint32_t m_nQuantity = 0;
-    std::int32_t m_nTime = TIME_YEAR;
+    std::uint32_t m_quantity = 0;
+    std::int32_t m_time = TIME_YEAR;
     // Months; 0 = does not expire.
-    std::int32_t m_nShelfLife = 0;
-    std::string m_strUnit;
+    std::int32_t m_shelfLife = 0;
+    std::string m_unit;
     // Cents per unit.
-    std::uint32_t m_nCost = 0;
+    std::uint32_t m_cost = 0;
     // Empty = no vendor.
-    std::string m_strVendor;
-    std::int32_t m_nPriority = PRIORITY_STANDARD;
+    std::string m_vendor;
+    std::int32_t m_priority = PRIORITY_STANDARD;
     // A built-in group 1000..1008 or a family member's id.
-    std::int32_t m_nGroup = 1000;
+    std::int32_t m_group = 1000;
 };

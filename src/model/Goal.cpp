@@ -19,7 +19,7 @@ bool IsInterval(std::int32_t interval) {
 
 }  // namespace
 
-Goal::Goal() : m_dtHaveBy(Clock::Now().AddDays(365)) {}
+Goal::Goal() : m_haveBy(Clock::Now().AddDays(365)) {}
 
 std::string_view GoalIntervalName(std::int32_t interval) {
     return IsInterval(interval) ? kIntervalNames[static_cast<std::size_t>(interval)]

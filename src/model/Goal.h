@@ -25,11 +25,11 @@ public:
     // 0 weeks and interval -1 (neither set yet); goal date one year (365 days) from now.
     Goal();
 
-    void SetHaveBy(const Date& date) { m_dtHaveBy = date; }
+    void SetHaveBy(const Date& date) { m_haveBy = date; }
 
-    std::int32_t m_nWeeks = 0;      // goal period; 0 = not yet set
-    std::int32_t m_nInterval = -1;  // purchase interval code 0..5; -1 = not yet set
-    Date m_dtHaveBy;               // goal date
+    std::int32_t m_weeks = 0;      // goal period; 0 = not yet set
+    std::int32_t m_interval = -1;  // purchase interval code 0..5; -1 = not yet set
+    Date m_haveBy;               // goal date
 };
 
 // How many purchases of the interval fall in a number of whole weeks: weeks / 1, 2,

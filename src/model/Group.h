@@ -8,7 +8,7 @@
 #include <utility>
 
 // The identifiers of the built-in groups, as the files hold them. Any other group
-// value names a family member, so a foodstuff's m_nGroup stays a plain number.
+// value names a family member, so a foodstuff's m_group stays a plain number.
 enum class BuiltInGroup : std::int32_t {
     ByFactor = 1000,       // "Each Person by Factor"
     Over21 = 1001,         // "Each Person over 21"
@@ -36,8 +36,8 @@ inline constexpr std::int32_t GROUP_ONE_PER_PERSON = GroupId(BuiltInGroup::OnePe
 
 class Group {
 public:
-    Group(std::int32_t id, std::string name) : m_nID(id), m_strName(std::move(name)) {}
+    Group(std::int32_t id, std::string name) : m_id(id), m_name(std::move(name)) {}
 
-    std::int32_t m_nID;
-    std::string m_strName;
+    std::int32_t m_id;
+    std::string m_name;
 };

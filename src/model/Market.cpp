@@ -19,7 +19,7 @@ template <class Vector>
 auto AisleLowerBound(Vector& v, std::int32_t nID)
 {
     return std::lower_bound(v.begin(), v.end(), nID,
-                            [](const std::unique_ptr<Aisle>& a, std::int32_t id) { return a->m_nID < id; });
+                            [](const std::unique_ptr<Aisle>& a, std::int32_t id) { return a->m_id < id; });
 }
 
 // r scaled onto first..first+16767 the way identifiers have always been drawn.
@@ -76,14 +76,14 @@ Market& Market::operator=(Market&& other)
 {
     if (this == &other)
         return *this;
-    m_nVersion = other.m_nVersion;
+    m_version = other.m_version;
     m_aisles = std::move(other.m_aisles);
     m_foodstuffIndex = std::move(other.m_foodstuffIndex);
     for (auto& a : m_aisles)
-        a->m_pMarket = this;
+        a->m_market = this;
     other.m_aisles.clear();
     other.m_foodstuffIndex.clear();
-    other.m_nVersion = 0;
+    other.m_version = 0;
     other.AddAisle(std::make_unique<Aisle>(0));
     return *this;
 }
@@ -94,17 +94,17 @@ Market::~Market() = default;
 
 void Market::Adopt(Aisle* pAisle)
 {
-    pAisle->m_pMarket = this;
+    pAisle->m_market = this;
     for (const auto& f : pAisle->m_foodstuffs)
-        OnFoodstuffAdded(f->m_nID, pAisle);
+        OnFoodstuffAdded(f->m_id, pAisle);
 }
 
 bool Market::AddAisle(std::unique_ptr<Aisle> pAisle)
 {
     if (!pAisle)
         return false;
-    auto it = AisleLowerBound(m_aisles, pAisle->m_nID);
-    if (it != m_aisles.end() && (*it)->m_nID == pAisle->m_nID)
+    auto it = AisleLowerBound(m_aisles, pAisle->m_id);
+    if (it != m_aisles.end() && (*it)->m_id == pAisle->m_id)
         return false;  // the newcomer and its foodstuffs are destroyed here
     Aisle* raw = pAisle.get();
     m_aisles.insert(it, std::move(pAisle));
@@ -114,23 +114,23 @@ bool Market::AddAisle(std::unique_ptr<Aisle> pAisle)
 
 std::unique_ptr<Aisle> Market::RemoveAisle(const Aisle* pAisle)
 {
-    if (!pAisle || pAisle->m_nID == 0)
+    if (!pAisle || pAisle->m_id == 0)
         return nullptr;
-    auto it = AisleLowerBound(m_aisles, pAisle->m_nID);
-    if (it == m_aisles.end() || (*it)->m_nID != pAisle->m_nID)
+    auto it = AisleLowerBound(m_aisles, pAisle->m_id);
+    if (it == m_aisles.end() || (*it)->m_id != pAisle->m_id)
         return nullptr;
     std::unique_ptr<Aisle> removed = std::move(*it);
     m_aisles.erase(it);
     for (const auto& f : removed->m_foodstuffs)
-        OnFoodstuffRemoved(f->m_nID, removed.get());
-    removed->m_pMarket = nullptr;
+        OnFoodstuffRemoved(f->m_id, removed.get());
+    removed->m_market = nullptr;
     return removed;
 }
 
 Aisle* Market::FindAisle(std::int32_t nID) const
 {
     auto it = AisleLowerBound(m_aisles, nID);
-    if (it == m_aisles.end() || (*it)->m_nID != nID)
+    if (it == m_aisles.end() || (*it)->m_id != nID)
         return nullptr;
     return it->get();
 }
@@ -188,7 +188,7 @@ Aisle* Market::FindAisleOfFoodstuff(std::int32_t nFoodstuffID) const
     // The walk in ascending aisle order meets the lowest holder first.
     Aisle* first = nullptr;
     for (Aisle* a : it->second)
-        if (!first || a->m_nID < first->m_nID)
+        if (!first || a->m_id < first->m_id)
             first = a;
     return first;
 }
@@ -199,13 +199,13 @@ std::vector<Aisle*> Market::AislesOfFoodstuff(std::int32_t nFoodstuffID) const
     if (it == m_foodstuffIndex.end())
         return {};
     std::vector<Aisle*> holders = it->second;
-    std::sort(holders.begin(), holders.end(), [](const Aisle* a, const Aisle* b) { return a->m_nID < b->m_nID; });
+    std::sort(holders.begin(), holders.end(), [](const Aisle* a, const Aisle* b) { return a->m_id < b->m_id; });
     return holders;
 }
 
 Aisle* Market::FindAisleOfFoodstuff(const Foodstuff* pFoodstuff) const
 {
-    return pFoodstuff ? FindAisleOfFoodstuff(pFoodstuff->m_nID) : nullptr;
+    return pFoodstuff ? FindAisleOfFoodstuff(pFoodstuff->m_id) : nullptr;
 }
 
 Foodstuff* Market::FindFoodstuff(std::int32_t nFoodstuffID) const
@@ -220,7 +220,7 @@ void Market::FindById(std::int32_t nID, Aisle*& pAisle, Foodstuff*& pFoodstuff) 
     Aisle* holder = FindAisleOfFoodstuff(nID);
     // An aisle's own identifier is compared before its foodstuffs, so the aisle
     // wins unless a lower aisle holds a foodstuff with the identifier.
-    if (aisle && (!holder || holder->m_nID >= aisle->m_nID)) {
+    if (aisle && (!holder || holder->m_id >= aisle->m_id)) {
         pAisle = aisle;
         pFoodstuff = nullptr;
     } else if (holder) {
@@ -240,7 +240,7 @@ std::optional<std::int32_t> Market::NewAisleId(bool bNegative) const
         bNegative, kAisleIdFirst, kAisleIdLast, [this](std::int32_t id) { return FindAisle(id) != nullptr; },
         [this](auto&& visit) {
             for (const auto& a : m_aisles)
-                visit(a->m_nID);
+                visit(a->m_id);
         });
 }
 
@@ -259,9 +259,9 @@ std::optional<std::int32_t> Market::NewFoodstuffId(bool bNegative) const
 
 void Market::MoveFoodstuff(Foodstuff* pFoodstuff, Aisle* pDestination)
 {
-    if (!pFoodstuff || !pDestination || pDestination->m_pMarket != this)
+    if (!pFoodstuff || !pDestination || pDestination->m_market != this)
         return;
-    const std::int32_t nID = pFoodstuff->m_nID;
+    const std::int32_t nID = pFoodstuff->m_id;
     // The aisle holding this very object: with an identifier a file repeated in
     // several aisles, the first holder may hold another foodstuff.
     Aisle* current = nullptr;
@@ -282,10 +282,10 @@ void Market::Copy(const Market& source)
 {
     if (&source == this)
         return;
-    m_nVersion = source.m_nVersion;
+    m_version = source.m_version;
     Aisle* top = GetTopLevel();
     for (const auto& a : source.m_aisles) {
-        if (a->m_nID == 0) {
+        if (a->m_id == 0) {
             for (const auto& f : a->m_foodstuffs)
                 top->AddFoodstuff(f->Clone());
         } else {
@@ -301,8 +301,8 @@ std::vector<std::string> Market::GetVendorNames() const
     std::set<std::string> names;  // std::string orders bytes as unsigned values
     for (const auto& a : m_aisles)
         for (const auto& f : a->m_foodstuffs)
-            if (!f->m_strVendor.empty())
-                names.insert(f->m_strVendor);
+            if (!f->m_vendor.empty())
+                names.insert(f->m_vendor);
     return {names.begin(), names.end()};
 }
 

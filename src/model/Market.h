@@ -93,7 +93,7 @@ public:
     // strCurrent byte for byte, or -1.
     int FillVendorList(std::vector<std::string>& list, std::string_view strCurrent) const;
 
-    std::int32_t m_nVersion = 0;
+    std::int32_t m_version = 0;
 
 private:
     friend class Aisle;

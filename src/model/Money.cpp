@@ -18,10 +18,10 @@ std::string Money::Format(Style style) const {
     char* p = text;
     if (style != Style::Plain) *p++ = '$';
     if (style == Style::SpacedDollar) *p++ = ' ';
-    p = std::to_chars(p, text + sizeof text - 3, m_nCents / 100).ptr;
+    p = std::to_chars(p, text + sizeof text - 3, m_cents / 100).ptr;
     *p++ = '.';
-    *p++ = static_cast<char>('0' + m_nCents % 100 / 10);
-    *p++ = static_cast<char>('0' + m_nCents % 10);
+    *p++ = static_cast<char>('0' + m_cents % 100 / 10);
+    *p++ = static_cast<char>('0' + m_cents % 10);
     return std::string(text, p);
 }
 

@@ -27,19 +27,19 @@ public:
     constexpr Money() = default;
     static constexpr Money FromCents(std::uint64_t nCents) { return Money(nCents); }
 
-    constexpr std::uint64_t Cents() const { return m_nCents; }
+    constexpr std::uint64_t Cents() const { return m_cents; }
     // The amount as a plan stores it, held at kMaxStoredCents.
     constexpr std::uint32_t StoredCents() const {
-        return static_cast<std::uint32_t>(m_nCents < kMaxStoredCents ? m_nCents : kMaxStoredCents);
+        return static_cast<std::uint32_t>(m_cents < kMaxStoredCents ? m_cents : kMaxStoredCents);
     }
 
     constexpr Money& operator+=(Money other) {
-        m_nCents += other.m_nCents;
+        m_cents += other.m_cents;
         return *this;
     }
     friend constexpr Money operator+(Money a, Money b) { return a += b; }
     // The price of count units at this unit price.
-    friend constexpr Money operator*(Money price, std::uint64_t nCount) { return Money(price.m_nCents * nCount); }
+    friend constexpr Money operator*(Money price, std::uint64_t nCount) { return Money(price.m_cents * nCount); }
     friend constexpr auto operator<=>(Money, Money) = default;
 
     // Dollars with exactly two decimals, every digit exact.
@@ -56,7 +56,7 @@ public:
     static bool IsAmountText(std::string_view text);
 
 private:
-    constexpr explicit Money(std::uint64_t nCents) : m_nCents(nCents) {}
+    constexpr explicit Money(std::uint64_t nCents) : m_cents(nCents) {}
 
     // Where a number at the front of text ends, whether it is negative, and its
     // amount; nothing when no number starts the text.
@@ -67,5 +67,5 @@ private:
     };
     static std::optional<Reading> ReadLeading(std::string_view text);
 
-    std::uint64_t m_nCents = 0;
+    std::uint64_t m_cents = 0;
 };

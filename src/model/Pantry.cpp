@@ -8,29 +8,29 @@ namespace {
 template <typename Items>
 auto LowerBound(Items& items, std::int32_t id) {
     return std::lower_bound(items.begin(), items.end(), id,
-                            [](const auto& item, std::int32_t key) { return item->m_nID < key; });
+                            [](const auto& item, std::int32_t key) { return item->m_id < key; });
 }
 
 }  // namespace
 
 PantryItem* Pantry::Find(std::int32_t foodstuffId) {
     const auto it = LowerBound(m_items, foodstuffId);
-    return it != m_items.end() && (*it)->m_nID == foodstuffId ? it->get() : nullptr;
+    return it != m_items.end() && (*it)->m_id == foodstuffId ? it->get() : nullptr;
 }
 
 const PantryItem* Pantry::Find(std::int32_t foodstuffId) const {
     const auto it = LowerBound(m_items, foodstuffId);
-    return it != m_items.end() && (*it)->m_nID == foodstuffId ? it->get() : nullptr;
+    return it != m_items.end() && (*it)->m_id == foodstuffId ? it->get() : nullptr;
 }
 
 PantryItem& Pantry::GetOrCreate(std::int32_t foodstuffId) {
     // Items usually arrive in ascending order (catalog walk, file), so look at the end first.
-    if (m_items.empty() || m_items.back()->m_nID < foodstuffId) {
+    if (m_items.empty() || m_items.back()->m_id < foodstuffId) {
         m_items.push_back(std::make_unique<PantryItem>(foodstuffId));
         return *m_items.back();
     }
     const auto it = LowerBound(m_items, foodstuffId);
-    if (it != m_items.end() && (*it)->m_nID == foodstuffId) return **it;
+    if (it != m_items.end() && (*it)->m_id == foodstuffId) return **it;
     return **m_items.insert(it, std::make_unique<PantryItem>(foodstuffId));
 }
 
@@ -49,5 +49,5 @@ const PantryItem* Pantry::GetItemAt(std::size_t index) const {
 
 void Pantry::Remove(std::int32_t foodstuffId) {
     const auto it = LowerBound(m_items, foodstuffId);
-    if (it != m_items.end() && (*it)->m_nID == foodstuffId) m_items.erase(it);
+    if (it != m_items.end() && (*it)->m_id == foodstuffId) m_items.erase(it);
 }

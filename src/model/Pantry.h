@@ -35,5 +35,5 @@ public:
     void Remove(std::int32_t foodstuffId);
 
 private:
-    std::vector<std::unique_ptr<PantryItem>> m_items;  // sorted by m_nID
+    std::vector<std::unique_ptr<PantryItem>> m_items;  // sorted by m_id
 };

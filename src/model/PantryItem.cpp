@@ -38,7 +38,7 @@ std::size_t PantryItem::IndexOf(const Purchase* purchase) const {
 
 std::uint64_t PantryItem::GetTotalQuantity() const {
     std::uint64_t total = 0;
-    for (const auto& p : m_purchases) total += p->m_nQuantity;
+    for (const auto& p : m_purchases) total += p->m_quantity;
     return total;
 }
 
@@ -49,19 +49,19 @@ std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity) {
         auto dated = m_purchases.end();
         auto undated = m_purchases.end();
         for (auto it = m_purchases.begin(); it != m_purchases.end(); ++it) {
-            const Date& expires = (*it)->m_dtExpires;
+            const Date& expires = (*it)->m_expires;
             if (expires.IsValid()) {
-                if (dated == m_purchases.end() || expires < (*dated)->m_dtExpires) dated = it;
+                if (dated == m_purchases.end() || expires < (*dated)->m_expires) dated = it;
             } else {
                 undated = it;
             }
         }
         const auto chosen = dated != m_purchases.end() ? dated : undated;
-        if ((*chosen)->m_nQuantity > quantity) {
-            (*chosen)->m_nQuantity -= quantity;
+        if ((*chosen)->m_quantity > quantity) {
+            (*chosen)->m_quantity -= quantity;
             return 0;
         }
-        quantity -= (*chosen)->m_nQuantity;
+        quantity -= (*chosen)->m_quantity;
         m_purchases.erase(chosen);
     }
     return quantity;

@@ -12,7 +12,7 @@
 
 class PantryItem {
 public:
-    explicit PantryItem(std::int32_t foodstuffId) : m_nID(foodstuffId) {}
+    explicit PantryItem(std::int32_t foodstuffId) : m_id(foodstuffId) {}
     PantryItem(const PantryItem&) = delete;
     PantryItem& operator=(const PantryItem&) = delete;
     ~PantryItem() = default;
@@ -46,7 +46,7 @@ public:
     const Purchase* GetPurchaseAt(std::size_t index) const;
 
     // The foodstuff's id; fixed, because the pantry keeps its items ordered by it.
-    const std::int32_t m_nID;
+    const std::int32_t m_id;
 
 private:
     std::deque<std::unique_ptr<Purchase>> m_purchases;

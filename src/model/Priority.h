@@ -14,7 +14,7 @@ enum class Priority : std::int32_t {
     Luxury = 4,
 };
 
-// The priority's bit, as a foodstuff's m_nPriority and the shown mask hold it.
+// The priority's bit, as a foodstuff's m_priority and the shown mask hold it.
 constexpr std::int32_t PriorityBit(Priority priority) { return static_cast<std::int32_t>(priority); }
 
 // Every priority, most important first: the order of choice lists and of names.

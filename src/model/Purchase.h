@@ -11,9 +11,9 @@ class Purchase {
 public:
     Purchase() = default;
     Purchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
-        : m_dtPurchased(purchased), m_dtExpires(expires), m_nQuantity(quantity) {}
+        : m_purchased(purchased), m_expires(expires), m_quantity(quantity) {}
 
-    Date m_dtPurchased;
-    Date m_dtExpires;  // null: the goods do not expire
-    std::uint32_t m_nQuantity = 0;
+    Date m_purchased;
+    Date m_expires;  // null: the goods do not expire
+    std::uint32_t m_quantity = 0;
 };

@@ -43,28 +43,28 @@ std::string ForecastRows::GetHeadline() const {
 std::string ForecastRows::GetExportNote() const { return "Would spoil: " + ReportDollarText(GetTotalValue()); }
 
 void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    if (!m_doc.IsShown(food.m_nPriority)) return;
+    if (!m_doc.IsShown(food.m_priority)) return;
     std::int32_t nEaten = 0;
-    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_nToday)) {
+    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_today)) {
         ReportRow row;
-        row.m_nID = food.m_nID;
-        row.m_nPriority = food.m_nPriority;
-        row.m_place = {s.m_nDay, aisle.m_nID, food.m_nID, nEaten++};
-        row.m_cells = {ReportShortDateText(s.m_dtExpires),
-                       aisle.m_strName,
-                       food.m_strName,
-                       food.m_strUnit,
-                       ReportCountText(s.m_nQuantity),
-                       ReportCountText(s.m_nSpoiled),
-                       ReportDollarText(s.m_nValue),
-                       ReportShortDateText(s.m_dtPurchased),
-                       ReportShelfLifeText(food.m_nShelfLife)};
+        row.m_id = food.m_id;
+        row.m_priority = food.m_priority;
+        row.m_place = {s.m_day, aisle.m_id, food.m_id, nEaten++};
+        row.m_cells = {ReportShortDateText(s.m_expires),
+                       aisle.m_name,
+                       food.m_name,
+                       food.m_unit,
+                       ReportCountText(s.m_quantity),
+                       ReportCountText(s.m_spoiled),
+                       ReportDollarText(s.m_value),
+                       ReportShortDateText(s.m_purchased),
+                       ReportShelfLifeText(food.m_shelfLife)};
         rows.push_back(std::move(row));
     }
 }
 
 void ForecastRows::Build(std::vector<ReportRow>& rows) {
     // One day for every foodstuff, even when midnight passes during the build.
-    m_nToday = SpoilageForecast::Today();
+    m_today = SpoilageForecast::Today();
     ReportRows::Build(rows);
 }

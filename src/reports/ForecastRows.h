@@ -37,5 +37,5 @@ protected:
 
 private:
     // The day the rows were last built for; a new day rebuilds them all.
-    std::int64_t m_nToday = 0;
+    std::int64_t m_today = 0;
 };

@@ -36,10 +36,10 @@ const ReportDefinition& PantryListRows::Definition() {
 PantryListRows::PantryListRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
 
 void PantryListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    const PantryItem* pItem = m_doc.GetPantry().Find(food.m_nID);
+    const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id);
     if (pItem == nullptr || pItem->GetTotalQuantity() == 0) return;
-    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_nID));
-    row.m_cells.push_back(ReportPriorityText(food.m_nPriority));
-    row.m_values.emplace_back(std::int64_t{food.m_nPriority});
+    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
+    row.m_cells.push_back(ReportPriorityText(food.m_priority));
+    row.m_values.emplace_back(std::int64_t{food.m_priority});
     rows.push_back(std::move(row));
 }

@@ -98,10 +98,10 @@ std::vector<int> WidthsCappingTheWidest(const std::vector<std::int64_t>& needs, 
 
 PrintRect PrintPageLayout::CellRect(std::size_t k, std::size_t c) const
 {
-    const int y = m_nHeaderTop + m_nBodyHeight + m_nRowGap + static_cast<int>(k) * (m_nBodyHeight + m_nRowGap);
+    const int y = m_headerTop + m_bodyHeight + m_rowGap + static_cast<int>(k) * (m_bodyHeight + m_rowGap);
     const int x = c < m_columnLefts.size() ? m_columnLefts[c] : 0;
     const int w = c < m_columnWidths.size() ? m_columnWidths[c] : 0;
-    return {x + m_nInsetLeft, y, x + w - m_nInsetRight, y + m_nBodyHeight};
+    return {x + m_insetLeft, y, x + w - m_insetRight, y + m_bodyHeight};
 }
 
 void PrintLayout::Prepare(std::vector<PrintColumn> columns)
@@ -109,15 +109,15 @@ void PrintLayout::Prepare(std::vector<PrintColumn> columns)
     m_captured = std::move(columns);
     std::int64_t total = 0;
     for (PrintColumn& column : m_captured) {
-        column.m_strHeader = CutText(std::move(column.m_strHeader), kMaxHeaderLength);
-        column.m_nWidth = std::max(column.m_nWidth, 0);
-        total += column.m_nWidth;
+        column.m_header = CutText(std::move(column.m_header), kMaxHeaderLength);
+        column.m_width = std::max(column.m_width, 0);
+        total += column.m_width;
     }
-    m_nTotalWidth = ClampToInt(total);
+    m_totalWidth = ClampToInt(total);
     m_columns = m_captured;
-    m_bJobStarted = false;
-    m_nRowsPerPage = 0;
-    m_nMaxPage = 0;
+    m_jobStarted = false;
+    m_rowsPerPage = 0;
+    m_maxPage = 0;
 }
 
 int PrintLayout::ScaledGap(int n, int nDotsPerInch)
@@ -132,21 +132,21 @@ void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBod
                            int nDotsPerInch, const std::vector<int>& textWidths)
 {
     m_drawRect = drawRect;
-    m_nTitleHeight = std::max(nTitleHeight, 0);
-    m_nBodyHeight = std::max(nBodyHeight, 0);
-    m_nRows = nRows;
-    m_nRowGap = ScaledGap(1, nDotsPerInch);
-    m_nBandGap = ScaledGap(3, nDotsPerInch);
-    m_nInsetLeft = ScaledGap(4, nDotsPerInch);
-    m_nInsetRight = ScaledGap(2, nDotsPerInch);
+    m_titleHeight = std::max(nTitleHeight, 0);
+    m_bodyHeight = std::max(nBodyHeight, 0);
+    m_rows = nRows;
+    m_rowGap = ScaledGap(1, nDotsPerInch);
+    m_bandGap = ScaledGap(3, nDotsPerInch);
+    m_insetLeft = ScaledGap(4, nDotsPerInch);
+    m_insetRight = ScaledGap(2, nDotsPerInch);
 
     // The columns fill the page width less a fraction of a column. Always from the
     // captured widths, so that a second job does not shrink them again.
     const std::int64_t pageWidth = std::max(drawRect.Width(), 0);
     m_columns = m_captured;
     for (PrintColumn& column : m_columns)
-        column.m_nWidth = ClampToInt(static_cast<std::int64_t>(column.m_nWidth) * pageWidth / (m_nTotalWidth + std::int64_t{1}));
-    m_bTextsFit = true;
+        column.m_width = ClampToInt(static_cast<std::int64_t>(column.m_width) * pageWidth / (m_totalWidth + std::int64_t{1}));
+    m_textsFit = true;
     if (!textWidths.empty()) {
         std::vector<int> captured;
         std::vector<std::int64_t> needs;
@@ -154,79 +154,79 @@ void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBod
         bool bShort = false;
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
             const int nText = i < textWidths.size() ? std::max(textWidths[i], 0) : 0;
-            captured.push_back(m_captured[i].m_nWidth);
+            captured.push_back(m_captured[i].m_width);
             // A column without text needs nothing, not even its insets.
-            needs.push_back(nText > 0 ? std::int64_t{nText} + m_nInsetLeft + m_nInsetRight : 0);
+            needs.push_back(nText > 0 ? std::int64_t{nText} + m_insetLeft + m_insetRight : 0);
             totalNeed += needs.back();
-            bShort = bShort || m_columns[i].m_nWidth < needs.back();
+            bShort = bShort || m_columns[i].m_width < needs.back();
         }
         std::vector<int> widths;
         if (totalNeed > pageWidth) {
-            m_bTextsFit = false;
+            m_textsFit = false;
             widths = WidthsCappingTheWidest(needs, pageWidth);
         } else if (bShort) {
             widths = WidthsMakingRoom(captured, needs, pageWidth);
         }
         for (std::size_t i = 0; i < widths.size(); ++i)
-            m_columns[i].m_nWidth = widths[i];
+            m_columns[i].m_width = widths[i];
     }
 
-    const int headerTop = drawRect.m_nTop + m_nTitleHeight + m_nBandGap;
-    const int bodyBottom = drawRect.m_nBottom - m_nBodyHeight - m_nBandGap;
+    const int headerTop = drawRect.m_top + m_titleHeight + m_bandGap;
+    const int bodyBottom = drawRect.m_bottom - m_bodyHeight - m_bandGap;
     // One line is kept free for the headers. A page too small for even that still
     // takes one row per page rather than none (or a negative count).
-    m_nRowsPerPage = std::max((bodyBottom - headerTop) / (m_nBodyHeight + m_nRowGap) - 1, 1);
-    const std::size_t rowsPerPage = static_cast<std::size_t>(m_nRowsPerPage);
+    m_rowsPerPage = std::max((bodyBottom - headerTop) / (m_bodyHeight + m_rowGap) - 1, 1);
+    const std::size_t rowsPerPage = static_cast<std::size_t>(m_rowsPerPage);
     const std::size_t pages = (nRows + rowsPerPage - 1) / rowsPerPage;
-    m_nMaxPage = ClampToInt(static_cast<std::int64_t>(std::min<std::size_t>(pages, std::numeric_limits<int>::max())));
-    m_bJobStarted = true;
+    m_maxPage = ClampToInt(static_cast<std::int64_t>(std::min<std::size_t>(pages, std::numeric_limits<int>::max())));
+    m_jobStarted = true;
 }
 
 bool PrintLayout::HasPage(int nPage) const
 {
-    return m_bJobStarted && nPage >= 1 && nPage <= GetPageCount();
+    return m_jobStarted && nPage >= 1 && nPage <= GetPageCount();
 }
 
 int PrintLayout::GetPageCount() const
 {
-    return std::max(m_nMaxPage, 1);
+    return std::max(m_maxPage, 1);
 }
 
 PrintPageLayout PrintLayout::LayoutPage(int nPage) const
 {
-    const int L = m_drawRect.m_nLeft;
-    const int T = m_drawRect.m_nTop;
-    const int R = m_drawRect.m_nRight;
-    const int B = m_drawRect.m_nBottom;
-    const int H = m_nBodyHeight;
+    const int L = m_drawRect.m_left;
+    const int T = m_drawRect.m_top;
+    const int R = m_drawRect.m_right;
+    const int B = m_drawRect.m_bottom;
+    const int H = m_bodyHeight;
 
     PrintPageLayout page;
-    page.m_nPage = nPage;
-    page.m_nBodyHeight = H;
-    page.m_nRowGap = m_nRowGap;
-    page.m_nInsetLeft = m_nInsetLeft;
-    page.m_nInsetRight = m_nInsetRight;
-    page.m_titleBand = {L, T, R, T + m_nTitleHeight};
-    page.m_nHeaderTop = T + m_nTitleHeight + m_nBandGap;
+    page.m_page = nPage;
+    page.m_bodyHeight = H;
+    page.m_rowGap = m_rowGap;
+    page.m_insetLeft = m_insetLeft;
+    page.m_insetRight = m_insetRight;
+    page.m_titleBand = {L, T, R, T + m_titleHeight};
+    page.m_headerTop = T + m_titleHeight + m_bandGap;
     page.m_footerBand = {L, B - H, R, B};
-    page.m_nBodyBottom = B - H - m_nBandGap;
-    page.m_frame = {L, page.m_nHeaderTop - 1, R, page.m_nBodyBottom};
+    page.m_bodyBottom = B - H - m_bandGap;
+    page.m_frame = {L, page.m_headerTop - 1, R, page.m_bodyBottom};
 
     int x = L;
     for (const PrintColumn& column : m_columns) {
         page.m_columnLefts.push_back(x);
-        page.m_columnWidths.push_back(column.m_nWidth);
-        page.m_columnLines.push_back({x, page.m_nHeaderTop - 1, x, page.m_nBodyBottom});
-        page.m_headerRects.push_back({x, page.m_nHeaderTop, x + column.m_nWidth, page.m_nHeaderTop + H});
-        x += column.m_nWidth;
+        page.m_columnWidths.push_back(column.m_width);
+        page.m_columnLines.push_back({x, page.m_headerTop - 1, x, page.m_bodyBottom});
+        page.m_headerRects.push_back({x, page.m_headerTop, x + column.m_width, page.m_headerTop + H});
+        x += column.m_width;
     }
-    page.m_headerRule = {L, page.m_nHeaderTop + H, R, page.m_nHeaderTop + H};
+    page.m_headerRule = {L, page.m_headerTop + H, R, page.m_headerTop + H};
 
-    if (nPage >= 1 && m_nRowsPerPage > 0) {
-        const std::size_t rowsPerPage = static_cast<std::size_t>(m_nRowsPerPage);
+    if (nPage >= 1 && m_rowsPerPage > 0) {
+        const std::size_t rowsPerPage = static_cast<std::size_t>(m_rowsPerPage);
         const std::size_t first = static_cast<std::size_t>(nPage - 1) * rowsPerPage;
-        page.m_nFirstRow = first;
-        page.m_nRowCount = first < m_nRows ? std::min(rowsPerPage, m_nRows - first) : 0;
+        page.m_firstRow = first;
+        page.m_rowCount = first < m_rows ? std::min(rowsPerPage, m_rows - first) : 0;
     }
     return page;
 }

@@ -14,7 +14,7 @@
 //     for (int page = 1; layout.HasPage(page); ++page) {
 //         PrintPageLayout p = layout.LayoutPage(page);
 //         draw p's bands, frame, lines, headers and the cells of rows
-//         p.m_nFirstRow .. p.m_nFirstRow + p.m_nRowCount - 1 in p.CellRect(k, c)
+//         p.m_firstRow .. p.m_firstRow + p.m_rowCount - 1 in p.CellRect(k, c)
 //     }
 // The column widths are scaled to the page and the rows per page computed once per
 // job, from the captured widths; a job run again (a preview re-rendered after a page
@@ -41,49 +41,49 @@
 
 // A rectangle of device units; right and bottom are exclusive.
 struct PrintRect {
-    int m_nLeft = 0;
-    int m_nTop = 0;
-    int m_nRight = 0;
-    int m_nBottom = 0;
-    int Width() const { return m_nRight - m_nLeft; }
-    int Height() const { return m_nBottom - m_nTop; }
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_bottom = 0;
+    int Width() const { return m_right - m_left; }
+    int Height() const { return m_bottom - m_top; }
     bool operator==(const PrintRect&) const = default;
 };
 
 // A straight line from (x1, y1) to (x2, y2).
 struct PrintLine {
-    int m_nX1 = 0;
-    int m_nY1 = 0;
-    int m_nX2 = 0;
-    int m_nY2 = 0;
+    int m_x1 = 0;
+    int m_y1 = 0;
+    int m_x2 = 0;
+    int m_y2 = 0;
     bool operator==(const PrintLine&) const = default;
 };
 
 // One column of the printed table, in the order the list shows its columns.
 struct PrintColumn {
-    int m_nWidth = 0;          // screen pixels when captured, device units once scaled
-    std::string m_strHeader;   // at most kMaxHeaderLength bytes
-    int m_nSource = 0;         // the report column whose cells it prints
+    int m_width = 0;          // screen pixels when captured, device units once scaled
+    std::string m_header;   // at most kMaxHeaderLength bytes
+    int m_source = 0;         // the report column whose cells it prints
     ReportAlign m_align = ReportAlign::Left;
 };
 
 // Everything drawn on one page.
 struct PrintPageLayout {
-    int m_nPage = 0;                       // from 1
+    int m_page = 0;                       // from 1
     PrintRect m_titleBand;                 // title centred; subtitle left and date right, both at the bottom
     PrintRect m_footerBand;                // footer text left, "Page n" right
     PrintRect m_frame;                     // the one-unit frame around the table
-    int m_nHeaderTop = 0;
-    int m_nBodyBottom = 0;
-    int m_nBodyHeight = 0;                 // the body font's character height
-    int m_nRowGap = 1;                     // between one row and the next
-    int m_nInsetLeft = 4;                  // a cell's text from its column's left line
-    int m_nInsetRight = 2;                 // and from its right line
+    int m_headerTop = 0;
+    int m_bodyBottom = 0;
+    int m_bodyHeight = 0;                 // the body font's character height
+    int m_rowGap = 1;                     // between one row and the next
+    int m_insetLeft = 4;                  // a cell's text from its column's left line
+    int m_insetRight = 2;                 // and from its right line
     std::vector<PrintLine> m_columnLines;  // one at the left edge of every column
     std::vector<PrintRect> m_headerRects;  // one per column, header text centred
     PrintLine m_headerRule;                // the line under the headers
-    std::size_t m_nFirstRow = 0;           // the first report row on this page
-    std::size_t m_nRowCount = 0;           // how many rows this page holds
+    std::size_t m_firstRow = 0;           // the first report row on this page
+    std::size_t m_rowCount = 0;           // how many rows this page holds
     std::vector<int> m_columnLefts;        // x of every column's left edge
     std::vector<int> m_columnWidths;       // every column's width
 
@@ -115,7 +115,7 @@ public:
 
     // Whether every column of the job begun last holds its widest text between its
     // insets (always true for a job begun without text widths).
-    bool TextsFit() const { return m_bTextsFit; }
+    bool TextsFit() const { return m_textsFit; }
 
     // Whether the job prints page nPage: page 1 always (an empty report still prints
     // its frame and headers), later pages up to the maximum page.
@@ -123,15 +123,15 @@ public:
     // The number of pages the job prints: the maximum page, at least 1.
     int GetPageCount() const;
     // The number of pages the rows fill; 0 for an empty report.
-    int GetMaxPage() const { return m_nMaxPage; }
-    int GetRowsPerPage() const { return m_nRowsPerPage; }
-    bool IsJobStarted() const { return m_bJobStarted; }
+    int GetMaxPage() const { return m_maxPage; }
+    int GetRowsPerPage() const { return m_rowsPerPage; }
+    bool IsJobStarted() const { return m_jobStarted; }
 
     // The columns as captured, and as scaled for the job in progress.
     const std::vector<PrintColumn>& GetCapturedColumns() const { return m_captured; }
     const std::vector<PrintColumn>& GetColumns() const { return m_columns; }
     // The sum of the captured widths (screen pixels).
-    int GetTotalWidth() const { return m_nTotalWidth; }
+    int GetTotalWidth() const { return m_totalWidth; }
 
     // The geometry of page nPage (from 1) of the job begun last.
     PrintPageLayout LayoutPage(int nPage) const;
@@ -141,10 +141,10 @@ public:
     static int ScaledGap(int n, int nDotsPerInch);
 
     // The gaps of the job begun last, in device units.
-    int GetRowGap() const { return m_nRowGap; }
-    int GetBandGap() const { return m_nBandGap; }
-    int GetInsetLeft() const { return m_nInsetLeft; }
-    int GetInsetRight() const { return m_nInsetRight; }
+    int GetRowGap() const { return m_rowGap; }
+    int GetBandGap() const { return m_bandGap; }
+    int GetInsetLeft() const { return m_insetLeft; }
+    int GetInsetRight() const { return m_insetRight; }
 
     // "Page 3".
     static std::string PageText(int nPage);
@@ -152,17 +152,17 @@ public:
 private:
     std::vector<PrintColumn> m_captured;
     std::vector<PrintColumn> m_columns;
-    int m_nTotalWidth = 0;
-    bool m_bJobStarted = false;
+    int m_totalWidth = 0;
+    bool m_jobStarted = false;
     PrintRect m_drawRect;
-    int m_nTitleHeight = 0;
-    int m_nBodyHeight = 0;
-    std::size_t m_nRows = 0;
-    int m_nRowsPerPage = 0;
-    int m_nMaxPage = 0;
-    int m_nRowGap = 1;
-    int m_nBandGap = 3;
-    int m_nInsetLeft = 4;
-    int m_nInsetRight = 2;
-    bool m_bTextsFit = true;
+    int m_titleHeight = 0;
+    int m_bodyHeight = 0;
+    std::size_t m_rows = 0;
+    int m_rowsPerPage = 0;
+    int m_maxPage = 0;
+    int m_rowGap = 1;
+    int m_bandGap = 3;
+    int m_insetLeft = 4;
+    int m_insetRight = 2;
+    bool m_textsFit = true;
 };

@@ -16,13 +16,13 @@ struct ProgressBar {
     // The aisle's id, or kWholePlan for the first bar.
     static constexpr std::int32_t kWholePlan = -1;
 
-    std::string m_strName;  // the aisle's name, or "Whole plan"
-    std::int32_t m_nAisleID = kWholePlan;
+    std::string m_name;  // the aisle's name, or "Whole plan"
+    std::int32_t m_aisleId = kWholePlan;
     AisleFigures m_figures;
 
-    bool IsWholePlan() const { return m_nAisleID == kWholePlan; }
+    bool IsWholePlan() const { return m_aisleId == kWholePlan; }
     // The length of the bar, in percent of a full one: the percent capped at 100.
-    std::uint64_t GetLengthPercent() const { return m_figures.m_nPercent < 100 ? m_figures.m_nPercent : 100; }
+    std::uint64_t GetLengthPercent() const { return m_figures.m_percent < 100 ? m_figures.m_percent : 100; }
     // "Grains and Cereals  14 %  $752.45 lacking" (the percent not capped).
     std::string GetLabel() const;
 

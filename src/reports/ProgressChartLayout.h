@@ -9,7 +9,7 @@
 //     ProgressChartLayout layout(area, line height);
 //     for (std::size_t i = 0; i < count; ++i) {
 //         ProgressSlot s = layout.Slot(i, bar.GetLengthPercent());
-//         draw the label in s.m_label, s.m_bar grey, s.m_bar up to s.m_nFillRight yellow
+//         draw the label in s.m_label, s.m_bar grey, s.m_bar up to s.m_fillRight yellow
 //     }
 
 #include <cstddef>
@@ -20,7 +20,7 @@
 struct ProgressSlot {
     PrintRect m_label;      // one line for "Grains  14 %  $752.45 lacking"
     PrintRect m_bar;        // the whole bar: 100 %
-    int m_nFillRight = 0;   // the complete part runs from m_bar.m_nLeft to here
+    int m_fillRight = 0;   // the complete part runs from m_bar.m_left to here
 };
 
 class ProgressChartLayout {
@@ -28,7 +28,7 @@ public:
     // Bars go in area, top down, with lines nLineHeight units high.
     ProgressChartLayout(const PrintRect& area, int nLineHeight);
 
-    int GetSlotHeight() const { return m_nSlotHeight; }
+    int GetSlotHeight() const { return m_slotHeight; }
     // How many whole slots the area's height holds; at least 1.
     std::size_t GetSlotsPerArea() const;
     // The height that nBars slots need.
@@ -45,6 +45,6 @@ public:
 
 private:
     PrintRect m_area;
-    int m_nLineHeight;
-    int m_nSlotHeight;
+    int m_lineHeight;
+    int m_slotHeight;
 };

@@ -28,9 +28,9 @@ void ProgressRows::Build(std::vector<ReportRow>& rows) {
     m_bars = ProgressBar::Collect(m_doc);
     for (const ProgressBar& bar : m_bars) {
         ReportRow row;
-        row.m_nID = bar.m_nAisleID;
-        row.m_cells = {bar.m_strName, ReportCountText(bar.m_figures.m_nCounted),
-                       ReportCountText(bar.m_figures.m_nPercent), ReportDollarText(bar.m_figures.m_nLackingValue)};
+        row.m_id = bar.m_aisleId;
+        row.m_cells = {bar.m_name, ReportCountText(bar.m_figures.m_counted),
+                       ReportCountText(bar.m_figures.m_percent), ReportDollarText(bar.m_figures.m_lackingValue)};
         rows.push_back(std::move(row));
     }
 }

@@ -9,7 +9,7 @@
 enum class ReportAlign { Left, Center, Right };
 
 struct ReportColumn {
-    std::string_view m_strHeader;
+    std::string_view m_header;
     ReportAlign m_align;
-    int m_nWidth;
+    int m_width;
 };

@@ -20,15 +20,15 @@ struct ReportDefinition {
     std::vector<std::string_view> m_keyNames;
     std::vector<ReportSortMenuItem> m_sortMenu;
     // Printed centred at the top of every page ("Inventory Report").
-    std::string_view m_strPrintTitle;
+    std::string_view m_printTitle;
     // Whether the page footer shows "Sorted: " and the key names (else it is empty).
-    bool m_bFooterShowsSort;
+    bool m_footerShowsSort;
     // The file name the export proposes ("Pantry List.txt").
-    std::string_view m_strExportFileName;
+    std::string_view m_exportFileName;
     // The export's first cell ("Pantry List").
-    std::string_view m_strExportTitle;
+    std::string_view m_exportTitle;
     // The export's header row; it may differ from the list's headers.
     std::vector<std::string_view> m_exportHeaders;
     // The export's date row: "March 5, 1999" when true, else "3/5/1999".
-    bool m_bLongExportDate;
+    bool m_longExportDate;
 };

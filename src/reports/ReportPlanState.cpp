@@ -12,16 +12,16 @@ ReportPlanState ReportPlanState::Of(const PlanDocument& doc) {
     const Date now = Clock::Now();
     const double days = now.IsValid() ? now.Days() : 0.0;
     const double day = std::floor(days);
-    state.m_nDay = static_cast<std::int64_t>(day);
-    state.m_bMidnight = day == days;
-    state.m_nWeeks = doc.GetGoal().m_nWeeks;
-    state.m_nShown = doc.GetShownPriorities();
+    state.m_day = static_cast<std::int64_t>(day);
+    state.m_midnight = day == days;
+    state.m_weeks = doc.GetGoal().m_weeks;
+    state.m_shown = doc.GetShownPriorities();
     for (double count : doc.GetFamily().GetGroupCounts())
         state.m_counts.push_back(std::bit_cast<std::uint64_t>(count));
     return state;
 }
 
 bool ReportPlanState::SameApartFromShown(const ReportPlanState& other) const {
-    return m_nDay == other.m_nDay && m_bMidnight == other.m_bMidnight && m_nWeeks == other.m_nWeeks &&
+    return m_day == other.m_day && m_midnight == other.m_midnight && m_weeks == other.m_weeks &&
            m_counts == other.m_counts;
 }

@@ -14,16 +14,16 @@ class ReportPlanState {
 public:
     static ReportPlanState Of(const PlanDocument& doc);
 
-    std::int32_t GetShownPriorities() const { return m_nShown; }
+    std::int32_t GetShownPriorities() const { return m_shown; }
     // Equal in everything but the shown priorities.
     bool SameApartFromShown(const ReportPlanState& other) const;
 
 private:
-    std::int64_t m_nDay = 0;
+    std::int64_t m_day = 0;
     // Exactly midnight: a purchase's whole days ahead count one more then.
-    bool m_bMidnight = false;
-    std::int32_t m_nWeeks = 0;
-    std::int32_t m_nShown = 0;
+    bool m_midnight = false;
+    std::int32_t m_weeks = 0;
+    std::int32_t m_shown = 0;
     // CountGroup of the built-in groups, then of each member; compared bit for bit.
     std::vector<std::uint64_t> m_counts;
 };

@@ -18,17 +18,17 @@ struct ReportRow {
     // expiration day). Rows equal under every sort key keep this order, and since
     // no two rows share a place, a changed row has exactly one place to go.
     struct Place {
-        std::int64_t m_nDay = 0;  // the Rotation's expiration day; 0 elsewhere
-        std::int32_t m_nAisle = 0;
-        std::int32_t m_nFoodstuff = 0;
-        std::int32_t m_nPurchase = 0;
+        std::int64_t m_day = 0;  // the Rotation's expiration day; 0 elsewhere
+        std::int32_t m_aisleId = 0;
+        std::int32_t m_foodstuffId = 0;
+        std::int32_t m_purchase = 0;
         auto operator<=>(const Place&) const = default;
     };
 
     // The foodstuff of the row (every report); a double-click selects it.
-    std::int32_t m_nID = 0;
+    std::int32_t m_id = 0;
     // The foodstuff's priority: whether a Show command keeps the row.
-    std::int32_t m_nPriority = 0;
+    std::int32_t m_priority = 0;
     Place m_place;
     // One text per column.
     std::vector<std::string> m_cells;

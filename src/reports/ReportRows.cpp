@@ -24,31 +24,31 @@ ReportRows::ReportRows(const PlanDocument& doc, const ReportDefinition& def)
 ReportRows::~ReportRows() = default;
 
 ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig) {
-    const std::uint64_t required = fig.m_nRequired;
-    const std::uint64_t have = fig.m_nHave;
+    const std::uint64_t required = fig.m_required;
+    const std::uint64_t have = fig.m_have;
 
     ReportRow row;
-    row.m_nID = food.m_nID;
-    row.m_nPriority = food.m_nPriority;
-    row.m_place = {0, aisle.m_nID, food.m_nID, 0};
-    row.m_cells = {aisle.m_strName,
-                   food.m_strName,
-                   food.m_strUnit,
+    row.m_id = food.m_id;
+    row.m_priority = food.m_priority;
+    row.m_place = {0, aisle.m_id, food.m_id, 0};
+    row.m_cells = {aisle.m_name,
+                   food.m_name,
+                   food.m_unit,
                    ReportCountText(have),
                    ReportPercentText(have, required),
                    ReportCountText(required),
-                   ReportLackText(fig.m_nLacking),
-                   ReportDollarText(fig.m_nLackingValue),
-                   ReportShelfLifeText(food.m_nShelfLife)};
-    row.m_values = {aisle.m_strName,
-                    food.m_strName,
-                    food.m_strUnit,
+                   ReportLackText(fig.m_lacking),
+                   ReportDollarText(fig.m_lackingValue),
+                   ReportShelfLifeText(food.m_shelfLife)};
+    row.m_values = {aisle.m_name,
+                    food.m_name,
+                    food.m_unit,
                     have,
                     ReportPercentValue(have, required),
                     required,
-                    fig.m_nLacking,
-                    fig.m_nLackingValue,
-                    std::int64_t{food.m_nShelfLife}};
+                    fig.m_lacking,
+                    fig.m_lackingValue,
+                    std::int64_t{food.m_shelfLife}};
     return row;
 }
 
@@ -77,7 +77,7 @@ const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
 }
 
 bool ReportRows::RebuildsOn(const UpdateHint* pHint) {
-    return pHint != nullptr && pHint->m_nType != HintType::Select;
+    return pHint != nullptr && pHint->m_type != HintType::Select;
 }
 
 const ReportRow& ReportRows::Row(std::size_t row) const {
@@ -92,7 +92,7 @@ const std::string& ReportRows::GetCell(std::size_t row, int column) const {
     return cells[static_cast<std::size_t>(column)];
 }
 
-std::int32_t ReportRows::GetRowId(std::size_t row) const { return Row(row).m_nID; }
+std::int32_t ReportRows::GetRowId(std::size_t row) const { return Row(row).m_id; }
 
 void ReportRows::Build(std::vector<ReportRow>& rows) {
     for (const auto& pAisle : m_doc.GetMarket().Aisles())
@@ -139,21 +139,21 @@ void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits) {
     const std::int32_t nOldShown = m_state.GetShownPriorities();
     m_state = now;
     const Market& market = m_doc.GetMarket();
-    switch (pHint->m_nType) {
+    switch (pHint->m_type) {
     case HintType::ItemAdded:
     case HintType::ItemChanged:
     case HintType::ItemDeleted:  // still in the catalog: its rows stay as they are built
     case HintType::ItemMoved:
         if (nOldShown != now.GetShownPriorities()) return RefillTelling(pEdits);
-        return RebuildFoodstuff(pHint->m_nID, pEdits);
+        return RebuildFoodstuff(pHint->m_id, pEdits);
     case HintType::NameChanged:
         // An aisle's name is in every row of its foodstuffs.
-        if (market.FindAisle(pHint->m_nID) != nullptr || nOldShown != now.GetShownPriorities())
+        if (market.FindAisle(pHint->m_id) != nullptr || nOldShown != now.GetShownPriorities())
             return RefillTelling(pEdits);
-        return RebuildFoodstuff(pHint->m_nID, pEdits);
+        return RebuildFoodstuff(pHint->m_id, pEdits);
     case HintType::AisleAdded: {
         // A new aisle holds nothing yet; one that comes back with foodstuffs rebuilds.
-        const Aisle* pAisle = market.FindAisle(pHint->m_nID);
+        const Aisle* pAisle = market.FindAisle(pHint->m_id);
         if (pAisle == nullptr || pAisle->GetFoodstuffCount() != 0 || nOldShown != now.GetShownPriorities())
             return RefillTelling(pEdits);
         return;
@@ -175,7 +175,7 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits) {
 
     std::vector<std::size_t> old;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].m_nID == nID) old.push_back(i);
+        if (m_rows[i].m_id == nID) old.push_back(i);
 
     // The usual edit: one row whose new texts keep it where it was.
     if (old.size() == 1 && fresh.size() == 1) {
@@ -217,13 +217,13 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
     std::vector<ReportRow> fresh;
     for (const auto& pAisle : m_doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs())
-            if ((pFood->m_nPriority & nNewShown) != 0 && (pFood->m_nPriority & nOldShown) == 0)
+            if ((pFood->m_priority & nNewShown) != 0 && (pFood->m_priority & nOldShown) == 0)
                 BuildFoodstuff(*pAisle, *pFood, fresh);
     if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
     std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
 
     const bool bDrops = std::any_of(m_rows.begin(), m_rows.end(),
-                                    [nNewShown](const ReportRow& row) { return (row.m_nPriority & nNewShown) == 0; });
+                                    [nNewShown](const ReportRow& row) { return (row.m_priority & nNewShown) == 0; });
     if (fresh.empty() && !bDrops) return;
     if (pEdits != nullptr) pEdits->BeginRearrange();
     std::vector<ReportRow> merged;
@@ -238,7 +238,7 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
     };
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         ReportRow& row = m_rows[i];
-        if ((row.m_nPriority & nNewShown) == 0) {
+        if ((row.m_priority & nNewShown) == 0) {
             dropped.push_back(i);
             continue;
         }
@@ -253,22 +253,22 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
 bool ReportRows::SortBy(int index) {
     if (index < 0 || index >= GetSortMenuCount()) return false;
     m_keys.SetKeys(m_def.m_sortMenu[static_cast<std::size_t>(index)].m_keys);
-    m_nMenuSort = index;
+    m_menuSort = index;
     Sort();
     return true;
 }
 
 void ReportRows::OnColumnClick(int column) {
     if (!IsSortable() || column < 0 || column >= static_cast<int>(m_def.m_keyNames.size())) return;
-    if (m_nMenuSort >= 0) m_keys.SetKeys({column});
+    if (m_menuSort >= 0) m_keys.SetKeys({column});
     else m_keys.Push(column);
-    m_nMenuSort = -1;
+    m_menuSort = -1;
     Sort();
 }
 
 bool ReportRows::AssignSortKeys(const std::vector<ReportSortKey>& keys) {
     if (!IsSortable() || !m_keys.Assign(keys)) return false;
-    m_nMenuSort = -1;
+    m_menuSort = -1;
     Sort();
     return true;
 }
@@ -280,8 +280,8 @@ std::string ReportRows::GetStatusText() const {
 
 std::string ReportRows::GetPrintSubtitle() const { return m_doc.GetTitle(); }
 
-std::string ReportRows::GetPrintFooter() const { return m_def.m_bFooterShowsSort ? GetStatusText() : std::string(); }
+std::string ReportRows::GetPrintFooter() const { return m_def.m_footerShowsSort ? GetStatusText() : std::string(); }
 
 std::string ReportRows::GetExportDateText(const Date& date) const {
-    return m_def.m_bLongExportDate ? ReportLongDateText(date) : ReportShortDateText(date);
+    return m_def.m_longExportDate ? ReportLongDateText(date) : ReportShortDateText(date);
 }

@@ -96,7 +96,7 @@ public:
     const ReportSortKeys& GetSortKeys() const { return m_keys; }
     // The index of the Sort menu command in force; -1 after a header click or a
     // direct Assign. 0 when the report opens.
-    int GetMenuSort() const { return m_nMenuSort; }
+    int GetMenuSort() const { return m_menuSort; }
     int GetSortMenuCount() const { return static_cast<int>(m_def.m_sortMenu.size()); }
     // The Sort menu command with that index; returns false (and does nothing) for an
     // index the menu does not have.
@@ -112,13 +112,13 @@ public:
     std::string GetStatusText() const;
 
     // ---- Printout (the subtitle is the document's title).
-    std::string_view GetPrintTitle() const { return m_def.m_strPrintTitle; }
+    std::string_view GetPrintTitle() const { return m_def.m_printTitle; }
     std::string GetPrintSubtitle() const;
     std::string GetPrintFooter() const;
 
     // ---- Export (see ExportReport).
-    std::string_view GetExportFileName() const { return m_def.m_strExportFileName; }
-    std::string_view GetExportTitle() const { return m_def.m_strExportTitle; }
+    std::string_view GetExportFileName() const { return m_def.m_exportFileName; }
+    std::string_view GetExportTitle() const { return m_def.m_exportTitle; }
     const std::vector<std::string_view>& GetExportHeaders() const { return m_def.m_exportHeaders; }
     // Whether the export has the "Sorted: " row (all but the Rotation).
     bool HasExportSortRow() const { return IsSortable(); }
@@ -162,7 +162,7 @@ private:
 
     const ReportDefinition& m_def;
     ReportSortKeys m_keys;
-    int m_nMenuSort = 0;
+    int m_menuSort = 0;
     std::vector<ReportRow> m_rows;  // display order
     ReportPlanState m_state;        // as the rows were built
 };

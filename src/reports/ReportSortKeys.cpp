@@ -18,7 +18,7 @@ void ReportSortKeys::SetKeys(const std::vector<int>& keys) {
     m_keys.clear();
     for (int k : keys) {
         if (!IsKey(k)) continue;
-        if (std::any_of(m_keys.begin(), m_keys.end(), [k](const ReportSortKey& e) { return e.m_nKey == k; }))
+        if (std::any_of(m_keys.begin(), m_keys.end(), [k](const ReportSortKey& e) { return e.m_key == k; }))
             continue;
         m_keys.push_back({k, true});
     }
@@ -26,9 +26,9 @@ void ReportSortKeys::SetKeys(const std::vector<int>& keys) {
 
 bool ReportSortKeys::Assign(const std::vector<ReportSortKey>& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!IsKey(keys[i].m_nKey)) return false;
+        if (!IsKey(keys[i].m_key)) return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (keys[j].m_nKey == keys[i].m_nKey) return false;
+            if (keys[j].m_key == keys[i].m_key) return false;
     }
     m_keys = keys;
     return true;
@@ -36,11 +36,11 @@ bool ReportSortKeys::Assign(const std::vector<ReportSortKey>& keys) {
 
 void ReportSortKeys::Push(int key) {
     if (!IsKey(key)) return;
-    if (!m_keys.empty() && m_keys.front().m_nKey == key) {
-        m_keys.front().m_bAscending = !m_keys.front().m_bAscending;
+    if (!m_keys.empty() && m_keys.front().m_key == key) {
+        m_keys.front().m_ascending = !m_keys.front().m_ascending;
         return;
     }
-    std::erase_if(m_keys, [key](const ReportSortKey& e) { return e.m_nKey == key; });
+    std::erase_if(m_keys, [key](const ReportSortKey& e) { return e.m_key == key; });
     m_keys.insert(m_keys.begin(), {key, true});
 }
 
@@ -48,7 +48,7 @@ std::string ReportSortKeys::GetText() const {
     std::string text;
     for (const auto& e : m_keys) {
         if (!text.empty()) text += ", ";
-        text += GetKeyName(e.m_nKey);
+        text += GetKeyName(e.m_key);
     }
     return text;
 }
@@ -65,10 +65,10 @@ std::optional<int> ReportSortKeys::FindKey(std::string_view name) const {
 
 int ReportSortKeys::Compare(const std::vector<ReportSortValue>& a, const std::vector<ReportSortValue>& b) const {
     for (const auto& e : m_keys) {
-        const auto k = static_cast<std::size_t>(e.m_nKey);
+        const auto k = static_cast<std::size_t>(e.m_key);
         if (k >= a.size() || k >= b.size()) continue;
         const int c = CompareReportSortValues(a[k], b[k]);
-        if (c != 0) return e.m_bAscending ? c : -c;
+        if (c != 0) return e.m_ascending ? c : -c;
     }
     return 0;
 }

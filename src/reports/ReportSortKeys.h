@@ -20,8 +20,8 @@
 #include "reports/ReportSortValue.h"
 
 struct ReportSortKey {
-    int m_nKey;
-    bool m_bAscending;
+    int m_key;
+    bool m_ascending;
     bool operator==(const ReportSortKey&) const = default;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ReportSortMenuItem {
-    std::string_view m_strText;    // "by Vendor, Cost"
-    std::string_view m_strPrompt;  // "Sort by Vendor, then by Cost."
+    std::string_view m_text;    // "by Vendor, Cost"
+    std::string_view m_prompt;  // "Sort by Vendor, then by Cost."
     std::vector<int> m_keys;       // key codes, primary first
 };

@@ -29,17 +29,17 @@ public:
     void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) override;
 
     // Every row may have changed.
-    bool WasReset() const { return m_bReset; }
+    bool WasReset() const { return m_reset; }
     // The rows below the limit to look at, ascending, each once (as the rows stand
     // after the change).
     std::vector<std::size_t> GetRows() const;
 
 private:
-    ReportRowEdits* m_pNext;
-    std::size_t m_nLimit;
-    bool m_bReset = false;
+    ReportRowEdits* m_next;
+    std::size_t m_limit;
+    bool m_reset = false;
     // Where the rows that arrived or changed stand now.
     std::vector<std::size_t> m_touched;
     // Rows gone in all: as many rows as that may have come up from below the limit.
-    std::size_t m_nRemoved = 0;
+    std::size_t m_removed = 0;
 };

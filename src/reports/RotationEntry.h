@@ -8,8 +8,8 @@
 #include "model/Date.h"
 
 struct RotationEntry {
-    std::int32_t m_nID = 0;  // the foodstuff
-    Date m_dtPurchased;
-    Date m_dtExpires;       // always a valid date
-    std::uint32_t m_nQuantity = 0;
+    std::int32_t m_id = 0;  // the foodstuff
+    Date m_purchased;
+    Date m_expires;       // always a valid date
+    std::uint32_t m_quantity = 0;
 };

@@ -36,14 +36,14 @@ const ReportDefinition& RotationRows::Definition() {
 RotationRows::RotationRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
 
 void RotationRows::SetMonths(std::uint32_t nMonths) {
-    m_nMonths = nMonths;
+    m_months = nMonths;
     Refill();
 }
 
 bool RotationRows::EnterMonths(std::string_view text) {
     std::uint32_t months = 0;
     const bool ok = ParseMonths(text, months);
-    if (ok) m_nMonths = months;
+    if (ok) m_months = months;
     Refill();
     return ok;
 }
@@ -73,57 +73,57 @@ struct RotationRows::Entry {
 };
 
 void RotationRows::Collect(const Aisle& aisle, const Foodstuff& food, std::vector<Entry>& entries) {
-    const PantryItem* pItem = m_doc.GetPantry().Find(food.m_nID);
-    if (pItem == nullptr || !m_doc.IsShown(food.m_nPriority)) return;
+    const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id);
+    if (pItem == nullptr || !m_doc.IsShown(food.m_priority)) return;
     const std::uint64_t total = pItem->GetTotalQuantity();
     for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
         const Purchase* pPurchase = pItem->GetPurchaseAt(i);
-        if (pPurchase == nullptr || !pPurchase->m_dtExpires.IsValid()) continue;
+        if (pPurchase == nullptr || !pPurchase->m_expires.IsValid()) continue;
         // The signed day number: a date before the day count's origin still
         // sorts before later ones.
-        const double day = std::floor(pPurchase->m_dtExpires.Days());
-        if (day != pPurchase->m_dtExpires.Days()) m_bWholeDays = false;
-        entries.push_back({{static_cast<std::int64_t>(day), aisle.m_nID, food.m_nID, static_cast<std::int32_t>(i)},
+        const double day = std::floor(pPurchase->m_expires.Days());
+        if (day != pPurchase->m_expires.Days()) m_wholeDays = false;
+        entries.push_back({{static_cast<std::int64_t>(day), aisle.m_id, food.m_id, static_cast<std::int32_t>(i)},
                            &aisle, &food, pPurchase, total});
     }
 }
 
 ReportRow RotationRows::MakeRow(const Entry& e) {
-    const std::uint64_t qty = e.pPurchase->m_nQuantity;
+    const std::uint64_t qty = e.pPurchase->m_quantity;
     std::string share;
     if (qty > e.total) share = "100";
     else if (e.total != 0) share = ReportCountText(qty * 100 / e.total);
     else share = "0";
 
     ReportRow row;
-    row.m_nID = e.pFood->m_nID;
-    row.m_nPriority = e.pFood->m_nPriority;
+    row.m_id = e.pFood->m_id;
+    row.m_priority = e.pFood->m_priority;
     row.m_place = e.place;
-    row.m_cells = {ReportShortDateText(e.pPurchase->m_dtExpires),
-                   e.pAisle->m_strName,
-                   e.pFood->m_strName,
-                   e.pFood->m_strUnit,
+    row.m_cells = {ReportShortDateText(e.pPurchase->m_expires),
+                   e.pAisle->m_name,
+                   e.pFood->m_name,
+                   e.pFood->m_unit,
                    ReportCountText(qty),
                    std::move(share),
-                   ReportShortDateText(e.pPurchase->m_dtPurchased),
-                   ReportShelfLifeText(e.pFood->m_nShelfLife)};
+                   ReportShortDateText(e.pPurchase->m_purchased),
+                   ReportShelfLifeText(e.pFood->m_shelfLife)};
     return row;
 }
 
 bool RotationRows::IsWithinHorizon(const Entry& e, const Date& now) const {
-    const double horizon = static_cast<double>(m_nMonths) * kDaysPerMonth;
-    return std::trunc(e.pPurchase->m_dtExpires.DaysSince(now)) < horizon;
+    const double horizon = static_cast<double>(m_months) * kDaysPerMonth;
+    return std::trunc(e.pPurchase->m_expires.DaysSince(now)) < horizon;
 }
 
 void RotationRows::Build(std::vector<ReportRow>& rows) {
     // Collected in catalog order, then ordered by expiration day; purchases expiring
     // the same day keep the order they were collected in, which is their place.
-    m_bWholeDays = true;
+    m_wholeDays = true;
     std::vector<Entry> entries;
     for (const auto& pAisle : m_doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs()) Collect(*pAisle, *pFood, entries);
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.place.m_nDay < b.place.m_nDay; });
+                     [](const Entry& a, const Entry& b) { return a.place.m_day < b.place.m_day; });
     const Date now = Clock::Now();
     for (const Entry& e : entries) {
         if (!IsWithinHorizon(e, now)) break;  // every later entry expires later still

@@ -27,7 +27,7 @@ public:
 
     static const ReportDefinition& Definition();
 
-    std::uint32_t GetMonths() const { return m_nMonths; }
+    std::uint32_t GetMonths() const { return m_months; }
     // Sets the number of coming months and rebuilds.
     void SetMonths(std::uint32_t nMonths);
     // The field lost the focus with this text in it. A whole number 0 .. 4294967295
@@ -48,7 +48,7 @@ protected:
     // expiration date is a whole day, that is the same as leaving out each purchase
     // beyond it, which one foodstuff's rows can do alone; a time of day in an
     // expiration date breaks that, and then only a whole rebuild is exact.
-    bool CanRebuildOneFoodstuff() const override { return m_bWholeDays; }
+    bool CanRebuildOneFoodstuff() const override { return m_wholeDays; }
 
 private:
     struct Entry;
@@ -56,7 +56,7 @@ private:
     static ReportRow MakeRow(const Entry& e);
     bool IsWithinHorizon(const Entry& e, const Date& now) const;
 
-    std::uint32_t m_nMonths = 1;
+    std::uint32_t m_months = 1;
     // Every expiration date collected is a whole day (no time of day).
-    bool m_bWholeDays = true;
+    bool m_wholeDays = true;
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct ShoppingLine {
-    std::int32_t m_nID = 0;         // the foodstuff
-    std::uint32_t m_nCost = 0;      // its unit cost in cents when the line was built
-    std::uint32_t m_nQuantity = 0;  // quantity to buy; 0: the line is not shown
-    std::uint64_t m_nLacking = 0;   // required - have when the line was built
-    std::int32_t m_nPriority = 0;   // 1, 2 or 4
+    std::int32_t m_id = 0;         // the foodstuff
+    std::uint32_t m_cost = 0;      // its unit cost in cents when the line was built
+    std::uint32_t m_quantity = 0;  // quantity to buy; 0: the line is not shown
+    std::uint64_t m_lacking = 0;   // required - have when the line was built
+    std::int32_t m_priority = 0;   // 1, 2 or 4
 };

@@ -45,27 +45,27 @@ const ReportDefinition& ShoppingListRows::Definition() {
 }
 
 ShoppingListRows::ShoppingListRows(const PlanDocument& doc)
-    : ReportRows(doc, Definition()), m_strAmount(AmountText(kDefaultBudget, Money::Style::Dollar)) {
+    : ReportRows(doc, Definition()), m_amountText(AmountText(kDefaultBudget, Money::Style::Dollar)) {
     Refill();
 }
 
 void ShoppingListRows::SetShowAll(bool bShowAll) {
-    m_bShowAll = bShowAll;
+    m_showAll = bShowAll;
     Refill();
 }
 
 void ShoppingListRows::SetBudget(std::uint32_t nCents) {
-    m_nBudget = nCents;
-    m_strAmount = AmountText(m_nBudget, Money::Style::Dollar);
+    m_budget = nCents;
+    m_amountText = AmountText(m_budget, Money::Style::Dollar);
     Refill();
 }
 
-std::string ShoppingListRows::GetAmountEditText() const { return AmountText(m_nBudget, Money::Style::Plain); }
+std::string ShoppingListRows::GetAmountEditText() const { return AmountText(m_budget, Money::Style::Plain); }
 
 bool ShoppingListRows::EnterAmount(std::string_view text) {
     const std::uint32_t cents = Money::FromText(text).StoredCents();
-    if (cents == m_nBudget) {
-        m_strAmount = AmountText(m_nBudget, Money::Style::Dollar);
+    if (cents == m_budget) {
+        m_amountText = AmountText(m_budget, Money::Style::Dollar);
         return false;
     }
     SetBudget(cents);
@@ -73,44 +73,44 @@ bool ShoppingListRows::EnterAmount(std::string_view text) {
 }
 
 void ShoppingListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    if (!m_doc.IsShown(food.m_nPriority)) return;
+    if (!m_doc.IsShown(food.m_priority)) return;
     ShoppingLine line;
-    line.m_nID = food.m_nID;
-    line.m_nCost = food.m_nCost;
-    line.m_nPriority = food.m_nPriority;
-    const std::uint64_t required = m_doc.GetRequired(food.m_nID);
+    line.m_id = food.m_id;
+    line.m_cost = food.m_cost;
+    line.m_priority = food.m_priority;
+    const std::uint64_t required = m_doc.GetRequired(food.m_id);
     std::uint64_t have = 0;
-    if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_nID)) have = pItem->GetTotalQuantity();
+    if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id)) have = pItem->GetTotalQuantity();
     if (have >= required) return;  // nothing lacking, or nothing required
-    line.m_nLacking = required - have;
+    line.m_lacking = required - have;
     // In 64 bits: a large lacking quantity times its cost must not wrap round
     // into an amount that seems affordable.
-    std::uint64_t quantity = line.m_nLacking;
-    if (!m_bShowAll && line.m_nCost != 0 && m_nBudget < line.m_nLacking * line.m_nCost)
-        quantity = m_nBudget / line.m_nCost;
-    line.m_nQuantity = static_cast<std::uint32_t>(quantity);  // never above required
-    if (line.m_nQuantity == 0) return;  // not one unit fits in the amount
+    std::uint64_t quantity = line.m_lacking;
+    if (!m_showAll && line.m_cost != 0 && m_budget < line.m_lacking * line.m_cost)
+        quantity = m_budget / line.m_cost;
+    line.m_quantity = static_cast<std::uint32_t>(quantity);  // never above required
+    if (line.m_quantity == 0) return;  // not one unit fits in the amount
 
-    const std::uint64_t cost = std::uint64_t{line.m_nQuantity} * line.m_nCost;
+    const std::uint64_t cost = std::uint64_t{line.m_quantity} * line.m_cost;
     ReportRow row;
-    row.m_nID = line.m_nID;
-    row.m_nPriority = food.m_nPriority;
-    row.m_place = {0, aisle.m_nID, food.m_nID, 0};
-    row.m_cells = {aisle.m_strName,
-                   food.m_strName,
-                   ReportCountText(line.m_nQuantity),
-                   food.m_strUnit,
-                   ReportLackText(line.m_nLacking),
+    row.m_id = line.m_id;
+    row.m_priority = food.m_priority;
+    row.m_place = {0, aisle.m_id, food.m_id, 0};
+    row.m_cells = {aisle.m_name,
+                   food.m_name,
+                   ReportCountText(line.m_quantity),
+                   food.m_unit,
+                   ReportLackText(line.m_lacking),
                    ReportDollarText(cost),
-                   food.m_strVendor,
-                   ReportPriorityText(line.m_nPriority)};
-    row.m_values = {aisle.m_strName,
-                    food.m_strName,
-                    std::uint64_t{line.m_nQuantity},
-                    food.m_strUnit,
-                    line.m_nLacking,
+                   food.m_vendor,
+                   ReportPriorityText(line.m_priority)};
+    row.m_values = {aisle.m_name,
+                    food.m_name,
+                    std::uint64_t{line.m_quantity},
+                    food.m_unit,
+                    line.m_lacking,
                     cost,
-                    food.m_strVendor,
-                    std::int64_t{line.m_nPriority}};
+                    food.m_vendor,
+                    std::int64_t{line.m_priority}};
     rows.push_back(std::move(row));
 }

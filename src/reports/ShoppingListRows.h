@@ -36,18 +36,18 @@ public:
     static const ReportDefinition& Definition();
 
     // ---- "Show Everything Lacking".
-    bool GetShowAll() const { return m_bShowAll; }
+    bool GetShowAll() const { return m_showAll; }
     // Sets the check box state and rebuilds.
     void SetShowAll(bool bShowAll);
     // The amount field takes input only while the check box is clear.
-    bool IsAmountEnabled() const { return !m_bShowAll; }
+    bool IsAmountEnabled() const { return !m_showAll; }
 
     // ---- The amount, in cents.
-    std::uint32_t GetBudget() const { return m_nBudget; }
+    std::uint32_t GetBudget() const { return m_budget; }
     // Sets the amount, shows it as "$%.2f" and rebuilds.
     void SetBudget(std::uint32_t nCents);
     // The field's text when it does not have the focus: "$100.00".
-    const std::string& GetAmountText() const { return m_strAmount; }
+    const std::string& GetAmountText() const { return m_amountText; }
     // The field's text while it has the focus: "100.00".
     std::string GetAmountEditText() const;
     // The field lost the focus with this text in it: the amount it holds as
@@ -60,7 +60,7 @@ protected:
     void BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
 
 private:
-    bool m_bShowAll = true;
-    std::uint32_t m_nBudget = kDefaultBudget;
-    std::string m_strAmount;
+    bool m_showAll = true;
+    std::uint32_t m_budget = kDefaultBudget;
+    std::string m_amountText;
 };

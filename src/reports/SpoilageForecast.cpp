@@ -14,14 +14,14 @@ std::int64_t SpoilageForecast::DayNumber(const Date& date) {
 std::int64_t SpoilageForecast::Today() { return DayNumber(Clock::Now()); }
 
 double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food) {
-    const double count = doc.GetFamily().CountGroup(food.m_nGroup);
-    const double q = static_cast<double>(food.m_nQuantity);
-    switch (food.m_nTime) {
+    const double count = doc.GetFamily().CountGroup(food.m_group);
+    const double q = static_cast<double>(food.m_quantity);
+    switch (food.m_time) {
     case Foodstuff::TIME_WEEK: return count * q / 7;
     case Foodstuff::TIME_MONTH: return count * q * 0.25 / 7;
     case Foodstuff::TIME_YEAR: return count * q * 0.019230769230769232 / 7;
     case Foodstuff::TIME_GOAL_PERIOD: {
-        const std::int32_t weeks = doc.GetGoal().m_nWeeks;
+        const std::int32_t weeks = doc.GetGoal().m_weeks;
         return weeks > 0 ? count * q / (7.0 * weeks) : 0.0;
     }
     default: return 0.0;
@@ -31,7 +31,7 @@ double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food
 std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& doc, const Foodstuff& food,
                                                            std::int64_t today) {
     std::vector<SpoiledPurchase> spoiled;
-    const PantryItem* pItem = doc.GetPantry().Find(food.m_nID);
+    const PantryItem* pItem = doc.GetPantry().Find(food.m_id);
     if (pItem == nullptr) return spoiled;
 
     struct Dated {
@@ -41,15 +41,15 @@ std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& d
     std::vector<Dated> dated;
     for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
         const Purchase* pPurchase = pItem->GetPurchaseAt(i);
-        if (pPurchase != nullptr && pPurchase->m_dtExpires.IsValid())
-            dated.push_back({DayNumber(pPurchase->m_dtExpires), pPurchase});
+        if (pPurchase != nullptr && pPurchase->m_expires.IsValid())
+            dated.push_back({DayNumber(pPurchase->m_expires), pPurchase});
     }
     std::stable_sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; });
 
     const double u = DailyUse(doc, food);
     double t = 0.0;  // the day, counted from today, on which the next purchase starts to be eaten
     for (const Dated& d : dated) {
-        const std::uint32_t n = d.pPurchase->m_nQuantity;
+        const std::uint32_t n = d.pPurchase->m_quantity;
         const double e = static_cast<double>(d.day - today);
         std::uint32_t lost = 0;
         if (u == 0.0 || e <= t) {
@@ -65,15 +65,15 @@ std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& d
             }
         }
         if (lost == 0) continue;
-        spoiled.push_back({d.day, d.pPurchase->m_dtPurchased, d.pPurchase->m_dtExpires, n, lost,
-                           std::uint64_t{lost} * food.m_nCost});
+        spoiled.push_back({d.day, d.pPurchase->m_purchased, d.pPurchase->m_expires, n, lost,
+                           std::uint64_t{lost} * food.m_cost});
     }
     return spoiled;
 }
 
 std::uint64_t SpoilageForecast::SpoiledQuantity(const PlanDocument& doc, const Foodstuff& food) {
     std::uint64_t sum = 0;
-    for (const SpoiledPurchase& s : OfFoodstuff(doc, food, Today())) sum += s.m_nSpoiled;
+    for (const SpoiledPurchase& s : OfFoodstuff(doc, food, Today())) sum += s.m_spoiled;
     return sum;
 }
 
@@ -82,8 +82,8 @@ std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc) {
     std::uint64_t sum = 0;
     for (const auto& pAisle : doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs()) {
-            if (!doc.IsShown(pFood->m_nPriority)) continue;
-            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today)) sum += s.m_nValue;
+            if (!doc.IsShown(pFood->m_priority)) continue;
+            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today)) sum += s.m_value;
         }
     return sum;
 }

@@ -44,12 +44,12 @@ const ReportDefinition& SummaryRows::Definition() {
 SummaryRows::SummaryRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
 
 void SummaryRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    if (!m_doc.IsShown(food.m_nPriority)) return;
-    const double factor = m_doc.GetFamily().CountGroup(food.m_nGroup);
+    if (!m_doc.IsShown(food.m_priority)) return;
+    const double factor = m_doc.GetFamily().CountGroup(food.m_group);
 
-    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_nID));
-    row.m_cells.insert(row.m_cells.end(), {ReportFactorText(factor), food.m_strVendor, ReportPriorityText(food.m_nPriority)});
-    row.m_values.insert(row.m_values.end(), {ReportSortValue{factor}, ReportSortValue{food.m_strVendor},
-                                             ReportSortValue{std::int64_t{food.m_nPriority}}});
+    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
+    row.m_cells.insert(row.m_cells.end(), {ReportFactorText(factor), food.m_vendor, ReportPriorityText(food.m_priority)});
+    row.m_values.insert(row.m_values.end(), {ReportSortValue{factor}, ReportSortValue{food.m_vendor},
+                                             ReportSortValue{std::int64_t{food.m_priority}}});
     rows.push_back(std::move(row));
 }

@@ -33,7 +33,7 @@ inline unsigned MatchMask16(const char* p, char a, char b, char c, char d)
 class CellEndFinder {
 public:
     CellEndFinder(const char* begin, const char* end, char delimiter)
-        : m_pBase(begin), m_pEnd(end), m_delimiter(delimiter)
+        : m_base(begin), m_end(end), m_delimiter(delimiter)
     {
         m_mask = Scan(begin);
     }
@@ -44,16 +44,16 @@ public:
     const char* Next(const char* p)
     {
         for (;;) {
-            const auto offset = static_cast<std::size_t>(p - m_pBase);
-            if (p >= m_pBase && offset < kStretch) {
+            const auto offset = static_cast<std::size_t>(p - m_base);
+            if (p >= m_base && offset < kStretch) {
                 const std::uint64_t later = m_mask >> offset;
                 if (later != 0)
                     return p + __builtin_ctzll(later);
-                p = m_pBase + kStretch;
+                p = m_base + kStretch;
             }
-            if (p >= m_pEnd)
-                return m_pEnd;
-            m_pBase = p;
+            if (p >= m_end)
+                return m_end;
+            m_base = p;
             m_mask = Scan(p);
         }
     }
@@ -64,7 +64,7 @@ private:
     std::uint64_t Scan(const char* p) const
     {
         std::uint64_t mask = 0;
-        const auto left = static_cast<std::size_t>(m_pEnd - p);
+        const auto left = static_cast<std::size_t>(m_end - p);
         if (left >= kStretch) {
             for (std::size_t i = 0; i < kStretch; i += 16)
                 mask |= std::uint64_t{MatchMask16(p + i, m_delimiter, '\r', '\n', '\n')} << i;
@@ -78,8 +78,8 @@ private:
         return mask;
     }
 
-    const char* m_pBase;
-    const char* const m_pEnd;
+    const char* m_base;
+    const char* const m_end;
     const char m_delimiter;
     std::uint64_t m_mask;
 };

@@ -225,7 +225,7 @@ std::string& DelimitedTable::Cell(std::int32_t row, std::int32_t column)
     if (slot.kind == kOwned)
         return m_owned[slot.size];
     if (slot.kind == kAbsent && column == 0)
-        ++m_nRowCount;
+        ++m_rowCount;
     m_owned.emplace_back(SlotText(slot));
     slot.kind = kOwned;
     slot.view = nullptr;
@@ -295,19 +295,19 @@ void DelimitedTable::SetCell(std::int32_t row, std::int32_t column, std::string_
         Cell(row, column).assign(text.data(), text.size());
         return;
     }
-    if (text.size() > m_nTextFree) {
+    if (text.size() > m_textFreeBytes) {
         // Blocks of 64 KB, each kept with the file bytes; a longer text gets its own.
         constexpr std::size_t kBlock = std::size_t{1} << 16;
         const std::size_t size = std::max(kBlock, text.size());
         m_fileBytes.push_back(std::make_unique_for_overwrite<char[]>(size));
-        m_pTextFree = m_fileBytes.back().get();
-        m_nTextFree = size;
+        m_textFree = m_fileBytes.back().get();
+        m_textFreeBytes = size;
     }
-    char* const copy = m_pTextFree;
+    char* const copy = m_textFree;
     if (!text.empty())
         std::memcpy(copy, text.data(), text.size());
-    m_pTextFree += text.size();
-    m_nTextFree -= text.size();
+    m_textFree += text.size();
+    m_textFreeBytes -= text.size();
     Store(r, row, column, copy, text.size());
 }
 
@@ -319,7 +319,7 @@ void DelimitedTable::Store(Row& r, std::int32_t row, std::int32_t column, const 
     }
     CellSlot& slot = DenseSlot(r, column);
     if (slot.kind == kAbsent && column == 0)
-        ++m_nRowCount;
+        ++m_rowCount;
     // An owned string this replaces stays unused in m_owned until the table goes.
     slot.kind = kView;
     slot.view = text;
@@ -466,7 +466,7 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
         if (fresh) {
             r.width = r.capacity = static_cast<std::uint32_t>(m_cells.size() - r.first);
             if (r.width != 0)
-                ++m_nRowCount;
+                ++m_rowCount;
         }
         if (rowEnded && row < kLast)
             ++row;
@@ -501,7 +501,7 @@ std::string DelimitedTable::ToText(char delimiter) const
     };
 
     static const std::map<std::int32_t, std::string> kNone;
-    const std::int32_t rows = m_nRowCount;
+    const std::int32_t rows = m_rowCount;
     std::size_t estimate = 0;
     for (const CellSlot& slot : m_cells)
         estimate += slot.kind == kView ? slot.size + 1 : 1;

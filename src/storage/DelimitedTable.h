@@ -53,8 +53,8 @@ public:
     bool HasCell(std::int32_t row, std::int32_t column) const;
 
     // Number of cells that exist in column 0, whatever their rows.
-    void GetRowCount(std::int32_t& count) const { count = m_nRowCount; }
-    std::int32_t GetRowCount() const { return m_nRowCount; }
+    void GetRowCount(std::int32_t& count) const { count = m_rowCount; }
+    std::int32_t GetRowCount() const { return m_rowCount; }
 
     // 1 + the highest column index with a cell in that row; 0 for a row without cells.
     void GetColumnCount(std::int32_t row, std::int32_t& count) const { count = GetColumnCount(row); }
@@ -106,7 +106,7 @@ private:
     std::vector<std::unique_ptr<char[]>> m_fileBytes;
     // Texts given with SetCell, one after another; a full block is never moved, so
     // cells point into it like cells read from a file.
-    char* m_pTextFree = nullptr;
-    std::size_t m_nTextFree = 0;
-    std::int32_t m_nRowCount = 0;
+    char* m_textFree = nullptr;
+    std::size_t m_textFreeBytes = 0;
+    std::int32_t m_rowCount = 0;
 };

@@ -28,7 +28,7 @@ public:
     void Refresh();
 
     // The wrapped control, for tests and for focus handling.
-    QCalendarWidget* GetControl() const { return m_pCalendar; }
+    QCalendarWidget* GetControl() const { return m_calendar; }
 
 signals:
     // A day was clicked with the mouse or chosen with the keyboard.
@@ -40,9 +40,9 @@ private:
     void OnPageChanged(int year, int month);
     void SelectDay(const QDate& day);
 
-    QCalendarWidget* m_pCalendar = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
     // True while this wrapper moves the selection itself.
-    bool m_bSetting = false;
+    bool m_setting = false;
     // The selection as last seen: a page change that leaves it alone came from the
     // month and year selectors, one that moved it came from choosing a day.
     QDate m_lastSelected;

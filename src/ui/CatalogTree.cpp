@@ -28,10 +28,10 @@ constexpr int kIdRole = Qt::UserRole;
 class CatalogNode : public QTreeWidgetItem {
 public:
     explicit CatalogNode(CatalogTree* pOwner)
-        : m_pOwner(pOwner)
+        : m_owner(pOwner)
     {
     }
-    ~CatalogNode() override { m_pOwner->ForgetNode(this); }
+    ~CatalogNode() override { m_owner->ForgetNode(this); }
     CatalogNode(const CatalogNode&) = delete;
     CatalogNode& operator=(const CatalogNode&) = delete;
     bool operator<(const QTreeWidgetItem& other) const override
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    CatalogTree* m_pOwner;
+    CatalogTree* m_owner;
 };
 
 namespace {
@@ -84,7 +84,7 @@ int CompareBytes(const std::string& a, const std::string& b)
 
 CatalogTree::CatalogTree(PlanDocument& doc, QWidget* pParent)
     : QTreeWidget(pParent)
-    , m_pDoc(&doc)
+    , m_doc(&doc)
 {
     EnsureProvisioResources();
     for (std::size_t i = 0; i < m_nodeIcons.size(); ++i)
@@ -117,9 +117,9 @@ CatalogTree::~CatalogTree()
 
 void CatalogTree::DetachDocument()
 {
-    if (m_pDoc)
-        m_pDoc->RemoveView(this);
-    m_pDoc = nullptr;
+    if (m_doc)
+        m_doc->RemoveView(this);
+    m_doc = nullptr;
 }
 
 QIcon CatalogTree::NodeIcon(int nImage)
@@ -197,35 +197,35 @@ QTreeWidgetItem* CatalogTree::ParentOrRoot(QTreeWidgetItem* pNode) const
 
 void CatalogTree::OnInitialUpdate()
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return;
-    m_pDoc->AddView(this);
-    m_bFilling = true;
+    m_doc->AddView(this);
+    m_filling = true;
     FillCatalogTree(0);
     SortSubtree(SORT_BY_ITEM, nullptr);
-    m_bFilling = false;
+    m_filling = false;
 }
 
 void CatalogTree::FillCatalogTree(std::int32_t selectId)
 {
     clear();
-    if (!m_pDoc)
+    if (!m_doc)
         return;
-    const Market& market = m_pDoc->GetMarket();
+    const Market& market = m_doc->GetMarket();
     QTreeWidgetItem* pSelect = nullptr;
     for (std::int32_t i = 0; Aisle* pAisle = market.GetAisleAt(i); ++i) {
         QTreeWidgetItem* pParent = nullptr;
-        if (pAisle->m_nID != 0) {
-            pParent = InsertNode(nullptr, pAisle->m_strName, pAisle->m_nID, IMAGE_AISLE);
-            if (pAisle->m_nID == selectId)
+        if (pAisle->m_id != 0) {
+            pParent = InsertNode(nullptr, pAisle->m_name, pAisle->m_id, IMAGE_AISLE);
+            if (pAisle->m_id == selectId)
                 pSelect = pParent;
         }
         for (std::int32_t j = 0; Foodstuff* pFood = pAisle->GetFoodstuffAt(j); ++j) {
-            if (!m_pDoc->IsShown(pFood->m_nPriority))
+            if (!m_doc->IsShown(pFood->m_priority))
                 continue;
-            QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, pFood->m_nID,
-                                                PriorityImage(pFood->m_nPriority));
-            if (pFood->m_nID == selectId && !pSelect)
+            QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_name, pFood->m_id,
+                                                PriorityImage(pFood->m_priority));
+            if (pFood->m_id == selectId && !pSelect)
                 pSelect = pNode;
         }
     }
@@ -251,7 +251,7 @@ void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
     // into the tree.
     clearSelection();
     setCurrentItem(nullptr);
-    const Market& market = m_pDoc->GetMarket();
+    const Market& market = m_doc->GetMarket();
     QTreeWidgetItem* pRoot = invisibleRootItem();
     std::vector<QTreeWidgetItem*> sorted;
     // Gives pParent the nodes of wanted (catalog order), reusing those of had
@@ -286,14 +286,14 @@ void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
                               QList<QTreeWidgetItem*>& out, QTreeWidgetItem*& pSelect, std::int32_t selectId) {
         bool bGained = false;
         for (std::int32_t j = 0; Foodstuff* pFood = aisle.GetFoodstuffAt(j); ++j) {
-            if (!m_pDoc->IsShown(pFood->m_nPriority))
+            if (!m_doc->IsShown(pFood->m_priority))
                 continue;
-            QTreeWidgetItem* pNode = old.take(pFood->m_nID);
+            QTreeWidgetItem* pNode = old.take(pFood->m_id);
             if (!pNode) {
-                pNode = MakeNode(pFood->m_strName, pFood->m_nID, PriorityImage(pFood->m_nPriority));
+                pNode = MakeNode(pFood->m_name, pFood->m_id, PriorityImage(pFood->m_priority));
                 bGained = true;
             }
-            if (pFood->m_nID == selectId && !pSelect)
+            if (pFood->m_id == selectId && !pSelect)
                 pSelect = pNode;
             out.append(pNode);
         }
@@ -309,17 +309,17 @@ void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
     bool bTopGained = false;
     QTreeWidgetItem* pSelect = nullptr;
     for (std::int32_t i = 0; Aisle* pAisle = market.GetAisleAt(i); ++i) {
-        if (pAisle->m_nID == 0) {
+        if (pAisle->m_id == 0) {
             bTopGained = wantedFoods(*pAisle, oldRootFoods, wantedTop, pSelect, selectId) || bTopGained;
             continue;
         }
-        QTreeWidgetItem* pAisleNode = oldAisles.take(pAisle->m_nID);
+        QTreeWidgetItem* pAisleNode = oldAisles.take(pAisle->m_id);
         if (!pAisleNode) {
-            pAisleNode = MakeNode(pAisle->m_strName, pAisle->m_nID, IMAGE_AISLE);
+            pAisleNode = MakeNode(pAisle->m_name, pAisle->m_id, IMAGE_AISLE);
             bTopGained = true;
         }
         wantedTop.append(pAisleNode);
-        if (pAisle->m_nID == selectId)
+        if (pAisle->m_id == selectId)
             pSelect = pAisleNode;
         const QList<QTreeWidgetItem*> had = pAisleNode->takeChildren();
         QHash<std::int32_t, QTreeWidgetItem*> oldFoods;
@@ -360,14 +360,14 @@ QTreeWidgetItem* CatalogTree::FindNode(std::int32_t id) const
 
 bool CatalogTree::SortNodes(QList<QTreeWidgetItem*>& nodes) const
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return false;
     struct Keyed {
         QTreeWidgetItem* pNode;
         const Aisle* pAisle;  // set for an aisle only
         const Foodstuff* pFood;
     };
-    const Market& market = m_pDoc->GetMarket();
+    const Market& market = m_doc->GetMarket();
     std::vector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(nodes.size()));
     for (QTreeWidgetItem* pNode : nodes) {
@@ -379,17 +379,17 @@ bool CatalogTree::SortNodes(QList<QTreeWidgetItem*>& nodes) const
         keyed.push_back({pNode, pFood ? nullptr : pAisle, pFood});
     }
     // CompareNodes with the lookups done.
-    const int nMode = m_nSortMode;
+    const int nMode = m_sortMode;
     auto before = [nMode](const Keyed& a, const Keyed& b) {
         if (a.pAisle && b.pAisle)
-            return a.pAisle->m_strName < b.pAisle->m_strName;
+            return a.pAisle->m_name < b.pAisle->m_name;
         if (a.pAisle || b.pAisle)
             return a.pAisle != nullptr;
-        if (nMode == SORT_BY_PRIORITY && a.pFood->m_nPriority != b.pFood->m_nPriority)
-            return a.pFood->m_nPriority < b.pFood->m_nPriority;
+        if (nMode == SORT_BY_PRIORITY && a.pFood->m_priority != b.pFood->m_priority)
+            return a.pFood->m_priority < b.pFood->m_priority;
         if (nMode != SORT_BY_ITEM && nMode != SORT_BY_PRIORITY)
             return false;
-        return a.pFood->m_strName < b.pFood->m_strName;
+        return a.pFood->m_name < b.pFood->m_name;
     };
     std::stable_sort(keyed.begin(), keyed.end(), before);
     for (qsizetype i = 0; i < nodes.size(); ++i)
@@ -399,7 +399,7 @@ bool CatalogTree::SortNodes(QList<QTreeWidgetItem*>& nodes) const
 
 void CatalogTree::SortSubtree(int nMode, QTreeWidgetItem* pParent)
 {
-    m_nSortMode = nMode;
+    m_sortMode = nMode;
     QTreeWidgetItem* pNode = pParent ? pParent : invisibleRootItem();
     pNode->sortChildren(0, Qt::AscendingOrder);
     for (int i = 0; i < pNode->childCount(); ++i)
@@ -408,10 +408,10 @@ void CatalogTree::SortSubtree(int nMode, QTreeWidgetItem* pParent)
 
 int CatalogTree::CompareNodes(std::int32_t id1, std::int32_t id2) const
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return 0;
     enum Kind { FOODSTUFF, AISLE, STRAY };
-    const Market& market = m_pDoc->GetMarket();
+    const Market& market = m_doc->GetMarket();
     Aisle* pAisle1 = nullptr;
     Foodstuff* pFood1 = nullptr;
     Aisle* pAisle2 = nullptr;
@@ -422,19 +422,19 @@ int CatalogTree::CompareNodes(std::int32_t id1, std::int32_t id2) const
     const Kind k2 = pFood2 ? FOODSTUFF : (pAisle2 ? AISLE : STRAY);
 
     if (k1 == AISLE && k2 == AISLE)
-        return CompareBytes(pAisle1->m_strName, pAisle2->m_strName);
+        return CompareBytes(pAisle1->m_name, pAisle2->m_name);
     if (k1 == AISLE)
         return -1;
     if (k2 == AISLE)
         return 1;
     if (k1 == STRAY || k2 == STRAY)
         return 0;
-    switch (m_nSortMode) {
-    case SORT_BY_ITEM: return CompareBytes(pFood1->m_strName, pFood2->m_strName);
+    switch (m_sortMode) {
+    case SORT_BY_ITEM: return CompareBytes(pFood1->m_name, pFood2->m_name);
     case SORT_BY_PRIORITY:
-        if (pFood1->m_nPriority != pFood2->m_nPriority)
-            return pFood1->m_nPriority < pFood2->m_nPriority ? -1 : 1;
-        return CompareBytes(pFood1->m_strName, pFood2->m_strName);
+        if (pFood1->m_priority != pFood2->m_priority)
+            return pFood1->m_priority < pFood2->m_priority ? -1 : 1;
+        return CompareBytes(pFood1->m_name, pFood2->m_name);
     default: return 0;
     }
 }
@@ -464,11 +464,11 @@ void CatalogTree::EditNode(QTreeWidgetItem* pNode)
 
 void CatalogTree::OnSelChanged(QTreeWidgetItem* pCurrent)
 {
-    if (m_bFilling || !m_pDoc)
+    if (m_filling || !m_doc)
         return;
     if (pCurrent && pCurrent->parent())
         pCurrent->parent()->setExpanded(true);
-    m_pDoc->UpdateAllViews(this, HintType::Select, NodeId(pCurrent));
+    m_doc->UpdateAllViews(this, HintType::Select, NodeId(pCurrent));
 }
 
 void CatalogTree::DeleteNode(QTreeWidgetItem* pNode)
@@ -494,12 +494,12 @@ void CatalogTree::DeleteNode(QTreeWidgetItem* pNode)
 
 void CatalogTree::OnEndLabelEdit(QTreeWidgetItem* pNode, const QString& strText)
 {
-    if (!pNode || !m_pDoc)
+    if (!pNode || !m_doc)
         return;
     // The plan first: the tree sorts by the names the plan holds.
-    m_pDoc->GetEditor().Rename(this, NodeId(pNode), strText.toStdString());
+    m_doc->GetEditor().Rename(this, NodeId(pNode), strText.toStdString());
     pNode->setText(0, strText);
-    SortSubtree(m_nSortMode, pNode->parent());
+    SortSubtree(m_sortMode, pNode->parent());
     scrollToItem(pNode);
 }
 
@@ -560,14 +560,14 @@ bool CatalogTree::CommitPendingEdits()
 
 void CatalogTree::OnUpdate(DocumentView* /*pSender*/, const UpdateHint* pHint)
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return;
     if (!pHint) {
         viewport()->update();
         return;
     }
-    const std::int32_t id = pHint->m_nID;
-    switch (pHint->m_nType) {
+    const std::int32_t id = pHint->m_id;
+    switch (pHint->m_type) {
     case HintType::Select: return OnSelectHint(id);
     case HintType::ItemAdded: return OnItemAdded(id);
     case HintType::NameChanged: return OnNameChanged(id);
@@ -583,7 +583,7 @@ void CatalogTree::OnUpdate(DocumentView* /*pSender*/, const UpdateHint* pHint)
 
 QTreeWidgetItem* CatalogTree::AisleNodeOf(const Aisle* pAisle) const
 {
-    return pAisle && pAisle->m_nID != 0 ? FindNode(pAisle->m_nID) : nullptr;
+    return pAisle && pAisle->m_id != 0 ? FindNode(pAisle->m_id) : nullptr;
 }
 
 void CatalogTree::OnSelectHint(std::int32_t id)
@@ -594,24 +594,24 @@ void CatalogTree::OnSelectHint(std::int32_t id)
 void CatalogTree::OnItemAdded(std::int32_t id)
 {
     // New items come in at the top level; one brought back by Undo, into its aisle.
-    Market& market = m_pDoc->GetMarket();
+    Market& market = m_doc->GetMarket();
     Foodstuff* pFood = market.FindFoodstuff(id);
-    if (!pFood || !m_pDoc->IsShown(pFood->m_nPriority) || FindNode(id))
+    if (!pFood || !m_doc->IsShown(pFood->m_priority) || FindNode(id))
         return;
     QTreeWidgetItem* pParent = AisleNodeOf(market.FindAisleOfFoodstuff(id));
-    InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
-    SortSubtree(m_nSortMode, pParent);
+    InsertNode(pParent, pFood->m_name, id, PriorityImage(pFood->m_priority));
+    SortSubtree(m_sortMode, pParent);
 }
 
 void CatalogTree::OnNameChanged(std::int32_t id)
 {
     Aisle* pAisle = nullptr;
     Foodstuff* pFood = nullptr;
-    m_pDoc->GetMarket().FindById(id, pAisle, pFood);
-    const std::string strName = pFood ? pFood->m_strName : (pAisle ? pAisle->m_strName : std::string());
+    m_doc->GetMarket().FindById(id, pAisle, pFood);
+    const std::string strName = pFood ? pFood->m_name : (pAisle ? pAisle->m_name : std::string());
     if (QTreeWidgetItem* pNode = FindNode(id)) {
         pNode->setText(0, QString::fromStdString(strName));
-        SortSubtree(m_nSortMode, pNode->parent());
+        SortSubtree(m_sortMode, pNode->parent());
     }
 }
 
@@ -619,14 +619,14 @@ void CatalogTree::OnItemChanged(std::int32_t id)
 {
     // The priority may have changed: the node takes its image, goes when its
     // priority is hidden, or comes when it is shown.
-    Market& market = m_pDoc->GetMarket();
+    Market& market = m_doc->GetMarket();
     Foodstuff* pFood = market.FindFoodstuff(id);
     if (!pFood)
         return;
-    const bool bShown = m_pDoc->IsShown(pFood->m_nPriority);
+    const bool bShown = m_doc->IsShown(pFood->m_priority);
     if (QTreeWidgetItem* pNode = FindNode(id)) {
         if (bShown)
-            SetNodeImage(pNode, PriorityImage(pFood->m_nPriority));
+            SetNodeImage(pNode, PriorityImage(pFood->m_priority));
         else
             DeleteNode(pNode);
         return;
@@ -636,17 +636,17 @@ void CatalogTree::OnItemChanged(std::int32_t id)
     QTreeWidgetItem* pParent = AisleNodeOf(market.FindAisleOfFoodstuff(id));
     QTreeWidgetItem* pAt = pParent ? pParent : invisibleRootItem();
     // The tree's own alphabetical place, regardless of the sort mode.
-    const QString strName = QString::fromStdString(pFood->m_strName);
+    const QString strName = QString::fromStdString(pFood->m_name);
     int nIndex = 0;
     while (nIndex < pAt->childCount() &&
            QString::compare(pAt->child(nIndex)->text(0), strName, Qt::CaseInsensitive) <= 0)
         ++nIndex;
-    pAt->insertChild(nIndex, MakeNode(pFood->m_strName, id, PriorityImage(pFood->m_nPriority)));
+    pAt->insertChild(nIndex, MakeNode(pFood->m_name, id, PriorityImage(pFood->m_priority)));
 }
 
 void CatalogTree::OnItemMoved(std::int32_t id)
 {
-    Market& market = m_pDoc->GetMarket();
+    Market& market = m_doc->GetMarket();
     Foodstuff* pFood = market.FindFoodstuff(id);
     QTreeWidgetItem* pOld = FindNode(id);
     if (!pOld || !pFood)
@@ -654,27 +654,27 @@ void CatalogTree::OnItemMoved(std::int32_t id)
     const bool bSelected = GetSelectedNode() == pOld;
     DeleteNode(pOld);
     QTreeWidgetItem* pParent = AisleNodeOf(market.FindAisleOfFoodstuff(id));
-    QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_strName, id, PriorityImage(pFood->m_nPriority));
+    QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_name, id, PriorityImage(pFood->m_priority));
     if (bSelected)
         SelectNode(pNode);
-    SortSubtree(m_nSortMode, pParent);
+    SortSubtree(m_sortMode, pParent);
 }
 
 void CatalogTree::OnPrioritiesChanged()
 {
     const std::int32_t selectId = GetSelectedId();
-    m_bFilling = true;
+    m_filling = true;
     RefillShownFoodstuffs(selectId);
-    m_bFilling = false;
+    m_filling = false;
     if (!GetSelectedNode())
-        m_pDoc->UpdateAllViews(this, HintType::Select, 0);
+        m_doc->UpdateAllViews(this, HintType::Select, 0);
 }
 
 void CatalogTree::OnAisleAdded(std::int32_t id)
 {
-    Aisle* pAisle = m_pDoc->GetMarket().FindAisle(id);
+    Aisle* pAisle = m_doc->GetMarket().FindAisle(id);
     if (!pAisle || id == 0)
         return;
-    InsertNode(nullptr, pAisle->m_strName, id, IMAGE_AISLE);
-    SortSubtree(m_nSortMode, nullptr);
+    InsertNode(nullptr, pAisle->m_name, id, IMAGE_AISLE);
+    SortSubtree(m_sortMode, nullptr);
 }

@@ -28,7 +28,7 @@ public:
     CatalogTree(PlanDocument& doc, QWidget* pParent = nullptr);
     ~CatalogTree() override;
 
-    PlanDocument* GetDocument() const { return m_pDoc; }
+    PlanDocument* GetDocument() const { return m_doc; }
     // Attaches to the document and builds the tree, sorted by Item, nothing selected.
     void OnInitialUpdate();
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override;
@@ -53,7 +53,7 @@ public:
     void SortSubtree(int nMode, QTreeWidgetItem* pParent);
     // -1, 0 or 1: aisles first by name, then foodstuffs by the sort mode.
     int CompareNodes(std::int32_t id1, std::int32_t id2) const;
-    int GetSortMode() const { return m_nSortMode; }
+    int GetSortMode() const { return m_sortMode; }
 
     // Adds a node after the last child of pParent (null: the top level).
     QTreeWidgetItem* InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
@@ -113,9 +113,9 @@ private:
     // Whether every child of pParent comes strictly before the next one.
     bool IsStrictlyOrdered(const QTreeWidgetItem* pParent) const;
 
-    PlanDocument* m_pDoc;
-    bool m_bFilling = false;
-    int m_nSortMode = SORT_BY_ITEM;
+    PlanDocument* m_doc;
+    bool m_filling = false;
+    int m_sortMode = SORT_BY_ITEM;
     std::array<QIcon, 4> m_nodeIcons;  // NodeIcon of each image, loaded once
     // Every living node by its identifier, whether in the tree or taken out of it.
     QMultiHash<std::int32_t, QTreeWidgetItem*> m_nodesById;

@@ -3,6 +3,6 @@
 
 DocumentWindow::DocumentWindow(PlanDocument& doc, QWidget* pParent)
     : QMdiSubWindow(pParent)
-    , m_pDoc(&doc)
+    , m_doc(&doc)
 {
 }

@@ -16,7 +16,7 @@ public:
     explicit DocumentWindow(PlanDocument& doc, QWidget* pParent = nullptr);
 
     // Null once the window has let go of its document (it is closing).
-    PlanDocument* GetDocument() const { return m_pDoc; }
+    PlanDocument* GetDocument() const { return m_doc; }
 
     // True for a pantry window, false for a report window.
     virtual bool IsPantryWindow() const = 0;
@@ -34,8 +34,8 @@ public:
     virtual void OnFilePrintPreview() {}
 
 protected:
-    void ForgetDocument() { m_pDoc = nullptr; }
+    void ForgetDocument() { m_doc = nullptr; }
 
 private:
-    PlanDocument* m_pDoc;
+    PlanDocument* m_doc;
 };

@@ -50,13 +50,13 @@ QString Factor(double dFactor)
 // Oldest first: valid birthdays by date, those without one after them.
 bool BornBefore(const FamilyMember* a, const FamilyMember* b)
 {
-    const bool bValidA = a->m_dtBirthday.IsValid();
-    const bool bValidB = b->m_dtBirthday.IsValid();
+    const bool bValidA = a->m_birthday.IsValid();
+    const bool bValidB = b->m_birthday.IsValid();
     if (bValidA != bValidB)
         return bValidA;
-    if (bValidA && a->m_dtBirthday.Days() != b->m_dtBirthday.Days())
-        return a->m_dtBirthday.Days() < b->m_dtBirthday.Days();
-    return a->m_strName < b->m_strName;
+    if (bValidA && a->m_birthday.Days() != b->m_birthday.Days())
+        return a->m_birthday.Days() < b->m_birthday.Days();
+    return a->m_name < b->m_name;
 }
 
 }  // namespace
@@ -67,76 +67,76 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     , m_edit(doc)
 {
     auto* pOverview = new QGroupBox(QStringLiteral("Family Overview"), this);
-    m_pList = new QTableWidget(0, 4, pOverview);
-    m_pList->setObjectName(QStringLiteral("memberList"));
+    m_list = new QTableWidget(0, 4, pOverview);
+    m_list->setObjectName(QStringLiteral("memberList"));
     for (int nCol = 0; nCol < 4; ++nCol) {
         auto* pHeader = new QTableWidgetItem(QString::fromLatin1(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
-        m_pList->setHorizontalHeaderItem(nCol, pHeader);
-        const int nFit = m_pList->fontMetrics().horizontalAdvance(QString::fromLatin1(kColumns[nCol].pszWidest)) + 14;
-        m_pList->setColumnWidth(nCol, std::max(kColumns[nCol].nWidth, nFit));
+        m_list->setHorizontalHeaderItem(nCol, pHeader);
+        const int nFit = m_list->fontMetrics().horizontalAdvance(QString::fromLatin1(kColumns[nCol].pszWidest)) + 14;
+        m_list->setColumnWidth(nCol, std::max(kColumns[nCol].nWidth, nFit));
     }
-    m_pList->verticalHeader()->hide();
-    m_pList->verticalHeader()->setDefaultSectionSize(m_pList->fontMetrics().height() + 6);
-    m_pList->horizontalHeader()->setSectionsClickable(false);
-    m_pList->horizontalHeader()->setHighlightSections(false);
-    m_pList->horizontalHeader()->setStretchLastSection(true);
-    m_pList->setSortingEnabled(false);
-    m_pList->setShowGrid(true);
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pList->setWordWrap(false);
-    m_pList->viewport()->installEventFilter(this);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    m_list->horizontalHeader()->setSectionsClickable(false);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setSortingEnabled(false);
+    m_list->setShowGrid(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    m_list->viewport()->installEventFilter(this);
 
-    m_pNew = new QPushButton(QStringLiteral("&New"), pOverview);
-    m_pDelete = new QPushButton(QStringLiteral("Delete"), pOverview);
+    m_new = new QPushButton(QStringLiteral("&New"), pOverview);
+    m_delete = new QPushButton(QStringLiteral("Delete"), pOverview);
     auto* pButtons = new QVBoxLayout;
-    pButtons->addWidget(m_pNew);
-    pButtons->addWidget(m_pDelete);
+    pButtons->addWidget(m_new);
+    pButtons->addWidget(m_delete);
     pButtons->addStretch(1);
     auto* pOverviewLayout = new QHBoxLayout(pOverview);
-    pOverviewLayout->addWidget(m_pList, 1);
+    pOverviewLayout->addWidget(m_list, 1);
     pOverviewLayout->addLayout(pButtons);
 
     auto* pDetail = new QGroupBox(QStringLiteral("Family Member Detail"), this);
     auto* pGrid = new QGridLayout(pDetail);
-    m_pName = new QLineEdit(pDetail);
-    m_pName->setObjectName(QStringLiteral("name"));
-    m_pMale = new QRadioButton(QStringLiteral("&Male"), pDetail);
-    m_pFemale = new QRadioButton(QStringLiteral("&Female"), pDetail);
+    m_nameBox = new QLineEdit(pDetail);
+    m_nameBox->setObjectName(QStringLiteral("name"));
+    m_male = new QRadioButton(QStringLiteral("&Male"), pDetail);
+    m_female = new QRadioButton(QStringLiteral("&Female"), pDetail);
     // The two are kept apart by hand: with no member neither may be checked.
-    m_pMale->setAutoExclusive(false);
-    m_pFemale->setAutoExclusive(false);
-    m_pBirthday = new QLineEdit(pDetail);
-    m_pBirthday->setObjectName(QStringLiteral("birthday"));
-    m_pCustom = new QCheckBox(pDetail);
-    m_pCustom->setObjectName(QStringLiteral("customFactor"));
-    m_pCustom->setAccessibleName(QStringLiteral("Custom Factor"));
-    m_pFactor = new QLineEdit(pDetail);
-    m_pFactor->setObjectName(QStringLiteral("factor"));
-    const int nBoxWidth = m_pBirthday->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
-    m_pBirthday->setMaximumWidth(nBoxWidth);
-    m_pFactor->setMaximumWidth(nBoxWidth);
+    m_male->setAutoExclusive(false);
+    m_female->setAutoExclusive(false);
+    m_birthdayBox = new QLineEdit(pDetail);
+    m_birthdayBox->setObjectName(QStringLiteral("birthday"));
+    m_custom = new QCheckBox(pDetail);
+    m_custom->setObjectName(QStringLiteral("customFactor"));
+    m_custom->setAccessibleName(QStringLiteral("Custom Factor"));
+    m_factorBox = new QLineEdit(pDetail);
+    m_factorBox->setObjectName(QStringLiteral("factor"));
+    const int nBoxWidth = m_birthdayBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
+    m_birthdayBox->setMaximumWidth(nBoxWidth);
+    m_factorBox->setMaximumWidth(nBoxWidth);
 
     auto* pNameText = new QLabel(QStringLiteral("Name"), pDetail);
-    pNameText->setBuddy(m_pName);
+    pNameText->setBuddy(m_nameBox);
     auto* pGenderRow = new QHBoxLayout;
-    pGenderRow->addWidget(m_pMale);
-    pGenderRow->addWidget(m_pFemale);
+    pGenderRow->addWidget(m_male);
+    pGenderRow->addWidget(m_female);
     pGenderRow->addStretch(1);
     auto* pBirthdayText = new QLabel(QStringLiteral("Birthday"), pDetail);
-    pBirthdayText->setBuddy(m_pBirthday);
+    pBirthdayText->setBuddy(m_birthdayBox);
     auto* pFactorRow = new QHBoxLayout;
-    pFactorRow->addWidget(m_pCustom);
-    pFactorRow->addWidget(m_pFactor);
+    pFactorRow->addWidget(m_custom);
+    pFactorRow->addWidget(m_factorBox);
     pFactorRow->addStretch(1);
     pGrid->addWidget(pNameText, 0, 0);
-    pGrid->addWidget(m_pName, 0, 1);
+    pGrid->addWidget(m_nameBox, 0, 1);
     pGrid->addWidget(new QLabel(QStringLiteral("Gender"), pDetail), 1, 0);
     pGrid->addLayout(pGenderRow, 1, 1);
     pGrid->addWidget(pBirthdayText, 2, 0);
-    pGrid->addWidget(m_pBirthday, 2, 1, Qt::AlignLeft);
+    pGrid->addWidget(m_birthdayBox, 2, 1, Qt::AlignLeft);
     pGrid->addWidget(new QLabel(QStringLiteral("Custom Factor"), pDetail), 3, 0);
     pGrid->addLayout(pFactorRow, 3, 1);
     pGrid->setColumnStretch(1, 1);
@@ -146,39 +146,39 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     pLayout->addWidget(pOverview, 1);
     pLayout->addWidget(pDetail);
 
-    setTabOrder(m_pList, m_pNew);
-    setTabOrder(m_pNew, m_pDelete);
-    setTabOrder(m_pDelete, m_pName);
-    setTabOrder(m_pName, m_pMale);
-    setTabOrder(m_pMale, m_pFemale);
-    setTabOrder(m_pFemale, m_pBirthday);
-    setTabOrder(m_pBirthday, m_pCustom);
-    setTabOrder(m_pCustom, m_pFactor);
+    setTabOrder(m_list, m_new);
+    setTabOrder(m_new, m_delete);
+    setTabOrder(m_delete, m_nameBox);
+    setTabOrder(m_nameBox, m_male);
+    setTabOrder(m_male, m_female);
+    setTabOrder(m_female, m_birthdayBox);
+    setTabOrder(m_birthdayBox, m_custom);
+    setTabOrder(m_custom, m_factorBox);
 
-    connect(m_pNew, &QPushButton::clicked, this, &FamilyPage::OnNew);
-    connect(m_pDelete, &QPushButton::clicked, this, &FamilyPage::OnDelete);
-    connect(m_pName, &QLineEdit::textEdited, this, &FamilyPage::OnNameEdited);
-    connect(m_pMale, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
-    connect(m_pFemale, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
-    connect(m_pCustom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
-    m_pBirthday->installEventFilter(this);
-    m_pFactor->installEventFilter(this);
+    connect(m_new, &QPushButton::clicked, this, &FamilyPage::OnNew);
+    connect(m_delete, &QPushButton::clicked, this, &FamilyPage::OnDelete);
+    connect(m_nameBox, &QLineEdit::textEdited, this, &FamilyPage::OnNameEdited);
+    connect(m_male, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
+    connect(m_female, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
+    connect(m_custom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
+    m_birthdayBox->installEventFilter(this);
+    m_factorBox->installEventFilter(this);
 
     m_edit.BeginFamilyEdit();
-    m_bEditOpen = true;
+    m_editOpen = true;
     ShowMember();
     FillList();
 }
 
 FamilyPage::~FamilyPage()
 {
-    if (m_bEditOpen)
+    if (m_editOpen)
         m_edit.EndFamilyEdit(false);
 }
 
 FamilyMember* FamilyPage::GetRowMember(int nRow) const
 {
-    const QTableWidgetItem* pItem = m_pList->item(nRow, COL_NAME);
+    const QTableWidgetItem* pItem = m_list->item(nRow, COL_NAME);
     return pItem ? reinterpret_cast<FamilyMember*>(pItem->data(kMemberRole).value<quintptr>()) : nullptr;
 }
 
@@ -190,74 +190,74 @@ void FamilyPage::FillList()
         members.push_back(pMember);
     std::stable_sort(members.begin(), members.end(), BornBefore);
 
-    m_pList->clearContents();
-    m_pList->setRowCount(static_cast<int>(members.size()));
+    m_list->clearContents();
+    m_list->setRowCount(static_cast<int>(members.size()));
     int nCurrentRow = -1;
     for (int nRow = 0; nRow < static_cast<int>(members.size()); ++nRow) {
         const FamilyMember* pMember = members[static_cast<std::size_t>(nRow)];
         const QString cells[] = {
-            QString::fromStdString(pMember->m_strName),
-            pMember->m_nGender != 0 ? QStringLiteral("Female") : QStringLiteral("Male"),
-            QString::fromStdString(pMember->m_dtBirthday.Format()),
+            QString::fromStdString(pMember->m_name),
+            pMember->m_gender != 0 ? QStringLiteral("Female") : QStringLiteral("Male"),
+            QString::fromStdString(pMember->m_birthday.Format()),
             Factor(pMember->GetFactor()),
         };
         for (int nCol = 0; nCol < 4; ++nCol) {
             auto* pItem = new QTableWidgetItem(cells[nCol]);
             pItem->setTextAlignment(kColumns[nCol].align);
             pItem->setData(kMemberRole, QVariant::fromValue(reinterpret_cast<quintptr>(pMember)));
-            m_pList->setItem(nRow, nCol, pItem);
+            m_list->setItem(nRow, nCol, pItem);
         }
-        if (pMember == m_pCurrent)
+        if (pMember == m_current)
             nCurrentRow = nRow;
     }
-    m_pList->clearSelection();
+    m_list->clearSelection();
     if (nCurrentRow >= 0) {
-        m_pList->setCurrentCell(nCurrentRow, COL_NAME);
-        m_pList->scrollToItem(m_pList->item(nCurrentRow, COL_NAME));
+        m_list->setCurrentCell(nCurrentRow, COL_NAME);
+        m_list->scrollToItem(m_list->item(nCurrentRow, COL_NAME));
     } else {
-        m_pList->setCurrentCell(-1, -1);
+        m_list->setCurrentCell(-1, -1);
     }
 }
 
 void FamilyPage::ShowMember()
 {
-    const bool bMember = m_pCurrent != nullptr;
-    for (QWidget* pControl : std::initializer_list<QWidget*>{m_pName, m_pMale, m_pFemale, m_pBirthday, m_pCustom, m_pDelete})
+    const bool bMember = m_current != nullptr;
+    for (QWidget* pControl : std::initializer_list<QWidget*>{m_nameBox, m_male, m_female, m_birthdayBox, m_custom, m_delete})
         pControl->setEnabled(bMember);
     if (!bMember) {
-        m_pName->clear();
-        m_pBirthday->clear();
-        m_pFactor->clear();
-        m_pFactor->setEnabled(false);
-        m_pMale->setChecked(false);
-        m_pFemale->setChecked(false);
-        m_pCustom->setChecked(false);
+        m_nameBox->clear();
+        m_birthdayBox->clear();
+        m_factorBox->clear();
+        m_factorBox->setEnabled(false);
+        m_male->setChecked(false);
+        m_female->setChecked(false);
+        m_custom->setChecked(false);
         return;
     }
-    m_pName->setText(QString::fromStdString(m_pCurrent->m_strName));
-    m_pMale->setChecked(m_pCurrent->m_nGender == FamilyMember::kMale);
-    m_pFemale->setChecked(m_pCurrent->m_nGender == FamilyMember::kFemale);
-    m_pBirthday->setText(QString::fromStdString(m_pCurrent->m_dtBirthday.Format()));
-    m_pCustom->setChecked(m_pCurrent->m_bCustomFactor);
-    m_pFactor->setText(Factor(m_pCurrent->GetFactor()));
-    m_pFactor->setEnabled(m_pCurrent->m_bCustomFactor);
+    m_nameBox->setText(QString::fromStdString(m_current->m_name));
+    m_male->setChecked(m_current->m_gender == FamilyMember::kMale);
+    m_female->setChecked(m_current->m_gender == FamilyMember::kFemale);
+    m_birthdayBox->setText(QString::fromStdString(m_current->m_birthday.Format()));
+    m_custom->setChecked(m_current->m_customFactor);
+    m_factorBox->setText(Factor(m_current->GetFactor()));
+    m_factorBox->setEnabled(m_current->m_customFactor);
 }
 
 void FamilyPage::MakeCurrent(FamilyMember* pMember)
 {
-    if (pMember == m_pCurrent)
+    if (pMember == m_current)
         return;
-    m_pCurrent = pMember;
+    m_current = pMember;
     ShowMember();
-    if (m_pCurrent) {
-        m_pName->setFocus(Qt::OtherFocusReason);
-        m_pName->selectAll();
+    if (m_current) {
+        m_nameBox->setFocus(Qt::OtherFocusReason);
+        m_nameBox->selectAll();
     }
 }
 
 void FamilyPage::OnListClicked()
 {
-    const QList<QTableWidgetItem*> selected = m_pList->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
     MakeCurrent(selected.isEmpty() ? nullptr : GetRowMember(selected.first()->row()));
 }
 
@@ -273,77 +273,77 @@ void FamilyPage::OnNew()
 
 void FamilyPage::OnDelete()
 {
-    if (!m_pCurrent)
+    if (!m_current)
         return;
-    m_edit.RemoveMember(m_pCurrent);
-    m_pCurrent = nullptr;
+    m_edit.RemoveMember(m_current);
+    m_current = nullptr;
     ShowMember();
     FillList();
 }
 
 void FamilyPage::OnNameEdited(const QString& strText)
 {
-    if (!m_pCurrent)
+    if (!m_current)
         return;
-    m_edit.SetMemberName(*m_pCurrent, strText.toStdString());
+    m_edit.SetMemberName(*m_current, strText.toStdString());
     FillList();
 }
 
 void FamilyPage::OnGender(int nGender)
 {
-    if (!m_pCurrent) {
+    if (!m_current) {
         ShowMember();
         return;
     }
-    m_edit.SetMemberGender(*m_pCurrent, nGender);
+    m_edit.SetMemberGender(*m_current, nGender);
     // Only the buttons follow; the factor box keeps its text until the member is
     // shown again, while the list shows the new factor at once.
-    m_pMale->setChecked(nGender == FamilyMember::kMale);
-    m_pFemale->setChecked(nGender == FamilyMember::kFemale);
+    m_male->setChecked(nGender == FamilyMember::kMale);
+    m_female->setChecked(nGender == FamilyMember::kFemale);
     FillList();
 }
 
 void FamilyPage::OnBirthdayLeft()
 {
-    if (!m_pCurrent)
+    if (!m_current)
         return;
     Date birthday;
-    if (!Date::Parse(m_pBirthday->text().toStdString(), birthday) || !birthday.IsValid())
+    if (!Date::Parse(m_birthdayBox->text().toStdString(), birthday) || !birthday.IsValid())
         birthday = Clock::Now().DatePart();
-    m_edit.SetMemberBirthday(*m_pCurrent, birthday);
+    m_edit.SetMemberBirthday(*m_current, birthday);
     // The box keeps the text as typed.
-    m_pFactor->setText(Factor(m_pCurrent->GetFactor()));
+    m_factorBox->setText(Factor(m_current->GetFactor()));
     FillList();
 }
 
 void FamilyPage::OnCustomFactor(bool bChecked)
 {
-    if (!m_pCurrent) {
+    if (!m_current) {
         ShowMember();
         return;
     }
-    m_edit.SetMemberCustomFactor(*m_pCurrent, bChecked);
-    m_pFactor->setEnabled(bChecked);
+    m_edit.SetMemberCustomFactor(*m_current, bChecked);
+    m_factorBox->setEnabled(bChecked);
     FillList();
     ShowMember();
 }
 
 void FamilyPage::OnFactorLeft()
 {
-    if (!m_pCurrent)
+    if (!m_current)
         return;
-    const double dValue = TextToDecimal(m_pFactor->text().toStdString());
-    m_edit.SetMemberFactor(*m_pCurrent, dValue);
-    m_pFactor->setText(Factor(dValue));
+    const double dValue = TextToDecimal(m_factorBox->text().toStdString());
+    m_edit.SetMemberFactor(*m_current, dValue);
+    m_factorBox->setText(Factor(dValue));
     FillList();
 }
 
 void FamilyPage::ApplyPage(bool bKeep)
 {
-    if (m_bEditOpen) {
-        m_bEditOpen = false;
+    if (m_editOpen) {
+        m_editOpen = false;
         // The current member may not survive a cancel.
-        m_pCurrent = nullptr;
+        m_current = nullptr;
         m_edit.EndFamilyEdit(bKeep);
     }
     hide();
@@ -351,12 +351,12 @@ void FamilyPage::ApplyPage(bool bKeep)
 
 bool FamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pList->viewport()) {
-        if (SetupDialog::IsListClick(m_pList, pWatched, pEvent))
+    if (pWatched == m_list->viewport()) {
+        if (SetupDialog::IsListClick(m_list, pWatched, pEvent))
             OnListClicked();
-    } else if (pWatched == m_pBirthday && SetupDialog::IsLeavingBox(pEvent)) {
+    } else if (pWatched == m_birthdayBox && SetupDialog::IsLeavingBox(pEvent)) {
         OnBirthdayLeft();
-    } else if (pWatched == m_pFactor && SetupDialog::IsLeavingBox(pEvent)) {
+    } else if (pWatched == m_factorBox && SetupDialog::IsLeavingBox(pEvent)) {
         OnFactorLeft();
     }
     return QWidget::eventFilter(pWatched, pEvent);

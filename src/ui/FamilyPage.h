@@ -33,19 +33,19 @@ public:
     void ApplyPage(bool bKeep);
 
     // The member whose fields are shown, or null.
-    FamilyMember* GetCurrentMember() const { return m_pCurrent; }
+    FamilyMember* GetCurrentMember() const { return m_current; }
     // The member a row of the list stands for.
     FamilyMember* GetRowMember(int nRow) const;
 
-    QTableWidget* GetMemberList() const { return m_pList; }
-    QPushButton* GetNewButton() const { return m_pNew; }
-    QPushButton* GetDeleteButton() const { return m_pDelete; }
-    QLineEdit* GetNameBox() const { return m_pName; }
-    QRadioButton* GetMaleButton() const { return m_pMale; }
-    QRadioButton* GetFemaleButton() const { return m_pFemale; }
-    QLineEdit* GetBirthdayBox() const { return m_pBirthday; }
-    QCheckBox* GetCustomFactorBox() const { return m_pCustom; }
-    QLineEdit* GetFactorBox() const { return m_pFactor; }
+    QTableWidget* GetMemberList() const { return m_list; }
+    QPushButton* GetNewButton() const { return m_new; }
+    QPushButton* GetDeleteButton() const { return m_delete; }
+    QLineEdit* GetNameBox() const { return m_nameBox; }
+    QRadioButton* GetMaleButton() const { return m_male; }
+    QRadioButton* GetFemaleButton() const { return m_female; }
+    QLineEdit* GetBirthdayBox() const { return m_birthdayBox; }
+    QCheckBox* GetCustomFactorBox() const { return m_custom; }
+    QLineEdit* GetFactorBox() const { return m_factorBox; }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -66,16 +66,16 @@ private:
 
     PlanDocument& m_doc;
     SetupEdit m_edit;
-    FamilyMember* m_pCurrent = nullptr;
-    bool m_bEditOpen = false;
+    FamilyMember* m_current = nullptr;
+    bool m_editOpen = false;
 
-    QTableWidget* m_pList = nullptr;
-    QPushButton* m_pNew = nullptr;
-    QPushButton* m_pDelete = nullptr;
-    QLineEdit* m_pName = nullptr;
-    QRadioButton* m_pMale = nullptr;
-    QRadioButton* m_pFemale = nullptr;
-    QLineEdit* m_pBirthday = nullptr;
-    QCheckBox* m_pCustom = nullptr;
-    QLineEdit* m_pFactor = nullptr;
+    QTableWidget* m_list = nullptr;
+    QPushButton* m_new = nullptr;
+    QPushButton* m_delete = nullptr;
+    QLineEdit* m_nameBox = nullptr;
+    QRadioButton* m_male = nullptr;
+    QRadioButton* m_female = nullptr;
+    QLineEdit* m_birthdayBox = nullptr;
+    QCheckBox* m_custom = nullptr;
+    QLineEdit* m_factorBox = nullptr;
 };

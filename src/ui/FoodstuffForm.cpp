@@ -112,7 +112,7 @@ QLabel* MakeValue(QWidget* pParent, const char* pszName)
 
 FoodstuffForm::FoodstuffForm(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : QScrollArea(pParent)
-    , m_pDoc(&doc)
+    , m_doc(&doc)
     , m_prompts(prompts)
 {
     EnsureProvisioResources();
@@ -129,113 +129,113 @@ FoodstuffForm::~FoodstuffForm()
 
 void FoodstuffForm::CreateControls()
 {
-    m_pForm = new QWidget;
-    m_pForm->setObjectName(QStringLiteral("formPage"));
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("formPage"));
 
     // ---- Title.
-    m_pTitle = new QLabel(m_pForm);
-    m_pTitle->setObjectName(QStringLiteral("title"));
-    m_pTitle->setTextFormat(Qt::PlainText);
-    m_pTitle->setWordWrap(true);
+    m_titleLabel = new QLabel(m_form);
+    m_titleLabel->setObjectName(QStringLiteral("title"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setWordWrap(true);
 
     // ---- Detail.
-    auto* pDetail = new QGroupBox(QStringLiteral("Detail"), m_pForm);
+    auto* pDetail = new QGroupBox(QStringLiteral("Detail"), m_form);
     pDetail->setObjectName(QStringLiteral("detailBox"));
     auto* pDetailGrid = new QGridLayout(pDetail);
     pDetailGrid->setColumnStretch(2, 1);
-    m_pStorePicture = new QLabel(pDetail);
-    m_pStorePicture->setPixmap(QIcon(QStringLiteral(":/images/store.png")).pixmap(16, 16));
-    m_pStorePicture->setFixedSize(20, 20);
-    m_pStorePicture->setAlignment(Qt::AlignCenter);
+    m_storePicture = new QLabel(pDetail);
+    m_storePicture->setPixmap(QIcon(QStringLiteral(":/images/store.png")).pixmap(16, 16));
+    m_storePicture->setFixedSize(20, 20);
+    m_storePicture->setAlignment(Qt::AlignCenter);
     auto* pAisleChoice = new DropDownChoice(pDetail);
     pAisleChoice->SetDropDownHandler([this] { OnAisleDropDown(); });
-    m_pAisleChoice = pAisleChoice;
-    m_pAisleChoice->setObjectName(QStringLiteral("aisleChoice"));
+    m_aisleChoice = pAisleChoice;
+    m_aisleChoice->setObjectName(QStringLiteral("aisleChoice"));
     static const char* const kCarts[3] = {":/images/cart_red.png", ":/images/cart_yellow.png",
                                           ":/images/cart_green.png"};
     for (int i = 0; i < 3; ++i) {
-        m_pPriorityPictures[i] = new QLabel(pDetail);
-        m_pPriorityPictures[i]->setObjectName(QStringLiteral("priorityPicture%1").arg(i));
-        m_pPriorityPictures[i]->setPixmap(QIcon(QString::fromLatin1(kCarts[i])).pixmap(16, 16));
-        m_pPriorityPictures[i]->setFixedSize(20, 20);
-        m_pPriorityPictures[i]->setAlignment(Qt::AlignCenter);
-        m_pPriorityPictures[i]->hide();
-        pDetailGrid->addWidget(m_pPriorityPictures[i], 1, 0);
+        m_priorityPictures[i] = new QLabel(pDetail);
+        m_priorityPictures[i]->setObjectName(QStringLiteral("priorityPicture%1").arg(i));
+        m_priorityPictures[i]->setPixmap(QIcon(QString::fromLatin1(kCarts[i])).pixmap(16, 16));
+        m_priorityPictures[i]->setFixedSize(20, 20);
+        m_priorityPictures[i]->setAlignment(Qt::AlignCenter);
+        m_priorityPictures[i]->hide();
+        pDetailGrid->addWidget(m_priorityPictures[i], 1, 0);
     }
     auto* pPriorityChoice = new DropDownChoice(pDetail);
     pPriorityChoice->SetDropDownHandler([this] { OnPriorityDropDown(); });
-    m_pPriorityChoice = pPriorityChoice;
-    m_pPriorityChoice->setObjectName(QStringLiteral("priorityChoice"));
-    m_pShelfLife = new QLineEdit(pDetail);
-    m_pShelfLife->setObjectName(QStringLiteral("shelfLife"));
-    m_pUnitCost = new QLineEdit(pDetail);
-    m_pUnitCost->setObjectName(QStringLiteral("unitCost"));
-    const int nShortBox = m_pShelfLife->fontMetrics().horizontalAdvance(QStringLiteral("000 month(s)")) + 16;
-    m_pShelfLife->setFixedWidth(nShortBox);
-    m_pUnitCost->setFixedWidth(nShortBox);
-    pDetailGrid->addWidget(m_pStorePicture, 0, 0);
+    m_priorityChoice = pPriorityChoice;
+    m_priorityChoice->setObjectName(QStringLiteral("priorityChoice"));
+    m_shelfLifeBox = new QLineEdit(pDetail);
+    m_shelfLifeBox->setObjectName(QStringLiteral("shelfLife"));
+    m_unitCost = new QLineEdit(pDetail);
+    m_unitCost->setObjectName(QStringLiteral("unitCost"));
+    const int nShortBox = m_shelfLifeBox->fontMetrics().horizontalAdvance(QStringLiteral("000 month(s)")) + 16;
+    m_shelfLifeBox->setFixedWidth(nShortBox);
+    m_unitCost->setFixedWidth(nShortBox);
+    pDetailGrid->addWidget(m_storePicture, 0, 0);
     pDetailGrid->addWidget(new QLabel(QStringLiteral("Aisle:"), pDetail), 0, 1);
-    pDetailGrid->addWidget(m_pAisleChoice, 0, 2);
+    pDetailGrid->addWidget(m_aisleChoice, 0, 2);
     pDetailGrid->addWidget(new QLabel(QStringLiteral("Priority:"), pDetail), 1, 1);
-    pDetailGrid->addWidget(m_pPriorityChoice, 1, 2);
+    pDetailGrid->addWidget(m_priorityChoice, 1, 2);
     pDetailGrid->addWidget(new QLabel(QStringLiteral("Shelf Life:"), pDetail), 2, 1);
-    pDetailGrid->addWidget(m_pShelfLife, 2, 2, Qt::AlignLeft);
+    pDetailGrid->addWidget(m_shelfLifeBox, 2, 2, Qt::AlignLeft);
     pDetailGrid->addWidget(new QLabel(QStringLiteral("Unit Cost:"), pDetail), 3, 1);
-    pDetailGrid->addWidget(m_pUnitCost, 3, 2, Qt::AlignLeft);
+    pDetailGrid->addWidget(m_unitCost, 3, 2, Qt::AlignLeft);
     pDetailGrid->setRowStretch(4, 1);
 
     // ---- Cost.
-    auto* pCost = new QGroupBox(QStringLiteral("Cost"), m_pForm);
+    auto* pCost = new QGroupBox(QStringLiteral("Cost"), m_form);
     pCost->setObjectName(QStringLiteral("costBox"));
     auto* pCostGrid = new QGridLayout(pCost);
     pCostGrid->setColumnStretch(1, 1);
-    m_pBalanceLabel = new QLabel(QStringLiteral("Item (or Aisle) Balance:"), pCost);
-    m_pBalanceLabel->setObjectName(QStringLiteral("balanceLabel"));
-    m_pBalance = MakeValue(pCost, "balance");
-    m_pGoalBalance = MakeValue(pCost, "goalBalance");
+    m_balanceLabel = new QLabel(QStringLiteral("Item (or Aisle) Balance:"), pCost);
+    m_balanceLabel->setObjectName(QStringLiteral("balanceLabel"));
+    m_balance = MakeValue(pCost, "balance");
+    m_goalBalance = MakeValue(pCost, "goalBalance");
     auto* pVendorChoice = new DropDownChoice(pCost);
     pVendorChoice->SetDropDownHandler([this] { OnVendorDropDown(); });
-    m_pVendorChoice = pVendorChoice;
-    m_pVendorChoice->setObjectName(QStringLiteral("vendorChoice"));
-    m_pVendorChoice->setEditable(true);
-    m_pVendorChoice->setInsertPolicy(QComboBox::NoInsert);
-    m_pVendorChoice->setMinimumContentsLength(14);
-    m_pGoalDate = MakeValue(pCost, "goalDate");
-    pCostGrid->addWidget(m_pBalanceLabel, 0, 0);
-    pCostGrid->addWidget(m_pBalance, 0, 1);
+    m_vendorChoice = pVendorChoice;
+    m_vendorChoice->setObjectName(QStringLiteral("vendorChoice"));
+    m_vendorChoice->setEditable(true);
+    m_vendorChoice->setInsertPolicy(QComboBox::NoInsert);
+    m_vendorChoice->setMinimumContentsLength(14);
+    m_goalDate = MakeValue(pCost, "goalDate");
+    pCostGrid->addWidget(m_balanceLabel, 0, 0);
+    pCostGrid->addWidget(m_balance, 0, 1);
     pCostGrid->addWidget(new QLabel(QStringLiteral("Goal Balance:"), pCost), 1, 0);
-    pCostGrid->addWidget(m_pGoalBalance, 1, 1);
+    pCostGrid->addWidget(m_goalBalance, 1, 1);
     pCostGrid->addWidget(new QLabel(QStringLiteral("Vendor:"), pCost), 2, 0);
-    pCostGrid->addWidget(m_pVendorChoice, 2, 1);
+    pCostGrid->addWidget(m_vendorChoice, 2, 1);
     pCostGrid->addWidget(new QLabel(QStringLiteral("Goal Date:"), pCost), 3, 0);
-    pCostGrid->addWidget(m_pGoalDate, 3, 1);
+    pCostGrid->addWidget(m_goalDate, 3, 1);
     pCostGrid->setRowStretch(4, 1);
 
     // ---- Pantry: the sentence "Store: [qty] [unit] per [time] for [group]".
-    auto* pPantry = new QGroupBox(QStringLiteral("Pantry"), m_pForm);
+    auto* pPantry = new QGroupBox(QStringLiteral("Pantry"), m_form);
     pPantry->setObjectName(QStringLiteral("pantryBox"));
-    m_pQuantity = new QLineEdit(pPantry);
-    m_pQuantity->setObjectName(QStringLiteral("quantity"));
-    m_pQuantity->setAlignment(Qt::AlignCenter);
-    m_pQuantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pQuantity));
-    m_pQuantity->setFixedWidth(m_pQuantity->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    m_pUnit = new QLineEdit(pPantry);
-    m_pUnit->setObjectName(QStringLiteral("unit"));
-    m_pUnit->setAlignment(Qt::AlignCenter);
-    m_pUnit->setFixedWidth(m_pUnit->fontMetrics().horizontalAdvance(QStringLiteral("Pounds (lb)")) + 16);
-    m_pTimeChoice = new QComboBox(pPantry);
-    m_pTimeChoice->setObjectName(QStringLiteral("timeChoice"));
+    m_quantityBox = new QLineEdit(pPantry);
+    m_quantityBox->setObjectName(QStringLiteral("quantity"));
+    m_quantityBox->setAlignment(Qt::AlignCenter);
+    m_quantityBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantityBox));
+    m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    m_unitBox = new QLineEdit(pPantry);
+    m_unitBox->setObjectName(QStringLiteral("unit"));
+    m_unitBox->setAlignment(Qt::AlignCenter);
+    m_unitBox->setFixedWidth(m_unitBox->fontMetrics().horizontalAdvance(QStringLiteral("Pounds (lb)")) + 16);
+    m_timeChoice = new QComboBox(pPantry);
+    m_timeChoice->setObjectName(QStringLiteral("timeChoice"));
     for (std::int32_t nTime = 0; nTime < kTimeUnitCount; ++nTime) {
         const std::string_view name = TimeUnitName(nTime);
-        m_pTimeChoice->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        m_timeChoice->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     auto* pGroupChoice = new DropDownChoice(pPantry);
     pGroupChoice->SetDropDownHandler([this] { OnGroupDropDown(); });
-    m_pGroupChoice = pGroupChoice;
-    m_pGroupChoice->setObjectName(QStringLiteral("groupChoice"));
-    m_pGroupChoice->setMaxVisibleItems(12);
-    m_pGroupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_pGroupChoice->setMinimumContentsLength(18);
+    m_groupChoice = pGroupChoice;
+    m_groupChoice->setObjectName(QStringLiteral("groupChoice"));
+    m_groupChoice->setMaxVisibleItems(12);
+    m_groupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_groupChoice->setMinimumContentsLength(18);
 
     auto* pSentence = new QGridLayout;
     pSentence->setHorizontalSpacing(6);
@@ -250,97 +250,97 @@ void FoodstuffForm::CreateControls()
         return pHint;
     };
     pSentence->addWidget(new QLabel(QStringLiteral("Store:"), pPantry), 0, 0);
-    pSentence->addWidget(m_pQuantity, 0, 1);
+    pSentence->addWidget(m_quantityBox, 0, 1);
     pSentence->addWidget(MakeHint(QStringLiteral("(Qty)")), 1, 1);
-    pSentence->addWidget(m_pUnit, 0, 2);
+    pSentence->addWidget(m_unitBox, 0, 2);
     pSentence->addWidget(MakeHint(QStringLiteral("(Unit)")), 1, 2);
     pSentence->addWidget(new QLabel(QStringLiteral("per"), pPantry), 0, 3);
-    pSentence->addWidget(m_pTimeChoice, 0, 4);
+    pSentence->addWidget(m_timeChoice, 0, 4);
     pSentence->addWidget(new QLabel(QStringLiteral("for"), pPantry), 0, 5);
-    pSentence->addWidget(m_pGroupChoice, 0, 6);
+    pSentence->addWidget(m_groupChoice, 0, 6);
     pSentence->setColumnStretch(7, 1);
 
     auto* pButtons = new QVBoxLayout;
-    m_pPurchaseButton = new QPushButton(QStringLiteral("&Purchase"), pPantry);
-    m_pPurchaseButton->setObjectName(QStringLiteral("purchaseButton"));
-    m_pEditButton = new QPushButton(QStringLiteral("Edit"), pPantry);
-    m_pEditButton->setObjectName(QStringLiteral("editButton"));
-    m_pDeleteButton = new QPushButton(QStringLiteral("Delete"), pPantry);
-    m_pDeleteButton->setObjectName(QStringLiteral("deleteButton"));
-    m_pUseButton = new QPushButton(QStringLiteral("&Use"), pPantry);
-    m_pUseButton->setObjectName(QStringLiteral("useButton"));
-    for (QPushButton* pButton : {m_pPurchaseButton, m_pEditButton, m_pDeleteButton, m_pUseButton}) {
+    m_purchaseButton = new QPushButton(QStringLiteral("&Purchase"), pPantry);
+    m_purchaseButton->setObjectName(QStringLiteral("purchaseButton"));
+    m_editButton = new QPushButton(QStringLiteral("Edit"), pPantry);
+    m_editButton->setObjectName(QStringLiteral("editButton"));
+    m_deleteButton = new QPushButton(QStringLiteral("Delete"), pPantry);
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_useButton = new QPushButton(QStringLiteral("&Use"), pPantry);
+    m_useButton->setObjectName(QStringLiteral("useButton"));
+    for (QPushButton* pButton : {m_purchaseButton, m_editButton, m_deleteButton, m_useButton}) {
         pButton->setAutoDefault(false);
         pButtons->addWidget(pButton);
     }
     pButtons->addStretch(1);
 
-    m_pPurchaseList = new QTableWidget(0, 3, pPantry);
-    m_pPurchaseList->setObjectName(QStringLiteral("purchaseList"));
-    m_pPurchaseList->setHorizontalHeaderLabels({QStringLiteral("Purchased"), QStringLiteral("Expires"), QStringLiteral("Qty")});
-    m_pPurchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
-    m_pPurchaseList->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
-    m_pPurchaseList->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pPurchaseList->verticalHeader()->hide();
-    m_pPurchaseList->horizontalHeader()->setSectionsClickable(false);
-    m_pPurchaseList->horizontalHeader()->setHighlightSections(false);
-    m_pPurchaseList->horizontalHeader()->setStretchLastSection(false);
-    m_pPurchaseList->setSortingEnabled(false);
-    m_pPurchaseList->setShowGrid(true);
-    m_pPurchaseList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pPurchaseList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pPurchaseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pPurchaseList->setWordWrap(false);
-    m_pPurchaseList->verticalHeader()->setDefaultSectionSize(m_pPurchaseList->fontMetrics().height() + 6);
+    m_purchaseList = new QTableWidget(0, 3, pPantry);
+    m_purchaseList->setObjectName(QStringLiteral("purchaseList"));
+    m_purchaseList->setHorizontalHeaderLabels({QStringLiteral("Purchased"), QStringLiteral("Expires"), QStringLiteral("Qty")});
+    m_purchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    m_purchaseList->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    m_purchaseList->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_purchaseList->verticalHeader()->hide();
+    m_purchaseList->horizontalHeader()->setSectionsClickable(false);
+    m_purchaseList->horizontalHeader()->setHighlightSections(false);
+    m_purchaseList->horizontalHeader()->setStretchLastSection(false);
+    m_purchaseList->setSortingEnabled(false);
+    m_purchaseList->setShowGrid(true);
+    m_purchaseList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_purchaseList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_purchaseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_purchaseList->setWordWrap(false);
+    m_purchaseList->verticalHeader()->setDefaultSectionSize(m_purchaseList->fontMetrics().height() + 6);
     {
         // Column widths: 74, 74 and 38 pixels, widened where the header text needs it.
-        const QFontMetrics fm = m_pPurchaseList->horizontalHeader()->fontMetrics();
+        const QFontMetrics fm = m_purchaseList->horizontalHeader()->fontMetrics();
         const int nDateWidth = std::max(74, fm.horizontalAdvance(QStringLiteral("12/31/2000")) + 16);
         const int nQtyWidth = std::max(38, fm.horizontalAdvance(QStringLiteral("00000")) + 16);
-        m_pPurchaseList->setColumnWidth(0, nDateWidth);
-        m_pPurchaseList->setColumnWidth(1, nDateWidth);
-        m_pPurchaseList->setColumnWidth(2, nQtyWidth);
-        const int nFrame = 2 * m_pPurchaseList->frameWidth() +
-                           m_pPurchaseList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pPurchaseList);
-        m_pPurchaseList->setFixedWidth(2 * nDateWidth + nQtyWidth + nFrame + 2);
+        m_purchaseList->setColumnWidth(0, nDateWidth);
+        m_purchaseList->setColumnWidth(1, nDateWidth);
+        m_purchaseList->setColumnWidth(2, nQtyWidth);
+        const int nFrame = 2 * m_purchaseList->frameWidth() +
+                           m_purchaseList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_purchaseList);
+        m_purchaseList->setFixedWidth(2 * nDateWidth + nQtyWidth + nFrame + 2);
     }
     // The selected row stays visible while the focus is elsewhere.
-    QPalette pal = m_pPurchaseList->palette();
+    QPalette pal = m_purchaseList->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    m_pPurchaseList->setPalette(pal);
-    m_pPurchaseList->setMinimumHeight(130);
+    m_purchaseList->setPalette(pal);
+    m_purchaseList->setMinimumHeight(130);
 
     auto* pFigures = new QGridLayout;
-    m_pRequired = MakeValue(pPantry, "totalRequired");
-    m_pPurchased = MakeValue(pPantry, "totalPurchased");
-    m_pLacking = MakeValue(pPantry, "lacking");
+    m_requiredLabel = MakeValue(pPantry, "totalRequired");
+    m_purchasedLabel = MakeValue(pPantry, "totalPurchased");
+    m_lackingLabel = MakeValue(pPantry, "lacking");
     pFigures->addWidget(new QLabel(QStringLiteral("Total Required:"), pPantry), 0, 0);
-    pFigures->addWidget(m_pRequired, 0, 1);
+    pFigures->addWidget(m_requiredLabel, 0, 1);
     pFigures->addWidget(new QLabel(QStringLiteral("Total purchased:"), pPantry), 1, 0);
-    pFigures->addWidget(m_pPurchased, 1, 1);
+    pFigures->addWidget(m_purchasedLabel, 1, 1);
     pFigures->addWidget(new QLabel(QStringLiteral("Lacking:"), pPantry), 2, 0);
-    pFigures->addWidget(m_pLacking, 2, 1);
-    m_pSpoilsLabel = new QLabel(QStringLiteral("Spoils before use:"), pPantry);
-    m_pSpoils = MakeValue(pPantry, "spoilsBeforeUse");
-    pFigures->addWidget(m_pSpoilsLabel, 3, 0);
-    pFigures->addWidget(m_pSpoils, 3, 1);
+    pFigures->addWidget(m_lackingLabel, 2, 1);
+    m_spoilsLabel = new QLabel(QStringLiteral("Spoils before use:"), pPantry);
+    m_spoils = MakeValue(pPantry, "spoilsBeforeUse");
+    pFigures->addWidget(m_spoilsLabel, 3, 0);
+    pFigures->addWidget(m_spoils, 3, 1);
     pFigures->setRowStretch(4, 1);
 
-    m_pPie = new PiePercent(pPantry);
-    m_pPie->setMinimumSize(220, 220);
-    m_pPie->setMaximumSize(300, 260);
+    m_pie = new PiePercent(pPantry);
+    m_pie->setMinimumSize(220, 220);
+    m_pie->setMaximumSize(300, 260);
 
-    m_pFiguresRow = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_pFiguresRow->addLayout(pFigures);
-    m_pFiguresRow->addSpacing(8);
-    m_pFiguresRow->addWidget(m_pPie, 1, Qt::AlignTop);
-    m_pFiguresRow->addStretch(0);
+    m_figuresRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_figuresRow->addLayout(pFigures);
+    m_figuresRow->addSpacing(8);
+    m_figuresRow->addWidget(m_pie, 1, Qt::AlignTop);
+    m_figuresRow->addStretch(0);
     auto* pLower = new QHBoxLayout;
     pLower->addLayout(pButtons);
-    pLower->addWidget(m_pPurchaseList);
+    pLower->addWidget(m_purchaseList);
     pLower->addSpacing(8);
-    pLower->addLayout(m_pFiguresRow, 1);
+    pLower->addLayout(m_figuresRow, 1);
 
     auto* pPantryLayout = new QVBoxLayout(pPantry);
     pPantryLayout->addLayout(pSentence);
@@ -348,54 +348,54 @@ void FoodstuffForm::CreateControls()
     pPantryLayout->addLayout(pLower, 1);
 
     // ---- The page.
-    m_pTopRow = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_pTopRow->addWidget(pDetail, 1);
-    m_pTopRow->addWidget(pCost, 1);
-    auto* pPage = new QVBoxLayout(m_pForm);
+    m_topRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_topRow->addWidget(pDetail, 1);
+    m_topRow->addWidget(pCost, 1);
+    auto* pPage = new QVBoxLayout(m_form);
     pPage->setContentsMargins(12, 10, 12, 10);
-    pPage->addWidget(m_pTitle);
-    pPage->addLayout(m_pTopRow);
+    pPage->addWidget(m_titleLabel);
+    pPage->addLayout(m_topRow);
     pPage->addWidget(pPantry, 1);
-    setWidget(m_pForm);
+    setWidget(m_form);
     // Narrower than the form needs side by side, it stacks instead (see resizeEvent).
-    m_nWideWidth = m_pForm->minimumSizeHint().width();
+    m_wideWidth = m_form->minimumSizeHint().width();
 
     // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
-    QWidget* const order[] = {m_pAisleChoice, m_pPriorityChoice, m_pShelfLife, m_pUnitCost,
-                              m_pQuantity, m_pUnit, m_pTimeChoice, m_pGroupChoice,
-                              m_pPurchaseButton, m_pEditButton, m_pDeleteButton, m_pUseButton,
-                              m_pPurchaseList, m_pVendorChoice};
+    QWidget* const order[] = {m_aisleChoice, m_priorityChoice, m_shelfLifeBox, m_unitCost,
+                              m_quantityBox, m_unitBox, m_timeChoice, m_groupChoice,
+                              m_purchaseButton, m_editButton, m_deleteButton, m_useButton,
+                              m_purchaseList, m_vendorChoice};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    for (QObject* pWatched : {static_cast<QObject*>(m_pShelfLife), static_cast<QObject*>(m_pUnit),
-                              static_cast<QObject*>(m_pQuantity), static_cast<QObject*>(m_pUnitCost),
-                              static_cast<QObject*>(m_pVendorChoice),
-                              static_cast<QObject*>(m_pVendorChoice->lineEdit())})
+    for (QObject* pWatched : {static_cast<QObject*>(m_shelfLifeBox), static_cast<QObject*>(m_unitBox),
+                              static_cast<QObject*>(m_quantityBox), static_cast<QObject*>(m_unitCost),
+                              static_cast<QObject*>(m_vendorChoice),
+                              static_cast<QObject*>(m_vendorChoice->lineEdit())})
         pWatched->installEventFilter(this);
 
-    connect(m_pTimeChoice, &QComboBox::activated, this, &FoodstuffForm::OnTimeSelected);
-    connect(m_pGroupChoice, &QComboBox::activated, this, &FoodstuffForm::OnGroupSelected);
-    connect(m_pAisleChoice, &QComboBox::activated, this, &FoodstuffForm::OnAisleSelected);
-    connect(m_pPriorityChoice, &QComboBox::activated, this, &FoodstuffForm::OnPrioritySelected);
-    connect(m_pVendorChoice, &QComboBox::activated, this, &FoodstuffForm::OnVendorSelected);
-    connect(m_pPurchaseButton, &QPushButton::clicked, this, &FoodstuffForm::OnPurchase);
-    connect(m_pEditButton, &QPushButton::clicked, this, &FoodstuffForm::OnEditPurchase);
-    connect(m_pDeleteButton, &QPushButton::clicked, this, &FoodstuffForm::OnDeletePurchase);
-    connect(m_pUseButton, &QPushButton::clicked, this, &FoodstuffForm::OnUse);
-    connect(m_pPurchaseList, &QTableWidget::itemSelectionChanged, this, &FoodstuffForm::OnPurchaseSelectionChanged);
-    connect(m_pPurchaseList, &QTableWidget::itemDoubleClicked, this, [this] { OnEditPurchase(); });
+    connect(m_timeChoice, &QComboBox::activated, this, &FoodstuffForm::OnTimeSelected);
+    connect(m_groupChoice, &QComboBox::activated, this, &FoodstuffForm::OnGroupSelected);
+    connect(m_aisleChoice, &QComboBox::activated, this, &FoodstuffForm::OnAisleSelected);
+    connect(m_priorityChoice, &QComboBox::activated, this, &FoodstuffForm::OnPrioritySelected);
+    connect(m_vendorChoice, &QComboBox::activated, this, &FoodstuffForm::OnVendorSelected);
+    connect(m_purchaseButton, &QPushButton::clicked, this, &FoodstuffForm::OnPurchase);
+    connect(m_editButton, &QPushButton::clicked, this, &FoodstuffForm::OnEditPurchase);
+    connect(m_deleteButton, &QPushButton::clicked, this, &FoodstuffForm::OnDeletePurchase);
+    connect(m_useButton, &QPushButton::clicked, this, &FoodstuffForm::OnUse);
+    connect(m_purchaseList, &QTableWidget::itemSelectionChanged, this, &FoodstuffForm::OnPurchaseSelectionChanged);
+    connect(m_purchaseList, &QTableWidget::itemDoubleClicked, this, [this] { OnEditPurchase(); });
 }
 
 void FoodstuffForm::SetNarrow(bool bNarrow)
 {
-    if (bNarrow == m_bNarrow)
+    if (bNarrow == m_narrow)
         return;
-    m_bNarrow = bNarrow;
+    m_narrow = bNarrow;
     // The Cost box goes under the Detail box, the pie under the figures.
-    m_pTopRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_pFiguresRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_pFiguresRow->setAlignment(m_pPie, bNarrow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignTop);
+    m_topRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_figuresRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_figuresRow->setAlignment(m_pie, bNarrow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignTop);
 }
 
 void FoodstuffForm::resizeEvent(QResizeEvent* pEvent)
@@ -405,7 +405,7 @@ void FoodstuffForm::resizeEvent(QResizeEvent* pEvent)
     int nWidth = viewport()->width();
     if (verticalScrollBar()->isVisible())
         nWidth += verticalScrollBar()->width();
-    SetNarrow(nWidth < m_nWideWidth);
+    SetNarrow(nWidth < m_wideWidth);
 }
 
 void FoodstuffForm::TakeFocus()
@@ -414,11 +414,11 @@ void FoodstuffForm::TakeFocus()
         return pControl && pControl->isEnabled() && pControl->isVisibleTo(pControl->window()) &&
                (pControl->focusPolicy() & Qt::TabFocus);
     };
-    QWidget* pTarget = m_pForm->focusWidget();
-    if (!Takes(pTarget) || !m_pForm->isAncestorOf(pTarget)) {
+    QWidget* pTarget = m_form->focusWidget();
+    if (!Takes(pTarget) || !m_form->isAncestorOf(pTarget)) {
         pTarget = nullptr;
-        for (QWidget* p = m_pForm->nextInFocusChain(); p && p != m_pForm && !pTarget; p = p->nextInFocusChain())
-            if (m_pForm->isAncestorOf(p) && Takes(p))
+        for (QWidget* p = m_form->nextInFocusChain(); p && p != m_form && !pTarget; p = p->nextInFocusChain())
+            if (m_form->isAncestorOf(p) && Takes(p))
                 pTarget = p;
     }
     // A focus that arrives from the keyboard is drawn (the style shows the focus of
@@ -434,44 +434,44 @@ void FoodstuffForm::TakeFocus()
 
 void FoodstuffForm::DetachDocument()
 {
-    if (m_pDoc)
-        m_pDoc->RemoveView(this);
-    m_pDoc = nullptr;
-    m_bInitialized = false;
-    m_pAisle = nullptr;
-    m_pFoodstuff = nullptr;
-    m_pPantryItem = nullptr;
+    if (m_doc)
+        m_doc->RemoveView(this);
+    m_doc = nullptr;
+    m_initialized = false;
+    m_aisle = nullptr;
+    m_foodstuff = nullptr;
+    m_pantryItem = nullptr;
 }
 
 void FoodstuffForm::OnInitialUpdate()
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return;
     QFont font(QStringLiteral("Arial Black"), 12);
     font.setWeight(QFont::Black);
-    m_pTitle->setFont(font);
-    m_pDoc->AddView(this);
-    m_bInitialized = true;
-    m_pAisle = nullptr;
-    m_pFoodstuff = nullptr;
-    m_pPantryItem = nullptr;
+    m_titleLabel->setFont(font);
+    m_doc->AddView(this);
+    m_initialized = true;
+    m_aisle = nullptr;
+    m_foodstuff = nullptr;
+    m_pantryItem = nullptr;
     Refresh();
 }
 
 void FoodstuffForm::OnUpdate(DocumentView* pSender, const UpdateHint* pHint)
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return;
     if (!pHint) {
         viewport()->update();
         return;
     }
-    if (pHint->m_nType != HintType::Select) {
+    if (pHint->m_type != HintType::Select) {
         // Undo and Redo move a foodstuff back or take its pantry item away: find
         // both again before showing them.
-        if (m_pFoodstuff) {
-            m_pAisle = m_pDoc->GetMarket().FindAisleOfFoodstuff(m_pFoodstuff);
-            m_pPantryItem = m_pDoc->GetPantry().Find(m_pFoodstuff->m_nID);
+        if (m_foodstuff) {
+            m_aisle = m_doc->GetMarket().FindAisleOfFoodstuff(m_foodstuff);
+            m_pantryItem = m_doc->GetPantry().Find(m_foodstuff->m_id);
         }
         Refresh();
         return;
@@ -485,101 +485,101 @@ void FoodstuffForm::OnUpdate(DocumentView* pSender, const UpdateHint* pHint)
             return;
         }
     }
-    Market& market = m_pDoc->GetMarket();
-    m_pAisle = nullptr;
-    m_pFoodstuff = nullptr;
-    if (pHint->m_nID == 0)
-        m_pAisle = market.FindAisle(0);
+    Market& market = m_doc->GetMarket();
+    m_aisle = nullptr;
+    m_foodstuff = nullptr;
+    if (pHint->m_id == 0)
+        m_aisle = market.FindAisle(0);
     else
-        market.FindById(pHint->m_nID, m_pAisle, m_pFoodstuff);
+        market.FindById(pHint->m_id, m_aisle, m_foodstuff);
     // An aisle that shares its identifier with a foodstuff has no purchases.
-    m_pPantryItem = m_pFoodstuff ? m_pDoc->GetPantry().Find(pHint->m_nID) : nullptr;
+    m_pantryItem = m_foodstuff ? m_doc->GetPantry().Find(pHint->m_id) : nullptr;
     Refresh();
 }
 
 void FoodstuffForm::LetGo(const Aisle* pAisle, const Foodstuff* pFoodstuff)
 {
-    const bool bHeld = (pAisle && m_pAisle == pAisle) || (pFoodstuff && m_pFoodstuff == pFoodstuff);
+    const bool bHeld = (pAisle && m_aisle == pAisle) || (pFoodstuff && m_foodstuff == pFoodstuff);
     if (!bHeld)
         return;
-    m_pAisle = nullptr;
-    m_pFoodstuff = nullptr;
-    m_pPantryItem = nullptr;
+    m_aisle = nullptr;
+    m_foodstuff = nullptr;
+    m_pantryItem = nullptr;
     Refresh();
 }
 
 bool FoodstuffForm::Quiet() const
 {
-    return !m_bInitialized || m_bRefreshing || !m_pDoc;
+    return !m_initialized || m_refreshing || !m_doc;
 }
 
 // ---- Filling the form.
 
 void FoodstuffForm::Refresh()
 {
-    if (!m_bInitialized)
+    if (!m_initialized)
         return;
-    const bool bWasRefreshing = m_bRefreshing;
-    m_bRefreshing = true;
-    m_pEditButton->setEnabled(false);
-    m_pDeleteButton->setEnabled(false);
-    const bool bFoodstuff = m_pFoodstuff != nullptr;
-    for (QWidget* pControl : {static_cast<QWidget*>(m_pUnit), static_cast<QWidget*>(m_pShelfLife),
-                              static_cast<QWidget*>(m_pQuantity), static_cast<QWidget*>(m_pTimeChoice),
-                              static_cast<QWidget*>(m_pGroupChoice), static_cast<QWidget*>(m_pAisleChoice),
-                              static_cast<QWidget*>(m_pPriorityChoice), static_cast<QWidget*>(m_pUnitCost),
-                              static_cast<QWidget*>(m_pVendorChoice), static_cast<QWidget*>(m_pPurchaseList),
-                              static_cast<QWidget*>(m_pPurchaseButton), static_cast<QWidget*>(m_pEditButton),
-                              static_cast<QWidget*>(m_pDeleteButton), static_cast<QWidget*>(m_pUseButton)})
+    const bool bWasRefreshing = m_refreshing;
+    m_refreshing = true;
+    m_editButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    const bool bFoodstuff = m_foodstuff != nullptr;
+    for (QWidget* pControl : {static_cast<QWidget*>(m_unitBox), static_cast<QWidget*>(m_shelfLifeBox),
+                              static_cast<QWidget*>(m_quantityBox), static_cast<QWidget*>(m_timeChoice),
+                              static_cast<QWidget*>(m_groupChoice), static_cast<QWidget*>(m_aisleChoice),
+                              static_cast<QWidget*>(m_priorityChoice), static_cast<QWidget*>(m_unitCost),
+                              static_cast<QWidget*>(m_vendorChoice), static_cast<QWidget*>(m_purchaseList),
+                              static_cast<QWidget*>(m_purchaseButton), static_cast<QWidget*>(m_editButton),
+                              static_cast<QWidget*>(m_deleteButton), static_cast<QWidget*>(m_useButton)})
         pControl->setEnabled(bFoodstuff);
-    if (m_pFoodstuff)
+    if (m_foodstuff)
         ShowFoodstuff();
-    else if (m_pAisle)
+    else if (m_aisle)
         ShowAisle();
     else
         ShowNothing();
-    m_bRefreshing = bWasRefreshing;
+    m_refreshing = bWasRefreshing;
 }
 
 void FoodstuffForm::ShowFoodstuff()
 {
-    const Foodstuff& food = *m_pFoodstuff;
-    m_pBalanceLabel->setText(QStringLiteral("Item Balance:"));
-    m_pTitle->setText(Text(food.m_strName));
-    m_pUnit->setText(Text(food.m_strUnit));
+    const Foodstuff& food = *m_foodstuff;
+    m_balanceLabel->setText(QStringLiteral("Item Balance:"));
+    m_titleLabel->setText(Text(food.m_name));
+    m_unitBox->setText(Text(food.m_unit));
     // A box being typed in keeps the form it shows while it has the focus.
-    if (m_pShelfLife->hasFocus() && food.m_nShelfLife == 0)
-        m_pShelfLife->setText(QStringLiteral("0"));
+    if (m_shelfLifeBox->hasFocus() && food.m_shelfLife == 0)
+        m_shelfLifeBox->setText(QStringLiteral("0"));
     else
-        m_pShelfLife->setText(Text(FormatShelfLife(food.m_nShelfLife)));
-    m_pQuantity->setText(QString::number(food.m_nQuantity));
-    m_pTimeChoice->setCurrentIndex(food.m_nTime >= 0 && food.m_nTime < m_pTimeChoice->count() ? food.m_nTime : -1);
+        m_shelfLifeBox->setText(Text(FormatShelfLife(food.m_shelfLife)));
+    m_quantityBox->setText(QString::number(food.m_quantity));
+    m_timeChoice->setCurrentIndex(food.m_time >= 0 && food.m_time < m_timeChoice->count() ? food.m_time : -1);
 
-    m_pGroupChoice->clear();
-    for (const auto& [id, strName] : m_pDoc->GetFamily().GetGroupChoices())
-        m_pGroupChoice->addItem(Text(strName), id);
-    m_pGroupChoice->setCurrentIndex(m_pGroupChoice->findData(food.m_nGroup));
+    m_groupChoice->clear();
+    for (const auto& [id, strName] : m_doc->GetFamily().GetGroupChoices())
+        m_groupChoice->addItem(Text(strName), id);
+    m_groupChoice->setCurrentIndex(m_groupChoice->findData(food.m_group));
 
-    if (m_pUnitCost->hasFocus()) {
-        m_strCostOnFocus = DollarText(food.m_nCost, Money::Style::Plain);
-        m_pUnitCost->setText(m_strCostOnFocus);
+    if (m_unitCost->hasFocus()) {
+        m_costOnFocus = DollarText(food.m_cost, Money::Style::Plain);
+        m_unitCost->setText(m_costOnFocus);
     } else {
-        m_pUnitCost->setText(DollarText(food.m_nCost));
+        m_unitCost->setText(DollarText(food.m_cost));
     }
 
-    m_pAisleChoice->clear();
-    if (m_pAisle) {
-        m_pAisleChoice->addItem(m_pAisle->m_strName.empty() ? QStringLiteral(" <none>") : Text(m_pAisle->m_strName),
-                                m_pAisle->m_nID);
-        m_pAisleChoice->setCurrentIndex(0);
+    m_aisleChoice->clear();
+    if (m_aisle) {
+        m_aisleChoice->addItem(m_aisle->m_name.empty() ? QStringLiteral(" <none>") : Text(m_aisle->m_name),
+                                m_aisle->m_id);
+        m_aisleChoice->setCurrentIndex(0);
     }
 
-    m_pPriorityChoice->clear();
-    m_pPriorityChoice->addItem(PriorityText(food.m_nPriority), food.m_nPriority);
-    m_pPriorityChoice->setCurrentIndex(0);
-    ShowPriorityPicture(food.m_nPriority);
+    m_priorityChoice->clear();
+    m_priorityChoice->addItem(PriorityText(food.m_priority), food.m_priority);
+    m_priorityChoice->setCurrentIndex(0);
+    ShowPriorityPicture(food.m_priority);
 
-    m_pVendorChoice->setEditText(Text(food.m_strVendor));
+    m_vendorChoice->setEditText(Text(food.m_vendor));
 
     FillPurchaseList();
     RefreshBalances();
@@ -587,50 +587,50 @@ void FoodstuffForm::ShowFoodstuff()
 
 void FoodstuffForm::ShowAisle()
 {
-    m_pBalanceLabel->setText(QStringLiteral("Aisle Balance:"));
-    m_pTitle->setText(Text(m_pAisle->m_strName));
-    for (QLineEdit* pBox : {m_pUnit, m_pShelfLife, m_pQuantity, m_pUnitCost})
+    m_balanceLabel->setText(QStringLiteral("Aisle Balance:"));
+    m_titleLabel->setText(Text(m_aisle->m_name));
+    for (QLineEdit* pBox : {m_unitBox, m_shelfLifeBox, m_quantityBox, m_unitCost})
         pBox->clear();
-    m_pVendorChoice->setEditText(QString());
-    m_pLacking->clear();
-    m_pGroupChoice->clear();
-    m_pAisleChoice->clear();
-    m_pTimeChoice->setCurrentIndex(-1);
-    m_pPriorityChoice->setCurrentIndex(-1);
-    m_pPurchaseList->setRowCount(0);
+    m_vendorChoice->setEditText(QString());
+    m_lackingLabel->clear();
+    m_groupChoice->clear();
+    m_aisleChoice->clear();
+    m_timeChoice->setCurrentIndex(-1);
+    m_priorityChoice->setCurrentIndex(-1);
+    m_purchaseList->setRowCount(0);
     ShowPriorityPicture(0);
 
     // Only foodstuffs that are shown and have a requirement count.
-    const AisleFigures figures = AisleFigures::Of(*m_pDoc, *m_pAisle);
-    const int nPercent = ClampPercent(figures.m_nPercent);
-    m_pRequired->setText(QString::number(figures.m_nCounted));
-    m_pPurchased->setText(QStringLiteral("%1 %").arg(nPercent));
-    m_pPie->GetPercentText()->setText(QStringLiteral("%1 %").arg(nPercent));
-    m_nPercent = nPercent;
-    m_pBalance->setText(DollarText(figures.m_nLackingValue));
+    const AisleFigures figures = AisleFigures::Of(*m_doc, *m_aisle);
+    const int nPercent = ClampPercent(figures.m_percent);
+    m_requiredLabel->setText(QString::number(figures.m_counted));
+    m_purchasedLabel->setText(QStringLiteral("%1 %").arg(nPercent));
+    m_pie->GetPercentText()->setText(QStringLiteral("%1 %").arg(nPercent));
+    m_percent = nPercent;
+    m_balance->setText(DollarText(figures.m_lackingValue));
     RefreshBalances();
-    m_pPie->SetPercent(m_nPercent);
+    m_pie->SetPercent(m_percent);
 }
 
 void FoodstuffForm::ShowNothing()
 {
-    m_pBalanceLabel->setText(QStringLiteral("Balance:"));
-    m_pTitle->clear();
-    for (QLineEdit* pBox : {m_pUnit, m_pShelfLife, m_pQuantity, m_pUnitCost})
+    m_balanceLabel->setText(QStringLiteral("Balance:"));
+    m_titleLabel->clear();
+    for (QLineEdit* pBox : {m_unitBox, m_shelfLifeBox, m_quantityBox, m_unitCost})
         pBox->clear();
-    m_pVendorChoice->setEditText(QString());
-    for (QLabel* pValue : {m_pRequired, m_pPurchased, m_pLacking, m_pBalance})
+    m_vendorChoice->setEditText(QString());
+    for (QLabel* pValue : {m_requiredLabel, m_purchasedLabel, m_lackingLabel, m_balance})
         pValue->clear();
-    m_pPie->GetPercentText()->clear();
-    m_pGroupChoice->clear();
-    m_pAisleChoice->clear();
-    m_pPriorityChoice->clear();
-    m_pTimeChoice->setCurrentIndex(-1);
-    m_pPurchaseList->setRowCount(0);
+    m_pie->GetPercentText()->clear();
+    m_groupChoice->clear();
+    m_aisleChoice->clear();
+    m_priorityChoice->clear();
+    m_timeChoice->setCurrentIndex(-1);
+    m_purchaseList->setRowCount(0);
     ShowPriorityPicture(0);
-    m_nPercent = -1;
+    m_percent = -1;
     RefreshBalances();
-    m_pPie->SetPercent(m_nPercent);
+    m_pie->SetPercent(m_percent);
 }
 
 void FoodstuffForm::ShowPriorityPicture(std::int32_t nPriority)
@@ -640,33 +640,33 @@ void FoodstuffForm::ShowPriorityPicture(std::int32_t nPriority)
                        : nPriority == Foodstuff::PRIORITY_LUXURY   ? 2
                                                                      : -1;
     for (int i = 0; i < 3; ++i)
-        m_pPriorityPictures[i]->setVisible(i == nShown);
+        m_priorityPictures[i]->setVisible(i == nShown);
 }
 
 void FoodstuffForm::RefreshBalances()
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return;
-    const Goal& goal = m_pDoc->GetGoal();
-    if (goal.m_nInterval >= 0 && goal.m_nInterval < Goal::kIntervalCount)
-        m_strInterval = std::string(GoalIntervalName(goal.m_nInterval));
-    m_pGoalDate->setText(Text(goal.m_dtHaveBy.Format() + " (" + m_strInterval + ")"));
-    m_pGoalBalance->setText(DollarText(m_pDoc->GetLackingCost(-1)));
+    const Goal& goal = m_doc->GetGoal();
+    if (goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount)
+        m_intervalName = std::string(GoalIntervalName(goal.m_interval));
+    m_goalDate->setText(Text(goal.m_haveBy.Format() + " (" + m_intervalName + ")"));
+    m_goalBalance->setText(DollarText(m_doc->GetLackingCost(-1)));
     // Shown only for a foodstuff that would lose some of its stock.
-    const std::uint64_t nSpoiled = m_pFoodstuff ? SpoilageForecast::SpoiledQuantity(*m_pDoc, *m_pFoodstuff) : 0;
-    m_pSpoils->setText(nSpoiled ? QString::number(nSpoiled) : QString());
-    m_pSpoilsLabel->setVisible(nSpoiled != 0);
-    m_pSpoils->setVisible(nSpoiled != 0);
-    if (!m_pFoodstuff)
+    const std::uint64_t nSpoiled = m_foodstuff ? SpoilageForecast::SpoiledQuantity(*m_doc, *m_foodstuff) : 0;
+    m_spoils->setText(nSpoiled ? QString::number(nSpoiled) : QString());
+    m_spoilsLabel->setVisible(nSpoiled != 0);
+    m_spoils->setVisible(nSpoiled != 0);
+    if (!m_foodstuff)
         return;
-    const FoodstuffFigures figures = m_pDoc->GetFoodstuffFigures(m_pFoodstuff->m_nID);
-    m_pRequired->setText(QString::number(figures.m_nRequired));
-    m_pPurchased->setText(QString::number(figures.m_nHave));
-    m_pLacking->setText(QString::number(figures.m_nLacking));
-    m_pBalance->setText(DollarText(figures.m_nLackingValue));
-    m_nPercent = ClampPercent(figures.PercentComplete());
-    m_pPie->GetPercentText()->setText(QStringLiteral("%1 %").arg(m_nPercent));
-    m_pPie->SetPercent(m_nPercent);
+    const FoodstuffFigures figures = m_doc->GetFoodstuffFigures(m_foodstuff->m_id);
+    m_requiredLabel->setText(QString::number(figures.m_required));
+    m_purchasedLabel->setText(QString::number(figures.m_have));
+    m_lackingLabel->setText(QString::number(figures.m_lacking));
+    m_balance->setText(DollarText(figures.m_lackingValue));
+    m_percent = ClampPercent(figures.PercentComplete());
+    m_pie->GetPercentText()->setText(QStringLiteral("%1 %").arg(m_percent));
+    m_pie->SetPercent(m_percent);
 }
 
 void FoodstuffForm::UpdateFigures()
@@ -676,47 +676,47 @@ void FoodstuffForm::UpdateFigures()
 
 void FoodstuffForm::FillPurchaseList()
 {
-    m_pEditButton->setEnabled(false);
-    m_pDeleteButton->setEnabled(false);
-    m_pPurchaseList->setRowCount(0);
-    if (!m_pPantryItem)
+    m_editButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    m_purchaseList->setRowCount(0);
+    if (!m_pantryItem)
         return;
     // Each purchase goes before the first row not bought earlier than it: oldest
     // first, and purchases of one date in reverse list order.
     std::vector<const Purchase*> rows;
-    for (std::size_t i = 0; i < m_pPantryItem->GetPurchaseCount(); ++i) {
-        const Purchase* pPurchase = m_pPantryItem->GetPurchaseAt(i);
+    for (std::size_t i = 0; i < m_pantryItem->GetPurchaseCount(); ++i) {
+        const Purchase* pPurchase = m_pantryItem->GetPurchaseAt(i);
         const auto at = std::find_if(rows.begin(), rows.end(), [pPurchase](const Purchase* pRow) {
-            return !(pRow->m_dtPurchased < pPurchase->m_dtPurchased);
+            return !(pRow->m_purchased < pPurchase->m_purchased);
         });
         rows.insert(at, pPurchase);
     }
-    m_pPurchaseList->setRowCount(static_cast<int>(rows.size()));
+    m_purchaseList->setRowCount(static_cast<int>(rows.size()));
     for (int nRow = 0; nRow < static_cast<int>(rows.size()); ++nRow) {
         const Purchase* pPurchase = rows[static_cast<std::size_t>(nRow)];
-        auto* pPurchased = new QTableWidgetItem(Text(pPurchase->m_dtPurchased.Format()));
+        auto* pPurchased = new QTableWidgetItem(Text(pPurchase->m_purchased.Format()));
         pPurchased->setTextAlignment(Qt::AlignCenter);
         pPurchased->setData(kPurchaseRole, QVariant::fromValue(reinterpret_cast<quintptr>(pPurchase)));
-        auto* pExpires = new QTableWidgetItem(pPurchase->m_dtExpires.IsNull() ? QString()
-                                                                              : Text(pPurchase->m_dtExpires.Format()));
+        auto* pExpires = new QTableWidgetItem(pPurchase->m_expires.IsNull() ? QString()
+                                                                              : Text(pPurchase->m_expires.Format()));
         pExpires->setTextAlignment(Qt::AlignCenter);
-        auto* pQuantity = new QTableWidgetItem(QString::number(pPurchase->m_nQuantity));
+        auto* pQuantity = new QTableWidgetItem(QString::number(pPurchase->m_quantity));
         pQuantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_pPurchaseList->setItem(nRow, 0, pPurchased);
-        m_pPurchaseList->setItem(nRow, 1, pExpires);
-        m_pPurchaseList->setItem(nRow, 2, pQuantity);
+        m_purchaseList->setItem(nRow, 0, pPurchased);
+        m_purchaseList->setItem(nRow, 1, pExpires);
+        m_purchaseList->setItem(nRow, 2, pQuantity);
     }
-    m_pPurchaseList->clearSelection();
+    m_purchaseList->clearSelection();
 }
 
 Purchase* FoodstuffForm::SelectedPurchase() const
 {
-    if (!m_pPantryItem)
+    if (!m_pantryItem)
         return nullptr;
-    const QList<QTableWidgetItem*> selected = m_pPurchaseList->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_purchaseList->selectedItems();
     if (selected.isEmpty())
         return nullptr;
-    const QTableWidgetItem* pFirst = m_pPurchaseList->item(selected.front()->row(), 0);
+    const QTableWidgetItem* pFirst = m_purchaseList->item(selected.front()->row(), 0);
     if (!pFirst)
         return nullptr;
     auto* pPurchase = reinterpret_cast<Purchase*>(pFirst->data(kPurchaseRole).value<quintptr>());
@@ -726,15 +726,15 @@ Purchase* FoodstuffForm::SelectedPurchase() const
 bool FoodstuffForm::HoldsPurchase(const Purchase* pPurchase) const
 {
     // Compared by address only: a row can outlive its purchase (used up elsewhere).
-    for (std::size_t i = 0; m_pPantryItem && i < m_pPantryItem->GetPurchaseCount(); ++i)
-        if (m_pPantryItem->GetPurchaseAt(i) == pPurchase)
+    for (std::size_t i = 0; m_pantryItem && i < m_pantryItem->GetPurchaseCount(); ++i)
+        if (m_pantryItem->GetPurchaseAt(i) == pPurchase)
             return true;
     return false;
 }
 
 PlanEditor& FoodstuffForm::Editor() const
 {
-    return m_pDoc->GetEditor();
+    return m_doc->GetEditor();
 }
 
 // ---- Field edits.
@@ -743,17 +743,17 @@ bool FoodstuffForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const QEvent::Type type = pEvent->type();
     if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
-        static_cast<QFocusEvent*>(pEvent)->reason() != Qt::PopupFocusReason && !Quiet() && m_pFoodstuff) {
+        static_cast<QFocusEvent*>(pEvent)->reason() != Qt::PopupFocusReason && !Quiet() && m_foodstuff) {
         const bool bIn = type == QEvent::FocusIn;
-        if (pWatched == m_pShelfLife)
+        if (pWatched == m_shelfLifeBox)
             bIn ? OnShelfLifeFocusIn() : OnShelfLifeFocusOut();
-        else if (pWatched == m_pUnitCost)
+        else if (pWatched == m_unitCost)
             bIn ? OnCostFocusIn() : OnCostFocusOut();
-        else if (!bIn && pWatched == m_pUnit)
+        else if (!bIn && pWatched == m_unitBox)
             OnUnitFocusOut();
-        else if (!bIn && pWatched == m_pQuantity)
+        else if (!bIn && pWatched == m_quantityBox)
             OnQuantityFocusOut();
-        else if (!bIn && (pWatched == m_pVendorChoice || pWatched == m_pVendorChoice->lineEdit()))
+        else if (!bIn && (pWatched == m_vendorChoice || pWatched == m_vendorChoice->lineEdit()))
             OnVendorFocusOut();
     }
     return QScrollArea::eventFilter(pWatched, pEvent);
@@ -762,23 +762,23 @@ bool FoodstuffForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 bool FoodstuffForm::CommitPendingEdits()
 {
     QWidget* pFocus = QApplication::focusWidget();
-    if (Quiet() || !m_pFoodstuff || !pFocus)
+    if (Quiet() || !m_foodstuff || !pFocus)
         return true;
     // Leaving and re-entering: the box keeps the focus and its editing form, so the
     // person can go on typing where they were.
-    if (pFocus == m_pShelfLife) {
+    if (pFocus == m_shelfLifeBox) {
         OnShelfLifeFocusOut();
-        if (m_pFoodstuff)
+        if (m_foodstuff)
             OnShelfLifeFocusIn();
-    } else if (pFocus == m_pUnitCost) {
+    } else if (pFocus == m_unitCost) {
         OnCostFocusOut();
-        if (m_pFoodstuff)
+        if (m_foodstuff)
             OnCostFocusIn();
-    } else if (pFocus == m_pUnit) {
+    } else if (pFocus == m_unitBox) {
         OnUnitFocusOut();
-    } else if (pFocus == m_pQuantity) {
+    } else if (pFocus == m_quantityBox) {
         OnQuantityFocusOut();
-    } else if (pFocus == m_pVendorChoice || m_pVendorChoice->isAncestorOf(pFocus)) {
+    } else if (pFocus == m_vendorChoice || m_vendorChoice->isAncestorOf(pFocus)) {
         StoreVendorText();
     }
     return true;
@@ -786,78 +786,78 @@ bool FoodstuffForm::CommitPendingEdits()
 
 void FoodstuffForm::OnShelfLifeFocusIn()
 {
-    if (m_pFoodstuff->m_nShelfLife == 0)
-        m_pShelfLife->setText(QStringLiteral("0"));
+    if (m_foodstuff->m_shelfLife == 0)
+        m_shelfLifeBox->setText(QStringLiteral("0"));
 }
 
 void FoodstuffForm::OnShelfLifeFocusOut()
 {
-    const std::int32_t nMonths = ParseShelfLife(m_pShelfLife->text().toStdString());
-    m_pShelfLife->setText(Text(FormatShelfLife(nMonths)));
-    Editor().SetShelfLife(this, m_pFoodstuff->m_nID, nMonths);
+    const std::int32_t nMonths = ParseShelfLife(m_shelfLifeBox->text().toStdString());
+    m_shelfLifeBox->setText(Text(FormatShelfLife(nMonths)));
+    Editor().SetShelfLife(this, m_foodstuff->m_id, nMonths);
 }
 
 void FoodstuffForm::OnUnitFocusOut()
 {
-    Editor().SetUnit(this, m_pFoodstuff->m_nID, m_pUnit->text().toStdString());
+    Editor().SetUnit(this, m_foodstuff->m_id, m_unitBox->text().toStdString());
 }
 
 void FoodstuffForm::OnQuantityFocusOut()
 {
-    const std::uint32_t n = TextToCount(m_pQuantity->text().toStdString());
-    m_pQuantity->setText(QString::number(n));
-    if (Editor().SetQuantity(this, m_pFoodstuff->m_nID, n))
+    const std::uint32_t n = TextToCount(m_quantityBox->text().toStdString());
+    m_quantityBox->setText(QString::number(n));
+    if (Editor().SetQuantity(this, m_foodstuff->m_id, n))
         UpdateFigures();
 }
 
 void FoodstuffForm::OnCostFocusIn()
 {
-    m_strCostOnFocus = DollarText(m_pFoodstuff->m_nCost, Money::Style::Plain);
-    m_pUnitCost->setText(m_strCostOnFocus);
+    m_costOnFocus = DollarText(m_foodstuff->m_cost, Money::Style::Plain);
+    m_unitCost->setText(m_costOnFocus);
 }
 
 void FoodstuffForm::OnCostFocusOut()
 {
-    const QString strText = m_pUnitCost->text();
+    const QString strText = m_unitCost->text();
     const std::uint32_t nCents = Money::FromText(strText.toStdString()).StoredCents();
-    if (strText == m_strCostOnFocus) {
-        m_pUnitCost->setText(DollarText(m_pFoodstuff->m_nCost));
+    if (strText == m_costOnFocus) {
+        m_unitCost->setText(DollarText(m_foodstuff->m_cost));
         return;
     }
-    m_pUnitCost->setText(DollarText(nCents));
-    if (Editor().SetUnitCost(this, m_pFoodstuff->m_nID, nCents))
+    m_unitCost->setText(DollarText(nCents));
+    if (Editor().SetUnitCost(this, m_foodstuff->m_id, nCents))
         UpdateFigures();
 }
 
 void FoodstuffForm::OnTimeSelected(int nIndex)
 {
-    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+    if (Quiet() || !m_foodstuff || nIndex < 0)
         return;
-    if (Editor().SetTimeUnit(this, m_pFoodstuff->m_nID, nIndex))
+    if (Editor().SetTimeUnit(this, m_foodstuff->m_id, nIndex))
         UpdateFigures();
 }
 
 void FoodstuffForm::OnGroupDropDown()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
-    m_pGroupChoice->clear();
-    for (const auto& [id, strName] : m_pDoc->GetFamily().GetGroupChoices())
-        m_pGroupChoice->addItem(Text(strName), id);
-    m_pGroupChoice->setCurrentIndex(m_pGroupChoice->findData(m_pFoodstuff->m_nGroup));
+    m_groupChoice->clear();
+    for (const auto& [id, strName] : m_doc->GetFamily().GetGroupChoices())
+        m_groupChoice->addItem(Text(strName), id);
+    m_groupChoice->setCurrentIndex(m_groupChoice->findData(m_foodstuff->m_group));
 }
 
 void FoodstuffForm::OnGroupSelected(int nIndex)
 {
-    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+    if (Quiet() || !m_foodstuff || nIndex < 0)
         return;
-    if (Editor().SetGroup(this, m_pFoodstuff->m_nID, m_pGroupChoice->itemData(nIndex).toInt()))
+    if (Editor().SetGroup(this, m_foodstuff->m_id, m_groupChoice->itemData(nIndex).toInt()))
         UpdateFigures();
 }
 
 void FoodstuffForm::OnAisleDropDown()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
     struct Entry {
         QString strName;
@@ -865,165 +865,165 @@ void FoodstuffForm::OnAisleDropDown()
     };
     std::vector<Entry> entries;
     entries.push_back({QStringLiteral(" <none>"), 0});
-    const Market& market = m_pDoc->GetMarket();
+    const Market& market = m_doc->GetMarket();
     for (std::int32_t i = 0; const Aisle* pAisle = market.GetAisleAt(i); ++i)
-        if (!pAisle->m_strName.empty())
-            entries.push_back({Text(pAisle->m_strName), pAisle->m_nID});
+        if (!pAisle->m_name.empty())
+            entries.push_back({Text(pAisle->m_name), pAisle->m_id});
     // The list keeps its entries in alphabetical order.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return QString::compare(a.strName, b.strName, Qt::CaseInsensitive) < 0;
     });
-    const std::int32_t nCurrent = m_pAisle ? m_pAisle->m_nID : 0;
-    m_pAisleChoice->clear();
+    const std::int32_t nCurrent = m_aisle ? m_aisle->m_id : 0;
+    m_aisleChoice->clear();
     for (const Entry& entry : entries)
-        m_pAisleChoice->addItem(entry.strName, entry.nID);
-    m_pAisleChoice->setCurrentIndex(m_pAisleChoice->findData(nCurrent));
+        m_aisleChoice->addItem(entry.strName, entry.nID);
+    m_aisleChoice->setCurrentIndex(m_aisleChoice->findData(nCurrent));
 }
 
 void FoodstuffForm::OnAisleSelected(int nIndex)
 {
-    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+    if (Quiet() || !m_foodstuff || nIndex < 0)
         return;
-    const std::int32_t nAisle = m_pAisleChoice->itemData(nIndex).toInt();
-    if (m_pAisle && nAisle == m_pAisle->m_nID)
+    const std::int32_t nAisle = m_aisleChoice->itemData(nIndex).toInt();
+    if (m_aisle && nAisle == m_aisle->m_id)
         return;
-    Foodstuff* pFood = m_pFoodstuff;
-    if (!Editor().MoveFoodstuff(this, pFood->m_nID, nAisle))
+    Foodstuff* pFood = m_foodstuff;
+    if (!Editor().MoveFoodstuff(this, pFood->m_id, nAisle))
         return;
-    if (m_pFoodstuff == pFood)
-        m_pAisle = m_pDoc->GetMarket().FindAisle(nAisle);
+    if (m_foodstuff == pFood)
+        m_aisle = m_doc->GetMarket().FindAisle(nAisle);
     UpdateFigures();
 }
 
 void FoodstuffForm::OnPriorityDropDown()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
-    const std::int32_t nShown = m_pDoc->GetShownPriorities();
-    m_pPriorityChoice->clear();
+    const std::int32_t nShown = m_doc->GetShownPriorities();
+    m_priorityChoice->clear();
     for (std::int32_t nPriority : {Foodstuff::PRIORITY_SURVIVAL, Foodstuff::PRIORITY_STANDARD,
                                    Foodstuff::PRIORITY_LUXURY})
         if (nShown & nPriority)
-            m_pPriorityChoice->addItem(PriorityText(nPriority), nPriority);
-    m_pPriorityChoice->setCurrentIndex(m_pPriorityChoice->findData(m_pFoodstuff->m_nPriority));
+            m_priorityChoice->addItem(PriorityText(nPriority), nPriority);
+    m_priorityChoice->setCurrentIndex(m_priorityChoice->findData(m_foodstuff->m_priority));
 }
 
 void FoodstuffForm::OnPrioritySelected(int nIndex)
 {
-    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+    if (Quiet() || !m_foodstuff || nIndex < 0)
         return;
-    const std::int32_t nPriority = m_pPriorityChoice->itemData(nIndex).toInt();
-    if (!Editor().SetPriority(this, m_pFoodstuff->m_nID, nPriority))
+    const std::int32_t nPriority = m_priorityChoice->itemData(nIndex).toInt();
+    if (!Editor().SetPriority(this, m_foodstuff->m_id, nPriority))
         return;
     UpdateFigures();
-    if (m_pFoodstuff)
-        ShowPriorityPicture(m_pFoodstuff->m_nPriority);
+    if (m_foodstuff)
+        ShowPriorityPicture(m_foodstuff->m_priority);
 }
 
 void FoodstuffForm::OnVendorDropDown()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
-    const QString strText = m_pVendorChoice->currentText();
-    Editor().SetVendor(this, m_pFoodstuff->m_nID, strText.toStdString());
+    const QString strText = m_vendorChoice->currentText();
+    Editor().SetVendor(this, m_foodstuff->m_id, strText.toStdString());
     std::vector<std::string> vendors;
-    const int nCurrent = m_pDoc->GetMarket().FillVendorList(vendors, strText.toStdString());
-    const bool bWasRefreshing = m_bRefreshing;
-    m_bRefreshing = true;
-    m_pVendorChoice->clear();
+    const int nCurrent = m_doc->GetMarket().FillVendorList(vendors, strText.toStdString());
+    const bool bWasRefreshing = m_refreshing;
+    m_refreshing = true;
+    m_vendorChoice->clear();
     for (const std::string& strVendor : vendors)
-        m_pVendorChoice->addItem(Text(strVendor));
-    m_pVendorChoice->setCurrentIndex(nCurrent);
-    m_pVendorChoice->setEditText(strText);
-    m_bRefreshing = bWasRefreshing;
+        m_vendorChoice->addItem(Text(strVendor));
+    m_vendorChoice->setCurrentIndex(nCurrent);
+    m_vendorChoice->setEditText(strText);
+    m_refreshing = bWasRefreshing;
 }
 
 void FoodstuffForm::OnVendorSelected(int nIndex)
 {
-    if (Quiet() || !m_pFoodstuff || nIndex < 0)
+    if (Quiet() || !m_foodstuff || nIndex < 0)
         return;
-    Editor().SetVendor(this, m_pFoodstuff->m_nID, m_pVendorChoice->itemText(nIndex).toStdString());
+    Editor().SetVendor(this, m_foodstuff->m_id, m_vendorChoice->itemText(nIndex).toStdString());
 }
 
 void FoodstuffForm::OnVendorFocusOut()
 {
     // The box and the text part inside it pass the focus between them.
     const QWidget* pFocus = QApplication::focusWidget();
-    if (pFocus && (pFocus == m_pVendorChoice || m_pVendorChoice->isAncestorOf(pFocus)))
+    if (pFocus && (pFocus == m_vendorChoice || m_vendorChoice->isAncestorOf(pFocus)))
         return;
     StoreVendorText();
 }
 
 void FoodstuffForm::StoreVendorText()
 {
-    Editor().SetVendor(this, m_pFoodstuff->m_nID, m_pVendorChoice->currentText().toStdString());
+    Editor().SetVendor(this, m_foodstuff->m_id, m_vendorChoice->currentText().toStdString());
 }
 
 void FoodstuffForm::OnPurchaseSelectionChanged()
 {
-    if (!m_pFoodstuff)
+    if (!m_foodstuff)
         return;
-    const bool bSelected = !m_pPurchaseList->selectedItems().isEmpty();
-    m_pEditButton->setEnabled(bSelected);
-    m_pDeleteButton->setEnabled(bSelected);
+    const bool bSelected = !m_purchaseList->selectedItems().isEmpty();
+    m_editButton->setEnabled(bSelected);
+    m_deleteButton->setEnabled(bSelected);
 }
 
 // ---- The purchase buttons.
 
 void FoodstuffForm::OnPurchase()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
-    const std::int32_t nID = m_pFoodstuff->m_nID;
-    const std::int32_t nMonths = m_pFoodstuff->m_nShelfLife;
+    const std::int32_t nID = m_foodstuff->m_id;
+    const std::int32_t nMonths = m_foodstuff->m_shelfLife;
     const Date dtToday = Clock::Now().DatePart();
     PurchaseDetailDialog dlg(m_prompts, this);
-    dlg.m_strPurchaseDate = dtToday.Format();
-    dlg.m_bHasExpiration = nMonths != 0;
-    dlg.m_strExpirationDate = nMonths != 0 ? PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths).Format() : "";
-    dlg.m_nQuantity = 0;
-    dlg.m_nMonths = nMonths;
-    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID)
+    dlg.m_purchaseDate = dtToday.Format();
+    dlg.m_hasExpiration = nMonths != 0;
+    dlg.m_expirationDate = nMonths != 0 ? PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths).Format() : "";
+    dlg.m_quantity = 0;
+    dlg.m_months = nMonths;
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID)
         return;
     Date dtPurchased;
-    if (!Date::Parse(dlg.m_strPurchaseDate, dtPurchased))
+    if (!Date::Parse(dlg.m_purchaseDate, dtPurchased))
         dtPurchased = dtToday;
     Date dtExpires;
-    if (nMonths != 0 && !Date::Parse(dlg.m_strExpirationDate, dtExpires))
+    if (nMonths != 0 && !Date::Parse(dlg.m_expirationDate, dtExpires))
         dtExpires = PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths);
     // A foodstuff whose pantry item is missing (a file without one) gets one now.
-    if (!Editor().RecordPurchase(this, nID, dtPurchased, dlg.m_nQuantity, dtExpires))
+    if (!Editor().RecordPurchase(this, nID, dtPurchased, dlg.m_quantity, dtExpires))
         return;
-    m_pPantryItem = m_pDoc->GetPantry().Find(nID);
+    m_pantryItem = m_doc->GetPantry().Find(nID);
     FillPurchaseList();
     UpdateFigures();
 }
 
 void FoodstuffForm::OnEditPurchase()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
     Purchase* pPurchase = SelectedPurchase();
     if (!pPurchase)
         return;
-    const std::int32_t nID = m_pFoodstuff->m_nID;
-    const bool bHasExpiration = pPurchase->m_dtExpires.IsValid();
+    const std::int32_t nID = m_foodstuff->m_id;
+    const bool bHasExpiration = pPurchase->m_expires.IsValid();
     PurchaseDetailDialog dlg(m_prompts, this);
-    dlg.m_strPurchaseDate = pPurchase->m_dtPurchased.Format();
-    dlg.m_bHasExpiration = bHasExpiration;
-    dlg.m_strExpirationDate = bHasExpiration ? pPurchase->m_dtExpires.Format() : "";
-    dlg.m_nQuantity = pPurchase->m_nQuantity;
-    dlg.m_nMonths = m_pFoodstuff->m_nShelfLife;
-    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID ||
+    dlg.m_purchaseDate = pPurchase->m_purchased.Format();
+    dlg.m_hasExpiration = bHasExpiration;
+    dlg.m_expirationDate = bHasExpiration ? pPurchase->m_expires.Format() : "";
+    dlg.m_quantity = pPurchase->m_quantity;
+    dlg.m_months = m_foodstuff->m_shelfLife;
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID ||
         !HoldsPurchase(pPurchase))
         return;
     Date dtPurchased;
-    if (!Date::Parse(dlg.m_strPurchaseDate, dtPurchased))
+    if (!Date::Parse(dlg.m_purchaseDate, dtPurchased))
         dtPurchased = Clock::Now().DatePart();
-    Date dtExpires = pPurchase->m_dtExpires;
+    Date dtExpires = pPurchase->m_expires;
     if (bHasExpiration)
-        Date::Parse(dlg.m_strExpirationDate, dtExpires); // unchanged when not a date
-    if (!Editor().ChangePurchase(this, nID, m_pPantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_nQuantity,
+        Date::Parse(dlg.m_expirationDate, dtExpires); // unchanged when not a date
+    if (!Editor().ChangePurchase(this, nID, m_pantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_quantity,
                                  dtExpires))
         return;
     FillPurchaseList();
@@ -1032,12 +1032,12 @@ void FoodstuffForm::OnEditPurchase()
 
 void FoodstuffForm::OnDeletePurchase()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
     Purchase* pPurchase = SelectedPurchase();
     if (!pPurchase)
         return;
-    if (!Editor().DeletePurchase(this, m_pFoodstuff->m_nID, m_pPantryItem->IndexOf(pPurchase)))
+    if (!Editor().DeletePurchase(this, m_foodstuff->m_id, m_pantryItem->IndexOf(pPurchase)))
         return;
     FillPurchaseList();
     UpdateFigures();
@@ -1045,16 +1045,16 @@ void FoodstuffForm::OnDeletePurchase()
 
 void FoodstuffForm::OnUse()
 {
-    if (Quiet() || !m_pFoodstuff)
+    if (Quiet() || !m_foodstuff)
         return;
-    const std::int32_t nID = m_pFoodstuff->m_nID;
+    const std::int32_t nID = m_foodstuff->m_id;
     RecordUsageDialog dlg(m_prompts, this);
-    dlg.m_nQuantity = 0;
-    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_pFoodstuff || m_pFoodstuff->m_nID != nID ||
-        !m_pPantryItem)
+    dlg.m_quantity = 0;
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID ||
+        !m_pantryItem)
         return;
-    const std::uint32_t nLeft = Editor().RecordUsage(this, nID, dlg.m_nQuantity);
-    if (nLeft == dlg.m_nQuantity)
+    const std::uint32_t nLeft = Editor().RecordUsage(this, nID, dlg.m_quantity);
+    if (nLeft == dlg.m_quantity)
         return; // nothing was taken
     FillPurchaseList();
     UpdateFigures();
@@ -1065,7 +1065,7 @@ void FoodstuffForm::OnUse()
 QLineEdit* FoodstuffForm::FocusedTextBox() const
 {
     QWidget* pFocus = QApplication::focusWidget();
-    if (!pFocus || !m_pForm->isAncestorOf(pFocus))
+    if (!pFocus || !m_form->isAncestorOf(pFocus))
         return nullptr;
     if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
         return pEdit;

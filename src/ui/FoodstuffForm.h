@@ -35,7 +35,7 @@ public:
     FoodstuffForm(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
     ~FoodstuffForm() override;
 
-    PlanDocument* GetDocument() const { return m_pDoc; }
+    PlanDocument* GetDocument() const { return m_doc; }
     // Attaches to the document and shows the nothing-shown state.
     void OnInitialUpdate();
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override;
@@ -46,11 +46,11 @@ public:
     // An aisle or foodstuff is about to be destroyed: stop pointing at it.
     void LetGo(const Aisle* pAisle, const Foodstuff* pFoodstuff) override;
 
-    // Fills every control from m_pAisle and m_pFoodstuff.
+    // Fills every control from m_aisle and m_foodstuff.
     void Refresh();
     // The goal line, the goal balance and, for a foodstuff, its figures.
     void RefreshBalances();
-    // The purchase list from m_pPantryItem, oldest purchase date first.
+    // The purchase list from m_pantryItem, oldest purchase date first.
     void FillPurchaseList();
 
     // The four buttons; Edit also answers a double-click on a purchase row.
@@ -72,17 +72,17 @@ public:
     void TakeFocus();
 
     // The percent drawn by the pie; -1 when nothing is shown.
-    int GetPercent() const { return m_nPercent; }
+    int GetPercent() const { return m_percent; }
 
-    Aisle* m_pAisle = nullptr;
-    Foodstuff* m_pFoodstuff = nullptr;
-    PantryItem* m_pPantryItem = nullptr;
+    Aisle* m_aisle = nullptr;
+    Foodstuff* m_foodstuff = nullptr;
+    PantryItem* m_pantryItem = nullptr;
 
     // Whether the form is stacked for a narrow pane: the Cost box under the Detail
     // box, the pie under the figures.
-    bool IsNarrow() const { return m_bNarrow; }
+    bool IsNarrow() const { return m_narrow; }
     // The width the form needs with its boxes side by side.
-    int GetWideWidth() const { return m_nWideWidth; }
+    int GetWideWidth() const { return m_wideWidth; }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -123,46 +123,46 @@ private:
     // True while the form is being filled or a handler must not act.
     bool Quiet() const;
 
-    PlanDocument* m_pDoc;
+    PlanDocument* m_doc;
     Prompts& m_prompts;
-    bool m_bInitialized = false;
-    bool m_bRefreshing = false;
-    int m_nPercent = -1;
+    bool m_initialized = false;
+    bool m_refreshing = false;
+    int m_percent = -1;
     // The goal line's interval name; kept when the goal has no valid interval.
-    std::string m_strInterval;
+    std::string m_intervalName;
     // The unit-cost box's text when it got the focus.
-    QString m_strCostOnFocus;
+    QString m_costOnFocus;
 
-    QWidget* m_pForm = nullptr;
-    QBoxLayout* m_pTopRow = nullptr;
-    QBoxLayout* m_pFiguresRow = nullptr;
-    int m_nWideWidth = 0;
-    bool m_bNarrow = false;
-    QLabel* m_pTitle = nullptr;
-    QLabel* m_pStorePicture = nullptr;
-    QComboBox* m_pAisleChoice = nullptr;
-    QLabel* m_pPriorityPictures[3] = {nullptr, nullptr, nullptr};
-    QComboBox* m_pPriorityChoice = nullptr;
-    QLineEdit* m_pShelfLife = nullptr;
-    QLineEdit* m_pUnitCost = nullptr;
-    QLineEdit* m_pQuantity = nullptr;
-    QLineEdit* m_pUnit = nullptr;
-    QComboBox* m_pTimeChoice = nullptr;
-    QComboBox* m_pGroupChoice = nullptr;
-    QPushButton* m_pPurchaseButton = nullptr;
-    QPushButton* m_pEditButton = nullptr;
-    QPushButton* m_pDeleteButton = nullptr;
-    QPushButton* m_pUseButton = nullptr;
-    QTableWidget* m_pPurchaseList = nullptr;
-    QLabel* m_pRequired = nullptr;
-    QLabel* m_pPurchased = nullptr;
-    QLabel* m_pLacking = nullptr;
-    QLabel* m_pSpoilsLabel = nullptr;
-    QLabel* m_pSpoils = nullptr;
-    PiePercent* m_pPie = nullptr;
-    QLabel* m_pBalanceLabel = nullptr;
-    QLabel* m_pBalance = nullptr;
-    QLabel* m_pGoalBalance = nullptr;
-    QComboBox* m_pVendorChoice = nullptr;
-    QLabel* m_pGoalDate = nullptr;
+    QWidget* m_form = nullptr;
+    QBoxLayout* m_topRow = nullptr;
+    QBoxLayout* m_figuresRow = nullptr;
+    int m_wideWidth = 0;
+    bool m_narrow = false;
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_storePicture = nullptr;
+    QComboBox* m_aisleChoice = nullptr;
+    QLabel* m_priorityPictures[3] = {nullptr, nullptr, nullptr};
+    QComboBox* m_priorityChoice = nullptr;
+    QLineEdit* m_shelfLifeBox = nullptr;
+    QLineEdit* m_unitCost = nullptr;
+    QLineEdit* m_quantityBox = nullptr;
+    QLineEdit* m_unitBox = nullptr;
+    QComboBox* m_timeChoice = nullptr;
+    QComboBox* m_groupChoice = nullptr;
+    QPushButton* m_purchaseButton = nullptr;
+    QPushButton* m_editButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_useButton = nullptr;
+    QTableWidget* m_purchaseList = nullptr;
+    QLabel* m_requiredLabel = nullptr;
+    QLabel* m_purchasedLabel = nullptr;
+    QLabel* m_lackingLabel = nullptr;
+    QLabel* m_spoilsLabel = nullptr;
+    QLabel* m_spoils = nullptr;
+    PiePercent* m_pie = nullptr;
+    QLabel* m_balanceLabel = nullptr;
+    QLabel* m_balance = nullptr;
+    QLabel* m_goalBalance = nullptr;
+    QComboBox* m_vendorChoice = nullptr;
+    QLabel* m_goalDate = nullptr;
 };

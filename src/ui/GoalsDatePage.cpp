@@ -13,49 +13,49 @@ GoalsDatePage::GoalsDatePage(PlanDocument& doc, Prompts* pPrompts, QWidget* pPar
 
 QWidget* GoalsDatePage::CreateDateControl()
 {
-    m_pDate = new QLineEdit(this);
-    m_pDate->setObjectName(QStringLiteral("goalDate"));
-    m_pDate->setMaximumWidth(m_pDate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    m_pDate->installEventFilter(this);
-    return m_pDate;
+    m_dateBox = new QLineEdit(this);
+    m_dateBox->setObjectName(QStringLiteral("goalDate"));
+    m_dateBox->setMaximumWidth(m_dateBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    m_dateBox->installEventFilter(this);
+    return m_dateBox;
 }
 
 void GoalsDatePage::ShowGoalDate(const Date& date)
 {
-    m_strDate = QString::fromStdString(date.Format());
+    m_dateText = QString::fromStdString(date.Format());
     ShowDate();
 }
 
 Date GoalsDatePage::ReadGoalDate() const
 {
     Date date;
-    if (!Date::Parse(m_strDate.toStdString(), date) || !date.IsValid())
+    if (!Date::Parse(m_dateText.toStdString(), date) || !date.IsValid())
         return Today();
     return date.DatePart();
 }
 
 void GoalsDatePage::TransferDate()
 {
-    m_strDate = m_pDate->text();
+    m_dateText = m_dateBox->text();
 }
 
 void GoalsDatePage::ShowDate()
 {
-    m_pDate->setText(m_strDate);
+    m_dateBox->setText(m_dateText);
 }
 
 void GoalsDatePage::OnDateBoxLeft()
 {
     if (!Transfer())
         return;
-    m_strDate = QString::fromStdString(ReadGoalDate().Format());
+    m_dateText = QString::fromStdString(ReadGoalDate().Format());
     ShowDate();
     RecomputeSummary();
 }
 
 bool GoalsDatePage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pDate && SetupDialog::IsLeavingBox(pEvent))
+    if (pWatched == m_dateBox && SetupDialog::IsLeavingBox(pEvent))
         OnDateBoxLeft();
     return GoalsPage::eventFilter(pWatched, pEvent);
 }

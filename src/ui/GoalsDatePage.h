@@ -13,7 +13,7 @@ class GoalsDatePage : public GoalsPage {
 public:
     GoalsDatePage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent = nullptr);
 
-    QLineEdit* GetDateBox() const { return m_pDate; }
+    QLineEdit* GetDateBox() const { return m_dateBox; }
 
 protected:
     QWidget* CreateDateControl() override;
@@ -26,6 +26,6 @@ protected:
 private:
     void OnDateBoxLeft();
 
-    QString m_strDate;
-    QLineEdit* m_pDate = nullptr;
+    QString m_dateText;
+    QLineEdit* m_dateBox = nullptr;
 };

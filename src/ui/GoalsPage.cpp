@@ -49,7 +49,7 @@ std::int32_t WeeksOf(std::uint32_t nCount, int nUnit)
 GoalsPage::GoalsPage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent)
     : QWidget(pParent)
     , m_doc(doc)
-    , m_pPrompts(pPrompts)
+    , m_prompts(pPrompts)
 {
 }
 
@@ -63,20 +63,20 @@ bool GoalsPage::Create()
     auto* pGrid = new QGridLayout(pGoals);
 
     auto* pGoalText = new QLabel(QStringLiteral("Enter your food storage goal:"), pGoals);
-    m_pCount = new QLineEdit(pGoals);
-    m_pCount->setObjectName(QStringLiteral("count"));
-    m_pCount->setAlignment(Qt::AlignRight);
-    m_pCount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pCount));
-    m_pCount->setMaxLength(10);
-    m_pCount->setMaximumWidth(m_pCount->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
-    m_pUnit = new QComboBox(pGoals);
-    m_pUnit->setObjectName(QStringLiteral("unit"));
+    m_countBox = new QLineEdit(pGoals);
+    m_countBox->setObjectName(QStringLiteral("count"));
+    m_countBox->setAlignment(Qt::AlignRight);
+    m_countBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_countBox));
+    m_countBox->setMaxLength(10);
+    m_countBox->setMaximumWidth(m_countBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    m_unitBox = new QComboBox(pGoals);
+    m_unitBox->setObjectName(QStringLiteral("unit"));
     for (int nUnit = 0; nUnit < GOAL_UNIT_COUNT; ++nUnit)
-        m_pUnit->addItem(QString::fromUtf8(GoalPeriodUnitName(nUnit).data(),
+        m_unitBox->addItem(QString::fromUtf8(GoalPeriodUnitName(nUnit).data(),
                                            static_cast<qsizetype>(GoalPeriodUnitName(nUnit).size())));
     auto* pGoalRow = new QHBoxLayout;
-    pGoalRow->addWidget(m_pCount);
-    pGoalRow->addWidget(m_pUnit);
+    pGoalRow->addWidget(m_countBox);
+    pGoalRow->addWidget(m_unitBox);
     pGoalRow->addStretch(1);
     pGrid->addWidget(pGoalText, 0, 0);
     pGrid->addLayout(pGoalRow, 0, 1);
@@ -91,33 +91,33 @@ bool GoalsPage::Create()
     pGrid->addWidget(pDateControl, 1, 1, Qt::AlignLeft | Qt::AlignTop);
 
     auto* pIntervalText = new QLabel(QStringLiteral("Choose an interval for purchasing your storage:"), pGoals);
-    m_pInterval = new QComboBox(pGoals);
-    m_pInterval->setObjectName(QStringLiteral("interval"));
+    m_intervalBox = new QComboBox(pGoals);
+    m_intervalBox->setObjectName(QStringLiteral("interval"));
     for (int nInterval = 0; nInterval < Goal::kIntervalCount; ++nInterval) {
         const std::string_view entry = GoalIntervalEntry(nInterval);
-        m_pInterval->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+        m_intervalBox->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
     }
     pGrid->addWidget(pIntervalText, 2, 0);
-    pGrid->addWidget(m_pInterval, 2, 1, Qt::AlignLeft);
+    pGrid->addWidget(m_intervalBox, 2, 1, Qt::AlignLeft);
     pGrid->setColumnStretch(0, 1);
 
     auto* pSummary = new QGroupBox(QStringLiteral("Planning Summary"), this);
     auto* pSummaryGrid = new QGridLayout(pSummary);
     auto* pTotalText = new QLabel(QStringLiteral("Total estimated cost of your storage:"), pSummary);
     auto* pBudgetText = new QLabel(QStringLiteral("Amount you need to budget for each interval to reach your goal:"), pSummary);
-    m_pTotal = new QLabel(pSummary);
-    m_pTotal->setObjectName(QStringLiteral("total"));
-    m_pBudget = new QLabel(pSummary);
-    m_pBudget->setObjectName(QStringLiteral("budget"));
-    for (QLabel* pValue : {m_pTotal, m_pBudget}) {
+    m_total = new QLabel(pSummary);
+    m_total->setObjectName(QStringLiteral("total"));
+    m_budgetLabel = new QLabel(pSummary);
+    m_budgetLabel->setObjectName(QStringLiteral("budget"));
+    for (QLabel* pValue : {m_total, m_budgetLabel}) {
         pValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pValue->setMinimumWidth(pValue->fontMetrics().horizontalAdvance(QStringLiteral("$ 00,000,000.00")));
     }
     pSummaryGrid->addWidget(pTotalText, 0, 0);
-    pSummaryGrid->addWidget(m_pTotal, 0, 1);
+    pSummaryGrid->addWidget(m_total, 0, 1);
     pSummaryGrid->addWidget(pBudgetText, 1, 0);
-    pSummaryGrid->addWidget(m_pBudget, 1, 1);
+    pSummaryGrid->addWidget(m_budgetLabel, 1, 1);
     pSummaryGrid->setColumnStretch(0, 1);
 
     auto* pLayout = new QVBoxLayout(this);
@@ -128,51 +128,51 @@ bool GoalsPage::Create()
 
     // The date control is made first (the page's variant makes it) but is reached
     // in reading order: after the goal's count and unit, before the interval.
-    QWidget::setTabOrder(m_pCount, m_pUnit);
-    QWidget::setTabOrder(m_pUnit, pDateControl);
-    QWidget::setTabOrder(pDateControl, m_pInterval);
+    QWidget::setTabOrder(m_countBox, m_unitBox);
+    QWidget::setTabOrder(m_unitBox, pDateControl);
+    QWidget::setTabOrder(pDateControl, m_intervalBox);
 
-    m_pCount->installEventFilter(this);
-    connect(m_pUnit, &QComboBox::activated, this, &GoalsPage::OnUnitChosen);
-    connect(m_pInterval, &QComboBox::activated, this, &GoalsPage::OnIntervalChosen);
-    if (m_pCalendar) {
-        connect(m_pCalendar, &Calendar::DayClicked, this, &GoalsPage::RecomputeSummary);
-        connect(m_pCalendar, &Calendar::MonthChanged, this, &GoalsPage::OnCalendarMonthChanged);
+    m_countBox->installEventFilter(this);
+    connect(m_unitBox, &QComboBox::activated, this, &GoalsPage::OnUnitChosen);
+    connect(m_intervalBox, &QComboBox::activated, this, &GoalsPage::OnIntervalChosen);
+    if (m_calendar) {
+        connect(m_calendar, &Calendar::DayClicked, this, &GoalsPage::RecomputeSummary);
+        connect(m_calendar, &Calendar::MonthChanged, this, &GoalsPage::OnCalendarMonthChanged);
     }
 
     // Opening: the goal as it stands, with defaults for what is not set yet.
     const Goal& goal = m_doc.GetGoal();
     // A period that cannot be (negative, from a damaged file) is not set either.
-    const std::int32_t nWeeks = goal.m_nWeeks > 0 ? goal.m_nWeeks : kDefaultWeeks;
+    const std::int32_t nWeeks = goal.m_weeks > 0 ? goal.m_weeks : kDefaultWeeks;
     const GoalPeriodText period = FormatGoalPeriod(nWeeks);
-    m_nCount = static_cast<std::uint32_t>(std::max(period.number, 0));
-    m_nUnit = period.unit;
+    m_count = static_cast<std::uint32_t>(std::max(period.number, 0));
+    m_unit = period.unit;
     // The list holds codes 0..5 only; anything else is not set.
-    m_nInterval = goal.m_nInterval >= 0 && goal.m_nInterval < Goal::kIntervalCount ? goal.m_nInterval
+    m_interval = goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount ? goal.m_interval
                                                                                       : kDefaultInterval;
-    ShowGoalDate(goal.m_dtHaveBy);
-    m_bCreated = true;
+    ShowGoalDate(goal.m_haveBy);
+    m_created = true;
     RecomputeSummary();
-    m_bInitialized = true;
+    m_initialized = true;
     return true;
 }
 
 QWidget* GoalsPage::CreateDateControl()
 {
-    m_pCalendar = new Calendar(this);
-    m_pCalendar->setObjectName(QStringLiteral("calendar"));
-    return m_pCalendar;
+    m_calendar = new Calendar(this);
+    m_calendar->setObjectName(QStringLiteral("calendar"));
+    return m_calendar;
 }
 
 void GoalsPage::ShowGoalDate(const Date& date)
 {
-    if (m_pCalendar)
-        m_pCalendar->SetValue(date);
+    if (m_calendar)
+        m_calendar->SetValue(date);
 }
 
 Date GoalsPage::ReadGoalDate() const
 {
-    const Date date = m_pCalendar ? m_pCalendar->GetValue() : Date();
+    const Date date = m_calendar ? m_calendar->GetValue() : Date();
     return date.IsValid() ? date : Today();
 }
 
@@ -183,42 +183,42 @@ Date GoalsPage::Today()
 
 void GoalsPage::RecomputeSummary()
 {
-    if (!m_bCreated)
+    if (!m_created)
         return;
-    const std::int32_t nWeeks = WeeksOf(m_nCount, m_nUnit);
-    m_pTotal->setText(DollarText(m_doc.GetLackingCost(nWeeks)));
-    m_pBudget->setText(DollarText(m_doc.GetBudgetPerInterval(nWeeks, ReadGoalDate(), m_nInterval)));
+    const std::int32_t nWeeks = WeeksOf(m_count, m_unit);
+    m_total->setText(DollarText(m_doc.GetLackingCost(nWeeks)));
+    m_budgetLabel->setText(DollarText(m_doc.GetBudgetPerInterval(nWeeks, ReadGoalDate(), m_interval)));
     ShowMembers();
 }
 
 bool GoalsPage::Transfer()
 {
-    m_nUnit = std::max(m_pUnit->currentIndex(), 0);
-    m_nInterval = std::max(m_pInterval->currentIndex(), 0);
+    m_unit = std::max(m_unitBox->currentIndex(), 0);
+    m_interval = std::max(m_intervalBox->currentIndex(), 0);
     TransferDate();
     bool bOk = false;
-    const qulonglong nValue = m_pCount->text().toULongLong(&bOk);
+    const qulonglong nValue = m_countBox->text().toULongLong(&bOk);
     if (!bOk || nValue > std::numeric_limits<std::uint32_t>::max()) {
         ShowInvalidNumber();
         return false;
     }
-    m_nCount = static_cast<std::uint32_t>(nValue);
+    m_count = static_cast<std::uint32_t>(nValue);
     return true;
 }
 
 void GoalsPage::ShowMembers()
 {
-    m_pCount->setText(QString::number(m_nCount));
-    m_pUnit->setCurrentIndex(m_nUnit);
-    m_pInterval->setCurrentIndex(m_nInterval);
+    m_countBox->setText(QString::number(m_count));
+    m_unitBox->setCurrentIndex(m_unit);
+    m_intervalBox->setCurrentIndex(m_interval);
     ShowDate();
 }
 
 void GoalsPage::ShowInvalidNumber()
 {
     const QString strText = QString::fromLatin1(kInvalidNumber);
-    if (m_pPrompts)
-        m_pPrompts->ShowError(this, strText);
+    if (m_prompts)
+        m_prompts->ShowError(this, strText);
     else
         QMessageBox::warning(this, QStringLiteral("Provisio"), strText);
 }
@@ -227,8 +227,8 @@ void GoalsPage::OnUnitChosen()
 {
     if (!Transfer())
         return;
-    if (m_nCount == 0)
-        m_nCount = 1;
+    if (m_count == 0)
+        m_count = 1;
     ShowMembers();
     RecomputeSummary();
 }
@@ -243,25 +243,25 @@ void GoalsPage::OnCalendarMonthChanged()
 {
     // The calendar turns its page while the goal is first shown; that is not the
     // person choosing a month.
-    if (!m_bInitialized)
+    if (!m_initialized)
         return;
-    m_pCalendar->SelectFirstDayOfShownMonth();
-    m_pCalendar->Refresh();
+    m_calendar->SelectFirstDayOfShownMonth();
+    m_calendar->Refresh();
     RecomputeSummary();
 }
 
 void GoalsPage::ApplyPage(bool bKeep)
 {
-    if (bKeep && m_bCreated) {
+    if (bKeep && m_created) {
         Transfer();
-        SetupEdit(m_doc).SetGoal(WeeksOf(m_nCount, m_nUnit), m_nInterval, ReadGoalDate());
+        SetupEdit(m_doc).SetGoal(WeeksOf(m_count, m_unit), m_interval, ReadGoalDate());
     }
     hide();
 }
 
 bool GoalsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pCount && SetupDialog::IsLeavingBox(pEvent)) {
+    if (pWatched == m_countBox && SetupDialog::IsLeavingBox(pEvent)) {
         Transfer();
         RecomputeSummary();
     }

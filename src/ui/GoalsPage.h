@@ -47,20 +47,20 @@ public:
     void ApplyPage(bool bKeep);
 
     // The values as last read from the controls.
-    std::uint32_t GetCount() const { return m_nCount; }
-    int GetUnit() const { return m_nUnit; }
-    int GetInterval() const { return m_nInterval; }
+    std::uint32_t GetCount() const { return m_count; }
+    int GetUnit() const { return m_unit; }
+    int GetInterval() const { return m_interval; }
 
-    QLineEdit* GetCountBox() const { return m_pCount; }
-    QComboBox* GetUnitList() const { return m_pUnit; }
-    QComboBox* GetIntervalList() const { return m_pInterval; }
-    QLabel* GetTotalText() const { return m_pTotal; }
-    QLabel* GetBudgetText() const { return m_pBudget; }
+    QLineEdit* GetCountBox() const { return m_countBox; }
+    QComboBox* GetUnitList() const { return m_unitBox; }
+    QComboBox* GetIntervalList() const { return m_intervalBox; }
+    QLabel* GetTotalText() const { return m_total; }
+    QLabel* GetBudgetText() const { return m_budgetLabel; }
     // The calendar; null on the date-box form.
-    Calendar* GetCalendar() const { return m_pCalendar; }
+    Calendar* GetCalendar() const { return m_calendar; }
     // Set once the page has shown the goal; the calendar's month changes count
     // from then on.
-    bool IsInitialized() const { return m_bInitialized; }
+    bool IsInitialized() const { return m_initialized; }
 
 protected:
     // ---- The goal date, which the two forms enter differently.
@@ -96,17 +96,17 @@ private:
     void OnCalendarMonthChanged();
     void ShowInvalidNumber();
 
-    Prompts* m_pPrompts;
-    std::uint32_t m_nCount = 0;
-    int m_nUnit = 0;
-    int m_nInterval = 0;
-    bool m_bInitialized = false;
-    bool m_bCreated = false;
+    Prompts* m_prompts;
+    std::uint32_t m_count = 0;
+    int m_unit = 0;
+    int m_interval = 0;
+    bool m_initialized = false;
+    bool m_created = false;
 
-    QLineEdit* m_pCount = nullptr;
-    QComboBox* m_pUnit = nullptr;
-    QComboBox* m_pInterval = nullptr;
-    QLabel* m_pTotal = nullptr;
-    QLabel* m_pBudget = nullptr;
-    Calendar* m_pCalendar = nullptr;
+    QLineEdit* m_countBox = nullptr;
+    QComboBox* m_unitBox = nullptr;
+    QComboBox* m_intervalBox = nullptr;
+    QLabel* m_total = nullptr;
+    QLabel* m_budgetLabel = nullptr;
+    Calendar* m_calendar = nullptr;
 };

@@ -94,12 +94,12 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     setWindowIcon(appIcon);
     setAcceptDrops(true);
 
-    m_pMdi = new QMdiArea(this);
-    m_pMdi->setObjectName(QStringLiteral("windowArea"));
-    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_pMdi);
-    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("windowArea"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
 
     CreateActions();
     CreateMenus();
@@ -120,11 +120,11 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
 MainWindow::~MainWindow()
 {
     // Plans still open were not closed by the person: their recovery files stay.
-    if (m_pRecovery)
+    if (m_recovery)
         for (auto& pDoc : m_documents)
-            m_pRecovery->Release(*pDoc);
+            m_recovery->Release(*pDoc);
     // Windows go before the documents they show.
-    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList())
+    for (QMdiSubWindow* pWindow : m_mdi->subWindowList())
         if (auto* pChild = qobject_cast<PantryWindow*>(pWindow))
             pChild->DetachDocument();
     for (auto& pDoc : m_documents)
@@ -133,8 +133,8 @@ MainWindow::~MainWindow()
                 pReport->Close();
     // Focus moves while the windows are destroyed; the command states must not be
     // brought up to date from a window area that is half gone.
-    QMdiArea* pMdi = m_pMdi;
-    m_pMdi = nullptr;
+    QMdiArea* pMdi = m_mdi;
+    m_mdi = nullptr;
     disconnect(qApp, nullptr, this, nullptr);
     delete pMdi;
 }
@@ -207,8 +207,8 @@ void MainWindow::CreateActions()
         });
         m_recentActions.append(pRecent);
     }
-    m_pNoRecent = new QAction(QStringLiteral("Recent File"), this);
-    m_pNoRecent->setEnabled(false);
+    m_noRecent = new QAction(QStringLiteral("Recent File"), this);
+    m_noRecent->setEnabled(false);
 
     // Edit.
     p = MakeAction("actionUndo", QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("Undo the last change\nUndo"));
@@ -238,7 +238,7 @@ void MainWindow::CreateActions()
     // View.
     p = MakeAction("actionToolbar", QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
     p->setCheckable(true);
-    connect(p, &QAction::triggered, this, [this](bool bOn) { m_pToolBar->setVisible(bOn); });
+    connect(p, &QAction::triggered, this, [this](bool bOn) { m_toolBar->setVisible(bOn); });
     p = MakeAction("actionStatusBar", QStringLiteral("Status &Bar"), QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
     p->setCheckable(true);
     connect(p, &QAction::triggered, this, [this](bool bOn) { statusBar()->setVisible(bOn); });
@@ -306,16 +306,16 @@ void MainWindow::CreateActions()
                 (f->*pfn)();
         });
     }
-    m_pPlainSort = new QAction(QStringLiteral("&Sort"), this);
-    m_pPlainSort->setObjectName(QStringLiteral("actionPlainSort"));
+    m_plainSort = new QAction(QStringLiteral("&Sort"), this);
+    m_plainSort->setObjectName(QStringLiteral("actionPlainSort"));
 
     // Window.
     p = MakeAction("actionNewWindow", QStringLiteral("&New Window"), QStringLiteral("Open another window for the active pantry\nNew Window"));
     connect(p, &QAction::triggered, this, &MainWindow::OnWindowNew);
     p = MakeAction("actionCascade", QStringLiteral("&Cascade"), QStringLiteral("Arrange the windows so they overlap\nCascade Windows"));
-    connect(p, &QAction::triggered, m_pMdi, &QMdiArea::cascadeSubWindows);
+    connect(p, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
     p = MakeAction("actionTile", QStringLiteral("&Tile"), QStringLiteral("Arrange the windows side by side\nTile Windows"));
-    connect(p, &QAction::triggered, m_pMdi, &QMdiArea::tileSubWindows);
+    connect(p, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
     p = MakeAction("actionArrangeIcons", QStringLiteral("&Arrange Icons"), QStringLiteral("Line up the minimized windows along the bottom\nArrange Icons"));
     connect(p, &QAction::triggered, this, &MainWindow::OnArrangeIcons);
     // F6 and Shift+F6 move the focus between the catalog and the detail form.
@@ -333,70 +333,70 @@ void MainWindow::CreateMenus()
 {
     auto Act = [this](const char* pszName) { return m_actions.value(QString::fromLatin1(pszName)); };
     auto AddRecent = [this](QMenu* pMenu) {
-        pMenu->addAction(m_pNoRecent);
+        pMenu->addAction(m_noRecent);
         pMenu->addActions(m_recentActions);
     };
 
-    m_pFileMenu = new QMenu(QStringLiteral("&File"), this);
-    m_pFileMenu->setObjectName(QStringLiteral("menuFile"));
-    m_pFileMenu->addActions({Act("actionNew"), Act("actionOpen"), Act("actionClose"), Act("actionSave"),
+    m_fileMenu = new QMenu(QStringLiteral("&File"), this);
+    m_fileMenu->setObjectName(QStringLiteral("menuFile"));
+    m_fileMenu->addActions({Act("actionNew"), Act("actionOpen"), Act("actionClose"), Act("actionSave"),
                              Act("actionSaveAs"), Act("actionExport")});
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addActions({Act("actionPrint"), Act("actionPrintPreview"), Act("actionPrintSetup")});
-    m_pFileMenu->addSeparator();
-    AddRecent(m_pFileMenu);
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(Act("actionExit"));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addActions({Act("actionPrint"), Act("actionPrintPreview"), Act("actionPrintSetup")});
+    m_fileMenu->addSeparator();
+    AddRecent(m_fileMenu);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Act("actionExit"));
 
-    m_pFileMenuNoDoc = new QMenu(QStringLiteral("&File"), this);
-    m_pFileMenuNoDoc->setObjectName(QStringLiteral("menuFileNoDocument"));
-    m_pFileMenuNoDoc->addActions({Act("actionNew"), Act("actionOpen")});
-    m_pFileMenuNoDoc->addSeparator();
-    m_pFileMenuNoDoc->addAction(Act("actionPrintSetup"));
-    m_pFileMenuNoDoc->addSeparator();
-    AddRecent(m_pFileMenuNoDoc);
-    m_pFileMenuNoDoc->addSeparator();
-    m_pFileMenuNoDoc->addAction(Act("actionExit"));
+    m_fileMenuNoDoc = new QMenu(QStringLiteral("&File"), this);
+    m_fileMenuNoDoc->setObjectName(QStringLiteral("menuFileNoDocument"));
+    m_fileMenuNoDoc->addActions({Act("actionNew"), Act("actionOpen")});
+    m_fileMenuNoDoc->addSeparator();
+    m_fileMenuNoDoc->addAction(Act("actionPrintSetup"));
+    m_fileMenuNoDoc->addSeparator();
+    AddRecent(m_fileMenuNoDoc);
+    m_fileMenuNoDoc->addSeparator();
+    m_fileMenuNoDoc->addAction(Act("actionExit"));
 
-    m_pEditMenu = new QMenu(QStringLiteral("&Edit"), this);
-    m_pEditMenu->setObjectName(QStringLiteral("menuEdit"));
-    m_pEditMenu->addActions({Act("actionUndo"), Act("actionRedo")});
-    m_pEditMenu->addSeparator();
-    m_pEditMenu->addActions({Act("actionCut"), Act("actionCopy"), Act("actionPaste")});
-    m_pEditMenu->addSeparator();
-    m_pEditMenu->addAction(Act("actionSetup"));
+    m_editMenu = new QMenu(QStringLiteral("&Edit"), this);
+    m_editMenu->setObjectName(QStringLiteral("menuEdit"));
+    m_editMenu->addActions({Act("actionUndo"), Act("actionRedo")});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({Act("actionCut"), Act("actionCopy"), Act("actionPaste")});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Act("actionSetup"));
 
-    m_pViewMenu = new QMenu(QStringLiteral("&View"), this);
-    m_pViewMenu->setObjectName(QStringLiteral("menuView"));
-    m_pViewMenu->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
-    m_pViewMenu->addSeparator();
-    m_pViewMenu->addActions({Act("actionViewSummary"), Act("actionViewShoppingList"), Act("actionViewPantryList"),
+    m_viewMenu = new QMenu(QStringLiteral("&View"), this);
+    m_viewMenu->setObjectName(QStringLiteral("menuView"));
+    m_viewMenu->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
+    m_viewMenu->addSeparator();
+    m_viewMenu->addActions({Act("actionViewSummary"), Act("actionViewShoppingList"), Act("actionViewPantryList"),
                              Act("actionViewRotation"), Act("actionViewForecast"), Act("actionViewProgress")});
 
-    m_pViewMenuNoDoc = new QMenu(QStringLiteral("&View"), this);
-    m_pViewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
-    m_pViewMenuNoDoc->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
+    m_viewMenuNoDoc = new QMenu(QStringLiteral("&View"), this);
+    m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
+    m_viewMenuNoDoc->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
 
-    m_pMarketMenu = new QMenu(QStringLiteral("Super&market"), this);
-    m_pMarketMenu->setObjectName(QStringLiteral("menuSupermarket"));
-    m_pMarketMenu->addActions({Act("actionShowSurvival"), Act("actionShowStandard"), Act("actionShowLuxury")});
-    m_pMarketMenu->addSeparator();
-    m_pMarketMenu->addActions({Act("actionNewAisle"), Act("actionDeleteAisle"), Act("actionExpandAll"),
+    m_marketMenu = new QMenu(QStringLiteral("Super&market"), this);
+    m_marketMenu->setObjectName(QStringLiteral("menuSupermarket"));
+    m_marketMenu->addActions({Act("actionShowSurvival"), Act("actionShowStandard"), Act("actionShowLuxury")});
+    m_marketMenu->addSeparator();
+    m_marketMenu->addActions({Act("actionNewAisle"), Act("actionDeleteAisle"), Act("actionExpandAll"),
                                Act("actionCollapseAll")});
-    m_pMarketMenu->addSeparator();
-    m_pMarketMenu->addActions({Act("actionNewItem"), Act("actionDeleteItem")});
+    m_marketMenu->addSeparator();
+    m_marketMenu->addActions({Act("actionNewItem"), Act("actionDeleteItem")});
 
-    m_pWindowMenu = new QMenu(QStringLiteral("&Window"), this);
-    m_pWindowMenu->setObjectName(QStringLiteral("menuWindow"));
-    m_pWindowMenu->addActions({Act("actionNewWindow"), Act("actionCascade"), Act("actionTile"), Act("actionArrangeIcons")});
-    connect(m_pWindowMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
+    m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
+    m_windowMenu->setObjectName(QStringLiteral("menuWindow"));
+    m_windowMenu->addActions({Act("actionNewWindow"), Act("actionCascade"), Act("actionTile"), Act("actionArrangeIcons")});
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
 
-    m_pHelpMenu = new QMenu(QStringLiteral("&Help"), this);
-    m_pHelpMenu->setObjectName(QStringLiteral("menuHelp"));
-    m_pHelpMenu->addAction(Act("actionAbout"));
+    m_helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
+    m_helpMenu->addAction(Act("actionAbout"));
 
-    for (QMenu* pMenu : {m_pFileMenu, m_pFileMenuNoDoc, m_pEditMenu, m_pViewMenu, m_pViewMenuNoDoc, m_pMarketMenu,
-                         m_pWindowMenu, m_pHelpMenu})
+    for (QMenu* pMenu : {m_fileMenu, m_fileMenuNoDoc, m_editMenu, m_viewMenu, m_viewMenuNoDoc, m_marketMenu,
+                         m_windowMenu, m_helpMenu})
         connect(pMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
 
     RebuildMenuBar(MenuBarKind::NoDocument, nullptr);
@@ -405,30 +405,30 @@ void MainWindow::CreateMenus()
 void MainWindow::RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame)
 {
     QMenu* pSortMenu = pFrame ? pFrame->GetSortMenu() : nullptr;
-    if (kind == m_barKind && pFrame == m_pBarFrame && pSortMenu == m_pBarSortMenu && !menuBar()->actions().isEmpty())
+    if (kind == m_barKind && pFrame == m_barFrame && pSortMenu == m_barSortMenu && !menuBar()->actions().isEmpty())
         return;
     m_barKind = kind;
-    m_pBarFrame = pFrame;
-    m_pBarSortMenu = pSortMenu;
+    m_barFrame = pFrame;
+    m_barSortMenu = pSortMenu;
     QMenuBar* pBar = menuBar();
     pBar->clear();
     if (kind == MenuBarKind::NoDocument) {
-        pBar->addMenu(m_pFileMenuNoDoc);
-        pBar->addMenu(m_pViewMenuNoDoc);
-        pBar->addMenu(m_pHelpMenu);
+        pBar->addMenu(m_fileMenuNoDoc);
+        pBar->addMenu(m_viewMenuNoDoc);
+        pBar->addMenu(m_helpMenu);
     } else {
-        pBar->addMenu(m_pFileMenu);
-        pBar->addMenu(m_pEditMenu);
-        pBar->addMenu(m_pViewMenu);
-        pBar->addMenu(m_pMarketMenu);
+        pBar->addMenu(m_fileMenu);
+        pBar->addMenu(m_editMenu);
+        pBar->addMenu(m_viewMenu);
+        pBar->addMenu(m_marketMenu);
         if (pSortMenu) {
             pBar->addMenu(pSortMenu);
             connect(pSortMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates, Qt::UniqueConnection);
         } else {
-            pBar->addAction(m_pPlainSort);
+            pBar->addAction(m_plainSort);
         }
-        pBar->addMenu(m_pWindowMenu);
-        pBar->addMenu(m_pHelpMenu);
+        pBar->addMenu(m_windowMenu);
+        pBar->addMenu(m_helpMenu);
     }
     // The pantry window's own shortcuts are consulted first: there Ctrl+Insert is
     // New Item; elsewhere it is Copy, and the report keys do nothing.
@@ -448,16 +448,16 @@ void MainWindow::RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame)
 
 void MainWindow::CreateToolBar()
 {
-    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
-    m_pToolBar->setObjectName(QStringLiteral("toolBar"));
-    m_pToolBar->setIconSize(QSize(16, 16));
-    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_pToolBar->addActions({GetAction("actionNew"), GetAction("actionOpen"), GetAction("actionSave"), GetAction("actionExport")});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addActions({GetAction("actionCut"), GetAction("actionCopy"), GetAction("actionPaste")});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(GetAction("actionPrint"));
-    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->addActions({GetAction("actionNew"), GetAction("actionOpen"), GetAction("actionSave"), GetAction("actionExport")});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({GetAction("actionCut"), GetAction("actionCopy"), GetAction("actionPaste")});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(GetAction("actionPrint"));
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
 }
 
@@ -465,23 +465,23 @@ void MainWindow::CreateStatusBar()
 {
     QStatusBar* pBar = statusBar();
     pBar->setObjectName(QStringLiteral("statusBar"));
-    m_pSortPane = new QLabel(QStringLiteral(" "), pBar);
-    m_pSortPane->setObjectName(QStringLiteral("sortIndicator"));
-    m_pSortPane->setFixedWidth(300);
-    m_pSortPane->setFrameShape(QFrame::StyledPanel);
-    m_pSortPane->setFrameShadow(QFrame::Sunken);
-    m_pSortPane->setContentsMargins(4, 0, 4, 0);
-    pBar->addPermanentWidget(m_pSortPane);
+    m_sortPane = new QLabel(QStringLiteral(" "), pBar);
+    m_sortPane->setObjectName(QStringLiteral("sortIndicator"));
+    m_sortPane->setFixedWidth(300);
+    m_sortPane->setFrameShape(QFrame::StyledPanel);
+    m_sortPane->setFrameShadow(QFrame::Sunken);
+    m_sortPane->setContentsMargins(4, 0, 4, 0);
+    pBar->addPermanentWidget(m_sortPane);
 }
 
 QPrinter& MainWindow::GetPrinter()
 {
-    if (!m_pPrinter) {
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // Until the person sets margins in Page Setup.
-        ReportPrinter::SetDefaultMargins(*m_pPrinter);
+        ReportPrinter::SetDefaultMargins(*m_printer);
     }
-    return *m_pPrinter;
+    return *m_printer;
 }
 
 void MainWindow::SetReportWindowMaker(ReportWindowMaker maker)
@@ -494,9 +494,9 @@ void MainWindow::SetReportWindowMaker(ReportWindowMaker maker)
 
 DocumentWindow* MainWindow::GetActiveFrame() const
 {
-    if (!m_pMdi)
+    if (!m_mdi)
         return nullptr;
-    auto* pFrame = qobject_cast<DocumentWindow*>(m_pMdi->currentSubWindow());
+    auto* pFrame = qobject_cast<DocumentWindow*>(m_mdi->currentSubWindow());
     return pFrame && pFrame->GetDocument() ? pFrame : nullptr;
 }
 
@@ -507,9 +507,9 @@ PantryWindow* MainWindow::GetActivePantryFrame() const
 
 void MainWindow::UpdateCommandStates()
 {
-    if (m_bInUpdate || !m_pMdi)
+    if (m_inUpdate || !m_mdi)
         return;
-    m_bInUpdate = true;
+    m_inUpdate = true;
     DocumentWindow* pFrame = GetActiveFrame();
     PantryWindow* pChild = qobject_cast<PantryWindow*>(pFrame);
     PlanDocument* pDoc = pFrame ? pFrame->GetDocument() : nullptr;
@@ -529,7 +529,7 @@ void MainWindow::UpdateCommandStates()
     Set("actionPaste", pChild && pChild->GetFoodstuffForm()->CanPaste());
     Set("actionSplit", pChild != nullptr && !pChild->IsSplitting());
     Set("actionNextPane", pChild != nullptr);
-    Check("actionToolbar", !m_pToolBar->isHidden());
+    Check("actionToolbar", !m_toolBar->isHidden());
     Check("actionStatusBar", !statusBar()->isHidden());
 
     const struct { const char* pszName; ReportWindowKind kind; } reports[] = {
@@ -562,17 +562,17 @@ void MainWindow::UpdateCommandStates()
     Set("actionNewItem", pChild && pChild->CanNewItem());
     Set("actionDeleteItem", pChild && pChild->CanDeleteItem());
 
-    const bool bAnyWindow = !m_pMdi->subWindowList().isEmpty();
+    const bool bAnyWindow = !m_mdi->subWindowList().isEmpty();
     Set("actionCascade", bAnyWindow);
     Set("actionTile", bAnyWindow);
     Set("actionArrangeIcons", bAnyWindow);
 
     UpdateTitle();
-    m_pSortPane->setEnabled(pFrame != nullptr);
-    m_pSortPane->setText(pFrame ? pFrame->GetSortIndicator() : QStringLiteral(" "));
+    m_sortPane->setEnabled(pFrame != nullptr);
+    m_sortPane->setText(pFrame ? pFrame->GetSortIndicator() : QStringLiteral(" "));
 
     UpdateRecentFileActions();
-    m_bInUpdate = false;
+    m_inUpdate = false;
 }
 
 void MainWindow::UpdateUndoRedo(const PlanDocument* pDoc)
@@ -648,13 +648,13 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* pWindow)
     // The window area maximizes a window activated while the active one is
     // maximized, but forgets that when the active window closes: the one that takes
     // its place would come up restored at a small size.
-    const bool bClosed = m_pLastActive.isNull() || !m_pMdi->subWindowList().contains(m_pLastActive.data()) ||
-                         m_pLastActive->isHidden();
-    if (pWindow && pWindow != m_pLastActive && bClosed && m_bLastActiveMaximized && !pWindow->isMaximized())
+    const bool bClosed = m_lastActive.isNull() || !m_mdi->subWindowList().contains(m_lastActive.data()) ||
+                         m_lastActive->isHidden();
+    if (pWindow && pWindow != m_lastActive && bClosed && m_lastActiveMaximized && !pWindow->isMaximized())
         pWindow->showMaximized();
     if (pWindow) {
-        m_pLastActive = pWindow;
-        m_bLastActiveMaximized = pWindow->isMaximized();
+        m_lastActive = pWindow;
+        m_lastActiveMaximized = pWindow->isMaximized();
     }
     UpdateCommandStates();
 }
@@ -663,15 +663,15 @@ void MainWindow::WatchWindowState(QMdiSubWindow* pWindow)
 {
     connect(pWindow, &QMdiSubWindow::windowStateChanged, this, [this, pWindow] {
         // Only while it is up and active: a window on its way out keeps what it had.
-        if (pWindow == m_pLastActive && pWindow->isVisible() && m_pMdi && m_pMdi->subWindowList().contains(pWindow))
-            m_bLastActiveMaximized = pWindow->isMaximized();
+        if (pWindow == m_lastActive && pWindow->isVisible() && m_mdi && m_mdi->subWindowList().contains(pWindow))
+            m_lastActiveMaximized = pWindow->isMaximized();
     });
 }
 
 void MainWindow::UpdateRecentFileActions()
 {
     const QStringList& files = m_recentFiles.Files();
-    m_pNoRecent->setVisible(files.isEmpty());
+    m_noRecent->setVisible(files.isEmpty());
     for (int i = 0; i < m_recentActions.size(); ++i) {
         QAction* pAction = m_recentActions[i];
         const bool bUsed = i < files.size();
@@ -684,21 +684,21 @@ void MainWindow::UpdateRecentFileActions()
 void MainWindow::UpdateWindowMenu()
 {
     for (QAction* pAction : m_windowListActions)
-        m_pWindowMenu->removeAction(pAction);
+        m_windowMenu->removeAction(pAction);
     qDeleteAll(m_windowListActions);
     m_windowListActions.clear();
-    const QList<QMdiSubWindow*> windows = m_pMdi->subWindowList();
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     if (windows.isEmpty())
         return;
-    m_windowListActions.append(m_pWindowMenu->addSeparator());
+    m_windowListActions.append(m_windowMenu->addSeparator());
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* pWindow = windows[i];
-        QAction* pAction = m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(pWindow->windowTitle())));
+        QAction* pAction = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(pWindow->windowTitle())));
         pAction->setCheckable(true);
-        pAction->setChecked(pWindow == m_pMdi->currentSubWindow());
+        pAction->setChecked(pWindow == m_mdi->currentSubWindow());
         connect(pAction, &QAction::triggered, this, [this, pWindow = QPointer<QMdiSubWindow>(pWindow)] {
             if (pWindow)
-                m_pMdi->setActiveSubWindow(pWindow);
+                m_mdi->setActiveSubWindow(pWindow);
         });
         m_windowListActions.append(pAction);
     }
@@ -708,14 +708,14 @@ void MainWindow::UpdateWindowMenu()
 
 void MainWindow::SetRecoveryManager(RecoveryManager* pRecovery)
 {
-    m_pRecovery = pRecovery;
-    if (!m_pRecovery)
+    m_recovery = pRecovery;
+    if (!m_recovery)
         return;
-    connect(m_pRecovery, &RecoveryManager::ProtectionLost, this, [this](const QString& strReason) {
+    connect(m_recovery, &RecoveryManager::ProtectionLost, this, [this](const QString& strReason) {
         statusBar()->showMessage(QStringLiteral("Unsaved changes are not being protected: %1").arg(strReason));
     });
     for (auto& pDoc : m_documents)
-        m_pRecovery->Watch(*pDoc);
+        m_recovery->Watch(*pDoc);
 }
 
 std::unique_ptr<PlanDocument> MainWindow::MakeDocument()
@@ -729,16 +729,16 @@ std::unique_ptr<PlanDocument> MainWindow::MakeDocument()
 
 void MainWindow::AdoptDocument(std::unique_ptr<PlanDocument> pDoc)
 {
-    if (m_pRecovery)
-        m_pRecovery->Watch(*pDoc);
+    if (m_recovery)
+        m_recovery->Watch(*pDoc);
     m_documents.push_back(std::move(pDoc));
 }
 
 void MainWindow::OfferRecovery()
 {
-    if (!m_pRecovery)
+    if (!m_recovery)
         return;
-    const QList<RecoveryManager::Orphan> orphans = m_pRecovery->FindOrphans();
+    const QList<RecoveryManager::Orphan> orphans = m_recovery->FindOrphans();
     if (!orphans.isEmpty()) {
         if (m_beforeDocument)
             m_beforeDocument();
@@ -753,7 +753,7 @@ void MainWindow::OfferRecovery()
         for (int i = 0; i < orphans.size() && i < answers.size(); ++i) {
             const RecoveryManager::Orphan& orphan = orphans[i];
             if (answers[i] == Prompts::RecoveryAnswer::Discard) {
-                m_pRecovery->Discard(orphan);
+                m_recovery->Discard(orphan);
                 continue;
             }
             if (answers[i] != Prompts::RecoveryAnswer::Recover)
@@ -765,14 +765,14 @@ void MainWindow::OfferRecovery()
                 continue;
             }
             if (pDoc->GetPathName().empty())
-                pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_nUntitled).toStdString());
+                pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_untitled).toStdString());
             PlanDocument* pResult = pDoc.get();
             AdoptDocument(std::move(pDoc));
-            m_pRecovery->Adopt(orphan, *pResult);
+            m_recovery->Adopt(orphan, *pResult);
             CreatePantryWindow(*pResult);
         }
     }
-    m_pRecovery->ReleaseOrphans();
+    m_recovery->ReleaseOrphans();
     UpdateCommandStates();
 }
 
@@ -783,7 +783,7 @@ PlanDocument* MainWindow::NewDocument()
     auto pDoc = MakeDocument();
     if (!pDoc->OnNewDocument(m_templateCatalog))
         return nullptr;
-    pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_nUntitled).toStdString());
+    pDoc->SetTitle(QStringLiteral("Provisio%1").arg(++m_untitled).toStdString());
     PlanDocument* pResult = pDoc.get();
     AdoptDocument(std::move(pDoc));
     CreatePantryWindow(*pResult);
@@ -800,13 +800,13 @@ PlanDocument* MainWindow::OpenDocumentFile(const QString& strPath, bool bQuiet)
         if (!strOpen.isEmpty() && QFileInfo(strOpen).absoluteFilePath() == strFull) {
             const QList<PantryWindow*> frames = GetPantryFrames(*pOpen);
             if (!frames.isEmpty())
-                m_pMdi->setActiveSubWindow(frames.first());
+                m_mdi->setActiveSubWindow(frames.first());
             m_recentFiles.Add(strFull);
             UpdateCommandStates();
             return pOpen.get();
         }
     }
-    if (m_pRecovery && m_pRecovery->IsOpenElsewhere(strFull) &&
+    if (m_recovery && m_recovery->IsOpenElsewhere(strFull) &&
         !m_prompts.AskOpenAnyway(this, QDir::toNativeSeparators(strFull)))
         return nullptr;
     if (m_beforeDocument)
@@ -872,8 +872,8 @@ bool MainWindow::DoSave(PlanDocument& doc, const QString& strPath)
         UpdateCommandStates();
         return false;
     }
-    if (m_pRecovery)
-        m_pRecovery->OnSaved(doc);
+    if (m_recovery)
+        m_recovery->OnSaved(doc);
     m_recentFiles.Add(strFull);
     RetitleWindows(doc);
     UpdateCommandStates();
@@ -913,18 +913,18 @@ void MainWindow::DestroyDocument(PlanDocument& doc)
     for (ReportWindowKind kind : kAllReportWindowKinds)
         if (ReportWindow* pReport = doc.GetReportWindow(kind))
             pReport->Close();
-    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList()) {
+    for (QMdiSubWindow* pWindow : m_mdi->subWindowList()) {
         auto* pFrame = qobject_cast<DocumentWindow*>(pWindow);
         if (!pFrame || pFrame->GetDocument() != &doc)
             continue;
         if (auto* pChild = qobject_cast<PantryWindow*>(pFrame))
             pChild->DetachDocument();
-        m_pMdi->removeSubWindow(pFrame);
+        m_mdi->removeSubWindow(pFrame);
         pFrame->hide();
         pFrame->deleteLater();
     }
-    if (m_pRecovery)
-        m_pRecovery->Forget(doc);
+    if (m_recovery)
+        m_recovery->Forget(doc);
     std::erase_if(m_documents, [&doc](const std::unique_ptr<PlanDocument>& p) { return p.get() == &doc; });
     UpdateCommandStates();
 }
@@ -934,7 +934,7 @@ void MainWindow::DestroyDocument(PlanDocument& doc)
 QList<PantryWindow*> MainWindow::GetPantryFrames(const PlanDocument& doc) const
 {
     QList<PantryWindow*> frames;
-    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow* pWindow : m_mdi->subWindowList(QMdiArea::CreationOrder))
         if (auto* pChild = qobject_cast<PantryWindow*>(pWindow); pChild && pChild->GetDocument() == &doc)
             frames.append(pChild);
     return frames;
@@ -943,18 +943,18 @@ QList<PantryWindow*> MainWindow::GetPantryFrames(const PlanDocument& doc) const
 PantryWindow* MainWindow::CreatePantryWindow(PlanDocument& doc)
 {
     auto* pFrame = new PantryWindow(*this, doc, m_prompts);
-    m_pMdi->addSubWindow(pFrame);
+    m_mdi->addSubWindow(pFrame);
     WatchWindowState(pFrame);
     RetitleWindows(doc);
     pFrame->show();
-    m_pMdi->setActiveSubWindow(pFrame);
+    m_mdi->setActiveSubWindow(pFrame);
     UpdateCommandStates();
     return pFrame;
 }
 
 void MainWindow::AddDocumentWindow(DocumentWindow* pFrame)
 {
-    m_pMdi->addSubWindow(pFrame);
+    m_mdi->addSubWindow(pFrame);
     WatchWindowState(pFrame);
 }
 
@@ -974,7 +974,7 @@ void MainWindow::ActivatePantryWindows(PlanDocument& doc)
             continue;
         for (QWidget* p = pForm->parentWidget(); p; p = p->parentWidget()) {
             if (auto* pFrame = qobject_cast<PantryWindow*>(p)) {
-                m_pMdi->setActiveSubWindow(pFrame);
+                m_mdi->setActiveSubWindow(pFrame);
                 break;
             }
         }
@@ -1042,11 +1042,11 @@ void MainWindow::OnArrangeIcons()
 {
     // Minimized windows line up along the bottom edge, left to right.
     int x = 0;
-    for (QMdiSubWindow* pWindow : m_pMdi->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* pWindow : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
         if (!pWindow->isMinimized())
             continue;
         const QSize size = pWindow->size();
-        pWindow->move(x, m_pMdi->viewport()->height() - size.height());
+        pWindow->move(x, m_mdi->viewport()->height() - size.height());
         x += size.width();
     }
 }
@@ -1063,8 +1063,8 @@ void MainWindow::showEvent(QShowEvent* pEvent)
 {
     QMainWindow::showEvent(pEvent);
     UpdateTitle();
-    if (!m_bShownOnce) {
-        m_bShownOnce = true;
+    if (!m_shownOnce) {
+        m_shownOnce = true;
         showMaximized();
     }
 }
@@ -1073,7 +1073,7 @@ void MainWindow::changeEvent(QEvent* pEvent)
 {
     QMainWindow::changeEvent(pEvent);
     // Every change of the widget's title reaches the desktop's title first.
-    if (pEvent->type() == QEvent::WindowTitleChange && m_pMdi) {
+    if (pEvent->type() == QEvent::WindowTitleChange && m_mdi) {
         UpdateTitle();
         // A window being restored is not yet active again when the title changes.
         QTimer::singleShot(0, this, &MainWindow::UpdateTitle);

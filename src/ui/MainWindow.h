@@ -88,7 +88,7 @@ public:
     bool CommitPendingEdits();
 
     // ---- Windows.
-    QMdiArea* GetMdiArea() const { return m_pMdi; }
+    QMdiArea* GetMdiArea() const { return m_mdi; }
     // The active document window (also while a dialog has the focus), or null.
     DocumentWindow* GetActiveFrame() const;
     PantryWindow* GetActivePantryFrame() const;
@@ -98,8 +98,8 @@ public:
     // Puts a report window into the window area (for the report window maker).
     void AddDocumentWindow(DocumentWindow* pFrame);
     MenuBarKind GetMenuBarKind() const { return m_barKind; }
-    QLabel* GetSortIndicator() const { return m_pSortPane; }
-    QToolBar* GetToolBar() const { return m_pToolBar; }
+    QLabel* GetSortIndicator() const { return m_sortPane; }
+    QToolBar* GetToolBar() const { return m_toolBar; }
     // The printer the print commands and Print Setup share.
     QPrinter& GetPrinter();
 
@@ -165,39 +165,39 @@ private:
 
     Prompts& m_prompts;
     RecentFileList& m_recentFiles;
-    RecoveryManager* m_pRecovery = nullptr;
+    RecoveryManager* m_recovery = nullptr;
     const Market& m_templateCatalog;
     std::vector<std::unique_ptr<PlanDocument>> m_documents;
-    int m_nUntitled = 0;
-    bool m_bShownOnce = false;
+    int m_untitled = 0;
+    bool m_shownOnce = false;
 
     std::function<void()> m_beforeDocument;
     SetupDialogMaker m_setupMaker;
     ReportWindowMaker m_reportMaker;
 
-    QMdiArea* m_pMdi = nullptr;
-    QToolBar* m_pToolBar = nullptr;
-    QLabel* m_pSortPane = nullptr;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    QMdiArea* m_mdi = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_sortPane = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
 
     QHash<QString, QAction*> m_actions;
     QList<QAction*> m_recentActions;
-    QAction* m_pNoRecent = nullptr;
-    QAction* m_pPlainSort = nullptr;
-    QMenu* m_pFileMenu = nullptr;
-    QMenu* m_pFileMenuNoDoc = nullptr;
-    QMenu* m_pEditMenu = nullptr;
-    QMenu* m_pViewMenu = nullptr;
-    QMenu* m_pViewMenuNoDoc = nullptr;
-    QMenu* m_pMarketMenu = nullptr;
-    QMenu* m_pWindowMenu = nullptr;
-    QMenu* m_pHelpMenu = nullptr;
+    QAction* m_noRecent = nullptr;
+    QAction* m_plainSort = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_fileMenuNoDoc = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_viewMenuNoDoc = nullptr;
+    QMenu* m_marketMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     QList<QAction*> m_windowListActions;
     MenuBarKind m_barKind = MenuBarKind::NoDocument;
-    QPointer<DocumentWindow> m_pBarFrame;
-    QPointer<QMenu> m_pBarSortMenu;
-    bool m_bInUpdate = false;
+    QPointer<DocumentWindow> m_barFrame;
+    QPointer<QMenu> m_barSortMenu;
+    bool m_inUpdate = false;
     // The window that was active, and whether it was maximized when it last was.
-    QPointer<QMdiSubWindow> m_pLastActive;
-    bool m_bLastActiveMaximized = false;
+    QPointer<QMdiSubWindow> m_lastActive;
+    bool m_lastActiveMaximized = false;
 };

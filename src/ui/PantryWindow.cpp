@@ -31,41 +31,41 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
 
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pSplitter->setChildrenCollapsible(false);
-    m_pCatalogTree = new CatalogTree(doc, m_pSplitter);
-    m_pFoodstuffForm = new FoodstuffForm(doc, m_prompts, m_pSplitter);
-    m_pSplitter->addWidget(m_pCatalogTree);
-    m_pSplitter->addWidget(m_pFoodstuffForm);
-    m_pSplitter->setStretchFactor(0, 0);
-    m_pSplitter->setStretchFactor(1, 1);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    m_catalogTree = new CatalogTree(doc, m_splitter);
+    m_foodstuffForm = new FoodstuffForm(doc, m_prompts, m_splitter);
+    m_splitter->addWidget(m_catalogTree);
+    m_splitter->addWidget(m_foodstuffForm);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
     // The tree pane opens as wide as the person last made it.
     const int nTreeWidth = WindowSettings::CatalogTreeWidth() > 0 ? WindowSettings::CatalogTreeWidth() : kTreeWidth;
-    m_pSplitter->setSizes({nTreeWidth, kFormWidth});
-    m_pCatalogTree->resize(nTreeWidth, 100);
-    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { RememberTreeWidth(); });
-    setWidget(m_pSplitter);
+    m_splitter->setSizes({nTreeWidth, kFormWidth});
+    m_catalogTree->resize(nTreeWidth, 100);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { RememberTreeWidth(); });
+    setWidget(m_splitter);
     resize(640, 420);
 
     // Views are attached in pane order, tree first, and filled at once.
-    m_pCatalogTree->OnInitialUpdate();
-    m_pFoodstuffForm->OnInitialUpdate();
+    m_catalogTree->OnInitialUpdate();
+    m_foodstuffForm->OnInitialUpdate();
 
-    m_pSortMenu = new QMenu(QStringLiteral("&Sort"), this);
+    m_sortMenu = new QMenu(QStringLiteral("&Sort"), this);
     auto* pGroup = new QActionGroup(this);
-    m_pSortByItem = m_pSortMenu->addAction(QStringLiteral("by Item"), this, &PantryWindow::OnSortByItem);
-    m_pSortByItem->setStatusTip(QStringLiteral("Sort by Item."));
-    m_pSortByItem->setObjectName(QStringLiteral("actionSortByItem"));
-    m_pSortByPriority = m_pSortMenu->addAction(QStringLiteral("by Priority, Item"), this, &PantryWindow::OnSortByPriority);
-    m_pSortByPriority->setStatusTip(QStringLiteral("Sort by Priority, then Item."));
-    m_pSortByPriority->setObjectName(QStringLiteral("actionSortByPriority"));
-    for (QAction* pAction : {m_pSortByItem, m_pSortByPriority}) {
+    m_sortByItem = m_sortMenu->addAction(QStringLiteral("by Item"), this, &PantryWindow::OnSortByItem);
+    m_sortByItem->setStatusTip(QStringLiteral("Sort by Item."));
+    m_sortByItem->setObjectName(QStringLiteral("actionSortByItem"));
+    m_sortByPriority = m_sortMenu->addAction(QStringLiteral("by Priority, Item"), this, &PantryWindow::OnSortByPriority);
+    m_sortByPriority->setStatusTip(QStringLiteral("Sort by Priority, then Item."));
+    m_sortByPriority->setObjectName(QStringLiteral("actionSortByPriority"));
+    for (QAction* pAction : {m_sortByItem, m_sortByPriority}) {
         pAction->setCheckable(true);
         pGroup->addAction(pAction);
     }
     UpdateSortChecks();
 
-    connect(m_pCatalogTree, &QTreeWidget::itemSelectionChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
+    connect(m_catalogTree, &QTreeWidget::itemSelectionChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
 }
 
 PantryWindow::~PantryWindow()
@@ -75,33 +75,33 @@ PantryWindow::~PantryWindow()
 
 void PantryWindow::DetachDocument()
 {
-    m_pCatalogTree->DetachDocument();
-    m_pFoodstuffForm->DetachDocument();
+    m_catalogTree->DetachDocument();
+    m_foodstuffForm->DetachDocument();
     ForgetDocument();
 }
 
 QMenu* PantryWindow::GetSortMenu()
 {
     UpdateSortChecks();
-    return m_pSortMenu;
+    return m_sortMenu;
 }
 
 QString PantryWindow::GetSortIndicator() const
 {
-    return QStringLiteral("Sorted: %1").arg(m_nSortMode == 0 ? QStringLiteral("Item") : QStringLiteral("Priority"));
+    return QStringLiteral("Sorted: %1").arg(m_sortMode == 0 ? QStringLiteral("Item") : QStringLiteral("Priority"));
 }
 
 void PantryWindow::UpdateSortChecks()
 {
-    m_pSortByItem->setChecked(m_nSortMode == 0);
-    m_pSortByPriority->setChecked(m_nSortMode == 1);
+    m_sortByItem->setChecked(m_sortMode == 0);
+    m_sortByPriority->setChecked(m_sortMode == 1);
 }
 
 void PantryWindow::showEvent(QShowEvent* pEvent)
 {
     DocumentWindow::showEvent(pEvent);
-    if (!m_bShownOnce) {
-        m_bShownOnce = true;
+    if (!m_shownOnce) {
+        m_shownOnce = true;
         showMaximized();
     }
 }
@@ -122,18 +122,18 @@ void PantryWindow::OnNewAisle()
     PlanDocument* pDoc = GetDocument();
     if (!pDoc)
         return;
-    const std::optional<std::int32_t> id = pDoc->GetEditor().NewAisle(m_pCatalogTree);
+    const std::optional<std::int32_t> id = pDoc->GetEditor().NewAisle(m_catalogTree);
     if (!id)
         return; // every aisle identifier is taken
-    QTreeWidgetItem* pNode = m_pCatalogTree->InsertNode(nullptr, "Untitled Aisle", *id, CatalogTree::IMAGE_AISLE);
-    m_pCatalogTree->SortSubtree(m_nSortMode, nullptr);
-    m_pCatalogTree->EditNode(pNode);
+    QTreeWidgetItem* pNode = m_catalogTree->InsertNode(nullptr, "Untitled Aisle", *id, CatalogTree::IMAGE_AISLE);
+    m_catalogTree->SortSubtree(m_sortMode, nullptr);
+    m_catalogTree->EditNode(pNode);
 }
 
 bool PantryWindow::CanDeleteAisle() const
 {
-    return GetDocument() && m_pFoodstuffForm->m_pAisle && m_pFoodstuffForm->m_pAisle->m_nID != 0 &&
-           !m_pFoodstuffForm->m_pFoodstuff;
+    return GetDocument() && m_foodstuffForm->m_aisle && m_foodstuffForm->m_aisle->m_id != 0 &&
+           !m_foodstuffForm->m_foodstuff;
 }
 
 void PantryWindow::OnDeleteAisle()
@@ -141,7 +141,7 @@ void PantryWindow::OnDeleteAisle()
     PlanDocument* pDoc = GetDocument();
     if (!CanDeleteAisle())
         return;
-    const std::int32_t id = m_pFoodstuffForm->m_pAisle->m_nID;
+    const std::int32_t id = m_foodstuffForm->m_aisle->m_id;
     if (!m_prompts.AskYesNo(this,
                             QStringLiteral("You are about to permanently delete an Aisle.\n"
                                            "Any Items in the Aisle will move to the top level.\n"
@@ -154,14 +154,14 @@ void PantryWindow::OnDeleteAisle()
 
 void PantryWindow::OnExpandAll()
 {
-    for (int i = 0; i < m_pCatalogTree->topLevelItemCount(); ++i)
-        m_pCatalogTree->topLevelItem(i)->setExpanded(true);
+    for (int i = 0; i < m_catalogTree->topLevelItemCount(); ++i)
+        m_catalogTree->topLevelItem(i)->setExpanded(true);
 }
 
 void PantryWindow::OnCollapseAll()
 {
-    for (int i = 0; i < m_pCatalogTree->topLevelItemCount(); ++i)
-        m_pCatalogTree->topLevelItem(i)->setExpanded(false);
+    for (int i = 0; i < m_catalogTree->topLevelItemCount(); ++i)
+        m_catalogTree->topLevelItem(i)->setExpanded(false);
 }
 
 bool PantryWindow::CanNewItem() const
@@ -174,19 +174,19 @@ void PantryWindow::OnNewItem()
     PlanDocument* pDoc = GetDocument();
     if (!CanNewItem())
         return;
-    const std::optional<std::int32_t> id = pDoc->GetEditor().NewItem(m_pCatalogTree);
+    const std::optional<std::int32_t> id = pDoc->GetEditor().NewItem(m_catalogTree);
     if (!id)
         return; // every foodstuff identifier is taken
     const Foodstuff* pFood = pDoc->GetMarket().FindFoodstuff(*id);
     QTreeWidgetItem* pNode =
-        m_pCatalogTree->InsertNode(nullptr, pFood->m_strName, *id, CatalogTree::PriorityImage(pFood->m_nPriority));
-    m_pCatalogTree->SortSubtree(m_nSortMode, nullptr);
-    m_pCatalogTree->EditNode(pNode);
+        m_catalogTree->InsertNode(nullptr, pFood->m_name, *id, CatalogTree::PriorityImage(pFood->m_priority));
+    m_catalogTree->SortSubtree(m_sortMode, nullptr);
+    m_catalogTree->EditNode(pNode);
 }
 
 bool PantryWindow::CanDeleteItem() const
 {
-    return GetDocument() && m_pFoodstuffForm->m_pFoodstuff;
+    return GetDocument() && m_foodstuffForm->m_foodstuff;
 }
 
 void PantryWindow::OnDeleteItem()
@@ -194,14 +194,14 @@ void PantryWindow::OnDeleteItem()
     PlanDocument* pDoc = GetDocument();
     if (!CanDeleteItem())
         return;
-    Foodstuff* pFood = m_pFoodstuffForm->m_pFoodstuff;
-    const std::int32_t id = pFood->m_nID;
+    Foodstuff* pFood = m_foodstuffForm->m_foodstuff;
+    const std::int32_t id = pFood->m_id;
     const PantryItem* pItem = pDoc->GetPantry().Find(id);
     if (pItem && pItem->GetTotalQuantity() != 0) {
         const QString strText = QStringLiteral("You currently have %1 in your pantry.\n"
                                                "Deleting it will destroy your purchase history.\n"
                                                "Are you sure you want to delete it?")
-                                    .arg(QString::fromStdString(pFood->m_strName));
+                                    .arg(QString::fromStdString(pFood->m_name));
         if (!m_prompts.AskYesNo(this, strText, true))
             return;
     }
@@ -211,16 +211,16 @@ void PantryWindow::OnDeleteItem()
 
 void PantryWindow::OnSortByItem()
 {
-    m_nSortMode = 0;
-    m_pCatalogTree->SortSubtree(m_nSortMode, nullptr);
+    m_sortMode = 0;
+    m_catalogTree->SortSubtree(m_sortMode, nullptr);
     UpdateSortChecks();
     m_mainWindow.UpdateCommandStates();
 }
 
 void PantryWindow::OnSortByPriority()
 {
-    m_nSortMode = 1;
-    m_pCatalogTree->SortSubtree(m_nSortMode, nullptr);
+    m_sortMode = 1;
+    m_catalogTree->SortSubtree(m_sortMode, nullptr);
     UpdateSortChecks();
     m_mainWindow.UpdateCommandStates();
 }
@@ -229,56 +229,56 @@ void PantryWindow::OnSortByPriority()
 
 void PantryWindow::OnNextPane()
 {
-    if (m_pCatalogTree->hasFocus() || m_pCatalogTree->isAncestorOf(QApplication::focusWidget()))
-        m_pFoodstuffForm->TakeFocus();
+    if (m_catalogTree->hasFocus() || m_catalogTree->isAncestorOf(QApplication::focusWidget()))
+        m_foodstuffForm->TakeFocus();
     else
-        m_pCatalogTree->setFocus(Qt::ShortcutFocusReason);
+        m_catalogTree->setFocus(Qt::ShortcutFocusReason);
 }
 
 void PantryWindow::OnSplit()
 {
-    if (m_bSplitting)
+    if (m_splitting)
         return;
-    m_bSplitting = true;
-    m_splitSizes = m_pSplitter->sizes();
-    m_pFocusBeforeSplit = QApplication::focusWidget();
+    m_splitting = true;
+    m_splitSizes = m_splitter->sizes();
+    m_focusBeforeSplit = QApplication::focusWidget();
     qApp->installEventFilter(this);
-    m_pSplitter->handle(1)->setCursor(Qt::SplitHCursor);
-    m_pSplitter->handle(1)->setFocus();
+    m_splitter->handle(1)->setCursor(Qt::SplitHCursor);
+    m_splitter->handle(1)->setFocus();
 }
 
 void PantryWindow::RememberTreeWidth()
 {
-    WindowSettings::SetCatalogTreeWidth(m_pSplitter->sizes().value(0));
+    WindowSettings::SetCatalogTreeWidth(m_splitter->sizes().value(0));
 }
 
 void PantryWindow::EndSplit(bool bKeep)
 {
-    m_bSplitting = false;
+    m_splitting = false;
     qApp->removeEventFilter(this);
     if (bKeep)
         RememberTreeWidth();
     else
-        m_pSplitter->setSizes(m_splitSizes);
-    if (m_pFocusBeforeSplit)
-        m_pFocusBeforeSplit->setFocus();
+        m_splitter->setSizes(m_splitSizes);
+    if (m_focusBeforeSplit)
+        m_focusBeforeSplit->setFocus();
 }
 
 bool PantryWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (m_bSplitting && (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
+    if (m_splitting && (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
         const bool bPress = pEvent->type() == QEvent::KeyPress;
         switch (pKey->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right: {
             if (bPress) {
-                QList<int> sizes = m_pSplitter->sizes();
+                QList<int> sizes = m_splitter->sizes();
                 const int nDelta = pKey->key() == Qt::Key_Left ? -kSplitStep : kSplitStep;
                 const int nTotal = sizes.value(0) + sizes.value(1);
                 sizes[0] = std::clamp(sizes.value(0) + nDelta, 0, nTotal);
                 sizes[1] = nTotal - sizes[0];
-                m_pSplitter->setSizes(sizes);
+                m_splitter->setSizes(sizes);
             }
             pEvent->accept();
             return true;
@@ -294,7 +294,7 @@ bool PantryWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
             break;
         }
     }
-    if (m_bSplitting && pEvent->type() == QEvent::MouseButtonPress)
+    if (m_splitting && pEvent->type() == QEvent::MouseButtonPress)
         EndSplit(true);
     return DocumentWindow::eventFilter(pWatched, pEvent);
 }

@@ -27,10 +27,10 @@ public:
     QMenu* GetSortMenu() override;
     QString GetSortIndicator() const override;
 
-    CatalogTree* GetCatalogTree() const { return m_pCatalogTree; }
-    FoodstuffForm* GetFoodstuffForm() const { return m_pFoodstuffForm; }
-    QSplitter* GetSplitter() const { return m_pSplitter; }
-    int GetSortMode() const { return m_nSortMode; }
+    CatalogTree* GetCatalogTree() const { return m_catalogTree; }
+    FoodstuffForm* GetFoodstuffForm() const { return m_foodstuffForm; }
+    QSplitter* GetSplitter() const { return m_splitter; }
+    int GetSortMode() const { return m_sortMode; }
 
     // Lets go of the document: the views detach; the window is about to be destroyed.
     void DetachDocument();
@@ -51,7 +51,7 @@ public:
     // View > Split: the divider follows the arrow keys until Enter (keep) or Escape
     // (put back).
     void OnSplit();
-    bool IsSplitting() const { return m_bSplitting; }
+    bool IsSplitting() const { return m_splitting; }
     // F6 / Shift+F6: the focus goes to the other pane.
     void OnNextPane();
 
@@ -68,15 +68,15 @@ private:
 
     MainWindow& m_mainWindow;
     Prompts& m_prompts;
-    QSplitter* m_pSplitter = nullptr;
-    CatalogTree* m_pCatalogTree = nullptr;
-    FoodstuffForm* m_pFoodstuffForm = nullptr;
-    bool m_bShownOnce = false;
-    int m_nSortMode = 0;
-    QMenu* m_pSortMenu = nullptr;
-    QAction* m_pSortByItem = nullptr;
-    QAction* m_pSortByPriority = nullptr;
-    bool m_bSplitting = false;
+    QSplitter* m_splitter = nullptr;
+    CatalogTree* m_catalogTree = nullptr;
+    FoodstuffForm* m_foodstuffForm = nullptr;
+    bool m_shownOnce = false;
+    int m_sortMode = 0;
+    QMenu* m_sortMenu = nullptr;
+    QAction* m_sortByItem = nullptr;
+    QAction* m_sortByPriority = nullptr;
+    bool m_splitting = false;
     QList<int> m_splitSizes;
-    QPointer<QWidget> m_pFocusBeforeSplit;
+    QPointer<QWidget> m_focusBeforeSplit;
 };

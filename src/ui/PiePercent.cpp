@@ -15,21 +15,21 @@ constexpr double kPi = 3.14159265358979323846;
 
 PiePercent::PiePercent(QWidget* pParent)
     : QGroupBox(QStringLiteral("Percent Complete"), pParent)
-    , m_pPercentText(new QLabel(this))
+    , m_percentText(new QLabel(this))
 {
     setObjectName(QStringLiteral("percentComplete"));
-    m_pPercentText->setObjectName(QStringLiteral("percentText"));
-    m_pPercentText->setTextFormat(Qt::PlainText);
+    m_percentText->setObjectName(QStringLiteral("percentText"));
+    m_percentText->setTextFormat(Qt::PlainText);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(8, 4, 8, 4);
-    pLayout->addWidget(m_pPercentText, 0, Qt::AlignLeft | Qt::AlignTop);
+    pLayout->addWidget(m_percentText, 0, Qt::AlignLeft | Qt::AlignTop);
     pLayout->addStretch(1);
     setMinimumSize(120, 120);
 }
 
 void PiePercent::SetPercent(int nPercent)
 {
-    m_nPercent = nPercent;
+    m_percent = nPercent;
     update();
 }
 
@@ -84,7 +84,7 @@ double PiePercent::SectorDegrees(int nPercent)
 void PiePercent::paintEvent(QPaintEvent* pEvent)
 {
     QGroupBox::paintEvent(pEvent);
-    if (m_nPercent < 0)
+    if (m_percent < 0)
         return;
     const QRect rcCircle = CircleRect(rect());
     if (rcCircle.isEmpty())
@@ -97,15 +97,15 @@ void PiePercent::paintEvent(QPaintEvent* pEvent)
     const QRectF rcDraw(rcCircle.left(), rcCircle.top(), rcCircle.width() - 1, rcCircle.height() - 1);
     painter.setBrush(CircleColor());
     painter.drawEllipse(rcDraw);
-    if (m_nPercent == 0)
+    if (m_percent == 0)
         return;
     painter.setBrush(SectorColor());
-    if (m_nPercent >= 100) {
+    if (m_percent >= 100) {
         painter.drawEllipse(rcDraw);
         return;
     }
     const QPoint ptCentre = rcCircle.center();
-    const QPoint ptEdge = SectorEdge(ptCentre, m_nPercent);
+    const QPoint ptEdge = SectorEdge(ptCentre, m_percent);
     double deg = std::atan2(double(ptEdge.x() - ptCentre.x()), double(ptCentre.y() - ptEdge.y())) * 180.0 / kPi;
     if (deg < 0)
         deg += 360.0;

@@ -17,9 +17,9 @@ public:
 
     // Negative: nothing is drawn. 100 and more: the whole circle is yellow.
     void SetPercent(int nPercent);
-    int GetPercent() const { return m_nPercent; }
+    int GetPercent() const { return m_percent; }
     // The label showing the percent text; the form fills it.
-    QLabel* GetPercentText() const { return m_pPercentText; }
+    QLabel* GetPercentText() const { return m_percentText; }
 
     // The circle drawn inside a box occupying rcBox: centred horizontally, 5 pixels
     // below the middle, 15 pixels clear of the nearer of the right and bottom edges.
@@ -37,6 +37,6 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
-    int m_nPercent = -1;
-    QLabel* m_pPercentText;
+    int m_percent = -1;
+    QLabel* m_percentText;
 };

@@ -21,38 +21,38 @@ const QString PurchaseDetailDialog::kInvalidNumber = QString::fromUtf8(kInvalidN
 PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     : QDialog(pParent)
     , m_prompts(prompts)
-    , m_pPurchaseDate(new QLineEdit(this))
-    , m_pExpiration(new QLineEdit(this))
-    , m_pQuantity(new QLineEdit(this))
-    , m_pOk(new QPushButton(QStringLiteral("OK"), this))
-    , m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_purchaseDateBox(new QLineEdit(this))
+    , m_expiration(new QLineEdit(this))
+    , m_quantityBox(new QLineEdit(this))
+    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("purchaseDetailDialog"));
     setWindowTitle(QStringLiteral("Purchase Detail"));
-    m_pPurchaseDate->setObjectName(QStringLiteral("purchaseDate"));
-    m_pExpiration->setObjectName(QStringLiteral("expirationDate"));
-    m_pQuantity->setObjectName(QStringLiteral("quantity"));
-    m_pOk->setObjectName(QStringLiteral("ok"));
-    m_pCancel->setObjectName(QStringLiteral("cancel"));
+    m_purchaseDateBox->setObjectName(QStringLiteral("purchaseDate"));
+    m_expiration->setObjectName(QStringLiteral("expirationDate"));
+    m_quantityBox->setObjectName(QStringLiteral("quantity"));
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* pIntro = new QLabel(QStringLiteral("Enter or change the details of the purchase:"), this);
     auto* pForm = new QFormLayout;
     pForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    const int nDateWidth = m_pPurchaseDate->fontMetrics().horizontalAdvance(QStringLiteral("12/31/20000")) + 16;
-    m_pPurchaseDate->setFixedWidth(nDateWidth);
-    m_pExpiration->setFixedWidth(nDateWidth);
-    m_pQuantity->setFixedWidth(nDateWidth * 2 / 3);
-    pForm->addRow(QStringLiteral("Date of purchase:"), m_pPurchaseDate);
-    pForm->addRow(QStringLiteral("Expiration date of goods:"), m_pExpiration);
-    pForm->addRow(QStringLiteral("Quantity purchased:"), m_pQuantity);
+    const int nDateWidth = m_purchaseDateBox->fontMetrics().horizontalAdvance(QStringLiteral("12/31/20000")) + 16;
+    m_purchaseDateBox->setFixedWidth(nDateWidth);
+    m_expiration->setFixedWidth(nDateWidth);
+    m_quantityBox->setFixedWidth(nDateWidth * 2 / 3);
+    pForm->addRow(QStringLiteral("Date of purchase:"), m_purchaseDateBox);
+    pForm->addRow(QStringLiteral("Expiration date of goods:"), m_expiration);
+    pForm->addRow(QStringLiteral("Quantity purchased:"), m_quantityBox);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch(1);
-    pButtons->addWidget(m_pCancel);
-    pButtons->addWidget(m_pOk);
-    m_pOk->setDefault(true);
-    m_pOk->setAutoDefault(true);
+    pButtons->addWidget(m_cancel);
+    pButtons->addWidget(m_ok);
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pIntro);
@@ -61,14 +61,14 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     pLayout->addLayout(pButtons);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_pQuantity, m_pPurchaseDate);
-    setTabOrder(m_pPurchaseDate, m_pExpiration);
-    setTabOrder(m_pExpiration, m_pOk);
-    setTabOrder(m_pOk, m_pCancel);
+    setTabOrder(m_quantityBox, m_purchaseDateBox);
+    setTabOrder(m_purchaseDateBox, m_expiration);
+    setTabOrder(m_expiration, m_ok);
+    setTabOrder(m_ok, m_cancel);
 
-    connect(m_pOk, &QPushButton::clicked, this, &PurchaseDetailDialog::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &PurchaseDetailDialog::reject);
-    m_pPurchaseDate->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, &PurchaseDetailDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &PurchaseDetailDialog::reject);
+    m_purchaseDateBox->installEventFilter(this);
 }
 
 bool PurchaseDetailDialog::ReadQuantity(const QString& strText, std::uint32_t& nQuantity)
@@ -107,28 +107,28 @@ Date PurchaseDetailDialog::ProposeExpiration(const Date& dtFrom, std::int32_t nM
 bool PurchaseDetailDialog::UpdateData(bool bSaveAndValidate)
 {
     if (!bSaveAndValidate) {
-        m_pPurchaseDate->setText(QString::fromStdString(m_strPurchaseDate));
-        m_pExpiration->setText(QString::fromStdString(m_strExpirationDate));
-        m_pQuantity->setText(QString::number(m_nQuantity));
+        m_purchaseDateBox->setText(QString::fromStdString(m_purchaseDate));
+        m_expiration->setText(QString::fromStdString(m_expirationDate));
+        m_quantityBox->setText(QString::number(m_quantity));
         return true;
     }
     std::uint32_t nQuantity = 0;
-    if (!ReadQuantityBox(m_prompts, this, m_pQuantity, nQuantity))
+    if (!ReadQuantityBox(m_prompts, this, m_quantityBox, nQuantity))
         return false;
-    m_nQuantity = nQuantity;
-    m_strPurchaseDate = m_pPurchaseDate->text().toStdString();
-    m_strExpirationDate = m_pExpiration->text().toStdString();
+    m_quantity = nQuantity;
+    m_purchaseDate = m_purchaseDateBox->text().toStdString();
+    m_expirationDate = m_expiration->text().toStdString();
     return true;
 }
 
 void PurchaseDetailDialog::showEvent(QShowEvent* pEvent)
 {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
+    if (!m_initialized) {
+        m_initialized = true;
         UpdateData(false);
-        m_pExpiration->setEnabled(m_bHasExpiration);
-        m_pQuantity->setFocus(Qt::TabFocusReason);
-        m_pQuantity->selectAll();
+        m_expiration->setEnabled(m_hasExpiration);
+        m_quantityBox->setFocus(Qt::TabFocusReason);
+        m_quantityBox->selectAll();
     }
     QDialog::showEvent(pEvent);
 }
@@ -142,7 +142,7 @@ void PurchaseDetailDialog::accept()
 
 bool PurchaseDetailDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pPurchaseDate && pEvent->type() == QEvent::FocusOut) {
+    if (pWatched == m_purchaseDateBox && pEvent->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(pEvent)->reason();
         // A context menu or another application taking over does not leave the box.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible())
@@ -153,14 +153,14 @@ bool PurchaseDetailDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void PurchaseDetailDialog::OnPurchaseDateLeft()
 {
-    if (!m_bHasExpiration)
+    if (!m_hasExpiration)
         return;
     if (!UpdateData(true))
         return;
     Date dtPurchased;
-    if (!Date::Parse(m_strPurchaseDate, dtPurchased))
+    if (!Date::Parse(m_purchaseDate, dtPurchased))
         dtPurchased = Clock::Now().DatePart();
-    m_strPurchaseDate = dtPurchased.Format();
-    m_strExpirationDate = ProposeExpiration(dtPurchased, m_nMonths).Format();
+    m_purchaseDate = dtPurchased.Format();
+    m_expirationDate = ProposeExpiration(dtPurchased, m_months).Format();
     UpdateData(false);
 }

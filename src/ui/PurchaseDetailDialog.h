@@ -39,19 +39,19 @@ public:
     // null date (the goods are taken as not expiring).
     static Date ProposeExpiration(const Date& dtFrom, std::int32_t nMonths);
 
-    QLineEdit* GetPurchaseDateBox() const { return m_pPurchaseDate; }
-    QLineEdit* GetExpirationBox() const { return m_pExpiration; }
-    QLineEdit* GetQuantityBox() const { return m_pQuantity; }
-    QPushButton* GetOkButton() const { return m_pOk; }
-    QPushButton* GetCancelButton() const { return m_pCancel; }
+    QLineEdit* GetPurchaseDateBox() const { return m_purchaseDateBox; }
+    QLineEdit* GetExpirationBox() const { return m_expiration; }
+    QLineEdit* GetQuantityBox() const { return m_quantityBox; }
+    QPushButton* GetOkButton() const { return m_ok; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
 
     // Whether the expiration box is editable and proposed from the purchase date.
-    bool m_bHasExpiration = false;
+    bool m_hasExpiration = false;
     // The foodstuff's shelf life in months.
-    std::int32_t m_nMonths = 0;
-    std::uint32_t m_nQuantity = 0;
-    std::string m_strPurchaseDate;
-    std::string m_strExpirationDate;
+    std::int32_t m_months = 0;
+    std::uint32_t m_quantity = 0;
+    std::string m_purchaseDate;
+    std::string m_expirationDate;
 
 public slots:
     void accept() override;
@@ -64,10 +64,10 @@ private:
     void OnPurchaseDateLeft();
 
     Prompts& m_prompts;
-    QLineEdit* m_pPurchaseDate;
-    QLineEdit* m_pExpiration;
-    QLineEdit* m_pQuantity;
-    QPushButton* m_pOk;
-    QPushButton* m_pCancel;
-    bool m_bInitialized = false;
+    QLineEdit* m_purchaseDateBox;
+    QLineEdit* m_expiration;
+    QLineEdit* m_quantityBox;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    bool m_initialized = false;
 };

@@ -13,61 +13,61 @@
 RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
     : QDialog(pParent)
     , m_prompts(prompts)
-    , m_pQuantity(new QLineEdit(this))
-    , m_pOk(new QPushButton(QStringLiteral("OK"), this))
-    , m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_quantityBox(new QLineEdit(this))
+    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("recordUsageDialog"));
     setWindowTitle(QStringLiteral("Record Usage"));
-    m_pQuantity->setObjectName(QStringLiteral("quantity"));
-    m_pOk->setObjectName(QStringLiteral("ok"));
-    m_pCancel->setObjectName(QStringLiteral("cancel"));
+    m_quantityBox->setObjectName(QStringLiteral("quantity"));
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_cancel->setObjectName(QStringLiteral("cancel"));
 
     auto* pText = new QLabel(QStringLiteral("Enter the quantity that has been removed from storage.\n"
                                             "The earliest expiring items will be removed automatically."),
                              this);
-    m_pQuantity->setFixedWidth(m_pQuantity->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
+    m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch(1);
-    pButtons->addWidget(m_pCancel);
-    pButtons->addWidget(m_pOk);
-    m_pOk->setDefault(true);
-    m_pOk->setAutoDefault(true);
+    pButtons->addWidget(m_cancel);
+    pButtons->addWidget(m_ok);
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pText);
-    pLayout->addWidget(m_pQuantity, 0, Qt::AlignHCenter);
+    pLayout->addWidget(m_quantityBox, 0, Qt::AlignHCenter);
     pLayout->addSpacing(6);
     pLayout->addLayout(pButtons);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_pQuantity, m_pOk);
-    setTabOrder(m_pOk, m_pCancel);
-    connect(m_pOk, &QPushButton::clicked, this, &RecordUsageDialog::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &RecordUsageDialog::reject);
+    setTabOrder(m_quantityBox, m_ok);
+    setTabOrder(m_ok, m_cancel);
+    connect(m_ok, &QPushButton::clicked, this, &RecordUsageDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &RecordUsageDialog::reject);
 }
 
 bool RecordUsageDialog::UpdateData(bool bSaveAndValidate)
 {
     if (!bSaveAndValidate) {
-        m_pQuantity->setText(QString::number(m_nQuantity));
+        m_quantityBox->setText(QString::number(m_quantity));
         return true;
     }
     std::uint32_t nQuantity = 0;
-    if (!PurchaseDetailDialog::ReadQuantityBox(m_prompts, this, m_pQuantity, nQuantity))
+    if (!PurchaseDetailDialog::ReadQuantityBox(m_prompts, this, m_quantityBox, nQuantity))
         return false;
-    m_nQuantity = nQuantity;
+    m_quantity = nQuantity;
     return true;
 }
 
 void RecordUsageDialog::showEvent(QShowEvent* pEvent)
 {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
+    if (!m_initialized) {
+        m_initialized = true;
         UpdateData(false);
-        m_pQuantity->setFocus(Qt::TabFocusReason);
-        m_pQuantity->selectAll();
+        m_quantityBox->setFocus(Qt::TabFocusReason);
+        m_quantityBox->selectAll();
     }
     QDialog::showEvent(pEvent);
 }

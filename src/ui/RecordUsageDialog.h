@@ -20,11 +20,11 @@ public:
     // is refused); member -> box otherwise.
     bool UpdateData(bool bSaveAndValidate);
 
-    QLineEdit* GetQuantityBox() const { return m_pQuantity; }
-    QPushButton* GetOkButton() const { return m_pOk; }
-    QPushButton* GetCancelButton() const { return m_pCancel; }
+    QLineEdit* GetQuantityBox() const { return m_quantityBox; }
+    QPushButton* GetOkButton() const { return m_ok; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
 
-    std::uint32_t m_nQuantity = 0;
+    std::uint32_t m_quantity = 0;
 
 public slots:
     void accept() override;
@@ -34,8 +34,8 @@ protected:
 
 private:
     Prompts& m_prompts;
-    QLineEdit* m_pQuantity;
-    QPushButton* m_pOk;
-    QPushButton* m_pCancel;
-    bool m_bInitialized = false;
+    QLineEdit* m_quantityBox;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    bool m_initialized = false;
 };

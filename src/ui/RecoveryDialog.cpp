@@ -17,53 +17,53 @@ RecoveryDialog::RecoveryDialog(const QStringList& lines, QWidget* pParent)
                                             "Recover them, discard them, or decide later:"),
                              this);
     pText->setWordWrap(true);
-    m_pList = new QListWidget(this);
-    m_pList->setObjectName(QStringLiteral("recoveryList"));
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("recoveryList"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int i = 0; i < lines.size(); ++i) {
-        auto* pItem = new QListWidgetItem(lines[i], m_pList);
+        auto* pItem = new QListWidgetItem(lines[i], m_list);
         pItem->setData(Qt::UserRole, i);
         pItem->setSelected(true);
     }
-    m_pList->setMinimumWidth(520);
+    m_list->setMinimumWidth(520);
 
     auto* pButtons = new QDialogButtonBox(this);
-    m_pRecover = pButtons->addButton(QStringLiteral("&Recover"), QDialogButtonBox::AcceptRole);
-    m_pRecover->setObjectName(QStringLiteral("recoverButton"));
-    m_pDiscard = pButtons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
-    m_pDiscard->setObjectName(QStringLiteral("discardButton"));
-    m_pLater = pButtons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
-    m_pLater->setObjectName(QStringLiteral("laterButton"));
-    m_pRecover->setDefault(true);
+    m_recover = pButtons->addButton(QStringLiteral("&Recover"), QDialogButtonBox::AcceptRole);
+    m_recover->setObjectName(QStringLiteral("recoverButton"));
+    m_discard = pButtons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
+    m_discard->setObjectName(QStringLiteral("discardButton"));
+    m_later = pButtons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
+    m_later->setObjectName(QStringLiteral("laterButton"));
+    m_recover->setDefault(true);
     // The buttons act on the chosen lines only; the box closes once none is left.
-    connect(m_pRecover, &QPushButton::clicked, this, [this] { Answer(Prompts::RecoveryAnswer::Recover); });
-    connect(m_pDiscard, &QPushButton::clicked, this, [this] { Answer(Prompts::RecoveryAnswer::Discard); });
-    connect(m_pLater, &QPushButton::clicked, this, [this] { Answer(Prompts::RecoveryAnswer::Later); });
-    connect(m_pList, &QListWidget::itemSelectionChanged, this, &RecoveryDialog::UpdateButtons);
+    connect(m_recover, &QPushButton::clicked, this, [this] { Answer(Prompts::RecoveryAnswer::Recover); });
+    connect(m_discard, &QPushButton::clicked, this, [this] { Answer(Prompts::RecoveryAnswer::Discard); });
+    connect(m_later, &QPushButton::clicked, this, [this] { Answer(Prompts::RecoveryAnswer::Later); });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &RecoveryDialog::UpdateButtons);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pText);
-    pLayout->addWidget(m_pList, 1);
+    pLayout->addWidget(m_list, 1);
     pLayout->addWidget(pButtons);
     UpdateButtons();
 }
 
 void RecoveryDialog::Answer(Prompts::RecoveryAnswer answer)
 {
-    for (QListWidgetItem* pItem : m_pList->selectedItems()) {
+    for (QListWidgetItem* pItem : m_list->selectedItems()) {
         m_answers[pItem->data(Qt::UserRole).toInt()] = answer;
         delete pItem;
     }
-    if (m_pList->count() == 0) {
+    if (m_list->count() == 0) {
         accept();
         return;
     }
-    m_pList->item(0)->setSelected(true);
+    m_list->item(0)->setSelected(true);
 }
 
 void RecoveryDialog::UpdateButtons()
 {
-    const bool bChosen = !m_pList->selectedItems().isEmpty();
-    for (QPushButton* pButton : {m_pRecover, m_pDiscard, m_pLater})
+    const bool bChosen = !m_list->selectedItems().isEmpty();
+    for (QPushButton* pButton : {m_recover, m_discard, m_later})
         pButton->setEnabled(bChosen);
 }

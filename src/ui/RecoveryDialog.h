@@ -20,15 +20,15 @@ public:
 
     // One answer per line; Later for lines not acted on.
     const QList<Prompts::RecoveryAnswer>& GetAnswers() const { return m_answers; }
-    QListWidget* GetList() const { return m_pList; }
+    QListWidget* GetList() const { return m_list; }
 
 private:
     void Answer(Prompts::RecoveryAnswer answer);
     void UpdateButtons();
 
     QList<Prompts::RecoveryAnswer> m_answers;
-    QListWidget* m_pList = nullptr;
-    QPushButton* m_pRecover = nullptr;
-    QPushButton* m_pDiscard = nullptr;
-    QPushButton* m_pLater = nullptr;
+    QListWidget* m_list = nullptr;
+    QPushButton* m_recover = nullptr;
+    QPushButton* m_discard = nullptr;
+    QPushButton* m_later = nullptr;
 };

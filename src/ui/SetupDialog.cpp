@@ -74,26 +74,26 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
 
     CreatePageList();
 
-    m_pPageArea = new QFrame(this);
-    m_pPageArea->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_pPageArea->setObjectName(QStringLiteral("pageArea"));
-    auto* pAreaLayout = new QVBoxLayout(m_pPageArea);
+    m_pageArea = new QFrame(this);
+    m_pageArea->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_pageArea->setObjectName(QStringLiteral("pageArea"));
+    auto* pAreaLayout = new QVBoxLayout(m_pageArea);
     pAreaLayout->setContentsMargins(6, 6, 6, 6);
 
     // "Cancel" to the left of "OK" whatever the desktop's button order.
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
     auto* pButtonRow = new QHBoxLayout;
     pButtonRow->addStretch(1);
-    pButtonRow->addWidget(m_pCancel);
-    pButtonRow->addWidget(m_pOk);
-    m_pOk->setDefault(true);
-    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    pButtonRow->addWidget(m_cancel);
+    pButtonRow->addWidget(m_ok);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* pTop = new QHBoxLayout;
-    pTop->addWidget(m_pPageList);
-    pTop->addWidget(m_pPageArea, 1);
+    pTop->addWidget(m_pageList);
+    pTop->addWidget(m_pageArea, 1);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pTop, 1);
     pLayout->addLayout(pButtonRow);
@@ -108,25 +108,25 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
 
     // A page that cannot be created stays absent.
     if (bDateBox) {
-        m_pGoalsDatePage = new GoalsDatePage(doc, pPrompts, m_pPageArea);
-        if (!m_pGoalsDatePage->Create()) {
-            delete m_pGoalsDatePage;
-            m_pGoalsDatePage = nullptr;
+        m_goalsDatePage = new GoalsDatePage(doc, pPrompts, m_pageArea);
+        if (!m_goalsDatePage->Create()) {
+            delete m_goalsDatePage;
+            m_goalsDatePage = nullptr;
         }
     } else {
-        m_pGoalsPage = new GoalsPage(doc, pPrompts, m_pPageArea);
-        if (!m_pGoalsPage->Create()) {
-            delete m_pGoalsPage;
-            m_pGoalsPage = nullptr;
+        m_goalsPage = new GoalsPage(doc, pPrompts, m_pageArea);
+        if (!m_goalsPage->Create()) {
+            delete m_goalsPage;
+            m_goalsPage = nullptr;
         }
     }
-    m_pFamilyPage = new FamilyPage(doc, m_pPageArea);
-    m_pVendorsPage = new VendorsPage(doc, m_pPageArea);
+    m_familyPage = new FamilyPage(doc, m_pageArea);
+    m_vendorsPage = new VendorsPage(doc, m_pageArea);
 
     // The page area holds the largest page, so the dialog keeps its size from page to page.
     QSize largest;
-    for (QWidget* pPage : {static_cast<QWidget*>(m_pFamilyPage), static_cast<QWidget*>(m_pGoalsPage),
-                           static_cast<QWidget*>(m_pGoalsDatePage), static_cast<QWidget*>(m_pVendorsPage)}) {
+    for (QWidget* pPage : {static_cast<QWidget*>(m_familyPage), static_cast<QWidget*>(m_goalsPage),
+                           static_cast<QWidget*>(m_goalsDatePage), static_cast<QWidget*>(m_vendorsPage)}) {
         if (pPage) {
             pPage->hide();
             pAreaLayout->addWidget(pPage);
@@ -134,10 +134,10 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
         }
     }
     pAreaLayout->addStretch(1);
-    const QMargins margins = pAreaLayout->contentsMargins() + m_pPageArea->contentsMargins();
-    m_pPageArea->setMinimumSize(largest.grownBy(margins));
+    const QMargins margins = pAreaLayout->contentsMargins() + m_pageArea->contentsMargins();
+    m_pageArea->setMinimumSize(largest.grownBy(margins));
 
-    m_pPageList->setCurrentRow(ENTRY_FAMILY);
+    m_pageList->setCurrentRow(ENTRY_FAMILY);
     ShowPageOfSelection();
 
     resize(DialogUnits(this, 342, 266).expandedTo(sizeHint()));
@@ -151,7 +151,7 @@ SetupDialog::~SetupDialog()
 void SetupDialog::CreatePageList()
 {
     auto* pList = new PageList(this);
-    m_pPageList = pList;
+    m_pageList = pList;
     pList->setObjectName(QStringLiteral("pageList"));
     pList->setViewMode(QListView::IconMode);
     // Free placement so the entries stay where they are put; nothing can be dragged.
@@ -179,13 +179,13 @@ void SetupDialog::CreatePageList()
 bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // Only the mouse chooses a page; moving the selection with the keys does not.
-    if (pWatched == m_pPageList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+    if (pWatched == m_pageList->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
         const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
         if (pMouse->button() == Qt::LeftButton) {
             // A click beside the entries leaves none selected.
-            if (!m_pPageList->itemAt(pMouse->position().toPoint())) {
-                m_pPageList->clearSelection();
-                m_pPageList->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+            if (!m_pageList->itemAt(pMouse->position().toPoint())) {
+                m_pageList->clearSelection();
+                m_pageList->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
             }
             ShowPageOfSelection();
         }
@@ -196,18 +196,18 @@ bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 void SetupDialog::ShowPageOfSelection()
 {
     int nEntry = -1;
-    const QList<QListWidgetItem*> selected = m_pPageList->selectedItems();
+    const QList<QListWidgetItem*> selected = m_pageList->selectedItems();
     if (!selected.isEmpty())
-        nEntry = m_pPageList->row(selected.first());
-    QWidget* pGoal = m_pGoalsPage ? static_cast<QWidget*>(m_pGoalsPage) : static_cast<QWidget*>(m_pGoalsDatePage);
+        nEntry = m_pageList->row(selected.first());
+    QWidget* pGoal = m_goalsPage ? static_cast<QWidget*>(m_goalsPage) : static_cast<QWidget*>(m_goalsDatePage);
     QWidget* pShow = nullptr;
     switch (nEntry) {
-    case ENTRY_FAMILY: pShow = m_pFamilyPage; break;
+    case ENTRY_FAMILY: pShow = m_familyPage; break;
     case ENTRY_GOAL: pShow = pGoal; break;
-    case ENTRY_VENDORS: pShow = m_pVendorsPage; break;
+    case ENTRY_VENDORS: pShow = m_vendorsPage; break;
     default: break;
     }
-    for (QWidget* pPage : {static_cast<QWidget*>(m_pFamilyPage), pGoal, static_cast<QWidget*>(m_pVendorsPage)}) {
+    for (QWidget* pPage : {static_cast<QWidget*>(m_familyPage), pGoal, static_cast<QWidget*>(m_vendorsPage)}) {
         if (pPage && pPage != pShow)
             pPage->hide();
     }
@@ -218,22 +218,22 @@ void SetupDialog::ShowPageOfSelection()
 void SetupDialog::ApplyPages(bool bKeep)
 {
     // Family, the goal in either form, vendors.
-    if (m_pFamilyPage)
-        m_pFamilyPage->ApplyPage(bKeep);
-    if (m_pGoalsPage)
-        m_pGoalsPage->ApplyPage(bKeep);
-    if (m_pGoalsDatePage)
-        m_pGoalsDatePage->ApplyPage(bKeep);
-    if (m_pVendorsPage)
-        m_pVendorsPage->ApplyPage(bKeep);
-    delete m_pFamilyPage;
-    delete m_pGoalsPage;
-    delete m_pGoalsDatePage;
-    delete m_pVendorsPage;
-    m_pFamilyPage = nullptr;
-    m_pGoalsPage = nullptr;
-    m_pGoalsDatePage = nullptr;
-    m_pVendorsPage = nullptr;
+    if (m_familyPage)
+        m_familyPage->ApplyPage(bKeep);
+    if (m_goalsPage)
+        m_goalsPage->ApplyPage(bKeep);
+    if (m_goalsDatePage)
+        m_goalsDatePage->ApplyPage(bKeep);
+    if (m_vendorsPage)
+        m_vendorsPage->ApplyPage(bKeep);
+    delete m_familyPage;
+    delete m_goalsPage;
+    delete m_goalsDatePage;
+    delete m_vendorsPage;
+    m_familyPage = nullptr;
+    m_goalsPage = nullptr;
+    m_goalsDatePage = nullptr;
+    m_vendorsPage = nullptr;
 }
 
 void SetupDialog::done(int nResult)

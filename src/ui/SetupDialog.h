@@ -49,16 +49,16 @@ public:
     // are gone afterwards.
     void done(int nResult) override;
 
-    QListWidget* GetPageList() const { return m_pPageList; }
-    QFrame* GetPageArea() const { return m_pPageArea; }
-    QPushButton* GetOkButton() const { return m_pOk; }
-    QPushButton* GetCancelButton() const { return m_pCancel; }
+    QListWidget* GetPageList() const { return m_pageList; }
+    QFrame* GetPageArea() const { return m_pageArea; }
+    QPushButton* GetOkButton() const { return m_ok; }
+    QPushButton* GetCancelButton() const { return m_cancel; }
     // The pages; null when absent or once the dialog has closed. At most one of
     // the two Goals pages exists.
-    FamilyPage* GetFamilyPage() const { return m_pFamilyPage; }
-    GoalsPage* GetGoalsPage() const { return m_pGoalsPage; }
-    GoalsDatePage* GetGoalsDatePage() const { return m_pGoalsDatePage; }
-    VendorsPage* GetVendorsPage() const { return m_pVendorsPage; }
+    FamilyPage* GetFamilyPage() const { return m_familyPage; }
+    GoalsPage* GetGoalsPage() const { return m_goalsPage; }
+    GoalsDatePage* GetGoalsDatePage() const { return m_goalsDatePage; }
+    VendorsPage* GetVendorsPage() const { return m_vendorsPage; }
 
     // Pages call this from their key handling: Enter and Escape do nothing on a
     // page (they must not reach the dialog's OK and Cancel). True when swallowed.
@@ -91,13 +91,13 @@ private:
     void ApplyPages(bool bKeep);
 
     PlanDocument& m_doc;
-    QListWidget* m_pPageList = nullptr;
-    QFrame* m_pPageArea = nullptr;
-    QPushButton* m_pOk = nullptr;
-    QPushButton* m_pCancel = nullptr;
+    QListWidget* m_pageList = nullptr;
+    QFrame* m_pageArea = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
     // Owned as child widgets; destroyed (and cleared) when the dialog closes.
-    FamilyPage* m_pFamilyPage = nullptr;
-    GoalsPage* m_pGoalsPage = nullptr;
-    GoalsDatePage* m_pGoalsDatePage = nullptr;
-    VendorsPage* m_pVendorsPage = nullptr;
+    FamilyPage* m_familyPage = nullptr;
+    GoalsPage* m_goalsPage = nullptr;
+    GoalsDatePage* m_goalsDatePage = nullptr;
+    VendorsPage* m_vendorsPage = nullptr;
 };

@@ -29,52 +29,52 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
         m_names.insert(strName);
 
     auto* pBox = new QGroupBox(QStringLiteral("Vendor Summary"), this);
-    m_pList = new QListWidget(pBox);
-    m_pList->setObjectName(QStringLiteral("vendorList"));
-    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list = new QListWidget(pBox);
+    m_list->setObjectName(QStringLiteral("vendorList"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     // In place, as a file manager renames: click a selected row, or F2.
-    m_pList->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    m_pList->setMinimumWidth(kListWidth);
+    m_list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_list->setMinimumWidth(kListWidth);
     for (const std::string& strName : m_names) {
-        auto* pItem = new QListWidgetItem(QString::fromStdString(strName), m_pList);
+        auto* pItem = new QListWidgetItem(QString::fromStdString(strName), m_list);
         pItem->setData(kShownNameRole, pItem->text());
         pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
     }
-    m_pList->viewport()->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
 
-    m_pDelete = new QPushButton(QStringLiteral("Delete"), pBox);
-    m_pEdit = new QPushButton(QStringLiteral("Edit"), pBox);
-    m_pDelete->setEnabled(false);
-    m_pEdit->setEnabled(false);
+    m_delete = new QPushButton(QStringLiteral("Delete"), pBox);
+    m_editButton = new QPushButton(QStringLiteral("Edit"), pBox);
+    m_delete->setEnabled(false);
+    m_editButton->setEnabled(false);
     auto* pButtons = new QVBoxLayout;
-    pButtons->addWidget(m_pDelete);
-    pButtons->addWidget(m_pEdit);
+    pButtons->addWidget(m_delete);
+    pButtons->addWidget(m_editButton);
     pButtons->addStretch(1);
     auto* pBoxLayout = new QHBoxLayout(pBox);
-    pBoxLayout->addWidget(m_pList, 1);
+    pBoxLayout->addWidget(m_list, 1);
     pBoxLayout->addLayout(pButtons);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(pBox);
 
-    connect(m_pDelete, &QPushButton::clicked, this, &VendorsPage::OnDelete);
-    connect(m_pEdit, &QPushButton::clicked, this, &VendorsPage::OnEdit);
-    connect(m_pList, &QListWidget::itemChanged, this, &VendorsPage::OnLabelEdited);
+    connect(m_delete, &QPushButton::clicked, this, &VendorsPage::OnDelete);
+    connect(m_editButton, &QPushButton::clicked, this, &VendorsPage::OnEdit);
+    connect(m_list, &QListWidget::itemChanged, this, &VendorsPage::OnLabelEdited);
 }
 
 QListWidgetItem* VendorsPage::SelectedRow() const
 {
-    const QList<QListWidgetItem*> selected = m_pList->selectedItems();
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
 void VendorsPage::OnListClicked()
 {
     const bool bSelected = SelectedRow() != nullptr;
-    m_pDelete->setEnabled(bSelected);
-    m_pEdit->setEnabled(bSelected);
+    m_delete->setEnabled(bSelected);
+    m_editButton->setEnabled(bSelected);
 }
 
 void VendorsPage::OnEdit()
@@ -82,9 +82,9 @@ void VendorsPage::OnEdit()
     QListWidgetItem* pItem = SelectedRow();
     if (!pItem)
         return;
-    m_pList->setFocus(Qt::OtherFocusReason);
-    m_pList->setCurrentItem(pItem);
-    m_pList->editItem(pItem);
+    m_list->setFocus(Qt::OtherFocusReason);
+    m_list->setCurrentItem(pItem);
+    m_list->editItem(pItem);
 }
 
 void VendorsPage::OnDelete()
@@ -97,8 +97,8 @@ void VendorsPage::OnDelete()
     m_names.erase(strName);
     delete pItem;
     // No row takes the deleted one's place in the selection.
-    m_pList->clearSelection();
-    m_pList->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
 }
 
 void VendorsPage::OnLabelEdited(QListWidgetItem* pItem)
@@ -108,7 +108,7 @@ void VendorsPage::OnLabelEdited(QListWidgetItem* pItem)
     const QString strOld = pItem->data(kShownNameRole).toString();
     const QString strNew = pItem->text();
     m_changes.emplace_back(strOld.toStdString(), strNew.toStdString());
-    const QSignalBlocker block(m_pList);
+    const QSignalBlocker block(m_list);
     pItem->setData(kShownNameRole, strNew);
 }
 
@@ -123,7 +123,7 @@ void VendorsPage::ApplyPage(bool bKeep)
 
 bool VendorsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (SetupDialog::IsListClick(m_pList, pWatched, pEvent))
+    if (SetupDialog::IsListClick(m_list, pWatched, pEvent))
         OnListClicked();
     return QWidget::eventFilter(pWatched, pEvent);
 }

@@ -34,9 +34,9 @@ public:
     const std::set<std::string>& GetVendorNames() const { return m_names; }
     const std::vector<Change>& GetChanges() const { return m_changes; }
 
-    QListWidget* GetVendorList() const { return m_pList; }
-    QPushButton* GetDeleteButton() const { return m_pDelete; }
-    QPushButton* GetEditButton() const { return m_pEdit; }
+    QListWidget* GetVendorList() const { return m_list; }
+    QPushButton* GetDeleteButton() const { return m_delete; }
+    QPushButton* GetEditButton() const { return m_editButton; }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -53,7 +53,7 @@ private:
     std::set<std::string> m_names;  // std::string orders byte by byte
     std::vector<Change> m_changes;
 
-    QListWidget* m_pList = nullptr;
-    QPushButton* m_pDelete = nullptr;
-    QPushButton* m_pEdit = nullptr;
+    QListWidget* m_list = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_editButton = nullptr;
 };

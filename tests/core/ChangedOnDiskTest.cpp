@@ -126,9 +126,9 @@ TEST(ChangedOnDisk, APlanWithoutFileNeverHasChanged) {
 TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) {
     Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(101);
     ASSERT_NE(pFood, nullptr);
-    pFood->m_strName = "Renamed, with \"quotes\"\r\nand a line break";
-    m_doc.GetPantry().AddPurchase(pFood->m_nID, Clock::Now(), 7, Date::FromYmd(2030, 1, 1));
-    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, pFood->m_nID);
+    pFood->m_name = "Renamed, with \"quotes\"\r\nand a line break";
+    m_doc.GetPantry().AddPurchase(pFood->m_id, Clock::Now(), 7, Date::FromYmd(2030, 1, 1));
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, pFood->m_id);
     const Date written = Date::FromYmd(2026, 12, 16, 10, 5, 30);
     const fs::path recovery = m_dir / "x-1.recovery";
     std::string strError;
@@ -137,9 +137,9 @@ TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) 
 
     RecoveryFile::Header header;
     ASSERT_TRUE(RecoveryFile::ReadHeader(recovery.string(), header));
-    EXPECT_EQ(header.m_strPlanPath, m_plan.string());
-    EXPECT_EQ(header.m_strTitle, "plan.pvo");
-    EXPECT_NEAR(header.m_dtWritten.Days(), written.Days(), 1e-6);
+    EXPECT_EQ(header.m_planPath, m_plan.string());
+    EXPECT_EQ(header.m_title, "plan.pvo");
+    EXPECT_NEAR(header.m_written.Days(), written.Days(), 1e-6);
     EXPECT_EQ(header.m_planStamp, m_doc.GetFileStamp());
 
     PlanDocument recovered;
@@ -158,7 +158,7 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
     const fs::path dir = MakeTestDir("recovery-file");
     PlanDocument doc;
     doc.SetTitle("Provisio3");
-    doc.GetGoal().m_nWeeks = 26;
+    doc.GetGoal().m_weeks = 26;
     std::string strError;
     const fs::path recovery = dir / "y-1.recovery";
     ASSERT_TRUE(RecoveryFile::Save(doc, recovery.string(), Date::FromYmd(2026, 1, 2, 3, 4, 5), strError));
@@ -167,7 +167,7 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
     ASSERT_TRUE(recovered.OnRecoverDocument(recovery.string(), &strError)) << strError;
     EXPECT_EQ(recovered.GetPathName(), "");
     EXPECT_EQ(recovered.GetTitle(), "Provisio9");  // the window layer numbers it
-    EXPECT_EQ(recovered.GetGoal().m_nWeeks, 26);
+    EXPECT_EQ(recovered.GetGoal().m_weeks, 26);
     EXPECT_TRUE(recovered.IsModified());
     EXPECT_FALSE(recovered.GetFileStamp().IsKnown());
 
@@ -207,10 +207,10 @@ TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
         doc.SetTitle("other.pvo");
         doc.SetFileStamp(FileStamp());
         // Set, not added to: one fixture already holds the largest count of weeks.
-        doc.GetGoal().m_nWeeks = doc.GetGoal().m_nWeeks == 3 ? 4 : 3;
-        if (Foodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_strName += " renamed";
-        if (doc.GetMarket().GetAisleCount() > 1) doc.GetMarket().GetAisleAt(1)->m_strName += " renamed";
-        if (doc.GetFamily().GetMemberCount() > 0) doc.GetFamily().GetMemberAt(0)->m_strName += " renamed";
+        doc.GetGoal().m_weeks = doc.GetGoal().m_weeks == 3 ? 4 : 3;
+        if (Foodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_name += " renamed";
+        if (doc.GetMarket().GetAisleCount() > 1) doc.GetMarket().GetAisleAt(1)->m_name += " renamed";
+        if (doc.GetFamily().GetMemberCount() > 0) doc.GetFamily().GetMemberAt(0)->m_name += " renamed";
         if (PantryItem* pItem = doc.GetPantry().GetItemAt(0)) pItem->AddPurchase(dtWritten, 7, Date::Null());
         doc.GetPantry().AddPurchase(99999, dtWritten, 1, Date::Null());
         EXPECT_NE(RecoveryFile::ToText(doc, dtWritten), bytes);

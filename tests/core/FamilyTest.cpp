@@ -31,14 +31,14 @@ protected:
     FamilyMember* Add(const std::string& name, std::int32_t gender, const Date& birthday,
                        std::int32_t id = 0) {
         auto member = std::make_unique<FamilyMember>(name, gender, birthday);
-        member->m_nID = id;
+        member->m_id = id;
         return family.AddMember(std::move(member));
     }
 
     std::vector<std::pair<std::int32_t, std::string>> Members() const {
         std::vector<std::pair<std::int32_t, std::string>> out;
         for (std::size_t i = 0; i < family.GetMemberCount(); ++i)
-            out.emplace_back(family.GetMemberAt(i)->m_nID, family.GetMemberAt(i)->m_strName);
+            out.emplace_back(family.GetMemberAt(i)->m_id, family.GetMemberAt(i)->m_name);
         return out;
     }
 
@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MemberAge, ::testing::Values(
 
 TEST_F(FamilyTest, CustomFactorOverridesAgeAndGender) {
     FamilyMember toddler("T", 0, DaysAgo(3 * 365));
-    toddler.m_bCustomFactor = true;
-    toddler.m_dFactor = 2.0;
+    toddler.m_customFactor = true;
+    toddler.m_factor = 2.0;
     EXPECT_DOUBLE_EQ(toddler.GetFactor(), 2.0);
     EXPECT_EQ(toddler.GetAge(), 2);
 }
@@ -111,12 +111,12 @@ TEST_F(FamilyTest, MemberWithoutValidBirthdayCountsAsNewborn) {
 
 TEST_F(FamilyTest, DefaultMemberIsAMaleBornNowWithoutId) {
     const FamilyMember m;
-    EXPECT_EQ(m.m_nID, 0);
-    EXPECT_EQ(m.m_strName, "");
-    EXPECT_EQ(m.m_nGender, FamilyMember::kMale);
-    EXPECT_EQ(m.m_dtBirthday, kNow);
-    EXPECT_FALSE(m.m_bCustomFactor);
-    EXPECT_DOUBLE_EQ(m.m_dFactor, 0.0);
+    EXPECT_EQ(m.m_id, 0);
+    EXPECT_EQ(m.m_name, "");
+    EXPECT_EQ(m.m_gender, FamilyMember::kMale);
+    EXPECT_EQ(m.m_birthday, kNow);
+    EXPECT_FALSE(m.m_customFactor);
+    EXPECT_DOUBLE_EQ(m.m_factor, 0.0);
 }
 
 TEST_F(FamilyTest, AgeFollowsTheClock) {
@@ -130,17 +130,17 @@ TEST_F(FamilyTest, AgeFollowsTheClock) {
 
 TEST_F(FamilyTest, CloneCopiesEveryField) {
     FamilyMember m("Ann", 1, DaysAgo(1000));
-    m.m_nID = 512;
-    m.m_bCustomFactor = true;
-    m.m_dFactor = 1.75;
+    m.m_id = 512;
+    m.m_customFactor = true;
+    m.m_factor = 1.75;
     const auto copy = m.Clone();
     ASSERT_NE(copy.get(), &m);
-    EXPECT_EQ(copy->m_nID, 512);
-    EXPECT_EQ(copy->m_strName, "Ann");
-    EXPECT_EQ(copy->m_nGender, 1);
-    EXPECT_EQ(copy->m_dtBirthday, m.m_dtBirthday);
-    EXPECT_TRUE(copy->m_bCustomFactor);
-    EXPECT_DOUBLE_EQ(copy->m_dFactor, 1.75);
+    EXPECT_EQ(copy->m_id, 512);
+    EXPECT_EQ(copy->m_name, "Ann");
+    EXPECT_EQ(copy->m_gender, 1);
+    EXPECT_EQ(copy->m_birthday, m.m_birthday);
+    EXPECT_TRUE(copy->m_customFactor);
+    EXPECT_DOUBLE_EQ(copy->m_factor, 1.75);
 }
 
 // ---- Groups and counting ----------------------------------------------------------
@@ -155,8 +155,8 @@ TEST_F(FamilyTest, NineBuiltInGroups) {
     for (const auto& [id, name] : expected) {
         const Group* group = family.GetGroup(id);
         ASSERT_NE(group, nullptr) << id;
-        EXPECT_EQ(group->m_nID, id);
-        EXPECT_EQ(group->m_strName, name);
+        EXPECT_EQ(group->m_id, id);
+        EXPECT_EQ(group->m_name, name);
     }
     EXPECT_EQ(family.GetGroup(999), nullptr);
     EXPECT_EQ(family.GetGroup(1009), nullptr);
@@ -170,8 +170,8 @@ TEST_F(FamilyTest, GroupChoicesListGroupsThenMembersInInsertionOrder) {
     ASSERT_EQ(choices.size(), 11u);
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(choices[i].first, static_cast<std::int32_t>(1000 + i));
-    EXPECT_EQ(choices[9], std::make_pair(ann->m_nID, std::string("Ann")));
-    EXPECT_EQ(choices[10], std::make_pair(bob->m_nID, std::string("Bob")));
+    EXPECT_EQ(choices[9], std::make_pair(ann->m_id, std::string("Ann")));
+    EXPECT_EQ(choices[10], std::make_pair(bob->m_id, std::string("Bob")));
 }
 
 struct CountCase {
@@ -187,7 +187,7 @@ TEST_P(CountGroup, TwoAdultsAndABoyOfTen) {
     Add("Dad", 0, DaysAgo(30 * 365.25 + 10));
     Add("Mum", 1, DaysAgo(30 * 365.25 + 10));
     const auto* boy = Add("Son", 0, DaysAgo(10 * 365.25 + 10));
-    const std::int32_t group = GetParam().group == 0 ? boy->m_nID : GetParam().group;
+    const std::int32_t group = GetParam().group == 0 ? boy->m_id : GetParam().group;
     EXPECT_DOUBLE_EQ(family.CountGroup(group), GetParam().expected);
 }
 
@@ -213,16 +213,16 @@ TEST_F(FamilyTest, NewbornAndUnbornCountAsInfants) {
 
 TEST_F(FamilyTest, CustomFactorCountsForFactorGroupAndOwnId) {
     auto* m = Add("Big eater", 0, DaysAgo(3 * 365));
-    m->m_bCustomFactor = true;
-    m->m_dFactor = 2.0;
+    m->m_customFactor = true;
+    m->m_factor = 2.0;
     Add("Adult", 1, DaysAgo(40 * 365.25));
     EXPECT_DOUBLE_EQ(family.CountGroup(1000), 3.0);
-    EXPECT_DOUBLE_EQ(family.CountGroup(m->m_nID), 2.0);
+    EXPECT_DOUBLE_EQ(family.CountGroup(m->m_id), 2.0);
 }
 
 TEST_F(FamilyTest, RemovedMembersIdCountsZero) {
     auto* m = Add("Gone", 0, DaysAgo(40 * 365.25));
-    const std::int32_t id = m->m_nID;
+    const std::int32_t id = m->m_id;
     EXPECT_DOUBLE_EQ(family.CountGroup(id), 1.0);
     family.RemoveMember(m);
     EXPECT_EQ(family.GetMemberCount(), 0u);
@@ -233,15 +233,15 @@ TEST_F(FamilyTest, RemovedMembersIdCountsZero) {
 
 TEST_F(FamilyTest, FreshIdsComeFromTheOneGenerator) {
     // The generator's first draws are 41, 18467, 6334: ids 500, 528, 509.
-    EXPECT_EQ(Add("A", 0, kNow)->m_nID, 500);
-    EXPECT_EQ(Add("B", 0, kNow)->m_nID, 528);
-    EXPECT_EQ(Add("C", 0, kNow)->m_nID, 509);
+    EXPECT_EQ(Add("A", 0, kNow)->m_id, 500);
+    EXPECT_EQ(Add("B", 0, kNow)->m_id, 528);
+    EXPECT_EQ(Add("C", 0, kNow)->m_id, 509);
 }
 
 TEST_F(FamilyTest, DrawSkipsIdsInUse) {
     Add("Has 500", 0, kNow, 500);
     // 41 gives 500, which is taken; the next draw, 18467, gives 528.
-    EXPECT_EQ(Add("New", 0, kNow)->m_nID, 528);
+    EXPECT_EQ(Add("New", 0, kNow)->m_id, 528);
 }
 
 TEST_F(FamilyTest, GivenIdsAreKeptUnchecked) {
@@ -255,9 +255,9 @@ TEST_F(FamilyTest, GivenIdsAreKeptUnchecked) {
 TEST_F(FamilyTest, DrawnIdsStayInRangeAndNeverRepeat) {
     std::set<std::int32_t> ids;
     while (FamilyMember* m = Add("X", 0, kNow)) {
-        EXPECT_GE(m->m_nID, 500);
-        EXPECT_LE(m->m_nID, 550);
-        EXPECT_TRUE(ids.insert(m->m_nID).second) << m->m_nID;
+        EXPECT_GE(m->m_id, 500);
+        EXPECT_LE(m->m_id, 550);
+        EXPECT_TRUE(ids.insert(m->m_id).second) << m->m_id;
         ASSERT_LE(ids.size(), 51u);
     }
     // 550 comes only from the top draw, so the family may give up one short of all 51.
@@ -286,7 +286,7 @@ TEST_F(FamilyTest, RemoveMemberComparesIdentity) {
     EXPECT_EQ(family.GetMemberCount(), 2u);
     family.RemoveMember(a);
     ASSERT_EQ(family.GetMemberCount(), 1u);
-    EXPECT_EQ(family.GetMemberAt(0)->m_strName, "B");
+    EXPECT_EQ(family.GetMemberAt(0)->m_name, "B");
     EXPECT_EQ(family.GetMemberAt(1), nullptr);
 }
 
@@ -299,10 +299,10 @@ TEST_F(FamilyTest, CancelEditRestoresMembersIdsAndOrder) {
     const auto before = Members();
 
     family.BeginEdit();
-    const std::int32_t dee = Add("Dee", 1, kNow)->m_nID;
-    const std::int32_t eve = Add("Eve", 1, kNow)->m_nID;
+    const std::int32_t dee = Add("Dee", 1, kNow)->m_id;
+    const std::int32_t eve = Add("Eve", 1, kNow)->m_id;
     family.RemoveMember(bob);
-    family.GetMemberAt(0)->m_strName = "Anne";
+    family.GetMemberAt(0)->m_name = "Anne";
     family.CancelEdit();
 
     EXPECT_EQ(Members(), before);
@@ -333,7 +333,7 @@ TEST_F(FamilyTest, MemberAddedDuringEditNeverTakesAnIdRemovedInIt) {
     family.CommitEdit();
     const auto* added = Add("New", 0, kNow);
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->m_nID, 520);
+    EXPECT_EQ(added->m_id, 520);
 }
 
 TEST_F(FamilyTest, SecondBeginEditKeepsTheFirstCopies) {

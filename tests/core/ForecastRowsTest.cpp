@@ -50,18 +50,18 @@ protected:
 TEST_P(ForecastWalkTest, SpoilsWhatCannotBeEatenInTime) {
     const WalkCase& c = GetParam();
     PlanDocument doc;
-    doc.GetGoal().m_nWeeks = c.goalWeeks;
+    doc.GetGoal().m_weeks = c.goalWeeks;
     doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL);
     Market& market = doc.GetMarket();
     market.AddAisle(std::make_unique<Aisle>(3, "Dairy"));
     auto food = std::make_unique<Foodstuff>(101);
-    food->m_strName = "Milk powder";
-    food->m_strUnit = "box";
-    food->m_nQuantity = c.qty;
-    food->m_nTime = c.time;
-    food->m_nGroup = c.group;
-    food->m_nPriority = c.priority;
-    food->m_nCost = c.cost;
+    food->m_name = "Milk powder";
+    food->m_unit = "box";
+    food->m_quantity = c.qty;
+    food->m_time = c.time;
+    food->m_group = c.group;
+    food->m_priority = c.priority;
+    food->m_cost = c.cost;
     market.AddFoodstuff(std::move(food), market.FindAisle(3));
     PantryItem& item = doc.GetPantry().GetOrCreate(101);
     for (const PurchaseSpec& p : c.purchases)

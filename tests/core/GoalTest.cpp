@@ -17,13 +17,13 @@ TEST(Goal, NewGoalIsUnsetAndDueAYearFromNow) {
     Clock::Pin(now);
     Goal goal;
     Clock::Unpin();
-    EXPECT_EQ(goal.m_nWeeks, 0);
-    EXPECT_EQ(goal.m_nInterval, -1);
-    ASSERT_TRUE(goal.m_dtHaveBy.IsValid());
-    EXPECT_DOUBLE_EQ(goal.m_dtHaveBy.DaysSince(now), 365.0) << "time of day included";
-    EXPECT_EQ(goal.m_dtHaveBy.Format(), "2/27/2027");
+    EXPECT_EQ(goal.m_weeks, 0);
+    EXPECT_EQ(goal.m_interval, -1);
+    ASSERT_TRUE(goal.m_haveBy.IsValid());
+    EXPECT_DOUBLE_EQ(goal.m_haveBy.DaysSince(now), 365.0) << "time of day included";
+    EXPECT_EQ(goal.m_haveBy.Format(), "2/27/2027");
     goal.SetHaveBy(Date::FromYmd(2030, 1, 5));
-    EXPECT_EQ(goal.m_dtHaveBy.Format(), "1/5/2030");
+    EXPECT_EQ(goal.m_haveBy.Format(), "1/5/2030");
 }
 
 struct IntervalCase {

@@ -181,7 +181,7 @@ std::string OpenPantry(const fs::path& file, const std::function<std::string(con
     // Every figure is computed without overflow or trap, whatever the numbers were.
     (void)doc.GetLackingCost();
     for (int interval = 0; interval <= 5; ++interval)
-        (void)doc.GetBudgetPerInterval(-1, doc.GetGoal().m_dtHaveBy, interval);
+        (void)doc.GetBudgetPerInterval(-1, doc.GetGoal().m_haveBy, interval);
     return failure;
 }
 
@@ -272,7 +272,7 @@ const std::vector<HostileCase>& Cases() {
          [](const fs::path& f) {
              return OpenPantry(f, [](const PlanDocument& doc) {
                  const FamilyMember* ann = doc.GetFamily().GetMemberAt(0);
-                 return Expect(ann != nullptr && ann->m_nID == 512 && ann->m_dFactor == 1.5, "member misread");
+                 return Expect(ann != nullptr && ann->m_id == 512 && ann->m_factor == 1.5, "member misread");
              });
          }},
         {"PantryHugeName", 20,
@@ -280,7 +280,7 @@ const std::vector<HostileCase>& Cases() {
          [](const fs::path& f) {
              return OpenPantry(f, [](const PlanDocument& doc) {
                  const FamilyMember* m = doc.GetFamily().GetMemberAt(0);
-                 return Expect(m != nullptr && m->m_strName.size() == CellBytes(), "name lost bytes");
+                 return Expect(m != nullptr && m->m_name.size() == CellBytes(), "name lost bytes");
              });
          }},
     };
@@ -352,31 +352,31 @@ TEST(HostileValuesTest, OutOfRangeNumbersAndDatesOpenAndSurviveASave) {
     ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/faults/out-of-range.pvo", &reason)) << reason;
 
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(doc.GetGoal().m_nWeeks, kMax);
-    EXPECT_EQ(doc.GetGoal().m_nInterval, std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(doc.GetGoal().m_dtHaveBy.DatePart(), Date::FromYmd(2026, 12, 16)) << "year 99999 reads as today";
+    EXPECT_EQ(doc.GetGoal().m_weeks, kMax);
+    EXPECT_EQ(doc.GetGoal().m_interval, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(doc.GetGoal().m_haveBy.DatePart(), Date::FromYmd(2026, 12, 16)) << "year 99999 reads as today";
     ASSERT_EQ(doc.GetFamily().GetMemberCount(), 2u);
-    EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_nID, kMax);
-    EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_dtBirthday.DatePart(), Date::FromYmd(2026, 12, 16))
+    EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_id, kMax);
+    EXPECT_EQ(doc.GetFamily().GetMemberAt(0)->m_birthday.DatePart(), Date::FromYmd(2026, 12, 16))
         << "year 0 reads as today";
-    EXPECT_EQ(doc.GetFamily().GetMemberAt(1)->m_nID, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(doc.GetFamily().GetMemberAt(1)->m_id, std::numeric_limits<std::int32_t>::min());
 
     const PantryItem* item = doc.GetPantry().Find(kMax);
     ASSERT_NE(item, nullptr) << "an item id past 32 bits is the largest id";
     ASSERT_EQ(item->GetPurchaseCount(), 3u);
     const Purchase* first = item->GetPurchaseAt(0);
-    EXPECT_EQ(first->m_nQuantity, static_cast<std::uint32_t>(kMax));
-    EXPECT_TRUE(first->m_dtExpires.IsNull()) << "an expiration in year 0 never expires";
-    EXPECT_EQ(item->GetPurchaseAt(1)->m_nQuantity, 2147483648u) << "the most negative value, as unsigned";
-    EXPECT_TRUE(item->GetPurchaseAt(1)->m_dtExpires.IsNull()) << "year 99999";
-    EXPECT_EQ(item->GetPurchaseAt(2)->m_nQuantity, 4294967295u);
+    EXPECT_EQ(first->m_quantity, static_cast<std::uint32_t>(kMax));
+    EXPECT_TRUE(first->m_expires.IsNull()) << "an expiration in year 0 never expires";
+    EXPECT_EQ(item->GetPurchaseAt(1)->m_quantity, 2147483648u) << "the most negative value, as unsigned";
+    EXPECT_TRUE(item->GetPurchaseAt(1)->m_expires.IsNull()) << "year 99999";
+    EXPECT_EQ(item->GetPurchaseAt(2)->m_quantity, 4294967295u);
 
     // The huge goal period and quantities clamp instead of wrapping.
     const FoodstuffFigures figures = doc.GetFoodstuffFigures(101);
-    EXPECT_EQ(figures.m_nRequired, 4294967295u);
+    EXPECT_EQ(figures.m_required, 4294967295u);
     EXPECT_GT(doc.GetLackingCost(), 0u);
     for (int interval = 0; interval <= 5; ++interval)
-        EXPECT_GE(doc.GetBudgetPerInterval(-1, doc.GetGoal().m_dtHaveBy, interval), 0u);
+        EXPECT_GE(doc.GetBudgetPerInterval(-1, doc.GetGoal().m_haveBy, interval), 0u);
 
     const std::string saved = PantryFile::ToText(doc);
     const fs::path dir = fs::temp_directory_path() / ("provisio-range-" + std::to_string(::getpid()));

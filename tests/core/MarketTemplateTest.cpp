@@ -33,29 +33,29 @@ TEST(MarketTemplateFile, ShippedCatalogIsAUsableStarterCatalog)
 {
     Market m;
     ASSERT_TRUE(CatalogFile::Load(m, kShipped));
-    EXPECT_EQ(m.m_nVersion, 3);
+    EXPECT_EQ(m.m_version, 3);
     EXPECT_GE(m.GetAisleCount() - 1, 12);
     EXPECT_GE(m.GetFoodstuffCount(), 120);
     EXPECT_EQ(m.GetTopLevel()->GetFoodstuffCount(), 0);  // every foodstuff has its aisle
 
     std::set<std::string> names;
     for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i) {
-        if (a->m_nID != 0) {
-            EXPECT_GT(a->m_nID, 0);
-            EXPECT_FALSE(a->m_strName.empty());
+        if (a->m_id != 0) {
+            EXPECT_GT(a->m_id, 0);
+            EXPECT_FALSE(a->m_name.empty());
         }
         for (int j = 0; Foodstuff* f = a->GetFoodstuffAt(j); ++j) {
-            SCOPED_TRACE(f->m_strName);
-            EXPECT_GT(f->m_nID, 0);
-            EXPECT_TRUE(names.insert(f->m_strName).second) << "name used twice";
-            EXPECT_FALSE(f->m_strUnit.empty());
-            EXPECT_FALSE(f->m_strVendor.empty());
-            EXPECT_GT(f->m_nQuantity, 0u);
-            EXPECT_GT(f->m_nCost, 0u);
-            EXPECT_GE(f->m_nShelfLife, 0);
-            EXPECT_TRUE(f->m_nTime >= 0 && f->m_nTime <= 3);
-            EXPECT_TRUE(f->m_nPriority == 1 || f->m_nPriority == 2 || f->m_nPriority == 4);
-            EXPECT_TRUE(f->m_nGroup >= 1000 && f->m_nGroup <= 1008);
+            SCOPED_TRACE(f->m_name);
+            EXPECT_GT(f->m_id, 0);
+            EXPECT_TRUE(names.insert(f->m_name).second) << "name used twice";
+            EXPECT_FALSE(f->m_unit.empty());
+            EXPECT_FALSE(f->m_vendor.empty());
+            EXPECT_GT(f->m_quantity, 0u);
+            EXPECT_GT(f->m_cost, 0u);
+            EXPECT_GE(f->m_shelfLife, 0);
+            EXPECT_TRUE(f->m_time >= 0 && f->m_time <= 3);
+            EXPECT_TRUE(f->m_priority == 1 || f->m_priority == 2 || f->m_priority == 4);
+            EXPECT_TRUE(f->m_group >= 1000 && f->m_group <= 1008);
         }
     }
     EXPECT_GE(m.GetVendorNames().size(), 5u);

@@ -35,8 +35,8 @@ Foodstuff* AddFood(Market& m, std::int32_t aisleId, std::int32_t id, const std::
                     const std::string& vendor = "")
 {
     auto f = std::make_unique<Foodstuff>(id);
-    f->m_strName = name;
-    f->m_strVendor = vendor;
+    f->m_name = name;
+    f->m_vendor = vendor;
     Foodstuff* raw = f.get();
     Aisle* aisle = m.FindAisle(aisleId);
     if (!aisle) {
@@ -52,7 +52,7 @@ std::vector<std::string> Walk(const Market& m)
     std::vector<std::string> out;
     for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i)
         for (int j = 0; Foodstuff* f = a->GetFoodstuffAt(j); ++j)
-            out.push_back(std::to_string(a->m_nID) + ":" + std::to_string(f->m_nID));
+            out.push_back(std::to_string(a->m_id) + ":" + std::to_string(f->m_id));
     return out;
 }
 
@@ -60,7 +60,7 @@ std::vector<std::string> Walk(const Market& m)
 void WalkFindById(const Market& m, std::int32_t id, Aisle*& pAisle, Foodstuff*& pFood)
 {
     for (int i = 0; Aisle* a = m.GetAisleAt(i); ++i) {
-        if (a->m_nID == id) {
+        if (a->m_id == id) {
             pAisle = a;
             pFood = nullptr;
             return;
@@ -80,10 +80,10 @@ void WalkFindById(const Market& m, std::int32_t id, Aisle*& pAisle, Foodstuff*& 
 TEST(MarketContainers, NewCatalogHasOnlyTheEmptyTopLevel)
 {
     Market m;
-    EXPECT_EQ(m.m_nVersion, 0);
+    EXPECT_EQ(m.m_version, 0);
     ASSERT_EQ(m.GetAisleCount(), 1);
-    EXPECT_EQ(m.GetAisleAt(0)->m_nID, 0);
-    EXPECT_EQ(m.GetAisleAt(0)->m_strName, "");
+    EXPECT_EQ(m.GetAisleAt(0)->m_id, 0);
+    EXPECT_EQ(m.GetAisleAt(0)->m_name, "");
     EXPECT_EQ(m.GetAisleAt(1), nullptr);
     EXPECT_EQ(m.GetAisleAt(-1), nullptr);
     EXPECT_EQ(m.GetTopLevel(), m.GetAisleAt(0));
@@ -92,14 +92,14 @@ TEST(MarketContainers, NewCatalogHasOnlyTheEmptyTopLevel)
 TEST(MarketContainers, FoodstuffDefaults)
 {
     Foodstuff f(-17000);
-    EXPECT_EQ(f.m_nID, -17000);
-    EXPECT_EQ(f.m_nQuantity, 0u);
-    EXPECT_EQ(f.m_nTime, 2);
-    EXPECT_EQ(f.m_nShelfLife, 0);
-    EXPECT_EQ(f.m_nCost, 0u);
-    EXPECT_EQ(f.m_nPriority, 2);
-    EXPECT_EQ(f.m_nGroup, 1000);
-    EXPECT_TRUE(f.m_strName.empty() && f.m_strUnit.empty() && f.m_strVendor.empty());
+    EXPECT_EQ(f.m_id, -17000);
+    EXPECT_EQ(f.m_quantity, 0u);
+    EXPECT_EQ(f.m_time, 2);
+    EXPECT_EQ(f.m_shelfLife, 0);
+    EXPECT_EQ(f.m_cost, 0u);
+    EXPECT_EQ(f.m_priority, 2);
+    EXPECT_EQ(f.m_group, 1000);
+    EXPECT_TRUE(f.m_name.empty() && f.m_unit.empty() && f.m_vendor.empty());
 }
 
 TEST(MarketContainers, PositionsFollowAscendingIdentifiers)
@@ -123,17 +123,17 @@ TEST(MarketContainers, DuplicateNewcomersAreDroppedAndTheOriginalStays)
     auto second = std::make_unique<Aisle>(5, "Second");
     second->AddFoodstuff(std::make_unique<Foodstuff>(77));
     EXPECT_FALSE(m.AddAisle(std::move(second)));
-    EXPECT_EQ(m.FindAisle(5)->m_strName, "First");
+    EXPECT_EQ(m.FindAisle(5)->m_name, "First");
     EXPECT_EQ(m.FindAisleOfFoodstuff(77), nullptr);  // the dropped aisle's foodstuff is gone too
     EXPECT_FALSE(m.AddAisle(std::make_unique<Aisle>(0, "Top")));
-    EXPECT_EQ(m.GetTopLevel()->m_strName, "");
+    EXPECT_EQ(m.GetTopLevel()->m_name, "");
 
     Foodstuff* kept = AddFood(m, 5, 1, "kept");
     auto dup = std::make_unique<Foodstuff>(1);
-    dup->m_strName = "dropped";
+    dup->m_name = "dropped";
     EXPECT_FALSE(m.AddFoodstuff(std::move(dup), m.FindAisle(5)));
     EXPECT_EQ(m.FindAisle(5)->FindFoodstuff(1), kept);
-    EXPECT_EQ(kept->m_strName, "kept");
+    EXPECT_EQ(kept->m_name, "kept");
 }
 
 TEST(MarketContainers, RemoveHandsOwnershipBack)
@@ -158,15 +158,15 @@ TEST(MarketContainers, RemoveHandsOwnershipBack)
 TEST(MarketContainers, MovedCatalogKeepsWorkingAndTheSourceIsEmpty)
 {
     Market a;
-    a.m_nVersion = 3;
+    a.m_version = 3;
     AddFood(a, 6, 60);
     Market b(std::move(a));
-    EXPECT_EQ(b.m_nVersion, 3);
+    EXPECT_EQ(b.m_version, 3);
     EXPECT_EQ(b.FindAisleOfFoodstuff(60), b.FindAisle(6));
     AddFood(b, 6, 61);  // the moved aisle reports to its new catalog
     EXPECT_EQ(b.FindAisleOfFoodstuff(61), b.FindAisle(6));
     EXPECT_EQ(a.GetAisleCount(), 1);
-    EXPECT_EQ(a.m_nVersion, 0);
+    EXPECT_EQ(a.m_version, 0);
     EXPECT_EQ(a.FindAisleOfFoodstuff(60), nullptr);
 
     Market c;
@@ -211,13 +211,13 @@ TEST(MarketFindById, FollowsTheAscendingAisleWalk)
             EXPECT_EQ(a, nullptr) << c.id;
         } else {
             ASSERT_NE(a, nullptr) << c.id;
-            EXPECT_EQ(a->m_nID, c.aisle) << c.id;
+            EXPECT_EQ(a->m_id, c.aisle) << c.id;
         }
         if (c.food == 0) {
             EXPECT_EQ(f, nullptr) << c.id;
         } else {
             ASSERT_NE(f, nullptr) << c.id;
-            EXPECT_EQ(f->m_nID, c.food) << c.id;
+            EXPECT_EQ(f->m_id, c.food) << c.id;
             EXPECT_EQ(a->FindFoodstuff(c.id), f);
         }
     }
@@ -330,7 +330,7 @@ TEST(MarketEditing, MoveHandsTheSameObjectOver)
 {
     Market m;
     Foodstuff* f = AddFood(m, 2, 50, "Beans");
-    f->m_nQuantity = 12;
+    f->m_quantity = 12;
     AddFood(m, 3, 51);
     Aisle* a2 = m.FindAisle(2);
     Aisle* a3 = m.FindAisle(3);
@@ -339,8 +339,8 @@ TEST(MarketEditing, MoveHandsTheSameObjectOver)
     EXPECT_EQ(a3->FindFoodstuff(50), f);
     EXPECT_EQ(a2->FindFoodstuff(50), nullptr);
     EXPECT_EQ(m.FindAisleOfFoodstuff(50), a3);
-    EXPECT_EQ(f->m_nQuantity, 12u);
-    EXPECT_EQ(f->m_strName, "Beans");
+    EXPECT_EQ(f->m_quantity, 12u);
+    EXPECT_EQ(f->m_name, "Beans");
 
     m.MoveFoodstuff(f, a3);  // already there
     EXPECT_EQ(Walk(m), (std::vector<std::string>{"3:50", "3:51"}));
@@ -362,7 +362,7 @@ TEST(MarketEditing, MoveNeverDestroysAFoodstuffWhoseIdIsRepeated)
     // Moving into an aisle that already holds the identifier would destroy it.
     m.MoveFoodstuff(first, m.GetTopLevel());
     EXPECT_EQ(m.FindAisle(1)->FindFoodstuff(70), first);
-    EXPECT_EQ(first->m_strName, "first");
+    EXPECT_EQ(first->m_name, "first");
 }
 
 TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)
@@ -377,7 +377,7 @@ TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)
     std::vector<std::int32_t> moved;
     while (Foodstuff* f = aisle->GetFoodstuffAt(0)) {
         m.MoveFoodstuff(f, top);
-        moved.push_back(f->m_nID);
+        moved.push_back(f->m_id);
     }
     m.RemoveAisle(aisle);  // the caller destroys it
     EXPECT_EQ(moved, (std::vector<std::int32_t>{11, 12, 13}));
@@ -390,30 +390,30 @@ TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)
 TEST(MarketEditing, CopyIsDeepAndIncludesTheTopLevel)
 {
     Market source;
-    source.m_nVersion = 3;
+    source.m_version = 3;
     Foodstuff* topFood = AddFood(source, 0, 4, "Salt", "Depot");
-    topFood->m_nCost = 99;
+    topFood->m_cost = 99;
     AddFood(source, -3, -20000, "Honey");
     source.FindAisle(-3)->SetName("Sweets");
 
     Market copy;
     copy.Copy(source);
-    EXPECT_EQ(copy.m_nVersion, 3);
+    EXPECT_EQ(copy.m_version, 3);
     EXPECT_EQ(Walk(copy), Walk(source));
-    EXPECT_EQ(copy.FindAisle(-3)->m_strName, "Sweets");
+    EXPECT_EQ(copy.FindAisle(-3)->m_name, "Sweets");
     Foodstuff* copied = copy.GetTopLevel()->FindFoodstuff(4);
     ASSERT_NE(copied, nullptr);
     EXPECT_NE(copied, topFood);
-    EXPECT_EQ(copied->m_nCost, 99u);
-    EXPECT_EQ(copied->m_strVendor, "Depot");
+    EXPECT_EQ(copied->m_cost, 99u);
+    EXPECT_EQ(copied->m_vendor, "Depot");
 
-    copied->m_nCost = 1;
+    copied->m_cost = 1;
     copied->SetName("Changed");
     copy.FindAisle(-3)->SetName("Changed");
     copy.MoveFoodstuff(copy.FindFoodstuff(-20000), copy.GetTopLevel());
-    EXPECT_EQ(topFood->m_nCost, 99u);
-    EXPECT_EQ(topFood->m_strName, "Salt");
-    EXPECT_EQ(source.FindAisle(-3)->m_strName, "Sweets");
+    EXPECT_EQ(topFood->m_cost, 99u);
+    EXPECT_EQ(topFood->m_name, "Salt");
+    EXPECT_EQ(source.FindAisle(-3)->m_name, "Sweets");
     EXPECT_EQ(source.FindAisleOfFoodstuff(-20000), source.FindAisle(-3));
 }
 
@@ -439,30 +439,30 @@ TEST(MarketEditing, CloneCopiesEveryFieldAndSharesNothing)
     f.SetName("Rice");
     f.SetUnit("lb");
     f.SetVendor("Depot");
-    f.m_nQuantity = 3;
-    f.m_nTime = 1;
-    f.m_nShelfLife = 360;
-    f.m_nCost = 75;
-    f.m_nPriority = 1;
-    f.m_nGroup = 1007;
+    f.m_quantity = 3;
+    f.m_time = 1;
+    f.m_shelfLife = 360;
+    f.m_cost = 75;
+    f.m_priority = 1;
+    f.m_group = 1007;
     std::unique_ptr<Foodstuff> c = f.Clone();
     f.SetName("changed");
-    EXPECT_EQ(c->m_nID, -20000);
-    EXPECT_EQ(c->m_strName, "Rice");
-    EXPECT_EQ(c->m_strUnit, "lb");
-    EXPECT_EQ(c->m_strVendor, "Depot");
-    EXPECT_EQ(c->m_nQuantity, 3u);
-    EXPECT_EQ(c->m_nTime, 1);
-    EXPECT_EQ(c->m_nShelfLife, 360);
-    EXPECT_EQ(c->m_nCost, 75u);
-    EXPECT_EQ(c->m_nPriority, 1);
-    EXPECT_EQ(c->m_nGroup, 1007);
+    EXPECT_EQ(c->m_id, -20000);
+    EXPECT_EQ(c->m_name, "Rice");
+    EXPECT_EQ(c->m_unit, "lb");
+    EXPECT_EQ(c->m_vendor, "Depot");
+    EXPECT_EQ(c->m_quantity, 3u);
+    EXPECT_EQ(c->m_time, 1);
+    EXPECT_EQ(c->m_shelfLife, 360);
+    EXPECT_EQ(c->m_cost, 75u);
+    EXPECT_EQ(c->m_priority, 1);
+    EXPECT_EQ(c->m_group, 1007);
 
     Aisle aisle(-3, "Bulk");
     aisle.AddFoodstuff(f.Clone());
     std::unique_ptr<Aisle> copy = aisle.Clone();
-    EXPECT_EQ(copy->m_nID, -3);
-    EXPECT_EQ(copy->m_strName, "Bulk");
+    EXPECT_EQ(copy->m_id, -3);
+    EXPECT_EQ(copy->m_name, "Bulk");
     ASSERT_NE(copy->FindFoodstuff(-20000), nullptr);
     EXPECT_NE(copy->FindFoodstuff(-20000), aisle.FindFoodstuff(-20000));
 }
@@ -504,22 +504,22 @@ TEST(CatalogFileSections, CatalogFileRoundTripsByteForByte)
 {
     Market m;
     ASSERT_TRUE(CatalogFile::Load(m, kCatalogData + "small.pvm"));
-    EXPECT_EQ(m.m_nVersion, 3);
+    EXPECT_EQ(m.m_version, 3);
     EXPECT_EQ(Walk(m), (std::vector<std::string>{"-12:-20001", "0:7", "4:101", "4:102", "9:201"}));
-    EXPECT_EQ(m.FindAisle(4)->m_strName, "Grains, Flours and Pasta");
+    EXPECT_EQ(m.FindAisle(4)->m_name, "Grains, Flours and Pasta");
     const Foodstuff* jerky = m.FindFoodstuff(-20001);
     ASSERT_NE(jerky, nullptr);
-    EXPECT_EQ(jerky->m_strName, "Jerky \"Spicy\"");
-    EXPECT_EQ(jerky->m_strUnit, "lb");
-    EXPECT_EQ(jerky->m_nTime, 3);
-    EXPECT_EQ(jerky->m_nQuantity, 4u);
-    EXPECT_EQ(jerky->m_nCost, 899u);
-    EXPECT_EQ(jerky->m_nShelfLife, 12);
-    EXPECT_EQ(jerky->m_strVendor, "Depot");
-    EXPECT_EQ(jerky->m_nPriority, 4);
-    EXPECT_EQ(jerky->m_nGroup, 501);
+    EXPECT_EQ(jerky->m_name, "Jerky \"Spicy\"");
+    EXPECT_EQ(jerky->m_unit, "lb");
+    EXPECT_EQ(jerky->m_time, 3);
+    EXPECT_EQ(jerky->m_quantity, 4u);
+    EXPECT_EQ(jerky->m_cost, 899u);
+    EXPECT_EQ(jerky->m_shelfLife, 12);
+    EXPECT_EQ(jerky->m_vendor, "Depot");
+    EXPECT_EQ(jerky->m_priority, 4);
+    EXPECT_EQ(jerky->m_group, 501);
     // Negative numbers in unsigned fields keep their bits and are written back as read.
-    EXPECT_EQ(m.FindFoodstuff(201)->m_nQuantity, 4294967293u);
+    EXPECT_EQ(m.FindFoodstuff(201)->m_quantity, 4294967293u);
 
     const std::string out = ScratchFile("small.pvm");
     ASSERT_TRUE(CatalogFile::Save(m, out));
@@ -530,28 +530,28 @@ TEST(CatalogFileSections, ToleratesOddRows)
 {
     Market m;
     ASSERT_TRUE(CatalogFile::Load(m, kCatalogData + "odd.pvm"));  // LF line ends
-    EXPECT_EQ(m.m_nVersion, 2);
+    EXPECT_EQ(m.m_version, 2);
     // 5, 5 and 0: the first 5 only; the top level keeps its empty name; "abc" reads as 0.
     ASSERT_EQ(m.GetAisleCount(), 3);
-    EXPECT_EQ(m.FindAisle(5)->m_strName, "First Five");
-    EXPECT_EQ(m.GetTopLevel()->m_strName, "");
+    EXPECT_EQ(m.FindAisle(5)->m_name, "First Five");
+    EXPECT_EQ(m.GetTopLevel()->m_name, "");
     EXPECT_EQ(Walk(m), (std::vector<std::string>{"0:31", "5:32", "8:30", "8:33"}));
 
     const Foodstuff* shortRow = m.FindFoodstuff(30);
-    EXPECT_EQ(shortRow->m_nQuantity, 2u);
-    EXPECT_EQ(shortRow->m_nCost, 0u);
-    EXPECT_EQ(shortRow->m_strVendor, "");
-    EXPECT_EQ(shortRow->m_nPriority, 0);  // missing cells read as 0, not the defaults
-    EXPECT_EQ(shortRow->m_nGroup, 0);
-    EXPECT_EQ(m.FindFoodstuff(32)->m_strName, "In Five");
+    EXPECT_EQ(shortRow->m_quantity, 2u);
+    EXPECT_EQ(shortRow->m_cost, 0u);
+    EXPECT_EQ(shortRow->m_vendor, "");
+    EXPECT_EQ(shortRow->m_priority, 0);  // missing cells read as 0, not the defaults
+    EXPECT_EQ(shortRow->m_group, 0);
+    EXPECT_EQ(m.FindFoodstuff(32)->m_name, "In Five");
     // An aisle that does not exist puts the foodstuff at the top level.
-    EXPECT_EQ(m.FindFoodstuff(31)->m_strName, "Nowhere");
+    EXPECT_EQ(m.FindFoodstuff(31)->m_name, "Nowhere");
     const Foodstuff* spaced = m.FindFoodstuff(33);
-    EXPECT_EQ(spaced->m_strName, "  Spaced Numbers");
-    EXPECT_EQ(spaced->m_nTime, 2);
-    EXPECT_EQ(spaced->m_nQuantity, 7u);
-    EXPECT_EQ(spaced->m_nCost, 12u);
-    EXPECT_EQ(spaced->m_nShelfLife, 0);
+    EXPECT_EQ(spaced->m_name, "  Spaced Numbers");
+    EXPECT_EQ(spaced->m_time, 2);
+    EXPECT_EQ(spaced->m_quantity, 7u);
+    EXPECT_EQ(spaced->m_cost, 12u);
+    EXPECT_EQ(spaced->m_shelfLife, 0);
 }
 
 TEST(CatalogFileSections, ReadStopsAtTheNextSectionAndReportsItsRow)
@@ -594,13 +594,13 @@ TEST(CatalogFileSections, WriteThenReadKeepsEveryField)
     m.AddAisle(std::make_unique<Aisle>(-4, "Odd, \"quoted\" aisle"));
     m.AddAisle(std::make_unique<Aisle>(16768, ""));
     Foodstuff* f = AddFood(m, -4, -33535, "Name, with comma", "Vendor \"V\"");
-    f->m_nQuantity = 4000000000u;
-    f->m_nCost = 2147483648u;
-    f->m_nTime = 3;
-    f->m_nShelfLife = -1;
-    f->m_strUnit = "#10 can";
-    f->m_nPriority = 4;
-    f->m_nGroup = 550;
+    f->m_quantity = 4000000000u;
+    f->m_cost = 2147483648u;
+    f->m_time = 3;
+    f->m_shelfLife = -1;
+    f->m_unit = "#10 can";
+    f->m_priority = 4;
+    f->m_group = 550;
     AddFood(m, 0, 16768, "Top");
     AddFood(m, 16768, 2147483647, "Max");
 
@@ -618,25 +618,25 @@ TEST(CatalogFileSections, WriteThenReadKeepsEveryField)
     CatalogFile::ReadSections(back, in, readRow);
     EXPECT_EQ(readRow, row);
     EXPECT_EQ(Walk(back), Walk(m));
-    EXPECT_EQ(back.FindAisle(-4)->m_strName, "Odd, \"quoted\" aisle");
+    EXPECT_EQ(back.FindAisle(-4)->m_name, "Odd, \"quoted\" aisle");
     const Foodstuff* g = back.FindFoodstuff(-33535);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->m_strName, f->m_strName);
-    EXPECT_EQ(g->m_strVendor, f->m_strVendor);
-    EXPECT_EQ(g->m_strUnit, f->m_strUnit);
-    EXPECT_EQ(g->m_nQuantity, f->m_nQuantity);
-    EXPECT_EQ(g->m_nCost, f->m_nCost);
-    EXPECT_EQ(g->m_nTime, f->m_nTime);
-    EXPECT_EQ(g->m_nShelfLife, f->m_nShelfLife);
-    EXPECT_EQ(g->m_nPriority, f->m_nPriority);
-    EXPECT_EQ(g->m_nGroup, f->m_nGroup);
+    EXPECT_EQ(g->m_name, f->m_name);
+    EXPECT_EQ(g->m_vendor, f->m_vendor);
+    EXPECT_EQ(g->m_unit, f->m_unit);
+    EXPECT_EQ(g->m_quantity, f->m_quantity);
+    EXPECT_EQ(g->m_cost, f->m_cost);
+    EXPECT_EQ(g->m_time, f->m_time);
+    EXPECT_EQ(g->m_shelfLife, f->m_shelfLife);
+    EXPECT_EQ(g->m_priority, f->m_priority);
+    EXPECT_EQ(g->m_group, f->m_group);
 }
 
 TEST(CatalogFileTemplate, MissingFileLeavesAnEmptyCatalog)
 {
     Market m;
     EXPECT_FALSE(CatalogFile::Load(m, kCatalogData + "no-such-file.pvm"));
-    EXPECT_EQ(m.m_nVersion, 0);
+    EXPECT_EQ(m.m_version, 0);
     EXPECT_EQ(m.GetAisleCount(), 1);
     EXPECT_EQ(m.GetFoodstuffCount(), 0);
 }

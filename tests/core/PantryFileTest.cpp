@@ -53,32 +53,32 @@ void AddFood(Market& market, std::int32_t aisle, std::int32_t id, const char* na
              std::int32_t time, std::uint32_t qty, std::uint32_t cost, std::int32_t shelf, const char* vendor,
              std::int32_t priority, std::int32_t group) {
     auto f = std::make_unique<Foodstuff>(id);
-    f->m_strName = name;
-    f->m_strUnit = unit;
-    f->m_nTime = time;
-    f->m_nQuantity = qty;
-    f->m_nCost = cost;
-    f->m_nShelfLife = shelf;
-    f->m_strVendor = vendor;
-    f->m_nPriority = priority;
-    f->m_nGroup = group;
+    f->m_name = name;
+    f->m_unit = unit;
+    f->m_time = time;
+    f->m_quantity = qty;
+    f->m_cost = cost;
+    f->m_shelfLife = shelf;
+    f->m_vendor = vendor;
+    f->m_priority = priority;
+    f->m_group = group;
     market.AddFoodstuff(std::move(f), market.FindAisle(aisle));
 }
 
 // The plan that tests/data/pantry/written.pvo holds.
 void BuildWrittenPlan(PlanDocument& doc) {
-    doc.GetMarket().m_nVersion = 3;
-    doc.GetGoal().m_nWeeks = 52;
+    doc.GetMarket().m_version = 3;
+    doc.GetGoal().m_weeks = 52;
     doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 12, 16, 9, 30, 0));
-    doc.GetGoal().m_nInterval = 1;
+    doc.GetGoal().m_interval = 1;
     doc.SetShownPriorities(3);
     auto ann = std::make_unique<FamilyMember>("Ann", 1, Ymd(1960, 5, 1));
-    ann->m_nID = 512;
+    ann->m_id = 512;
     doc.GetFamily().AddMember(std::move(ann));
     auto bob = std::make_unique<FamilyMember>("Smith, Bob", 0, Ymd(1958, 7, 4));
-    bob->m_nID = 513;
-    bob->m_bCustomFactor = true;
-    bob->m_dFactor = 1.25;
+    bob->m_id = 513;
+    bob->m_customFactor = true;
+    bob->m_factor = 1.25;
     doc.GetFamily().AddMember(std::move(bob));
 
     Market& market = doc.GetMarket();
@@ -99,7 +99,7 @@ void BuildWrittenPlan(PlanDocument& doc) {
 
 std::vector<std::uint32_t> Quantities(const PantryItem* item) {
     std::vector<std::uint32_t> q;
-    for (std::size_t i = 0; const Purchase* p = item->GetPurchaseAt(i); ++i) q.push_back(p->m_nQuantity);
+    for (std::size_t i = 0; const Purchase* p = item->GetPurchaseAt(i); ++i) q.push_back(p->m_quantity);
     return q;
 }
 
@@ -113,7 +113,7 @@ TEST_F(PantryFileTest, WritesTheExactLayout) {
 
 TEST_F(PantryFileTest, ANewPlanWithoutMembersStartsTheCatalogAtRowSeven) {
     Market templ;
-    templ.m_nVersion = 3;
+    templ.m_version = 3;
     templ.AddAisle(std::make_unique<Aisle>(1, "A"));
     AddFood(templ, 1, 10, "X", "u", 2, 1, 1, 0, "", 1, 1000);
     AddFood(templ, 0, 11, "Y", "u", 2, 1, 1, 0, "", 2, 1000);
@@ -135,38 +135,38 @@ TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "written.pvo");
     EXPECT_EQ(doc.GetPathName(), kData + "written.pvo");
-    EXPECT_EQ(doc.GetMarket().m_nVersion, 3);
-    EXPECT_EQ(doc.GetGoal().m_nWeeks, 52);
-    EXPECT_EQ(doc.GetGoal().m_dtHaveBy, Ymd(2027, 12, 16));
-    EXPECT_EQ(doc.GetGoal().m_nInterval, 1);
+    EXPECT_EQ(doc.GetMarket().m_version, 3);
+    EXPECT_EQ(doc.GetGoal().m_weeks, 52);
+    EXPECT_EQ(doc.GetGoal().m_haveBy, Ymd(2027, 12, 16));
+    EXPECT_EQ(doc.GetGoal().m_interval, 1);
     EXPECT_EQ(doc.GetShownPriorities(), 3);
 
     const Family& family = doc.GetFamily();
     ASSERT_EQ(family.GetMemberCount(), 2u);
-    EXPECT_EQ(family.GetMemberAt(0)->m_nID, 512);
-    EXPECT_EQ(family.GetMemberAt(0)->m_strName, "Ann");
-    EXPECT_EQ(family.GetMemberAt(0)->m_nGender, 1);
-    EXPECT_EQ(family.GetMemberAt(0)->m_dtBirthday, Ymd(1960, 5, 1));
-    EXPECT_FALSE(family.GetMemberAt(0)->m_bCustomFactor);
-    EXPECT_EQ(family.GetMemberAt(1)->m_strName, "Smith, Bob");
-    EXPECT_EQ(family.GetMemberAt(1)->m_nGender, 0);
-    EXPECT_TRUE(family.GetMemberAt(1)->m_bCustomFactor);
-    EXPECT_DOUBLE_EQ(family.GetMemberAt(1)->m_dFactor, 1.25);
+    EXPECT_EQ(family.GetMemberAt(0)->m_id, 512);
+    EXPECT_EQ(family.GetMemberAt(0)->m_name, "Ann");
+    EXPECT_EQ(family.GetMemberAt(0)->m_gender, 1);
+    EXPECT_EQ(family.GetMemberAt(0)->m_birthday, Ymd(1960, 5, 1));
+    EXPECT_FALSE(family.GetMemberAt(0)->m_customFactor);
+    EXPECT_EQ(family.GetMemberAt(1)->m_name, "Smith, Bob");
+    EXPECT_EQ(family.GetMemberAt(1)->m_gender, 0);
+    EXPECT_TRUE(family.GetMemberAt(1)->m_customFactor);
+    EXPECT_DOUBLE_EQ(family.GetMemberAt(1)->m_factor, 1.25);
 
     const Market& market = doc.GetMarket();
-    EXPECT_EQ(market.FindAisle(7)->m_strName, "Dairy \"Fresh\"");
+    EXPECT_EQ(market.FindAisle(7)->m_name, "Dairy \"Fresh\"");
     const Foodstuff* salt = market.FindFoodstuff(-5);
     ASSERT_NE(salt, nullptr);
-    EXPECT_EQ(market.FindAisleOfFoodstuff(-5)->m_nID, 0);
-    EXPECT_EQ(salt->m_strVendor, "Walmart, Inc.");
-    EXPECT_EQ(salt->m_nGroup, 512);
+    EXPECT_EQ(market.FindAisleOfFoodstuff(-5)->m_id, 0);
+    EXPECT_EQ(salt->m_vendor, "Walmart, Inc.");
+    EXPECT_EQ(salt->m_group, 512);
 
     const PantryItem* wheat = doc.GetPantry().Find(101);
     ASSERT_NE(wheat, nullptr);
     EXPECT_EQ(Quantities(wheat), (std::vector<std::uint32_t>{50, 20, 4}));
-    EXPECT_EQ(wheat->GetPurchaseAt(0)->m_dtExpires, Ymd(2036, 1, 5));
-    EXPECT_TRUE(wheat->GetPurchaseAt(1)->m_dtExpires.IsNull());
-    EXPECT_EQ(wheat->GetPurchaseAt(2)->m_dtPurchased, Ymd(2026, 3, 1));
+    EXPECT_EQ(wheat->GetPurchaseAt(0)->m_expires, Ymd(2036, 1, 5));
+    EXPECT_TRUE(wheat->GetPurchaseAt(1)->m_expires.IsNull());
+    EXPECT_EQ(wheat->GetPurchaseAt(2)->m_purchased, Ymd(2026, 3, 1));
     EXPECT_EQ(doc.GetPantry().Find(102)->GetPurchaseCount(), 0u);
     EXPECT_EQ(doc.GetPantry().GetItemCount(), 3u);
 }
@@ -200,45 +200,45 @@ TEST_F(PantryFileTest, QuantitiesBeyondTheSignedRangeSurviveARoundTrip) {
 TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace) {
     PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(kData + "quirks.pvo"));
-    EXPECT_EQ(doc.GetGoal().m_nWeeks, 26);
-    EXPECT_EQ(doc.GetGoal().m_dtHaveBy, kNow) << "an unreadable goal date reads as now";
-    EXPECT_EQ(doc.GetGoal().m_nInterval, 0);
+    EXPECT_EQ(doc.GetGoal().m_weeks, 26);
+    EXPECT_EQ(doc.GetGoal().m_haveBy, kNow) << "an unreadable goal date reads as now";
+    EXPECT_EQ(doc.GetGoal().m_interval, 0);
     EXPECT_EQ(doc.GetShownPriorities(), 6);
 
     const Family& family = doc.GetFamily();
     ASSERT_EQ(family.GetMemberCount(), 3u);
     const FamilyMember* zero = family.GetMemberAt(0);
-    EXPECT_GE(zero->m_nID, 500);
-    EXPECT_LE(zero->m_nID, 550);
-    EXPECT_EQ(zero->m_nGender, 1) << "only a capital M reads as male";
-    EXPECT_EQ(zero->m_dtBirthday, kNow);
-    EXPECT_FALSE(zero->m_bCustomFactor);
+    EXPECT_GE(zero->m_id, 500);
+    EXPECT_LE(zero->m_id, 550);
+    EXPECT_EQ(zero->m_gender, 1) << "only a capital M reads as male";
+    EXPECT_EQ(zero->m_birthday, kNow);
+    EXPECT_FALSE(zero->m_customFactor);
     const FamilyMember* empty = family.GetMemberAt(1);
-    EXPECT_GE(empty->m_nID, 500);
-    EXPECT_NE(empty->m_nID, zero->m_nID);
-    EXPECT_EQ(empty->m_nGender, 1);
-    EXPECT_TRUE(empty->m_bCustomFactor);
-    EXPECT_EQ(empty->m_dFactor, 0.0);
-    EXPECT_EQ(family.GetMemberAt(2)->m_nID, 520);
-    EXPECT_EQ(family.GetMemberAt(2)->m_nGender, 0);
-    EXPECT_EQ(family.GetMemberAt(2)->m_dFactor, 2.0);
+    EXPECT_GE(empty->m_id, 500);
+    EXPECT_NE(empty->m_id, zero->m_id);
+    EXPECT_EQ(empty->m_gender, 1);
+    EXPECT_TRUE(empty->m_customFactor);
+    EXPECT_EQ(empty->m_factor, 0.0);
+    EXPECT_EQ(family.GetMemberAt(2)->m_id, 520);
+    EXPECT_EQ(family.GetMemberAt(2)->m_gender, 0);
+    EXPECT_EQ(family.GetMemberAt(2)->m_factor, 2.0);
 
-    EXPECT_EQ(doc.GetMarket().FindAisle(5)->m_strName, "First");
-    EXPECT_EQ(doc.GetMarket().FindAisle(0)->m_strName, "");
+    EXPECT_EQ(doc.GetMarket().FindAisle(5)->m_name, "First");
+    EXPECT_EQ(doc.GetMarket().FindAisle(0)->m_name, "");
     const Foodstuff* shortRow = doc.GetMarket().FindFoodstuff(101);
     ASSERT_NE(shortRow, nullptr);
-    EXPECT_EQ(shortRow->m_nPriority, 0);
-    EXPECT_EQ(shortRow->m_nGroup, 0);
+    EXPECT_EQ(shortRow->m_priority, 0);
+    EXPECT_EQ(shortRow->m_group, 0);
 
     const Pantry& pantry = doc.GetPantry();
     // Items: 0 (its purchase row is dropped), 101, 102 (from the catalog), 777 (no foodstuff).
     ASSERT_EQ(pantry.GetItemCount(), 4u);
-    EXPECT_EQ(pantry.GetItemAt(0)->m_nID, 0);
+    EXPECT_EQ(pantry.GetItemAt(0)->m_id, 0);
     EXPECT_EQ(pantry.GetItemAt(0)->GetPurchaseCount(), 0u);
     const PantryItem* item = pantry.Find(101);
     EXPECT_EQ(Quantities(item), (std::vector<std::uint32_t>{5, 7, 6})) << "both groups of rows, in row order";
-    EXPECT_EQ(item->GetPurchaseAt(1)->m_dtPurchased, kNow);
-    EXPECT_TRUE(item->GetPurchaseAt(1)->m_dtExpires.IsNull());
+    EXPECT_EQ(item->GetPurchaseAt(1)->m_purchased, kNow);
+    EXPECT_TRUE(item->GetPurchaseAt(1)->m_expires.IsNull());
     EXPECT_EQ(Quantities(pantry.Find(777)), std::vector<std::uint32_t>{1});
     EXPECT_EQ(pantry.Find(102)->GetPurchaseCount(), 0u);
     EXPECT_EQ(doc.GetRequired(777), 0u);
@@ -287,7 +287,7 @@ TEST_P(PantryFileShort, ReadsWhatThereIsAndNoPurchases) {
     EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), c.foodstuffs);
     std::vector<std::int32_t> items;
     for (std::size_t i = 0; const PantryItem* item = doc.GetPantry().GetItemAt(i); ++i) {
-        items.push_back(item->m_nID);
+        items.push_back(item->m_id);
         EXPECT_EQ(item->GetPurchaseCount(), 0u);
     }
     EXPECT_EQ(items, c.items);
@@ -318,12 +318,12 @@ TEST_P(PantryFileVersion, UpgradesOlderFiles) {
 
     PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(Path("in.pvo")));
-    EXPECT_EQ(doc.GetMarket().m_nVersion, c.readAs);
+    EXPECT_EQ(doc.GetMarket().m_version, c.readAs);
     EXPECT_FALSE(doc.IsModified()) << "the upgrade reaches the disk with the next save";
     const Market& m = doc.GetMarket();
-    EXPECT_EQ(m.FindFoodstuff(33045)->m_nTime, c.goalPeriodFixed ? 3 : 2);
-    EXPECT_EQ(m.FindFoodstuff(33122)->m_nTime, c.goalPeriodFixed ? 3 : 0);
-    EXPECT_EQ(m.FindFoodstuff(40000)->m_nTime, 2) << "not one of the listed foodstuffs";
+    EXPECT_EQ(m.FindFoodstuff(33045)->m_time, c.goalPeriodFixed ? 3 : 2);
+    EXPECT_EQ(m.FindFoodstuff(33122)->m_time, c.goalPeriodFixed ? 3 : 0);
+    EXPECT_EQ(m.FindFoodstuff(40000)->m_time, 2) << "not one of the listed foodstuffs";
 
     ASSERT_TRUE(doc.OnSaveDocument(Path("out.pvo")));
     EXPECT_EQ(ReadBytes(Path("out.pvo")).substr(11, std::to_string(c.readAs).size() + 2),
@@ -349,12 +349,12 @@ TEST_F(PantryFileTest, OpenFailuresNameTheFileAndLeaveTheDocumentAlone) {
     for (const auto& c : cases) {
         PlanDocument doc;
         doc.SetTitle("Before");
-        doc.GetGoal().m_nWeeks = 9;
+        doc.GetGoal().m_weeks = 9;
         std::string reason;
         EXPECT_FALSE(doc.OnOpenDocument(c.path, &reason)) << c.path;
         EXPECT_EQ(reason.rfind(c.path + ": " + c.what, 0), 0u) << reason;
         EXPECT_EQ(doc.GetTitle(), "Before");
-        EXPECT_EQ(doc.GetGoal().m_nWeeks, 9);
+        EXPECT_EQ(doc.GetGoal().m_weeks, 9);
         EXPECT_EQ(doc.GetFamily().GetMemberCount(), 0u);
     }
 }

@@ -43,9 +43,9 @@ std::vector<Lot> LotsOf(const PantryItem& item) {
     std::vector<Lot> lots;
     for (std::size_t i = 0; i < item.GetPurchaseCount(); ++i) {
         const Purchase* p = item.GetPurchaseAt(i);
-        lots.push_back({p->m_dtExpires.IsValid() ? p->m_dtExpires.Format()
-                        : p->m_dtExpires.IsNull() ? "" : "bad",
-                        p->m_nQuantity});
+        lots.push_back({p->m_expires.IsValid() ? p->m_expires.Format()
+                        : p->m_expires.IsNull() ? "" : "bad",
+                        p->m_quantity});
     }
     return lots;
 }
@@ -116,9 +116,9 @@ TEST(PantryItem, PurchaseKeepsWhatWasRecorded) {
     item.AddPurchase(kBought, 12, expires);
     const Purchase* p = item.GetPurchaseAt(0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->m_dtPurchased, kBought);
-    EXPECT_EQ(p->m_dtExpires, expires);
-    EXPECT_EQ(p->m_nQuantity, 12u);
+    EXPECT_EQ(p->m_purchased, kBought);
+    EXPECT_EQ(p->m_expires, expires);
+    EXPECT_EQ(p->m_quantity, 12u);
 }
 
 TEST(PantryItem, RemovePurchaseComparesIdentity) {
@@ -147,8 +147,8 @@ TEST(PantryItem, ChangedPurchaseCountsAsChanged) {
     PantryItem item(3);
     Fill(item, {{"1/1/2000", 5}, {"2/1/2000", 5}});
     Purchase* second = item.GetPurchaseAt(1);
-    second->m_dtExpires = Date::FromYmd(1999, 12, 1);
-    second->m_nQuantity = 9;
+    second->m_expires = Date::FromYmd(1999, 12, 1);
+    second->m_quantity = 9;
     EXPECT_EQ(item.GetTotalQuantity(), 14u);
     item.UseQuantity(9);
     EXPECT_EQ(LotsOf(item), (std::vector<Lot>{{"1/1/2000", 5}}));
@@ -159,7 +159,7 @@ TEST(PantryItem, ChangedPurchaseCountsAsChanged) {
 std::vector<std::int32_t> IdsOf(const Pantry& pantry) {
     std::vector<std::int32_t> ids;
     for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i)
-        ids.push_back(item->m_nID);
+        ids.push_back(item->m_id);
     return ids;
 }
 
@@ -190,7 +190,7 @@ TEST(Pantry, AddPurchaseCreatesAMissingItem) {
     EXPECT_EQ(pantry.AddPurchase(-55, kBought, 7, Date::Null()), 2u);
     const PantryItem* item = pantry.Find(-55);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->m_nID, -55);
+    EXPECT_EQ(item->m_id, -55);
     EXPECT_EQ(LotsOf(*item), (std::vector<Lot>{{"", 7}, {"", 6}}));
 }
 

@@ -45,10 +45,10 @@ struct MemberSpec {
 void AddMembers(Family& family, const std::vector<MemberSpec>& members) {
     for (const auto& m : members) {
         auto member = std::make_unique<FamilyMember>("P" + std::to_string(m.id), m.gender, BornYearsAgo(m.years));
-        member->m_nID = m.id;
+        member->m_id = m.id;
         if (m.factor) {
-            member->m_bCustomFactor = true;
-            member->m_dFactor = *m.factor;
+            member->m_customFactor = true;
+            member->m_factor = *m.factor;
         }
         family.AddMember(std::move(member));
     }
@@ -64,11 +64,11 @@ Foodstuff* AddFood(PlanDocument& doc, std::int32_t id, std::uint32_t qty, std::i
         pAisle = market.FindAisle(aisle);
     }
     auto food = std::make_unique<Foodstuff>(id);
-    food->m_nQuantity = qty;
-    food->m_nTime = time;
-    food->m_nGroup = group;
-    food->m_nCost = cost;
-    food->m_nPriority = priority;
+    food->m_quantity = qty;
+    food->m_time = time;
+    food->m_group = group;
+    food->m_cost = cost;
+    food->m_priority = priority;
     Foodstuff* raw = food.get();
     market.AddFoodstuff(std::move(food), pAisle);
     doc.GetPantry().GetOrCreate(id);
@@ -95,7 +95,7 @@ class PlanDocumentRequired : public PlanDocumentClock, public ::testing::WithPar
 TEST_P(PlanDocumentRequired, ComputesTheRoundedRequirement) {
     const RequiredCase& c = GetParam();
     PlanDocument doc;
-    doc.GetGoal().m_nWeeks = c.goalWeeks;
+    doc.GetGoal().m_weeks = c.goalWeeks;
     AddMembers(doc.GetFamily(), c.members);
     AddFood(doc, 101, c.qty, c.time, c.group);
     EXPECT_EQ(doc.GetRequired(101, c.weeksArg), c.expected);
@@ -190,10 +190,10 @@ TEST_P(PlanDocumentItemFigures, LackingValueAndPercent) {
     AddFood(doc, 101, c.required, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, c.cost);
     if (c.have != 0) doc.GetPantry().AddPurchase(101, kNow, c.have, Date::Null());
     const FoodstuffFigures fig = doc.GetFoodstuffFigures(101);
-    EXPECT_EQ(fig.m_nRequired, c.required);
-    EXPECT_EQ(fig.m_nHave, c.have);
-    EXPECT_EQ(fig.m_nLacking, c.lacking);
-    EXPECT_EQ(fig.m_nLackingValue, c.value);
+    EXPECT_EQ(fig.m_required, c.required);
+    EXPECT_EQ(fig.m_have, c.have);
+    EXPECT_EQ(fig.m_lacking, c.lacking);
+    EXPECT_EQ(fig.m_lackingValue, c.value);
     EXPECT_EQ(fig.PercentComplete(), c.percent);
 }
 
@@ -228,7 +228,7 @@ TEST_F(PlanDocumentClock, LackingCostCountsShownFoodstuffsOnly) {
 
 TEST_F(PlanDocumentClock, LackingCostIsWeeksDependent) {
     PlanDocument doc;
-    doc.GetGoal().m_nWeeks = 52;
+    doc.GetGoal().m_weeks = 52;
     AddFood(doc, 101, 1, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
     EXPECT_EQ(doc.GetLackingCost(), 520u);
     EXPECT_EQ(doc.GetLackingCost(4), 40u);
@@ -293,7 +293,7 @@ class RecordingView : public DocumentView {
 public:
     RecordingView(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override {
-        m_log.push_back(m_name + ":" + std::to_string(pHint ? static_cast<int>(pHint->m_nType) : -1));
+        m_log.push_back(m_name + ":" + std::to_string(pHint ? static_cast<int>(pHint->m_type) : -1));
         m_senders.push_back(pSender);
         if (m_onUpdate) m_onUpdate(pHint);
     }
@@ -341,7 +341,7 @@ TEST(PlanDocumentUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn) {
     doc.AddView(&c);
     // A tree that changes its selection while reacting announces it at once.
     a.m_onUpdate = [&](const UpdateHint* pHint) {
-        if (pHint && pHint->m_nType == HintType::ItemDeleted) doc.UpdateAllViews(&a, HintType::Select, 5);
+        if (pHint && pHint->m_type == HintType::ItemDeleted) doc.UpdateAllViews(&a, HintType::Select, 5);
     };
     doc.UpdateAllViews(nullptr, HintType::ItemDeleted, 9);
     EXPECT_EQ(log, (std::vector<std::string>{"A:4", "activate", "B:0", "C:0", "B:4", "C:4"}));
@@ -363,14 +363,14 @@ TEST(PlanDocumentUpdate, AViewDetachedDuringABroadcastIsNotCalled) {
 class PendingEditView : public RecordingView {
 public:
     PendingEditView(std::string name, std::vector<std::string>& log, PlanDocument& doc, bool bAccept)
-        : RecordingView(std::move(name), log), m_doc(doc), m_bAccept(bAccept) {}
+        : RecordingView(std::move(name), log), m_doc(doc), m_accept(bAccept) {}
     bool CommitPendingEdits() override {
         m_log.push_back(m_name + ":commit");
-        if (m_bAccept) m_doc.UpdateAllViews(this, HintType::ItemChanged, 1);
-        return m_bAccept;
+        if (m_accept) m_doc.UpdateAllViews(this, HintType::ItemChanged, 1);
+        return m_accept;
     }
     PlanDocument& m_doc;
-    bool m_bAccept;
+    bool m_accept;
 };
 
 TEST(PlanDocumentUpdate, PendingEditsAreCommittedInAttachmentOrderUntilOneIsRefused) {
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, PlanDocumentHintEffect,
 
 TEST_F(PlanDocumentClock, OtherPeriodsNeitherReadNorWriteTheCache) {
     PlanDocument doc;
-    doc.GetGoal().m_nWeeks = 52;
+    doc.GetGoal().m_weeks = 52;
     AddFood(doc, 101, 1, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
     ASSERT_EQ(doc.GetLackingCost(), 520u);
     doc.GetPantry().AddPurchase(101, kNow, 50, Date::Null());
@@ -497,29 +497,29 @@ TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost) {
 
 class FakeSetup : public SetupRunner {
 public:
-    explicit FakeSetup(bool confirm) : m_bConfirm(confirm) {}
+    explicit FakeSetup(bool confirm) : m_confirm(confirm) {}
     bool RunSetup(PlanDocument& doc) override {
-        ++m_nRuns;
-        m_nItemsSeen = doc.GetPantry().GetItemCount();
-        m_nMaskSeen = doc.GetShownPriorities();
-        if (m_bConfirm) doc.GetGoal().m_nWeeks = 52;
-        return m_bConfirm;
+        ++m_runs;
+        m_itemsSeen = doc.GetPantry().GetItemCount();
+        m_maskSeen = doc.GetShownPriorities();
+        if (m_confirm) doc.GetGoal().m_weeks = 52;
+        return m_confirm;
     }
-    bool m_bConfirm;
-    int m_nRuns = 0;
-    std::size_t m_nItemsSeen = 0;
-    std::int32_t m_nMaskSeen = -1;
+    bool m_confirm;
+    int m_runs = 0;
+    std::size_t m_itemsSeen = 0;
+    std::int32_t m_maskSeen = -1;
 };
 
 Market MakeTemplate(int foodstuffs) {
     Market t;
-    t.m_nVersion = 3;
+    t.m_version = 3;
     t.AddAisle(std::make_unique<Aisle>(3, "Grains"));
     t.AddAisle(std::make_unique<Aisle>(-4, "Mine"));
     for (int i = 0; i < foodstuffs; ++i) {
         auto f = std::make_unique<Foodstuff>(100 + i);
-        f->m_strName = "Food " + std::to_string(i);
-        f->m_nPriority = 1 << (i % 3);
+        f->m_name = "Food " + std::to_string(i);
+        f->m_priority = 1 << (i % 3);
         t.AddFoodstuff(std::move(f), t.FindAisle(i % 3 == 0 ? 0 : (i % 3 == 1 ? 3 : -4)));
     }
     return t;
@@ -536,23 +536,23 @@ TEST_F(PlanDocumentClock, NewPlanCopiesTheCatalogAndRunsSetupFirst) {
         FakeSetup setup(confirm);
         doc.SetSetupRunner(&setup);
         EXPECT_TRUE(doc.OnNewDocument(templ));
-        EXPECT_EQ(setup.m_nRuns, 1);
-        EXPECT_EQ(setup.m_nItemsSeen, 30u);
-        EXPECT_EQ(setup.m_nMaskSeen, 1);
+        EXPECT_EQ(setup.m_runs, 1);
+        EXPECT_EQ(setup.m_itemsSeen, 30u);
+        EXPECT_EQ(setup.m_maskSeen, 1);
         EXPECT_EQ(doc.GetPathName(), "");
         EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), 30);
-        EXPECT_EQ(doc.GetMarket().m_nVersion, 3);
+        EXPECT_EQ(doc.GetMarket().m_version, 3);
         EXPECT_EQ(doc.GetPantry().GetItemCount(), 30u);
         for (std::size_t i = 0; i < 30; ++i) {
             const PantryItem* item = doc.GetPantry().GetItemAt(i);
             ASSERT_NE(item, nullptr);
-            EXPECT_NE(doc.GetMarket().FindFoodstuff(item->m_nID), nullptr);
+            EXPECT_NE(doc.GetMarket().FindFoodstuff(item->m_id), nullptr);
             EXPECT_EQ(item->GetPurchaseCount(), 0u);
         }
         EXPECT_EQ(doc.GetShownPriorities(), 1);
         EXPECT_EQ(doc.IsModified(), confirm);
         EXPECT_EQ(log, confirm ? std::vector<std::string>{"V:6"} : std::vector<std::string>{});
-        EXPECT_EQ(doc.GetGoal().m_nWeeks, confirm ? 52 : 0);
+        EXPECT_EQ(doc.GetGoal().m_weeks, confirm ? 52 : 0);
     }
 }
 
@@ -561,12 +561,12 @@ TEST_F(PlanDocumentClock, NewPlanWithoutSetupKeepsTheDefaultsAndDoesNotShareTheT
     PlanDocument doc;
     doc.OnNewDocument(templ);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.GetGoal().m_nWeeks, 0);
-    EXPECT_EQ(doc.GetGoal().m_nInterval, -1);
-    EXPECT_EQ(doc.GetGoal().m_dtHaveBy, kNow.AddDays(365));
+    EXPECT_EQ(doc.GetGoal().m_weeks, 0);
+    EXPECT_EQ(doc.GetGoal().m_interval, -1);
+    EXPECT_EQ(doc.GetGoal().m_haveBy, kNow.AddDays(365));
     EXPECT_EQ(doc.GetFamily().GetMemberCount(), 0u);
-    doc.GetMarket().FindFoodstuff(100)->m_strName = "Changed";
-    EXPECT_EQ(templ.FindFoodstuff(100)->m_strName, "Food 0");
+    doc.GetMarket().FindFoodstuff(100)->m_name = "Changed";
+    EXPECT_EQ(templ.FindFoodstuff(100)->m_name, "Food 0");
 }
 
 TEST(PlanDocumentSetup, ConfirmedSetupBroadcastsDocumentChangedWithoutSender) {
@@ -595,12 +595,12 @@ public:
     FakeReportWindow(PlanDocument& doc, std::string title) : m_doc(doc), m_title(std::move(title)) {}
     void SetTitle(const std::string& title) override { m_title = title; }
     void Close() override {
-        m_bClosed = true;
+        m_closed = true;
         m_doc.OnReportWindowClosed(this);
     }
     PlanDocument& m_doc;
     std::string m_title;
-    bool m_bClosed = false;
+    bool m_closed = false;
 };
 
 class FakeReportFactory : public ReportWindowFactory {
@@ -634,7 +634,7 @@ TEST(PlanDocumentReportWindows, EachCommandTogglesOneWindowWithItsTitle) {
     }
 
     doc.OnViewSummary();  // second time: closes it
-    EXPECT_TRUE(factory.m_windows[0]->m_bClosed);
+    EXPECT_TRUE(factory.m_windows[0]->m_closed);
     EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary), nullptr);
     EXPECT_EQ(factory.m_windows.size(), 4u);
     EXPECT_FALSE(doc.IsModified());

@@ -30,20 +30,20 @@ const Date kToday = Date::FromYmd(2026, 12, 16);
 // Logs "code:id:sender" for every hint, the sender "S" when it is the form below.
 class RecordingView : public DocumentView {
 public:
-    RecordingView(std::vector<std::string>& log, const DocumentView* pForm) : m_log(log), m_pForm(pForm) {}
+    RecordingView(std::vector<std::string>& log, const DocumentView* pForm) : m_log(log), m_form(pForm) {}
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override {
         if (pHint == nullptr) return;
-        m_log.push_back(std::to_string(static_cast<int>(pHint->m_nType)) + ":" + std::to_string(pHint->m_nID) + ":" +
-                        (pSender == nullptr ? "-" : (pSender == m_pForm ? "S" : "?")));
+        m_log.push_back(std::to_string(static_cast<int>(pHint->m_type)) + ":" + std::to_string(pHint->m_id) + ":" +
+                        (pSender == nullptr ? "-" : (pSender == m_form ? "S" : "?")));
     }
     void LetGo(const Aisle* pAisle, const Foodstuff* pFood) override {
-        m_log.push_back(std::string("letgo:") + (pAisle ? std::to_string(pAisle->m_nID) : "") + ":" +
-                        (pFood ? std::to_string(pFood->m_nID) : ""));
+        m_log.push_back(std::string("letgo:") + (pAisle ? std::to_string(pAisle->m_id) : "") + ":" +
+                        (pFood ? std::to_string(pFood->m_id) : ""));
     }
 
 private:
     std::vector<std::string>& m_log;
-    const DocumentView* m_pForm;
+    const DocumentView* m_form;
 };
 
 class SilentView : public DocumentView {
@@ -54,14 +54,14 @@ public:
 void AddFood(PlanDocument& doc, std::int32_t aisle, std::int32_t id, const std::string& name, std::uint32_t qty,
              std::uint32_t cost, std::int32_t shelfLife, bool withItem = true) {
     auto food = std::make_unique<Foodstuff>(id);
-    food->m_strName = name;
-    food->m_nQuantity = qty;
-    food->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
-    food->m_nGroup = GROUP_ONE_PER_PANTRY;
-    food->m_nCost = cost;
-    food->m_nShelfLife = shelfLife;
-    food->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
-    food->m_strVendor = "Mill";
+    food->m_name = name;
+    food->m_quantity = qty;
+    food->m_time = Foodstuff::TIME_GOAL_PERIOD;
+    food->m_group = GROUP_ONE_PER_PANTRY;
+    food->m_cost = cost;
+    food->m_shelfLife = shelfLife;
+    food->m_priority = Foodstuff::PRIORITY_SURVIVAL;
+    food->m_vendor = "Mill";
     doc.GetMarket().AddFoodstuff(std::move(food), doc.GetMarket().FindAisle(aisle));
     if (withItem) doc.GetPantry().GetOrCreate(id);
 }
@@ -69,11 +69,11 @@ void AddFood(PlanDocument& doc, std::int32_t aisle, std::int32_t id, const std::
 // Grains (3): Wheat 101 with three purchases, Rice 102; Honey 301 in Mine (-4);
 // Salt 201 at the top level; Pepper 202 at the top level without a pantry item.
 void FillSmallPlan(PlanDocument& doc) {
-    doc.GetGoal().m_nWeeks = 52;
-    doc.GetGoal().m_nInterval = 2;
+    doc.GetGoal().m_weeks = 52;
+    doc.GetGoal().m_interval = 2;
     doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 6, 1));
     auto member = std::make_unique<FamilyMember>("Ann", FamilyMember::kFemale, Date::FromYmd(1980, 5, 1));
-    member->m_nID = 510;
+    member->m_id = 510;
     doc.GetFamily().AddMember(std::move(member));
     doc.GetMarket().AddAisle(std::make_unique<Aisle>(3, "Grains"));
     doc.GetMarket().AddAisle(std::make_unique<Aisle>(-4, "Mine"));
@@ -126,60 +126,60 @@ std::string Subst(std::string text, std::int32_t id) {
 const OperationCase kOperations[] = {
     {"Priority", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetPriority(s, 101, Foodstuff::PRIORITY_LUXURY); return 101; },
      {"3:101:S"}, "Priority",
-     [](const PlanDocument& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_bShown); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_shown); }, "0:101:-"},
     {"ShelfLife", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetShelfLife(s, 101, 36); return 101; },
      {"3:101:S"}, "Shelf Life",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nShelfLife, 36); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_shelfLife, 36); }, "0:101:-"},
     {"UnitCost", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetUnitCost(s, 101, 200); return 101; },
      {"3:101:S"}, "Unit Cost",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLackingValue, 11u * 200u); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lackingValue, 11u * 200u); }, "0:101:-"},
     {"Vendor", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetVendor(s, 101, "Baker"); return 101; },
      {"3:101:S"}, "Vendor",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strVendor, "Baker"); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_vendor, "Baker"); }, "0:101:-"},
     {"Quantity", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetQuantity(s, 101, 30); return 101; },
      {"3:101:S"}, "Quantity",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nLacking, 21u); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lacking, 21u); }, "0:101:-"},
     {"Unit", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetUnit(s, 101, "lb"); return 101; },
      {"3:101:S"}, "Unit",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "lb"); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_unit, "lb"); }, "0:101:-"},
     {"TimeUnit", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetTimeUnit(s, 101, Foodstuff::TIME_WEEK); return 101; },
      {"3:101:S"}, "Time Unit",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nRequired, 20u * 52u); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_required, 20u * 52u); }, "0:101:-"},
     {"Group", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetGroup(s, 101, 510); return 101; },
      {"3:101:S"}, "Group",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_nGroup, 510); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_group, 510); }, "0:101:-"},
     {"Move", [](PlanDocument& d, DocumentView* s) { d.GetEditor().MoveFoodstuff(s, 101, -4); return 101; },
      {"5:101:S", "3:101:S"}, "Move",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_nID, -4); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_id, -4); }, "0:101:-"},
     {"RenameFoodstuff", [](PlanDocument& d, DocumentView* s) { d.GetEditor().Rename(s, 101, "Spelt"); return 101; },
      {"2:101:S"}, "Rename",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strName, "Spelt"); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_name, "Spelt"); }, "0:101:-"},
     {"RenameAisle", [](PlanDocument& d, DocumentView* s) { d.GetEditor().Rename(s, 3, "Cereals"); return 3; },
      {"2:3:S"}, "Rename",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_strName, "Cereals"); }, "0:3:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_name, "Cereals"); }, "0:3:-"},
     {"Purchase",
      [](PlanDocument& d, DocumentView* s) { d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700)); return 101; },
      {"3:101:S"}, "Purchase",
      [](const PlanDocument& d) {
-         EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 14u);
-         EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(0)->m_nQuantity, 5u);
+         EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 14u);
+         EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(0)->m_quantity, 5u);
      },
      "0:101:-"},
     {"PurchaseWithoutItem",
      [](PlanDocument& d, DocumentView* s) { d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365)); return 202; },
      {"3:202:S"}, "Purchase",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_nHave, 2u); }, "0:202:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 2u); }, "0:202:-"},
     {"ChangePurchase",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().ChangePurchase(s, 101, 1, Date::FromYmd(2026, 3, 6), 9, Date::FromYmd(2027, 3, 6));
          return 101;
      },
      {"3:101:S"}, "Change Purchase",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 15u); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 15u); }, "0:101:-"},
     {"DeletePurchase", [](PlanDocument& d, DocumentView* s) { d.GetEditor().DeletePurchase(s, 101, 1); return 101; },
      {"3:101:S"}, "Delete Purchase",
      [](const PlanDocument& d) {
-         EXPECT_EQ(d.GetFoodstuffFigures(101).m_nHave, 6u);
+         EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 6u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseCount(), 2u);
      },
      "0:101:-"},
@@ -190,12 +190,12 @@ const OperationCase kOperations[] = {
      [](const PlanDocument& d) {
          const PantryItem* item = d.GetPantry().Find(101);
          ASSERT_EQ(item->GetPurchaseCount(), 1u);
-         EXPECT_EQ(item->GetPurchaseAt(0)->m_nQuantity, 4u);
+         EXPECT_EQ(item->GetPurchaseAt(0)->m_quantity, 4u);
      },
      "0:101:-"},
     {"UsagePartOfOne", [](PlanDocument& d, DocumentView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u); return 101; },
      {"3:101:S"}, "Usage",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_nQuantity, 1u); }, "0:101:-"},
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_quantity, 1u); }, "0:101:-"},
     {"NewAisle", [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewAisle(s); },
      {"8:$:S"}, "New Aisle",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); }, ""},
@@ -206,7 +206,7 @@ const OperationCase kOperations[] = {
      {"5:101:-", "5:102:-", "9:3:-", "letgo:3:", "6:0:-"}, "Delete Aisle",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindAisle(3), nullptr);
-         EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(102)->m_nID, 0);
+         EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(102)->m_id, 0);
      },
      "0:3:-"},
     {"DeleteItem", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteItem(101); return 101; },
@@ -230,9 +230,9 @@ const OperationCase kOperations[] = {
      {"6:0:-"}, "Setup",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFamily().GetMemberCount(), 2u);
-         EXPECT_EQ(d.GetFamily().GetMemberAt(0)->m_strName, "Anne");
-         EXPECT_EQ(d.GetGoal().m_nWeeks, 104);
-         EXPECT_EQ(d.GetMarket().FindFoodstuff(301)->m_strVendor, "Market");
+         EXPECT_EQ(d.GetFamily().GetMemberAt(0)->m_name, "Anne");
+         EXPECT_EQ(d.GetGoal().m_weeks, 104);
+         EXPECT_EQ(d.GetMarket().FindFoodstuff(301)->m_vendor, "Market");
      },
      "6:0:-"},
 };
@@ -330,7 +330,7 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().DeleteAisle(3);
-    ASSERT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 0);
+    ASSERT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_id, 0);
     std::vector<std::string> log;
     RecordingView view(log, nullptr);
     doc.AddView(&view);
@@ -338,10 +338,10 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
     EXPECT_EQ(log, (std::vector<std::string>{"8:3:-", "5:102:-", "5:101:-", "0:3:-"}));
     const Aisle* pAisle = doc.GetMarket().FindAisle(3);
     ASSERT_NE(pAisle, nullptr);
-    EXPECT_EQ(pAisle->m_strName, "Grains");
+    EXPECT_EQ(pAisle->m_name, "Grains");
     ASSERT_EQ(pAisle->GetFoodstuffCount(), 2);
-    EXPECT_EQ(pAisle->GetFoodstuffAt(0)->m_nID, 101);
-    EXPECT_EQ(pAisle->GetFoodstuffAt(1)->m_nID, 102);
+    EXPECT_EQ(pAisle->GetFoodstuffAt(0)->m_id, 101);
+    EXPECT_EQ(pAisle->GetFoodstuffAt(1)->m_id, 102);
 }
 
 TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake) {
@@ -353,11 +353,11 @@ TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake) {
     const std::string before = PantryFile::ToText(doc);
     ASSERT_TRUE(doc.GetEditor().DeleteAisle(3));
     EXPECT_EQ(doc.GetMarket().FindAisle(3), nullptr);
-    EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(102)->m_strName, "Rice");
-    EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(101)->m_strName, "Wheat again");
+    EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(102)->m_name, "Rice");
+    EXPECT_EQ(doc.GetMarket().GetTopLevel()->FindFoodstuff(101)->m_name, "Wheat again");
     doc.GetEditor().Undo();
     EXPECT_EQ(PantryFile::ToText(doc), before);
-    EXPECT_EQ(doc.GetMarket().FindAisle(3)->FindFoodstuff(101)->m_strName, "Wheat");
+    EXPECT_EQ(doc.GetMarket().FindAisle(3)->FindFoodstuff(101)->m_name, "Wheat");
 }
 
 TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
@@ -372,10 +372,10 @@ TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
     const PantryItem* pItem = doc.GetPantry().Find(101);
     ASSERT_NE(pItem, nullptr);
     ASSERT_EQ(pItem->GetPurchaseCount(), 3u);
-    EXPECT_EQ(pItem->GetPurchaseAt(0)->m_nQuantity, 4u);
-    EXPECT_EQ(pItem->GetPurchaseAt(1)->m_nQuantity, 3u);
-    EXPECT_EQ(pItem->GetPurchaseAt(2)->m_nQuantity, 2u);
-    EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 3);
+    EXPECT_EQ(pItem->GetPurchaseAt(0)->m_quantity, 4u);
+    EXPECT_EQ(pItem->GetPurchaseAt(1)->m_quantity, 3u);
+    EXPECT_EQ(pItem->GetPurchaseAt(2)->m_quantity, 2u);
+    EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_id, 3);
 }
 
 // ---------------------------------------------------------------- clean point
@@ -423,7 +423,7 @@ TEST(PlanEditorHistory, KeepsTheLastThousandSteps) {
     int undone = 0;
     while (doc.GetEditor().Undo()) ++undone;
     EXPECT_EQ(undone, 1000);
-    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_nQuantity, 5u);
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_quantity, 5u);
     // The opened state fell out of the history: the plan stays modified.
     EXPECT_TRUE(doc.IsModified());
 }
@@ -456,8 +456,8 @@ bool RandomEdit(PlanDocument& doc, std::mt19937& rng) {
     std::vector<std::int32_t> foods;
     std::vector<std::int32_t> aisles;
     for (const auto& pAisle : market.Aisles()) {
-        aisles.push_back(pAisle->m_nID);
-        for (const auto& pFood : pAisle->Foodstuffs()) foods.push_back(pFood->m_nID);
+        aisles.push_back(pAisle->m_id);
+        for (const auto& pFood : pAisle->Foodstuffs()) foods.push_back(pFood->m_id);
     }
     auto pick = [&](const std::vector<std::int32_t>& from) { return from[rng() % from.size()]; };
     if (foods.empty()) return editor.NewItem(nullptr).has_value();

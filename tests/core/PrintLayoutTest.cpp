@@ -24,7 +24,7 @@ std::vector<int> Widths(const std::vector<PrintColumn>& columns)
 {
     std::vector<int> widths;
     for (const PrintColumn& c : columns)
-        widths.push_back(c.m_nWidth);
+        widths.push_back(c.m_width);
     return widths;
 }
 
@@ -142,10 +142,10 @@ TEST(PrintLayoutTest, RowsAreSpreadOverPagesWithoutGapsOrRepeats)
         std::multiset<std::size_t> printed;
         for (int p = 1; layout.HasPage(p); ++p) {
             const PrintPageLayout pageLayout = layout.LayoutPage(p);
-            for (std::size_t k = 0; k < pageLayout.m_nRowCount; ++k)
-                printed.insert(pageLayout.m_nFirstRow + k);
+            for (std::size_t k = 0; k < pageLayout.m_rowCount; ++k)
+                printed.insert(pageLayout.m_firstRow + k);
             if (p == c.pages) {
-                EXPECT_EQ(pageLayout.m_nRowCount, c.lastPageRows);
+                EXPECT_EQ(pageLayout.m_rowCount, c.lastPageRows);
             }
         }
         ASSERT_EQ(printed.size(), c.rows);
@@ -170,7 +170,7 @@ TEST(PrintLayoutTest, RowsPerPageIsAtLeastOneOnAPageTooSmall)
         PrintLayout layout;
         layout.Prepare(Columns({10, 10}));
         layout.BeginJob(c.page, 30, 20, 7);
-        EXPECT_EQ(layout.GetRowsPerPage(), c.rowsPerPage) << c.page.m_nBottom;
+        EXPECT_EQ(layout.GetRowsPerPage(), c.rowsPerPage) << c.page.m_bottom;
         EXPECT_EQ(layout.GetMaxPage(), (7 + c.rowsPerPage - 1) / c.rowsPerPage);
     }
 }
@@ -186,26 +186,26 @@ TEST(PrintLayoutTest, PageGeometry)
 
     const PrintPageLayout p = layout.LayoutPage(2);
     EXPECT_EQ(p.m_titleBand, (PrintRect{10, 20, 540, 50}));
-    EXPECT_EQ(p.m_nHeaderTop, 53);
+    EXPECT_EQ(p.m_headerTop, 53);
     EXPECT_EQ(p.m_footerBand, (PrintRect{10, 800, 540, 820}));
-    EXPECT_EQ(p.m_nBodyBottom, 797);
+    EXPECT_EQ(p.m_bodyBottom, 797);
     EXPECT_EQ(p.m_frame, (PrintRect{10, 52, 540, 797}));
     EXPECT_EQ(p.m_columnLines,
               (std::vector<PrintLine>{{10, 52, 10, 797}, {139, 52, 139, 797}, {437, 52, 437, 797}}));
     EXPECT_EQ(p.m_headerRects,
               (std::vector<PrintRect>{{10, 53, 139, 73}, {139, 53, 437, 73}, {437, 53, 536, 73}}));
     EXPECT_EQ(p.m_headerRule, (PrintLine{10, 73, 540, 73}));
-    EXPECT_EQ(p.m_nFirstRow, 34u);
-    EXPECT_EQ(p.m_nRowCount, 34u);
+    EXPECT_EQ(p.m_firstRow, 34u);
+    EXPECT_EQ(p.m_rowCount, 34u);
     // Row k starts at header top + H + 1 + k (H + 1); cells are inset 4 and 2.
     EXPECT_EQ(p.CellRect(0, 1), (PrintRect{143, 74, 435, 94}));
     EXPECT_EQ(p.CellRect(2, 0), (PrintRect{14, 116, 137, 136}));
     // The last row of a full page ends inside the frame.
-    EXPECT_LT(p.CellRect(p.m_nRowCount - 1, 2).m_nBottom, p.m_nBodyBottom);
+    EXPECT_LT(p.CellRect(p.m_rowCount - 1, 2).m_bottom, p.m_bodyBottom);
 
     const PrintPageLayout last = layout.LayoutPage(3);
-    EXPECT_EQ(last.m_nFirstRow, 68u);
-    EXPECT_EQ(last.m_nRowCount, 32u);
+    EXPECT_EQ(last.m_firstRow, 68u);
+    EXPECT_EQ(last.m_rowCount, 32u);
 }
 
 TEST(PrintLayoutTest, PrepareKeepsTheColumnsAndCutsLongHeaders)
@@ -219,10 +219,10 @@ TEST(PrintLayoutTest, PrepareKeepsTheColumnsAndCutsLongHeaders)
                     {50, "Qty", 1, ReportAlign::Left}});
     const auto& columns = layout.GetCapturedColumns();
     ASSERT_EQ(columns.size(), 3u);
-    EXPECT_EQ(columns[0].m_strHeader, std::string(49, 'x'));
-    EXPECT_EQ(columns[1].m_strHeader, std::string(48, 'y'));
-    EXPECT_EQ(columns[2].m_strHeader, "Qty");
-    EXPECT_EQ(columns[0].m_nSource, 2);
+    EXPECT_EQ(columns[0].m_header, std::string(49, 'x'));
+    EXPECT_EQ(columns[1].m_header, std::string(48, 'y'));
+    EXPECT_EQ(columns[2].m_header, "Qty");
+    EXPECT_EQ(columns[0].m_source, 2);
     EXPECT_EQ(columns[1].m_align, ReportAlign::Center);
     EXPECT_EQ(layout.GetTotalWidth(), 265);
     // No job yet: nothing is printed until one begins.
@@ -267,16 +267,16 @@ TEST(PrintLayoutTest, GapsAreNinetySixthsOfAnInchAtThePrintersResolution)
         const int nBodyBottom = nHeight - nBody - c.bandGap;
         EXPECT_EQ(layout.GetRowsPerPage(), (nBodyBottom - nHeaderTop) / (nBody + c.rowGap) - 1);
         const PrintPageLayout p = layout.LayoutPage(1);
-        EXPECT_EQ(p.m_nHeaderTop, nHeaderTop);
-        EXPECT_EQ(p.m_nBodyBottom, nBodyBottom);
+        EXPECT_EQ(p.m_headerTop, nHeaderTop);
+        EXPECT_EQ(p.m_bodyBottom, nBodyBottom);
         EXPECT_EQ(p.m_frame, (PrintRect{0, nHeaderTop - 1, nWidth, nBodyBottom}));
         // Row k: header top + H + gap + k (H + gap); the text stands clear of both
         // column lines.
         const PrintRect cell = p.CellRect(2, 1);
-        EXPECT_EQ(cell.m_nTop, nHeaderTop + nBody + c.rowGap + 2 * (nBody + c.rowGap));
+        EXPECT_EQ(cell.m_top, nHeaderTop + nBody + c.rowGap + 2 * (nBody + c.rowGap));
         EXPECT_EQ(cell.Height(), nBody);
-        EXPECT_EQ(cell.m_nLeft, p.m_columnLefts[1] + c.insetLeft);
-        EXPECT_EQ(cell.m_nRight, p.m_columnLefts[1] + p.m_columnWidths[1] - c.insetRight);
-        EXPECT_LE(p.CellRect(static_cast<std::size_t>(layout.GetRowsPerPage()) - 1, 0).m_nBottom, nBodyBottom);
+        EXPECT_EQ(cell.m_left, p.m_columnLefts[1] + c.insetLeft);
+        EXPECT_EQ(cell.m_right, p.m_columnLefts[1] + p.m_columnWidths[1] - c.insetRight);
+        EXPECT_LE(p.CellRect(static_cast<std::size_t>(layout.GetRowsPerPage()) - 1, 0).m_bottom, nBodyBottom);
     }
 }

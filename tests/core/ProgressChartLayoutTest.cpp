@@ -15,10 +15,10 @@ TEST(ProgressChartLayoutTest, SlotsStackTopDown) {
     const ProgressSlot second = kLayout.Slot(1, 40);
     EXPECT_EQ(second.m_label, (PrintRect{100, 75, 300, 85}));
     EXPECT_EQ(second.m_bar, (PrintRect{100, 85, 300, 95}));
-    EXPECT_EQ(second.m_nFillRight, 180);
+    EXPECT_EQ(second.m_fillRight, 180);
     // The length is capped at a full bar.
-    EXPECT_EQ(kLayout.Slot(0, 250).m_nFillRight, 300);
-    EXPECT_EQ(kLayout.Slot(0, 0).m_nFillRight, 100);
+    EXPECT_EQ(kLayout.Slot(0, 250).m_fillRight, 300);
+    EXPECT_EQ(kLayout.Slot(0, 0).m_fillRight, 100);
     EXPECT_EQ(kLayout.GetHeightFor(3), 75);
 }
 

@@ -39,7 +39,7 @@ TEST_F(ProgressRowsTest, BarsOfTheTestPlan) {
     EXPECT_EQ(bars[1].GetLabel(), "Baking  0 %  $153.00 lacking");
     EXPECT_EQ(bars[2].GetLabel(), "Canned, Dry  26 %  $190.00 lacking");
     EXPECT_EQ(bars[3].GetLabel(), "Grains  85 %  $2.10 lacking");
-    EXPECT_EQ(bars[3].m_nAisleID, 3);
+    EXPECT_EQ(bars[3].m_aisleId, 3);
     EXPECT_EQ(bars[3].GetLengthPercent(), 85u);
 
     ProgressRows rows(doc);
@@ -71,16 +71,16 @@ protected:
     void AddFood(std::int32_t aisle, std::int32_t id, std::uint32_t qty, std::uint32_t have, std::uint32_t cost) {
         Market& market = doc.GetMarket();
         auto food = std::make_unique<Foodstuff>(id);
-        food->m_nQuantity = qty;
-        food->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
-        food->m_nGroup = GROUP_ONE_PER_PANTRY;
-        food->m_nCost = cost;
-        food->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
+        food->m_quantity = qty;
+        food->m_time = Foodstuff::TIME_GOAL_PERIOD;
+        food->m_group = GROUP_ONE_PER_PANTRY;
+        food->m_cost = cost;
+        food->m_priority = Foodstuff::PRIORITY_SURVIVAL;
         market.AddFoodstuff(std::move(food), market.FindAisle(aisle));
         if (have != 0) doc.GetPantry().AddPurchase(id, Date::FromYmd(2026, 1, 1), have, Date::Null());
     }
     void SetUp() override {
-        doc.GetGoal().m_nWeeks = 52;
+        doc.GetGoal().m_weeks = 52;
         doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL);
         Market& market = doc.GetMarket();
         market.AddAisle(std::make_unique<Aisle>(9, "Spices"));
@@ -113,8 +113,8 @@ TEST_F(ProgressBarsTest, OrderCapAndWholePlan) {
     EXPECT_EQ(labels, (std::vector<std::string>{"Whole plan  85 %  $13.70 lacking", "Spices  25 %  $3.00 lacking",
                                                 "Spices  250 %  $0.00 lacking", "Zucchini  150 %  $0.00 lacking",
                                                 "apples  0 %  $0.70 lacking"}));
-    EXPECT_EQ(bars[1].m_nAisleID, 4);
-    EXPECT_EQ(bars[2].m_nAisleID, 9);
+    EXPECT_EQ(bars[1].m_aisleId, 4);
+    EXPECT_EQ(bars[2].m_aisleId, 9);
     EXPECT_EQ(lengths, (std::vector<std::uint64_t>{85, 25, 100, 100, 0}));
     // The table keeps the percent as it is.
     ProgressRows rows(doc);
@@ -126,7 +126,7 @@ TEST(ProgressBarsEmpty, AnEmptyPlanHasOnlyTheWholePlanAtOneHundred) {
     const std::vector<ProgressBar> bars = ProgressBar::Collect(doc);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].GetLabel(), "Whole plan  100 %  $0.00 lacking");
-    EXPECT_EQ(bars[0].m_figures.m_nCounted, 0u);
+    EXPECT_EQ(bars[0].m_figures.m_counted, 0u);
 }
 
 }  // namespace

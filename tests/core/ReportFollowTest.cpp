@@ -53,7 +53,7 @@ class ReplayedList : public ReportRowEdits {
 public:
     explicit ReplayedList(const ReportRows& rows) : m_rows(rows), m_shown(AllRows(rows)) {}
 
-    void BeginReset() override { ++m_nResets; }
+    void BeginReset() override { ++m_resets; }
     void EndReset() override { m_shown = AllRows(m_rows); }
     void BeginRemove(std::size_t first, std::size_t last) override {
         ASSERT_LE(first, last);
@@ -86,19 +86,19 @@ public:
             ASSERT_LE(r, m_shown.size());
             m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(r), RowText(m_rows, r));
         }
-        ++m_nRearranges;
+        ++m_rearranges;
     }
 
     const std::vector<std::string>& Shown() const { return m_shown; }
-    int Resets() const { return m_nResets; }
-    int Rearranges() const { return m_nRearranges; }
+    int Resets() const { return m_resets; }
+    int Rearranges() const { return m_rearranges; }
 
 private:
     const ReportRows& m_rows;
     std::vector<std::string> m_shown;
     std::pair<std::size_t, std::size_t> m_pending{0, 0};
-    int m_nResets = 0;
-    int m_nRearranges = 0;
+    int m_resets = 0;
+    int m_rearranges = 0;
 };
 
 // One open report: its rows follow the document's hints as a report window's do,
@@ -109,17 +109,17 @@ public:
     static constexpr std::size_t kFitted = 12;
 
     OpenReport(std::string name, std::unique_ptr<ReportRows> pRows)
-        : m_name(std::move(name)), m_pRows(std::move(pRows)), m_list(*m_pRows) {}
+        : m_name(std::move(name)), m_rows(std::move(pRows)), m_list(*m_rows) {}
     void OnUpdate(DocumentView*, const UpdateHint* pHint) override {
         const std::vector<std::string> before = m_list.Shown();
         ReportTouchedRows touched(&m_list, kFitted);
-        m_pRows->Follow(pHint, &touched);
+        m_rows->Follow(pHint, &touched);
         if (touched.WasReset()) return;
         // Every text among the first rows that was not there before is measured.
         const std::vector<std::size_t> measured = touched.GetRows();
         const auto seenEnd = before.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), kFitted));
-        for (std::size_t r = 0; r < std::min(m_pRows->GetRowCount(), kFitted); ++r) {
-            const std::string text = RowText(*m_pRows, r);
+        for (std::size_t r = 0; r < std::min(m_rows->GetRowCount(), kFitted); ++r) {
+            const std::string text = RowText(*m_rows, r);
             if (std::find(before.begin(), seenEnd, text) != seenEnd) continue;
             EXPECT_TRUE(std::binary_search(measured.begin(), measured.end(), r))
                 << m_name << ": row " << r << " (" << text << ") is new among the first rows but not measured";
@@ -127,7 +127,7 @@ public:
     }
 
     const std::string m_name;
-    std::unique_ptr<ReportRows> m_pRows;
+    std::unique_ptr<ReportRows> m_rows;
     ReplayedList m_list;
 };
 
@@ -165,15 +165,15 @@ protected:
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
 
     void RandomFields(Foodstuff& food) {
-        food.m_strName = Pick({"Rice", "Beans", "Oats", "Salt", "Honey", "Flour", "Oil"});
-        food.m_strUnit = Pick({"lb", "can", "jar"});
-        food.m_strVendor = Pick({"", "Costco", "Aldi", "Sams"});
-        food.m_nQuantity = static_cast<std::uint32_t>(Between(0, 60));
-        food.m_nTime = Between(0, 3);
-        food.m_nShelfLife = Pick({0, 6, 12, 18, 24});
-        food.m_nCost = static_cast<std::uint32_t>(Pick({0, 99, 150, 400, 1299}));
-        food.m_nPriority = Pick({1, 2, 4});
-        food.m_nGroup = Pick({GROUP_BY_FACTOR, GROUP_OVER_21, GROUP_CHILD_UNDER_12, GROUP_ONE_PER_PANTRY,
+        food.m_name = Pick({"Rice", "Beans", "Oats", "Salt", "Honey", "Flour", "Oil"});
+        food.m_unit = Pick({"lb", "can", "jar"});
+        food.m_vendor = Pick({"", "Costco", "Aldi", "Sams"});
+        food.m_quantity = static_cast<std::uint32_t>(Between(0, 60));
+        food.m_time = Between(0, 3);
+        food.m_shelfLife = Pick({0, 6, 12, 18, 24});
+        food.m_cost = static_cast<std::uint32_t>(Pick({0, 99, 150, 400, 1299}));
+        food.m_priority = Pick({1, 2, 4});
+        food.m_group = Pick({GROUP_BY_FACTOR, GROUP_OVER_21, GROUP_CHILD_UNDER_12, GROUP_ONE_PER_PANTRY,
                               GROUP_INFANT_UNDER_1, m_memberId});
     }
     int Pick(const std::vector<int>& from) { return from[Draw(from.size())]; }
@@ -203,13 +203,13 @@ protected:
     }
 
     void BuildPlan() {
-        m_doc.GetGoal().m_nWeeks = 52;
+        m_doc.GetGoal().m_weeks = 52;
         Family& family = m_doc.GetFamily();
         family.AddMember(std::make_unique<FamilyMember>("Ann", 1, Date::FromYmd(1980, 3, 4)));
         family.AddMember(std::make_unique<FamilyMember>("Bob", 0, Date::FromYmd(2015, 12, 17)));
         // Turns one year older at midnight: a day later the Factor of every row changes.
         family.AddMember(std::make_unique<FamilyMember>("Cid", 0, Date::FromYmd(2019, 12, 17)));
-        m_memberId = family.GetMemberAt(0)->m_nID;
+        m_memberId = family.GetMemberAt(0)->m_id;
         Market& market = m_doc.GetMarket();
         for (int a = 0; a < 6; ++a) {
             const std::int32_t id = *market.NewAisleId(a % 2 == 0);
@@ -271,8 +271,8 @@ protected:
     // Every open report as a fresh build gives it, and its list as told.
     void ExpectReportsAsRebuilt(const std::string& change) {
         for (const auto& p : m_reports) {
-            const std::vector<std::string> now = AllRows(*p->m_pRows);
-            ASSERT_EQ(now, AllRows(*Rebuilt(m_doc, *p->m_pRows))) << p->m_name << " after " << change;
+            const std::vector<std::string> now = AllRows(*p->m_rows);
+            ASSERT_EQ(now, AllRows(*Rebuilt(m_doc, *p->m_rows))) << p->m_name << " after " << change;
             ASSERT_EQ(p->m_list.Shown(), now) << p->m_name << "'s list after " << change;
         }
     }
@@ -280,7 +280,7 @@ protected:
     // than -1 never reads the cache).
     void ExpectAllAsRebuilt(const std::string& change) {
         ExpectReportsAsRebuilt(change);
-        ASSERT_EQ(m_doc.GetLackingCost(), m_doc.GetLackingCost(m_doc.GetGoal().m_nWeeks)) << change;
+        ASSERT_EQ(m_doc.GetLackingCost(), m_doc.GetLackingCost(m_doc.GetGoal().m_weeks)) << change;
     }
 
     PlanEditor& Editor() { return m_doc.GetEditor(); }
@@ -289,14 +289,14 @@ protected:
     void EditEveryField(std::int32_t id) {
         Foodstuff probe(id);
         RandomFields(probe);
-        Editor().SetUnit(nullptr, id, probe.m_strUnit);
-        Editor().SetVendor(nullptr, id, probe.m_strVendor);
-        Editor().SetQuantity(nullptr, id, probe.m_nQuantity);
-        Editor().SetTimeUnit(nullptr, id, probe.m_nTime);
-        Editor().SetShelfLife(nullptr, id, probe.m_nShelfLife);
-        Editor().SetUnitCost(nullptr, id, probe.m_nCost);
-        Editor().SetPriority(nullptr, id, probe.m_nPriority);
-        Editor().SetGroup(nullptr, id, probe.m_nGroup);
+        Editor().SetUnit(nullptr, id, probe.m_unit);
+        Editor().SetVendor(nullptr, id, probe.m_vendor);
+        Editor().SetQuantity(nullptr, id, probe.m_quantity);
+        Editor().SetTimeUnit(nullptr, id, probe.m_time);
+        Editor().SetShelfLife(nullptr, id, probe.m_shelfLife);
+        Editor().SetUnitCost(nullptr, id, probe.m_cost);
+        Editor().SetPriority(nullptr, id, probe.m_priority);
+        Editor().SetGroup(nullptr, id, probe.m_group);
     }
 
     // One random change as a person makes it, through the plan's editor, the Show
@@ -317,7 +317,7 @@ protected:
                 Editor().RecordPurchase(nullptr, *id, RandomPurchaseDate(), RandomCount(30), RandomExpiration());
             return "a new item filled in";
         }
-        const std::int32_t id = pFood->m_nID;
+        const std::int32_t id = pFood->m_id;
         const PantryItem* pItem = m_doc.GetPantry().Find(id);
         const std::size_t nPurchases = pItem != nullptr ? pItem->GetPurchaseCount() : 0;
         switch (kind) {
@@ -346,15 +346,15 @@ protected:
             Editor().Rename(nullptr, id, Pick({"Rice", "Beans", "Zucchini", "Apples", "Oil"}));
             return "a foodstuff renamed";
         case 8:
-            Editor().MoveFoodstuff(nullptr, id, RandomAisle()->m_nID);
+            Editor().MoveFoodstuff(nullptr, id, RandomAisle()->m_id);
             return "a foodstuff moved";
         case 9:
             Editor().DeleteItem(id);
             return "a foodstuff deleted";
         case 10: {
             const Aisle* pAisle = RandomAisle();
-            if (pAisle->m_nID == 0) return "nothing";
-            Editor().Rename(nullptr, pAisle->m_nID, Pick({"Grains", "Cans", "Baking"}));
+            if (pAisle->m_id == 0) return "nothing";
+            Editor().Rename(nullptr, pAisle->m_id, Pick({"Grains", "Cans", "Baking"}));
             return "an aisle renamed";
         }
         case 11:
@@ -370,13 +370,13 @@ protected:
         case 13: {
             // Rarely, or the catalog runs out of aisles.
             const Aisle* pAisle = RandomAisle();
-            if (pAisle->m_nID == 0 || Draw(3) != 0) return "nothing";
-            Editor().DeleteAisle(pAisle->m_nID);
+            if (pAisle->m_id == 0 || Draw(3) != 0) return "nothing";
+            Editor().DeleteAisle(pAisle->m_id);
             return "an aisle deleted";
         }
         case 14: {
             const SetupSnapshot before = Editor().SnapshotSetup();
-            m_doc.GetGoal().m_nWeeks = Between(4, 104);
+            m_doc.GetGoal().m_weeks = Between(4, 104);
             Editor().RecordSetup(before);
             return "Setup";
         }
@@ -413,12 +413,12 @@ TEST_F(ReportFollowTest, RandomChangesLeaveEveryReportAsARebuildWould) {
 
 TEST_F(ReportFollowTest, AnEditThatKeepsTheOrderChangesOneRowInPlace) {
     OpenReport& summary = *m_reports.front();  // Summary by Aisle, Item
-    ASSERT_GT(summary.m_pRows->GetRowCount(), 2u);
-    const std::int32_t id = summary.m_pRows->GetRowId(1);
+    ASSERT_GT(summary.m_rows->GetRowCount(), 2u);
+    const std::int32_t id = summary.m_rows->GetRowId(1);
     Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(id);
     const int resetsBefore = summary.m_list.Resets();
-    Editor().SetQuantity(nullptr, id, pFood->m_nQuantity + 7);
-    EXPECT_EQ(summary.m_pRows->GetRowId(1), id);
+    Editor().SetQuantity(nullptr, id, pFood->m_quantity + 7);
+    EXPECT_EQ(summary.m_rows->GetRowId(1), id);
     EXPECT_EQ(summary.m_list.Resets(), resetsBefore);
     ExpectAllAsRebuilt("a quantity");
 }
@@ -436,7 +436,7 @@ TEST_F(ReportFollowTest, AShowCommandRearrangesTheListsInsteadOfResettingThem) {
         ExpectAllAsRebuilt("a Show command");
         for (std::size_t i = 0; i < m_reports.size(); ++i) {
             const OpenReport& report = *m_reports[i];
-            const ReportWindowKind kind = report.m_pRows->GetKind();
+            const ReportWindowKind kind = report.m_rows->GetKind();
             if (kind != ReportWindowKind::Summary && kind != ReportWindowKind::PantryList) continue;
             EXPECT_EQ(report.m_list.Resets(), resets[i]) << report.m_name;
             // The Pantry List lists every priority and is left alone.
@@ -456,13 +456,13 @@ TEST_F(ReportFollowTest, PurchasesExpiringAtATimeOfDayStillListAsARebuildWould) 
     Foodstuff* pSecond = RandomFoodstuff();
     while (pSecond == pFirst) pSecond = RandomFoodstuff();
     const Market& market = m_doc.GetMarket();
-    auto place = [&market](const Foodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_nID, p->m_nID); };
+    auto place = [&market](const Foodstuff* p) { return std::pair(market.FindAisleOfFoodstuff(p)->m_id, p->m_id); };
     if (place(pSecond) < place(pFirst)) std::swap(pFirst, pSecond);
-    Editor().SetPriority(nullptr, pFirst->m_nID, Foodstuff::PRIORITY_SURVIVAL);
-    Editor().SetPriority(nullptr, pSecond->m_nID, Foodstuff::PRIORITY_SURVIVAL);
-    Editor().RecordPurchase(nullptr, pFirst->m_nID, m_now, 3, Date::FromYmd(2027, 1, 16, 23, 0, 0));
+    Editor().SetPriority(nullptr, pFirst->m_id, Foodstuff::PRIORITY_SURVIVAL);
+    Editor().SetPriority(nullptr, pSecond->m_id, Foodstuff::PRIORITY_SURVIVAL);
+    Editor().RecordPurchase(nullptr, pFirst->m_id, m_now, 3, Date::FromYmd(2027, 1, 16, 23, 0, 0));
     ExpectAllAsRebuilt("an expiration at 23:00");
-    Editor().RecordPurchase(nullptr, pSecond->m_nID, m_now, 4, Date::FromYmd(2027, 1, 16, 1, 0, 0));
+    Editor().RecordPurchase(nullptr, pSecond->m_id, m_now, 4, Date::FromYmd(2027, 1, 16, 1, 0, 0));
     ExpectAllAsRebuilt("an expiration at 01:00 the same day");
     for (int step = 0; step < 40; ++step) ExpectAllAsRebuilt(RandomChange());
 }

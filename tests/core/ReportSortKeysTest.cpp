@@ -138,7 +138,7 @@ TEST(ReportSortKeysTest, CompareFallsThroughTiesToTheNextKey) {
     EXPECT_EQ(keys.Compare(a, a), 0);
 }
 
-// ---- The order a report window keeps: menu commands, header clicks, m_nMenuSort.
+// ---- The order a report window keeps: menu commands, header clicks, m_menuSort.
 
 using ReportOrderTest = ReportPlanTest;
 

@@ -114,7 +114,7 @@ TEST_F(RotationRowsTest, PrintAndExportTexts) {
     EXPECT_EQ(rows.GetPrintFooter(), "");
     EXPECT_EQ(rows.GetExportFileName(), "Rotation.txt");
     EXPECT_FALSE(rows.HasExportSortRow());
-    EXPECT_EQ(rows.GetColumn(0).m_strHeader, "Expiration");
+    EXPECT_EQ(rows.GetColumn(0).m_header, "Expiration");
     EXPECT_EQ(rows.GetExportHeaders().front(), "Expires");
     EXPECT_EQ(rows.GetExportDateText(Date::FromYmd(1999, 3, 5)), "March 5, 1999");
     EXPECT_EQ(rows.GetExportDateText(Date::FromYmd(2026, 12, 16, 12)), "December 16, 2026");

@@ -65,9 +65,9 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
 
 class TitleRecorder : public ReportWindow {
 public:
-    void SetTitle(const std::string& strTitle) override { m_strTitle = strTitle; }
+    void SetTitle(const std::string& strTitle) override { m_title = strTitle; }
     void Close() override {}
-    std::string m_strTitle;
+    std::string m_title;
 };
 
 class RecorderFactory : public ReportWindowFactory {
@@ -165,7 +165,7 @@ protected:
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.GetPathName(), kFaultData + "plan.pvo");
         EXPECT_EQ(doc.GetTitle(), "plan.pvo");
-        EXPECT_EQ(m_factory.m_windows[0]->m_strTitle, "plan.pvo: Summary");
+        EXPECT_EQ(m_factory.m_windows[0]->m_title, "plan.pvo: Summary");
     }
 
     fs::path m_dir;

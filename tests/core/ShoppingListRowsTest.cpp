@@ -117,11 +117,11 @@ TEST_F(ShoppingListRowsTest, CostsBeyond32BitsNeitherWrapNorSeemAffordable) {
     // 65536 lacking at $655.36: $42,949,672.96, which is 2^32 cents and would wrap to 0.
     auto pFood = std::make_unique<Foodstuff>(120);
     pFood->SetName("Gold flakes");
-    pFood->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
-    pFood->m_nQuantity = 65536;
-    pFood->m_nCost = 65536;
-    pFood->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
-    pFood->m_nGroup = 1007;
+    pFood->m_time = Foodstuff::TIME_GOAL_PERIOD;
+    pFood->m_quantity = 65536;
+    pFood->m_cost = 65536;
+    pFood->m_priority = Foodstuff::PRIORITY_SURVIVAL;
+    pFood->m_group = 1007;
     ASSERT_TRUE(doc.GetMarket().AddFoodstuff(std::move(pFood), doc.GetMarket().FindAisle(3)));
     doc.GetPantry().GetOrCreate(120);
 

@@ -117,9 +117,9 @@ TEST_F(SummaryRowsTest, PrintAndExportTexts) {
     EXPECT_EQ(rows.GetExportFileName(), "Summary.txt");
     EXPECT_EQ(rows.GetExportTitle(), "Summary");
     ASSERT_EQ(rows.GetColumnCount(), 12);
-    EXPECT_EQ(rows.GetColumn(9).m_strHeader, "Factor");
+    EXPECT_EQ(rows.GetColumn(9).m_header, "Factor");
     EXPECT_EQ(rows.GetColumn(9).m_align, ReportAlign::Center);
-    EXPECT_EQ(rows.GetColumn(9).m_nWidth, 45);
+    EXPECT_EQ(rows.GetColumn(9).m_width, 45);
 }
 
 struct HintCase {

@@ -42,12 +42,12 @@ protected:
     {
         QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
         auto pPrompts = std::make_unique<FakePrompts>();
-        m_pPrompts = pPrompts.get();
-        m_pApp = std::make_unique<ProvisioApp>(std::move(pPrompts), [this] { return m_dwTick; });
+        m_prompts = pPrompts.get();
+        m_app = std::make_unique<ProvisioApp>(std::move(pPrompts), [this] { return m_tick; });
     }
     void TearDown() override
     {
-        m_pApp.reset();
+        m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
     }
@@ -57,28 +57,28 @@ protected:
         RecentFileList(settings).Add(strPath);
     }
 
-    std::uint32_t m_dwTick = 0xFFFFF900u; // wraps during the splash
-    FakePrompts* m_pPrompts = nullptr;
-    std::unique_ptr<ProvisioApp> m_pApp;
+    std::uint32_t m_tick = 0xFFFFF900u; // wraps during the splash
+    FakePrompts* m_prompts = nullptr;
+    std::unique_ptr<ProvisioApp> m_app;
 };
 
 } // namespace
 
 TEST_F(StartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
 {
-    ASSERT_TRUE(m_pApp->InitInstance({}));
-    EXPECT_TRUE(m_pApp->GetMainWindow()->isVisible());
-    EXPECT_TRUE(m_pApp->GetMainWindow()->GetDocuments().empty());
-    ASSERT_NE(m_pApp->GetSplash(), nullptr);
-    EXPECT_TRUE(m_pApp->GetSplash()->isVisible());
-    EXPECT_EQ(m_pApp->GetSplashTime(), 0xFFFFF900u);
-    m_dwTick += 2000; // wrapped past zero, exactly 2000 ms
-    EXPECT_TRUE(m_pApp->OnSplashTimer());
-    EXPECT_NE(m_pApp->GetSplash(), nullptr);
-    m_dwTick += 1;
-    EXPECT_FALSE(m_pApp->OnSplashTimer());
-    EXPECT_EQ(m_pApp->GetSplash(), nullptr);
-    EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
+    ASSERT_TRUE(m_app->InitInstance({}));
+    EXPECT_TRUE(m_app->GetMainWindow()->isVisible());
+    EXPECT_TRUE(m_app->GetMainWindow()->GetDocuments().empty());
+    ASSERT_NE(m_app->GetSplash(), nullptr);
+    EXPECT_TRUE(m_app->GetSplash()->isVisible());
+    EXPECT_EQ(m_app->GetSplashTime(), 0xFFFFF900u);
+    m_tick += 2000; // wrapped past zero, exactly 2000 ms
+    EXPECT_TRUE(m_app->OnSplashTimer());
+    EXPECT_NE(m_app->GetSplash(), nullptr);
+    m_tick += 1;
+    EXPECT_FALSE(m_app->OnSplashTimer());
+    EXPECT_EQ(m_app->GetSplash(), nullptr);
+    EXPECT_TRUE(m_prompts->m_errors.isEmpty());
 }
 
 TEST(SplashOnTheSystemClock, ClosesByItselfAfterTwoIdleSeconds)
@@ -107,9 +107,9 @@ TEST_F(StartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
 {
     const auto closeBy = {0, 1, 2, 3, 4};
     for (int nHow : closeBy) {
-        m_pApp = std::make_unique<ProvisioApp>(std::make_unique<FakePrompts>(), [this] { return m_dwTick; });
-        ASSERT_TRUE(m_pApp->InitInstance({}));
-        SplashScreen* pSplash = m_pApp->GetSplash();
+        m_app = std::make_unique<ProvisioApp>(std::make_unique<FakePrompts>(), [this] { return m_tick; });
+        ASSERT_TRUE(m_app->InitInstance({}));
+        SplashScreen* pSplash = m_app->GetSplash();
         ASSERT_NE(pSplash, nullptr);
         switch (nHow) {
         case 0: QTest::mouseClick(pSplash, Qt::LeftButton); break;
@@ -122,7 +122,7 @@ TEST_F(StartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
             break;
         }
         }
-        EXPECT_EQ(m_pApp->GetSplash(), nullptr) << nHow;
+        EXPECT_EQ(m_app->GetSplash(), nullptr) << nHow;
         EXPECT_FALSE(pSplash->isVisible()) << nHow;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -130,19 +130,19 @@ TEST_F(StartupTest, AClickAKeyOrEscapeClosesTheSplashAtOnce)
 
 TEST_F(StartupTest, AMiddleClickLeavesTheSplashUp)
 {
-    ASSERT_TRUE(m_pApp->InitInstance({}));
-    QTest::mouseClick(m_pApp->GetSplash(), Qt::MiddleButton);
-    EXPECT_NE(m_pApp->GetSplash(), nullptr);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    QTest::mouseClick(m_app->GetSplash(), Qt::MiddleButton);
+    EXPECT_NE(m_app->GetSplash(), nullptr);
 }
 
 TEST_F(StartupTest, TheMostRecentPlanIsReopenedAndClosesTheSplash)
 {
     AddRecent(TestDataPath(QStringLiteral("catalog.pvo")));
-    ASSERT_TRUE(m_pApp->InitInstance({}));
-    EXPECT_EQ(m_pApp->GetSplash(), nullptr);
-    ASSERT_EQ(m_pApp->GetMainWindow()->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pApp->GetMainWindow()->GetDocuments()[0]->GetTitle(), "catalog.pvo");
-    PantryWindow* pFrame = m_pApp->GetMainWindow()->GetActivePantryFrame();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    EXPECT_EQ(m_app->GetSplash(), nullptr);
+    ASSERT_EQ(m_app->GetMainWindow()->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_app->GetMainWindow()->GetDocuments()[0]->GetTitle(), "catalog.pvo");
+    PantryWindow* pFrame = m_app->GetMainWindow()->GetActivePantryFrame();
     ASSERT_NE(pFrame, nullptr);
     EXPECT_TRUE(pFrame->isMaximized());
 }
@@ -152,11 +152,11 @@ TEST_F(StartupTest, AMissingRecentPlanIsDroppedSilently)
     QTemporaryDir dir;
     const QString strGone = dir.filePath(QStringLiteral("deleted.pvo"));
     AddRecent(strGone);
-    ASSERT_TRUE(m_pApp->InitInstance({}));
-    EXPECT_TRUE(m_pApp->GetMainWindow()->GetDocuments().empty());
-    EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
-    EXPECT_TRUE(m_pApp->GetRecentFiles().Files().isEmpty());
-    EXPECT_EQ(m_pApp->GetMainWindow()->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    EXPECT_TRUE(m_app->GetMainWindow()->GetDocuments().empty());
+    EXPECT_TRUE(m_prompts->m_errors.isEmpty());
+    EXPECT_TRUE(m_app->GetRecentFiles().Files().isEmpty());
+    EXPECT_EQ(m_app->GetMainWindow()->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
 }
 
 TEST_F(StartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
@@ -165,12 +165,12 @@ TEST_F(StartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
     const QString strCopy = dir.filePath(QStringLiteral("named.pvo"));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("catalog.pvo")), strCopy));
     AddRecent(TestDataPath(QStringLiteral("catalog.pvo")));
-    ASSERT_TRUE(m_pApp->InitInstance({strCopy, dir.filePath(QStringLiteral("missing.pvo"))}));
-    ASSERT_EQ(m_pApp->GetMainWindow()->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pApp->GetMainWindow()->GetDocuments()[0]->GetTitle(), "named.pvo");
+    ASSERT_TRUE(m_app->InitInstance({strCopy, dir.filePath(QStringLiteral("missing.pvo"))}));
+    ASSERT_EQ(m_app->GetMainWindow()->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_app->GetMainWindow()->GetDocuments()[0]->GetTitle(), "named.pvo");
     // A file the person named is reported when it cannot be opened.
-    ASSERT_EQ(m_pPrompts->m_errors.size(), 1);
-    EXPECT_TRUE(m_pPrompts->m_errors[0].contains(QStringLiteral("missing.pvo")));
+    ASSERT_EQ(m_prompts->m_errors.size(), 1);
+    EXPECT_TRUE(m_prompts->m_errors[0].contains(QStringLiteral("missing.pvo")));
 }
 
 TEST_F(StartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
@@ -179,11 +179,11 @@ TEST_F(StartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/catalog/small.pvm"), dir.filePath(QStringLiteral("supermarket.pvm"))));
     const QString strOld = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const bool bStarted = m_pApp->InitInstance({});
+    const bool bStarted = m_app->InitInstance({});
     QDir::setCurrent(strOld);
     ASSERT_TRUE(bStarted);
-    EXPECT_EQ(m_pApp->GetTemplateCatalog().GetFoodstuffCount(), 5);
-    PlanDocument* pDoc = m_pApp->GetMainWindow()->NewDocument();
+    EXPECT_EQ(m_app->GetTemplateCatalog().GetFoodstuffCount(), 5);
+    PlanDocument* pDoc = m_app->GetMainWindow()->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->GetMarket().GetFoodstuffCount(), 5);
     EXPECT_EQ(pDoc->GetTitle(), "Provisio1");

@@ -22,12 +22,12 @@ TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
     QTest::keyClicks(pEditor, QStringLiteral("Cellar"));
     QTest::keyClick(pEditor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
-    EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_strName, "Cellar");
+    EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_name, "Cellar");
     EXPECT_EQ(Labels(Tree()).first(3), QStringList({"Baking", "  Beans", "  Cocoa"}));
     EXPECT_EQ(Tree().FindNode(id)->text(0), QStringLiteral("Cellar"));
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded, HintType::NameChanged}));
     // The new aisle is what the form shows, so it can be deleted at once.
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pAisle, doc.GetMarket().FindAisle(id));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_aisle, doc.GetMarket().FindAisle(id));
     EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
 }
 
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
     auto* pEditor = qobject_cast<QLineEdit*>(Tree().indexWidget(Tree().currentIndex()));
     ASSERT_NE(pEditor, nullptr);
     QTest::keyClick(pEditor, Qt::Key_Escape);
-    EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_strName, "Untitled Aisle");
+    EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_name, "Untitled Aisle");
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded}));
 }
 
@@ -58,15 +58,15 @@ TEST_F(MainWindowTest, NewItemTakesTheFirstShownPriority)
         Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
         ASSERT_NE(pFood, nullptr) << c.nMask;
         EXPECT_LT(id, 0);
-        EXPECT_EQ(pFood->m_strName, "Untitled Item");
-        EXPECT_EQ(pFood->m_nPriority, c.nPriority) << c.nMask;
-        EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_nID, 0);
+        EXPECT_EQ(pFood->m_name, "Untitled Item");
+        EXPECT_EQ(pFood->m_priority, c.nPriority) << c.nMask;
+        EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_id, 0);
         EXPECT_NE(doc.GetPantry().Find(id), nullptr);
         EXPECT_EQ(Tree().GetSelectedNode()->parent(), nullptr);
         EXPECT_EQ(Tree().GetSelectedNode()->data(0, Qt::UserRole + 1).toInt(), CatalogTree::PriorityImage(c.nPriority));
         EXPECT_NE(Tree().indexWidget(Tree().currentIndex()), nullptr) << "label is being edited";
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
-        ASSERT_TRUE(m_pMain->CloseDocument(doc));
+        ASSERT_TRUE(m_main->CloseDocument(doc));
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
         m_prompts.m_questions.clear();
         m_prompts.m_warnings.clear();
         Select(Tree(), c.id);
-        const std::string strName = doc.GetMarket().FindFoodstuff(c.id)->m_strName;
+        const std::string strName = doc.GetMarket().FindFoodstuff(c.id)->m_name;
         if (c.bAsks)
             m_prompts.m_yesNo.push_back(c.bAnswer);
         Action("actionDeleteItem").trigger();
@@ -122,15 +122,15 @@ TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
             EXPECT_EQ(m_recorder.ChangeCodes(),
                       std::vector<HintType>({HintType::ItemDeleted, HintType::DocumentChanged}));
             // The form was re-pointed before the foodstuff went.
-            const Foodstuff* pShown = Frame().GetFoodstuffForm()->m_pFoodstuff;
-            EXPECT_TRUE(pShown == nullptr || pShown->m_nID != c.id);
+            const Foodstuff* pShown = Frame().GetFoodstuffForm()->m_foodstuff;
+            EXPECT_TRUE(pShown == nullptr || pShown->m_id != c.id);
         } else {
             EXPECT_TRUE(m_recorder.ChangeCodes().empty());
         }
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
         if (!doc.IsModified())
             m_prompts.m_saveAnswers.clear();
-        ASSERT_TRUE(m_pMain->CloseDocument(doc));
+        ASSERT_TRUE(m_main->CloseDocument(doc));
     }
 }
 
@@ -140,10 +140,10 @@ TEST_F(MainWindowTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingF
     doc.OnShowLuxury(); // Cocoa (Luxury) has no node now
     // A report row of a foodstuff the tree does not show: the form takes it directly.
     doc.UpdateAllViews(nullptr, HintType::Select, 102);
-    ASSERT_NE(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
     Action("actionDeleteItem").trigger();
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(102), nullptr);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
     EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
 }
 
@@ -166,13 +166,13 @@ TEST_F(MainWindowTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
     }
     EXPECT_EQ(doc.GetMarket().FindAisle(5), nullptr);
     for (std::int32_t id : {101, 102, 103})
-        EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_nID, 0) << id;
-    for (PantryWindow* pFrame : m_pMain->GetPantryFrames(doc)) {
+        EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_id, 0) << id;
+    for (PantryWindow* pFrame : m_main->GetPantryFrames(doc)) {
         EXPECT_EQ(Labels(*pFrame->GetCatalogTree()),
                   QStringList({"Canned", "  Peaches", "  Zucchini", "  apple", "Empty", "Beans", "Cocoa", "Honey",
                                "Salt", "Wheat"}));
-        EXPECT_NE(pFrame->GetFoodstuffForm()->m_pAisle, nullptr);
-        EXPECT_NE(pFrame->GetFoodstuffForm()->m_pAisle->m_nID, 5);
+        EXPECT_NE(pFrame->GetFoodstuffForm()->m_aisle, nullptr);
+        EXPECT_NE(pFrame->GetFoodstuffForm()->m_aisle->m_id, 5);
     }
 }
 

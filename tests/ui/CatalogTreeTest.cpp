@@ -80,14 +80,14 @@ TEST_F(MainWindowTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
     EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 101);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, &Tree());
-    ASSERT_NE(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff->m_strName, "Wheat");
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pAisle->m_nID, 5);
+    ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_name, "Wheat");
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_aisle->m_id, 5);
     EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
     EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
 
     Select(Tree(), 5);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
     EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
     EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
 }
@@ -104,26 +104,26 @@ TEST_F(MainWindowTest, ASelectionInOneWindowIsFollowedByTheOther)
     EXPECT_EQ(CatalogTree::NodeId(first.GetSelectedNode()), 202);
     EXPECT_TRUE(first.GetSelectedNode()->parent()->isExpanded());
     // The first window's form follows through its own tree.
-    ASSERT_NE(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(m_pMain->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_pFoodstuff->m_nID, 202);
+    ASSERT_NE(m_main->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_foodstuff, nullptr);
+    EXPECT_EQ(m_main->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_foodstuff->m_id, 202);
 }
 
 TEST_F(MainWindowTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
 {
     PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
-    const QList<PantryWindow*> frames = m_pMain->GetPantryFrames(doc);
+    const QList<PantryWindow*> frames = m_main->GetPantryFrames(doc);
     ASSERT_EQ(frames.size(), 2);
     // Something else is active when a report row is double-clicked.
-    m_pMain->GetMdiArea()->setActiveSubWindow(frames[0]);
+    m_main->GetMdiArea()->setActiveSubWindow(frames[0]);
     doc.UpdateAllViews(nullptr, HintType::Select, 301);
     for (PantryWindow* pFrame : frames) {
         EXPECT_EQ(pFrame->GetCatalogTree()->GetSelectedId(), 301);
-        ASSERT_NE(pFrame->GetFoodstuffForm()->m_pFoodstuff, nullptr);
-        EXPECT_EQ(pFrame->GetFoodstuffForm()->m_pFoodstuff->m_strName, "Salt");
+        ASSERT_NE(pFrame->GetFoodstuffForm()->m_foodstuff, nullptr);
+        EXPECT_EQ(pFrame->GetFoodstuffForm()->m_foodstuff->m_name, "Salt");
     }
     // Activated in view order: the second window ends up in front.
-    EXPECT_EQ(m_pMain->GetMdiArea()->currentSubWindow(), frames[1]);
+    EXPECT_EQ(m_main->GetMdiArea()->currentSubWindow(), frames[1]);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
     CatalogTree& tree = Tree();
-    CatalogTree& other = *m_pMain->GetPantryFrames(doc).first()->GetCatalogTree();
+    CatalogTree& other = *m_main->GetPantryFrames(doc).first()->GetCatalogTree();
     tree.EditNode(tree.FindNode(103));
     auto* pEditor = qobject_cast<QLineEdit*>(tree.indexWidget(tree.currentIndex()));
     ASSERT_NE(pEditor, nullptr);
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     QTest::keyClicks(pEditor, QStringLiteral("Yeast"));
     QTest::keyClick(pEditor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
-    EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_strName, "Yeast");
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_name, "Yeast");
     EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
     EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
     EXPECT_EQ(Labels(other).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
     ASSERT_NE(pEditor, nullptr);
     QTest::keyClicks(pEditor, QStringLiteral("Tins"));
     QTest::keyClick(pEditor, Qt::Key_Escape);
-    EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_strName, "Canned");
+    EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_name, "Canned");
     EXPECT_TRUE(m_recorder.ChangeCodes().empty());
 
     tree.EditNode(tree.FindNode(3));
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
     pEditor->clear();
     QTest::keyClick(pEditor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
-    EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_strName, "");
+    EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_name, "");
     EXPECT_EQ(tree.FindNode(3)->text(0), QString());
     // An aisle with no name sorts first among the aisles.
     EXPECT_EQ(CatalogTree::NodeId(tree.topLevelItem(0)), 3);
@@ -177,15 +177,15 @@ TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
     PlanDocument& doc = OpenCatalog();
     doc.OnShowLuxury(); // Survival and Standard shown
     Action("actionNewWindow").trigger();
-    const QList<PantryWindow*> frames = m_pMain->GetPantryFrames(doc);
+    const QList<PantryWindow*> frames = m_main->GetPantryFrames(doc);
     Foodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
-    pWheat->m_nPriority = Foodstuff::PRIORITY_LUXURY;
+    pWheat->m_priority = Foodstuff::PRIORITY_LUXURY;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     for (PantryWindow* pFrame : frames)
         EXPECT_EQ(pFrame->GetCatalogTree()->FindNode(101), nullptr);
 
     // Shown again: back under its aisle in alphabetical place, with its picture.
-    pWheat->m_nPriority = Foodstuff::PRIORITY_STANDARD;
+    pWheat->m_priority = Foodstuff::PRIORITY_STANDARD;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     for (PantryWindow* pFrame : frames) {
         QTreeWidgetItem* pNode = pFrame->GetCatalogTree()->FindNode(101);
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, MovingTheSelectedFoodstuffKeepsItSelectedUnderItsNewAisle
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(CatalogTree::NodeId(pNode->parent()), 8);
     EXPECT_EQ(Tree().GetSelectedNode(), pNode);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, market.FindFoodstuff(201));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, market.FindFoodstuff(201));
 }
 
 TEST_F(MainWindowTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelection)
@@ -226,8 +226,8 @@ TEST_F(MainWindowTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelectio
     EXPECT_EQ(m_recorder.m_entries[0].nID, 0);
     EXPECT_EQ(m_recorder.m_entries[0].pSender, &Tree());
     EXPECT_EQ(m_recorder.m_entries[1].nType, HintType::PrioritiesChanged);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pAisle, doc.GetMarket().FindAisle(0));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_aisle, doc.GetMarket().FindAisle(0));
 }
 
 TEST_F(MainWindowTest, HidingAPriorityKeepsAShownSelection)
@@ -250,8 +250,8 @@ TEST_F(MainWindowTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
     market.AddAisle(std::make_unique<Aisle>(-40, "Attic"));
     doc.UpdateAllViews(nullptr, HintType::AisleAdded, -40);
     auto pFood = std::make_unique<Foodstuff>(-20000);
-    pFood->m_strName = "Cider";
-    pFood->m_nPriority = Foodstuff::PRIORITY_STANDARD;
+    pFood->m_name = "Cider";
+    pFood->m_priority = Foodstuff::PRIORITY_STANDARD;
     market.FindAisle(0)->AddFoodstuff(std::move(pFood));
     doc.UpdateAllViews(nullptr, HintType::ItemAdded, -20000);
     EXPECT_EQ(Labels(Tree()), QStringList({"Attic", "Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
     EXPECT_EQ(Tree().FindNode(-20000), nullptr);
     // The selection moved on to the next node and the form followed it.
     EXPECT_EQ(Tree().GetSelectedId(), 302);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff->m_nID, 302);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_id, 302);
     doc.UpdateAllViews(nullptr, HintType::AisleDeleted, -40);
     EXPECT_EQ(Tree().FindNode(-40), nullptr);
 }
@@ -298,8 +298,8 @@ TEST_F(MainWindowTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
     QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier, blank);
 
     EXPECT_EQ(Tree().GetSelectedId(), 101);
-    ASSERT_NE(Frame().GetFoodstuffForm()->m_pFoodstuff, nullptr);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff->m_nID, 101);
+    ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_id, 101);
     EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
     EXPECT_TRUE(m_recorder.m_entries.empty());
     // A click on a node still selects it.
@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, TheTreePaneWidthIsRememberedForTheNextWindow)
     QTest::keyClick(second.GetSplitter()->handle(1), Qt::Key_Return);
     const int nKept = second.GetSplitter()->sizes().value(0);
     ASSERT_LT(nKept, nDragged);
-    ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    ASSERT_TRUE(m_main->CloseDocument(doc));
     OpenCatalog();
     EXPECT_EQ(Frame().GetSplitter()->sizes().value(0), nKept);
 }
@@ -379,8 +379,8 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
     } extra[] = {{99, 5, "Beans", 2}, {150, 5, "Beans", 4}, {151, 5, "Beans", 1}, {98, 0, "Honey", 2}};
     for (const auto& e : extra) {
         auto pFood = std::make_unique<Foodstuff>(e.id);
-        pFood->m_strName = e.name;
-        pFood->m_nPriority = e.priority;
+        pFood->m_name = e.name;
+        pFood->m_priority = e.priority;
         market.AddFoodstuff(std::move(pFood), market.FindAisle(e.aisle));
         doc.GetPantry().GetOrCreate(e.id);
         doc.UpdateAllViews(nullptr, HintType::ItemAdded, e.id);
@@ -429,8 +429,8 @@ TEST_F(MainWindowTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayO
     Market& market = doc.GetMarket();
     // Foodstuff 5 in Canned shares its identifier with the aisle Baking.
     auto pFood = std::make_unique<Foodstuff>(5);
-    pFood->m_strName = "Vanilla";
-    pFood->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
+    pFood->m_name = "Vanilla";
+    pFood->m_priority = Foodstuff::PRIORITY_SURVIVAL;
     market.AddFoodstuff(std::move(pFood), market.FindAisle(3));
     doc.GetPantry().GetOrCreate(5);
     CatalogTree tree(doc);

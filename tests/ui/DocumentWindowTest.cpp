@@ -22,12 +22,12 @@ TEST_F(MainWindowTest, ClosingAModifiedPlanAsksToSave)
     };
     int n = 0;
     for (const auto& c : cases) {
-        PlanDocument* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
+        PlanDocument* pDoc = m_main->OpenDocumentFile(CatalogCopy());
         ASSERT_NE(pDoc, nullptr);
         // Saved under a new name so the fixture stays as it is.
         const QString strTarget = m_dir.filePath(QStringLiteral("plan%1.pvo").arg(++n));
-        m_prompts.m_strSaveName = strTarget;
-        ASSERT_TRUE(m_pMain->SaveDocumentAs(*pDoc));
+        m_prompts.m_saveName = strTarget;
+        ASSERT_TRUE(m_main->SaveDocumentAs(*pDoc));
         QFile::remove(strTarget);
         Action("actionNewWindow").trigger();
         Action("actionShowLuxury").trigger();
@@ -36,12 +36,12 @@ TEST_F(MainWindowTest, ClosingAModifiedPlanAsksToSave)
         // The close box of one window closes the whole plan.
         Frame().close();
         EXPECT_EQ(m_prompts.m_saveQuestions.last(), QStringLiteral("plan%1.pvo").arg(n));
-        EXPECT_EQ(m_pMain->GetDocuments().empty(), c.bClosed);
-        EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), c.bClosed ? 0 : 2);
+        EXPECT_EQ(m_main->GetDocuments().empty(), c.bClosed);
+        EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), c.bClosed ? 0 : 2);
         EXPECT_EQ(QFile::exists(strTarget), c.bWritten);
         if (!c.bClosed) {
             m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
-            ASSERT_TRUE(m_pMain->CloseDocument(*pDoc));
+            ASSERT_TRUE(m_main->CloseDocument(*pDoc));
         }
     }
 }
@@ -51,16 +51,16 @@ TEST_F(MainWindowTest, ClosingAnUnmodifiedPlanAsksNothing)
     OpenCatalog();
     Action("actionClose").trigger();
     EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
-    EXPECT_TRUE(m_pMain->GetDocuments().empty());
-    m_pMain->UpdateCommandStates();
-    EXPECT_EQ(m_pMain->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
+    EXPECT_TRUE(m_main->GetDocuments().empty());
+    m_main->UpdateCommandStates();
+    EXPECT_EQ(m_main->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
 }
 
 TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsThePlanModified)
 {
     PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
     Action("actionSaveAs").trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("plan.pvo"))) << m_prompts.m_errors[0].toStdString();
@@ -71,21 +71,21 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsThePlanModified)
 
 TEST_F(MainWindowTest, AFailedSaveWhileClosingKeepsThePlanOpen)
 {
-    PlanDocument* pDoc = m_pMain->NewDocument();
+    PlanDocument* pDoc = m_main->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     Action("actionShowStandard").trigger();
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
     Action("actionClose").trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList({"Provisio1.pvo"}));
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
-    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(pDoc->IsModified());
     // Cancelling the file dialog keeps it open too.
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
-    m_prompts.m_strSaveName.clear();
-    EXPECT_FALSE(m_pMain->CloseDocument(*pDoc));
+    m_prompts.m_saveName.clear();
+    EXPECT_FALSE(m_main->CloseDocument(*pDoc));
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
 
@@ -93,17 +93,17 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionAndRetitlesTheWindows)
 {
     PlanDocument& doc = OpenCatalog();
     Action("actionNewWindow").trigger();
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("home"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("home"));
     Action("actionSaveAs").trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList({CatalogCopy()}));
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("home.pvo"))));
     EXPECT_EQ(doc.GetTitle(), "home.pvo");
     QStringList titles;
-    for (PantryWindow* pFrame : m_pMain->GetPantryFrames(doc))
+    for (PantryWindow* pFrame : m_main->GetPantryFrames(doc))
         titles.append(pFrame->windowTitle());
     EXPECT_EQ(titles, QStringList({"home.pvo:1", "home.pvo:2"}));
-    EXPECT_EQ(m_pRecent->Files().first(), m_dir.filePath(QStringLiteral("home.pvo")));
-    EXPECT_EQ(m_pMain->windowTitle(), QStringLiteral("Provisio - [home.pvo:2]"));
+    EXPECT_EQ(m_recent->Files().first(), m_dir.filePath(QStringLiteral("home.pvo")));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Provisio - [home.pvo:2]"));
 }
 
 TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
@@ -112,19 +112,19 @@ TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
     market.AddAisle(std::make_unique<Aisle>(4, "Grains"));
     for (std::int32_t id = 101; id <= 130; ++id) {
         auto pFood = std::make_unique<Foodstuff>(id);
-        pFood->m_strName = "Food " + std::to_string(id);
-        pFood->m_nPriority = id % 2 ? Foodstuff::PRIORITY_SURVIVAL : Foodstuff::PRIORITY_LUXURY;
+        pFood->m_name = "Food " + std::to_string(id);
+        pFood->m_priority = id % 2 ? Foodstuff::PRIORITY_SURVIVAL : Foodstuff::PRIORITY_LUXURY;
         market.AddFoodstuff(std::move(pFood), market.FindAisle(4));
     }
     int nWindowsDuringSetup = -1;
-    m_pMain->SetSetupDialogMaker([&](PlanDocument&, QWidget* pParent) {
-        nWindowsDuringSetup = static_cast<int>(m_pMain->GetMdiArea()->subWindowList().size());
+    m_main->SetSetupDialogMaker([&](PlanDocument&, QWidget* pParent) {
+        nWindowsDuringSetup = static_cast<int>(m_main->GetMdiArea()->subWindowList().size());
         auto* pDialog = new QDialog(pParent);
         pDialog->setWindowTitle(QStringLiteral("Setup"));
         return pDialog;
     });
-    m_prompts.m_nModalResult = QDialog::Rejected;
-    PlanDocument* pFirst = m_pMain->NewDocument();
+    m_prompts.m_modalResult = QDialog::Rejected;
+    PlanDocument* pFirst = m_main->NewDocument();
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(nWindowsDuringSetup, 0);
     EXPECT_EQ(m_prompts.m_modalTitles, QStringList({"Setup"}));
@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
     EXPECT_FALSE(pFirst->IsModified()); // Setup cancelled
     EXPECT_EQ(Tree().FindNode(4)->childCount(), 15);
 
-    m_prompts.m_nModalResult = QDialog::Accepted;
-    PlanDocument* pSecond = m_pMain->NewDocument();
+    m_prompts.m_modalResult = QDialog::Accepted;
+    PlanDocument* pSecond = m_main->NewDocument();
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pSecond->GetTitle(), "Provisio2");
     EXPECT_TRUE(pSecond->IsModified()); // Setup confirmed
@@ -145,24 +145,24 @@ TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
 TEST_F(MainWindowTest, OpeningAPlanThatIsOpenBringsItForward)
 {
     PlanDocument& doc = OpenCatalog();
-    EXPECT_EQ(m_pMain->OpenDocumentFile(CatalogCopy()), &doc);
-    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->OpenDocumentFile(CatalogCopy()), &doc);
+    EXPECT_EQ(m_main->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
 }
 
 TEST_F(MainWindowTest, AFileThatIsNotAPlanIsReportedUnlessQuiet)
 {
     const QString strBad = TestDataPath(QStringLiteral("not-a-plan.pvo"));
     const QString strMissing = m_dir.filePath(QStringLiteral("gone.pvo"));
-    m_pRecent->Add(strBad);
-    m_pRecent->Add(strMissing);
-    EXPECT_EQ(m_pMain->OpenDocumentFile(strBad), nullptr);
+    m_recent->Add(strBad);
+    m_recent->Add(strMissing);
+    EXPECT_EQ(m_main->OpenDocumentFile(strBad), nullptr);
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(strBad)) << m_prompts.m_errors[0].toStdString();
-    EXPECT_EQ(m_pMain->OpenDocumentFile(strMissing, true), nullptr);
+    EXPECT_EQ(m_main->OpenDocumentFile(strMissing, true), nullptr);
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
-    EXPECT_TRUE(m_pRecent->Files().isEmpty());
-    EXPECT_TRUE(m_pMain->GetDocuments().empty());
+    EXPECT_TRUE(m_recent->Files().isEmpty());
+    EXPECT_TRUE(m_main->GetDocuments().empty());
 }
 
 TEST_F(MainWindowTest, RecentFilesKeepFourNewestFirst)
@@ -170,28 +170,28 @@ TEST_F(MainWindowTest, RecentFilesKeepFourNewestFirst)
     QStringList paths;
     for (int i = 1; i <= 5; ++i) {
         paths.append(m_dir.filePath(QStringLiteral("p%1.pvo").arg(i)));
-        m_pRecent->Add(paths.last());
+        m_recent->Add(paths.last());
     }
-    EXPECT_EQ(m_pRecent->Files(), QStringList({paths[4], paths[3], paths[2], paths[1]}));
+    EXPECT_EQ(m_recent->Files(), QStringList({paths[4], paths[3], paths[2], paths[1]}));
     // Opening an entry again moves it up instead of listing it twice.
-    m_pRecent->Add(paths[2]);
-    EXPECT_EQ(m_pRecent->Files(), QStringList({paths[2], paths[4], paths[3], paths[1]}));
+    m_recent->Add(paths[2]);
+    EXPECT_EQ(m_recent->Files(), QStringList({paths[2], paths[4], paths[3], paths[1]}));
     // The list lives in the settings.
-    RecentFileList reread(*m_pSettings);
-    EXPECT_EQ(reread.Files(), m_pRecent->Files());
-    EXPECT_EQ(m_pSettings->value(QStringLiteral("Recent File List/File1")).toString(), paths[2]);
+    RecentFileList reread(*m_settings);
+    EXPECT_EQ(reread.Files(), m_recent->Files());
+    EXPECT_EQ(m_settings->value(QStringLiteral("Recent File List/File1")).toString(), paths[2]);
 
     // The File menu shows them numbered; choosing a missing one drops it.
-    m_pMain->UpdateCommandStates();
-    QAction* pFirst = m_pMain->findChild<QAction*>(QStringLiteral("actionRecentFile1"));
+    m_main->UpdateCommandStates();
+    QAction* pFirst = m_main->findChild<QAction*>(QStringLiteral("actionRecentFile1"));
     ASSERT_NE(pFirst, nullptr);
     EXPECT_TRUE(pFirst->isVisible());
     EXPECT_EQ(pFirst->text(), QStringLiteral("&1 ") + paths[2]);
     pFirst->trigger();
-    EXPECT_EQ(m_pRecent->Files(), QStringList({paths[4], paths[3], paths[1]}));
+    EXPECT_EQ(m_recent->Files(), QStringList({paths[4], paths[3], paths[1]}));
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
-    m_pMain->UpdateCommandStates();
-    EXPECT_FALSE(m_pMain->findChild<QAction*>(QStringLiteral("actionRecentFile4"))->isVisible());
+    m_main->UpdateCommandStates();
+    EXPECT_FALSE(m_main->findChild<QAction*>(QStringLiteral("actionRecentFile4"))->isVisible());
 }
 
 TEST_F(MainWindowTest, DroppedFilesAreOpened)
@@ -199,12 +199,12 @@ TEST_F(MainWindowTest, DroppedFilesAreOpened)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(CatalogCopy()), QUrl::fromLocalFile(TestDataPath(QStringLiteral("not-a-plan.pvo")))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_pMain.get(), &enter);
+    QCoreApplication::sendEvent(m_main.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_pMain.get(), &drop);
-    ASSERT_EQ(m_pMain->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pMain->GetDocuments()[0]->GetTitle(), "catalog.pvo");
+    QCoreApplication::sendEvent(m_main.get(), &drop);
+    ASSERT_EQ(m_main->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_main->GetDocuments()[0]->GetTitle(), "catalog.pvo");
     // The file that is not a plan is named in a message.
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("not-a-plan.pvo")));
@@ -233,8 +233,8 @@ TEST_F(MainWindowTest, SplitMovesTheDividerFromTheKeyboard)
 TEST_F(MainWindowTest, NextPaneMovesTheFocusBetweenTreeAndForm)
 {
     OpenCatalog();
-    m_pMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     Tree().setFocus();
     Action("actionNextPane").trigger();
     QWidget* pFocus = QApplication::focusWidget();
@@ -246,8 +246,8 @@ TEST_F(MainWindowTest, NextPaneMovesTheFocusBetweenTreeAndForm)
 TEST_F(MainWindowTest, NextPaneShowsTheFocusOnAControlOfTheForm)
 {
     OpenCatalog();
-    m_pMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     Select(Tree(), 101);
     Tree().setFocus(Qt::MouseFocusReason);
     FoodstuffForm& form = *Frame().GetFoodstuffForm();

@@ -47,43 +47,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FoodstuffFormBoxEdit,
     ::testing::Values(
         BoxCase{"ShelfLifeInYears", "shelfLife", "2 years", "2 year(s)", true,
-                [](const Foodstuff& f) { return f.m_nShelfLife == 24; }},
+                [](const Foodstuff& f) { return f.m_shelfLife == 24; }},
         BoxCase{"ShelfLifeInMonths", "shelfLife", "18", "18 month(s)", true,
-                [](const Foodstuff& f) { return f.m_nShelfLife == 18; }},
+                [](const Foodstuff& f) { return f.m_shelfLife == 18; }},
         BoxCase{"ShelfLifeNone", "shelfLife", "0", "N/A", true,
-                [](const Foodstuff& f) { return f.m_nShelfLife == 0; }},
+                [](const Foodstuff& f) { return f.m_shelfLife == 0; }},
         BoxCase{"ShelfLifeSameValue", "shelfLife", "12", "1 year(s)", false,
-                [](const Foodstuff& f) { return f.m_nShelfLife == 12; }},
+                [](const Foodstuff& f) { return f.m_shelfLife == 12; }},
         BoxCase{"ShelfLifeTabbedThrough", "shelfLife", nullptr, "1 year(s)", false,
-                [](const Foodstuff& f) { return f.m_nShelfLife == 12; }},
-        BoxCase{"Unit", "unit", "can", "can", true, [](const Foodstuff& f) { return f.m_strUnit == "can"; }},
-        BoxCase{"UnitUnchanged", "unit", "lb", "lb", false, [](const Foodstuff& f) { return f.m_strUnit == "lb"; }},
-        BoxCase{"Quantity", "quantity", "25", "25", true, [](const Foodstuff& f) { return f.m_nQuantity == 25; }},
+                [](const Foodstuff& f) { return f.m_shelfLife == 12; }},
+        BoxCase{"Unit", "unit", "can", "can", true, [](const Foodstuff& f) { return f.m_unit == "can"; }},
+        BoxCase{"UnitUnchanged", "unit", "lb", "lb", false, [](const Foodstuff& f) { return f.m_unit == "lb"; }},
+        BoxCase{"Quantity", "quantity", "25", "25", true, [](const Foodstuff& f) { return f.m_quantity == 25; }},
         BoxCase{"QuantityEmptyIsZero", "quantity", "", "0", true,
-                [](const Foodstuff& f) { return f.m_nQuantity == 0; }},
+                [](const Foodstuff& f) { return f.m_quantity == 0; }},
         BoxCase{"QuantityTooLargeIsHeldAtTheTop", "quantity", "99999999999", "4294967295", true,
-                [](const Foodstuff& f) { return f.m_nQuantity == 4294967295u; }},
+                [](const Foodstuff& f) { return f.m_quantity == 4294967295u; }},
         BoxCase{"QuantityRefusesLetters", "quantity", "1x2", "12", true,
-                [](const Foodstuff& f) { return f.m_nQuantity == 12; }},
+                [](const Foodstuff& f) { return f.m_quantity == 12; }},
         BoxCase{"UnitCostDollars", "unitCost", "1.5", "$ 1.50", true,
-                [](const Foodstuff& f) { return f.m_nCost == 150; }},
+                [](const Foodstuff& f) { return f.m_cost == 150; }},
         BoxCase{"UnitCostRoundsToTheNearestCent", "unitCost", "0.29", "$ 0.29", true,
-                [](const Foodstuff& f) { return f.m_nCost == 29; }},
+                [](const Foodstuff& f) { return f.m_cost == 29; }},
         // Dollars and cents only: an exponent ends the amount, as in every box that takes dollars.
         BoxCase{"UnitCostStopsAtAnExponent", "unitCost", " 1.25e1", "$ 1.25", true,
-                [](const Foodstuff& f) { return f.m_nCost == 125; }},
+                [](const Foodstuff& f) { return f.m_cost == 125; }},
         BoxCase{"UnitCostHalfCentRoundsUp", "unitCost", "1.005", "$ 1.01", true,
-                [](const Foodstuff& f) { return f.m_nCost == 101; }},
+                [](const Foodstuff& f) { return f.m_cost == 101; }},
         BoxCase{"UnitCostWithDollarSignIsZero", "unitCost", "$3", "$ 0.00", true,
-                [](const Foodstuff& f) { return f.m_nCost == 0; }},
+                [](const Foodstuff& f) { return f.m_cost == 0; }},
         BoxCase{"UnitCostNegativeIsZero", "unitCost", "-4", "$ 0.00", true,
-                [](const Foodstuff& f) { return f.m_nCost == 0; }},
+                [](const Foodstuff& f) { return f.m_cost == 0; }},
         BoxCase{"UnitCostHugeIsHeldAtTheTop", "unitCost", "99999999999", "$ 42949672.95", true,
-                [](const Foodstuff& f) { return f.m_nCost == 4294967295u; }},
+                [](const Foodstuff& f) { return f.m_cost == 4294967295u; }},
         BoxCase{"UnitCostSameAmountRetyped", "unitCost", "2.500", "$ 2.50", false,
-                [](const Foodstuff& f) { return f.m_nCost == 250; }},
+                [](const Foodstuff& f) { return f.m_cost == 250; }},
         BoxCase{"UnitCostTabbedThrough", "unitCost", nullptr, "$ 2.50", false,
-                [](const Foodstuff& f) { return f.m_nCost == 250; }}),
+                [](const Foodstuff& f) { return f.m_cost == 250; }}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(FoodstuffFormTest, BoxesShowTheirEditingFormWhileTheyHaveTheFocus)
@@ -147,24 +147,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 10 per week over 52 weeks for the one pantry.
         ChoiceCase{"TimeUnit", "timeChoice", "Week", true,
-                   [](const Foodstuff& f) { return f.m_nTime == Foodstuff::TIME_WEEK; }, "520"},
+                   [](const Foodstuff& f) { return f.m_time == Foodstuff::TIME_WEEK; }, "520"},
         ChoiceCase{"TimeUnitSame", "timeChoice", "Goal Period", false,
-                   [](const Foodstuff& f) { return f.m_nTime == Foodstuff::TIME_GOAL_PERIOD; }, "10"},
+                   [](const Foodstuff& f) { return f.m_time == Foodstuff::TIME_GOAL_PERIOD; }, "10"},
         // A member's group counts her factor: 1.0 for an adult.
         ChoiceCase{"GroupOfAFamilyMember", "groupChoice", "Ann", true,
-                   [](const Foodstuff& f) { return f.m_nGroup >= 500 && f.m_nGroup <= 550; }, "10"},
+                   [](const Foodstuff& f) { return f.m_group >= 500 && f.m_group <= 550; }, "10"},
         ChoiceCase{"GroupWithNobodyInIt", "groupChoice", "Each Child under 3", true,
-                   [](const Foodstuff& f) { return f.m_nGroup == GROUP_CHILD_UNDER_3; }, "0"},
+                   [](const Foodstuff& f) { return f.m_group == GROUP_CHILD_UNDER_3; }, "0"},
         ChoiceCase{"GroupSame", "groupChoice", "One per Pantry", false,
-                   [](const Foodstuff& f) { return f.m_nGroup == GROUP_ONE_PER_PANTRY; }, "10"},
+                   [](const Foodstuff& f) { return f.m_group == GROUP_ONE_PER_PANTRY; }, "10"},
         ChoiceCase{"Priority", "priorityChoice", "Luxury", true,
-                   [](const Foodstuff& f) { return f.m_nPriority == Foodstuff::PRIORITY_LUXURY; }, "10"},
+                   [](const Foodstuff& f) { return f.m_priority == Foodstuff::PRIORITY_LUXURY; }, "10"},
         ChoiceCase{"PrioritySame", "priorityChoice", "Survival", false,
-                   [](const Foodstuff& f) { return f.m_nPriority == Foodstuff::PRIORITY_SURVIVAL; }, "10"},
+                   [](const Foodstuff& f) { return f.m_priority == Foodstuff::PRIORITY_SURVIVAL; }, "10"},
         ChoiceCase{"VendorFromTheList", "vendorChoice", "Sam's", true,
-                   [](const Foodstuff& f) { return f.m_strVendor == "Sam's"; }, "10"},
+                   [](const Foodstuff& f) { return f.m_vendor == "Sam's"; }, "10"},
         ChoiceCase{"VendorSame", "vendorChoice", "Costco", false,
-                   [](const Foodstuff& f) { return f.m_strVendor == "Costco"; }, "10"}),
+                   [](const Foodstuff& f) { return f.m_vendor == "Costco"; }, "10"}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(FoodstuffFormTest, ThePriorityChoiceOffersOnlyShownPriorities)
@@ -185,7 +185,7 @@ TEST_F(FoodstuffFormTest, ChangingThePriorityChangesThePictureAndTheTreeImage)
     Choose(Choice("priorityChoice"), "Standard");
     EXPECT_TRUE(Control<QLabel>("priorityPicture0")->isHidden());
     EXPECT_FALSE(Control<QLabel>("priorityPicture1")->isHidden());
-    EXPECT_EQ(m_pTree->FindNode(plan::kFlour)->icon(0).pixmap(16, 16).toImage(),
+    EXPECT_EQ(m_tree->FindNode(plan::kFlour)->icon(0).pixmap(16, 16).toImage(),
               CatalogTree::NodeIcon(CatalogTree::IMAGE_STANDARD).pixmap(16, 16).toImage());
 }
 
@@ -194,15 +194,15 @@ TEST_F(FoodstuffFormTest, TypingAVendorStoresItWhenTheBoxIsLeftAndTheListOffersE
     Select(plan::kFlour);
     QComboBox* pVendor = Choice("vendorChoice");
     TypeInto(pVendor->lineEdit(), "Walmart");
-    EXPECT_EQ(Food(plan::kFlour).m_strVendor, "Costco");
+    EXPECT_EQ(Food(plan::kFlour).m_vendor, "Costco");
     LeaveForm();
-    EXPECT_EQ(Food(plan::kFlour).m_strVendor, "Walmart");
+    EXPECT_EQ(Food(plan::kFlour).m_vendor, "Walmart");
     EXPECT_EQ(ChangedHints(), std::vector<std::int32_t>{plan::kFlour});
 
     // Opening the list stores what was typed first, then lists the vendors.
     TypeInto(pVendor->lineEdit(), "Aldi");
     pVendor->showPopup();
-    EXPECT_EQ(Food(plan::kFlour).m_strVendor, "Aldi");
+    EXPECT_EQ(Food(plan::kFlour).m_vendor, "Aldi");
     EXPECT_EQ(Entries(pVendor), QStringList({"Aldi", "Sam's"}));
     EXPECT_EQ(pVendor->currentText(), "Aldi");
     pVendor->hidePopup();
@@ -236,17 +236,17 @@ TEST_P(FoodstuffFormAisleChoice, MovesTheFoodstuffAndTheTreeKeepsItSelectedUnder
 
     Aisle* pNewAisle = m_doc.GetMarket().FindAisle(c.nNewAisle);
     EXPECT_EQ(m_doc.GetMarket().FindAisleOfFoodstuff(c.nFood), pNewAisle);
-    EXPECT_EQ(m_pForm->m_pAisle, pNewAisle);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, &Food(c.nFood));
-    QTreeWidgetItem* pNode = m_pTree->FindNode(c.nFood);
+    EXPECT_EQ(m_form->m_aisle, pNewAisle);
+    EXPECT_EQ(m_form->m_foodstuff, &Food(c.nFood));
+    QTreeWidgetItem* pNode = m_tree->FindNode(c.nFood);
     ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->parent(), c.nNewAisle == 0 ? nullptr : m_pTree->FindNode(c.nNewAisle));
-    EXPECT_EQ(m_pTree->currentItem(), pNode);
+    EXPECT_EQ(pNode->parent(), c.nNewAisle == 0 ? nullptr : m_tree->FindNode(c.nNewAisle));
+    EXPECT_EQ(m_tree->currentItem(), pNode);
     EXPECT_EQ(Entries(pChoice), QStringList{QString::fromUtf8(c.pszEntry)});
     // The move, then the change, both from the form.
     std::vector<HintType> codes;
     for (const auto& e : m_recorder.m_entries)
-        if (e.pSender == m_pForm)
+        if (e.pSender == m_form)
             codes.push_back(e.nType);
     EXPECT_EQ(codes, std::vector<HintType>({HintType::ItemMoved, HintType::ItemChanged}));
 }
@@ -273,45 +273,45 @@ TEST_F(FoodstuffFormTest, CutCopyAndPasteActOnTheFocusedTextBox)
     QLineEdit* pUnit = Box("unit");
     pUnit->setFocus(Qt::TabFocusReason);
     pUnit->deselect();
-    EXPECT_FALSE(m_pForm->CanCut());
-    EXPECT_FALSE(m_pForm->CanCopy());
-    EXPECT_FALSE(m_pForm->CanPaste());
+    EXPECT_FALSE(m_form->CanCut());
+    EXPECT_FALSE(m_form->CanCopy());
+    EXPECT_FALSE(m_form->CanPaste());
 
     pUnit->selectAll();
-    EXPECT_TRUE(m_pForm->CanCut());
-    EXPECT_TRUE(m_pForm->CanCopy());
-    m_pForm->OnEditCut();
+    EXPECT_TRUE(m_form->CanCut());
+    EXPECT_TRUE(m_form->CanCopy());
+    m_form->OnEditCut();
     EXPECT_EQ(pUnit->text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "lb");
-    EXPECT_TRUE(m_pForm->CanPaste());
+    EXPECT_TRUE(m_form->CanPaste());
 
     // The text part of the vendor choice is a text box too.
     QComboBox* pVendor = Choice("vendorChoice");
     pVendor->setFocus(Qt::TabFocusReason);
     pVendor->lineEdit()->selectAll();
-    EXPECT_TRUE(m_pForm->CanCopy());
-    m_pForm->OnEditPaste();
+    EXPECT_TRUE(m_form->CanCopy());
+    m_form->OnEditPaste();
     EXPECT_EQ(pVendor->currentText(), "lb");
 
     // Elsewhere all three are off.
     Button("purchaseButton")->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(m_pForm->CanCut());
-    EXPECT_FALSE(m_pForm->CanCopy());
-    EXPECT_FALSE(m_pForm->CanPaste());
+    EXPECT_FALSE(m_form->CanCut());
+    EXPECT_FALSE(m_form->CanCopy());
+    EXPECT_FALSE(m_form->CanPaste());
     LeaveForm();
-    EXPECT_FALSE(m_pForm->CanPaste());
-    EXPECT_EQ(Food(plan::kFlour).m_strVendor, "lb");
-    EXPECT_EQ(Food(plan::kFlour).m_strUnit, "");
+    EXPECT_FALSE(m_form->CanPaste());
+    EXPECT_EQ(Food(plan::kFlour).m_vendor, "lb");
+    EXPECT_EQ(Food(plan::kFlour).m_unit, "");
 }
 
 TEST_F(FoodstuffFormTest, TheFormScrollsWhenThePaneIsSmallerThanIt)
 {
     Select(plan::kFlour);
-    m_pPane->setSizes({175, 300});
-    m_pPane->resize(480, 240);
+    m_pane->setSizes({175, 300});
+    m_pane->resize(480, 240);
     QApplication::processEvents();
-    EXPECT_TRUE(m_pForm->horizontalScrollBar()->maximum() > 0 || m_pForm->verticalScrollBar()->maximum() > 0);
-    EXPECT_GE(m_pForm->widget()->width(), m_pForm->widget()->minimumSizeHint().width());
+    EXPECT_TRUE(m_form->horizontalScrollBar()->maximum() > 0 || m_form->verticalScrollBar()->maximum() > 0);
+    EXPECT_GE(m_form->widget()->width(), m_form->widget()->minimumSizeHint().width());
 }
 
 TEST_F(FoodstuffFormTest, ARefreshWhileTheUnitCostBoxHasTheFocusKeepsTheCost)
@@ -323,19 +323,19 @@ TEST_F(FoodstuffFormTest, ARefreshWhileTheUnitCostBoxHasTheFocusKeepsTheCost)
     EXPECT_EQ(Box("unitCost")->text(), "2.50");
     m_recorder.m_entries.clear();
     LeaveForm();
-    EXPECT_EQ(Food(plan::kFlour).m_nCost, 250u);
+    EXPECT_EQ(Food(plan::kFlour).m_cost, 250u);
     EXPECT_TRUE(ChangedHints().empty());
 }
 
 TEST_F(FoodstuffFormTest, LettingGoOfTheShownObjectShowsNothing)
 {
     Select(plan::kFlour);
-    m_pForm->LetGo(nullptr, &Food(plan::kSalt));
-    m_pForm->LetGo(m_doc.GetMarket().FindAisle(plan::kCanned), nullptr);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, &Food(plan::kFlour));
-    m_pForm->LetGo(nullptr, &Food(plan::kFlour));
-    EXPECT_EQ(m_pForm->m_pFoodstuff, nullptr);
-    EXPECT_EQ(m_pForm->m_pPantryItem, nullptr);
-    EXPECT_EQ(m_pForm->GetPercent(), -1);
+    m_form->LetGo(nullptr, &Food(plan::kSalt));
+    m_form->LetGo(m_doc.GetMarket().FindAisle(plan::kCanned), nullptr);
+    EXPECT_EQ(m_form->m_foodstuff, &Food(plan::kFlour));
+    m_form->LetGo(nullptr, &Food(plan::kFlour));
+    EXPECT_EQ(m_form->m_foodstuff, nullptr);
+    EXPECT_EQ(m_form->m_pantryItem, nullptr);
+    EXPECT_EQ(m_form->GetPercent(), -1);
     EXPECT_FALSE(Box("unitCost")->isEnabled());
 }

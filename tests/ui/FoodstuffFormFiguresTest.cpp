@@ -23,8 +23,8 @@ class FoodstuffFormFoodstuffFigures : public FoodstuffFormTest, public ::testing
 TEST_P(FoodstuffFormFoodstuffFigures, ShowsRequiredHaveLackingBalanceAndPercent)
 {
     const FigureCase& c = GetParam();
-    Food(plan::kFlour).m_nQuantity = c.nRequired;
-    Food(plan::kFlour).m_nCost = c.nCost;
+    Food(plan::kFlour).m_quantity = c.nRequired;
+    Food(plan::kFlour).m_cost = c.nCost;
     PantryItem& item = Item(plan::kFlour);
     while (item.GetPurchaseCount() > 0)
         item.RemovePurchase(item.GetPurchaseAt(0));
@@ -38,8 +38,8 @@ TEST_P(FoodstuffFormFoodstuffFigures, ShowsRequiredHaveLackingBalanceAndPercent)
     EXPECT_EQ(Value("lacking"), c.pszLacking);
     EXPECT_EQ(Value("balance"), c.pszBalance);
     EXPECT_EQ(Value("percentText"), QStringLiteral("%1 %").arg(c.nPercent));
-    EXPECT_EQ(m_pForm->GetPercent(), c.nPercent);
-    EXPECT_EQ(m_pForm->findChild<PiePercent*>()->GetPercent(), c.nPercent);
+    EXPECT_EQ(m_form->GetPercent(), c.nPercent);
+    EXPECT_EQ(m_form->findChild<PiePercent*>()->GetPercent(), c.nPercent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FoodstuffFormTest, AFoodstuffShowsEveryField)
 {
     Select(plan::kFlour);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, &Food(plan::kFlour));
-    EXPECT_EQ(m_pForm->m_pAisle, m_doc.GetMarket().FindAisle(plan::kBaking));
-    EXPECT_EQ(m_pForm->m_pPantryItem, &Item(plan::kFlour));
+    EXPECT_EQ(m_form->m_foodstuff, &Food(plan::kFlour));
+    EXPECT_EQ(m_form->m_aisle, m_doc.GetMarket().FindAisle(plan::kBaking));
+    EXPECT_EQ(m_form->m_pantryItem, &Item(plan::kFlour));
     EXPECT_EQ(Value("title"), "Flour");
     EXPECT_EQ(Box("unit")->text(), "lb");
     EXPECT_EQ(Box("shelfLife")->text(), "1 year(s)");
@@ -94,7 +94,7 @@ TEST_F(FoodstuffFormTest, AnAisleShowsTheSummaryOfItsShownFoodstuffsWithARequire
 {
     // Peaches 10 / 5 (50 %), Pears 4 / 4 (100 %), Plums 0 / 3 (not counted).
     Select(plan::kCanned);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, nullptr);
+    EXPECT_EQ(m_form->m_foodstuff, nullptr);
     EXPECT_EQ(Value("title"), "Canned");
     EXPECT_EQ(Value("balanceLabel"), "Aisle Balance:");
     EXPECT_EQ(Value("totalRequired"), "2");
@@ -102,7 +102,7 @@ TEST_F(FoodstuffFormTest, AnAisleShowsTheSummaryOfItsShownFoodstuffsWithARequire
     EXPECT_EQ(Value("percentText"), "75 %");
     EXPECT_EQ(Value("lacking"), "");
     EXPECT_EQ(Value("balance"), "$ 7.50");
-    EXPECT_EQ(m_pForm->GetPercent(), 75);
+    EXPECT_EQ(m_form->GetPercent(), 75);
     EXPECT_EQ(Value("goalDate"), "12/16/2027 (Monthly)");
     for (const char* pszName : {"unit", "shelfLife", "quantity", "unitCost"}) {
         EXPECT_EQ(Box(pszName)->text(), "") << pszName;
@@ -115,7 +115,7 @@ TEST_F(FoodstuffFormTest, AnAisleShowsTheSummaryOfItsShownFoodstuffsWithARequire
     EXPECT_EQ(Choice("priorityChoice")->currentIndex(), -1);
     EXPECT_EQ(PurchaseList()->rowCount(), 0);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(m_pForm->findChild<QLabel*>(QStringLiteral("priorityPicture%1").arg(i))->isHidden());
+        EXPECT_TRUE(m_form->findChild<QLabel*>(QStringLiteral("priorityPicture%1").arg(i))->isHidden());
     for (const char* pszName : {"purchaseButton", "editButton", "deleteButton", "useButton"})
         EXPECT_FALSE(Button(pszName)->isEnabled()) << pszName;
 }
@@ -124,7 +124,7 @@ TEST_F(FoodstuffFormTest, AnAisleCountsOnlyShownFoodstuffs)
 {
     // Hiding Standard leaves Canned with nothing counted: complete, no balance.
     m_doc.OnShowStandard();
-    ASSERT_NE(m_pTree->FindNode(plan::kCanned), nullptr);
+    ASSERT_NE(m_tree->FindNode(plan::kCanned), nullptr);
     Select(plan::kCanned);
     EXPECT_EQ(Value("totalRequired"), "0");
     EXPECT_EQ(Value("percentText"), "100 %");
@@ -136,9 +136,9 @@ TEST_F(FoodstuffFormTest, NothingSelectedShowsNoFigureAndNoPie)
     // A window not yet shown: its tree has not taken the focus (and with it a node).
     CatalogTree* pTree = nullptr;
     FoodstuffForm* pForm = nullptr;
-    m_pSecondPane = MakePane(pTree, pForm);
-    EXPECT_EQ(pForm->m_pAisle, nullptr);
-    EXPECT_EQ(pForm->m_pFoodstuff, nullptr);
+    m_secondPane = MakePane(pTree, pForm);
+    EXPECT_EQ(pForm->m_aisle, nullptr);
+    EXPECT_EQ(pForm->m_foodstuff, nullptr);
     auto Text = [pForm](const char* pszName) {
         const QLabel* p = pForm->findChild<QLabel*>(QString::fromLatin1(pszName));
         return p ? p->text() : QStringLiteral("(missing)");
@@ -157,9 +157,9 @@ TEST_F(FoodstuffFormTest, NothingSelectedShowsNoFigureAndNoPie)
 TEST_F(FoodstuffFormTest, ClearingTheTreeSelectionShowsTheTopLevelAsAnAisle)
 {
     Select(plan::kFlour);
-    m_pTree->setCurrentItem(nullptr);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, nullptr);
-    EXPECT_EQ(m_pForm->m_pAisle, m_doc.GetMarket().FindAisle(0));
+    m_tree->setCurrentItem(nullptr);
+    EXPECT_EQ(m_form->m_foodstuff, nullptr);
+    EXPECT_EQ(m_form->m_aisle, m_doc.GetMarket().FindAisle(0));
     EXPECT_EQ(Value("balanceLabel"), "Aisle Balance:");
     EXPECT_EQ(Value("title"), "");
     // Salt is the top level's only foodstuff: 5 required, none stored.
@@ -170,17 +170,17 @@ TEST_F(FoodstuffFormTest, ClearingTheTreeSelectionShowsTheTopLevelAsAnAisle)
 
 TEST_F(FoodstuffFormTest, AGoalWithoutIntervalShowsEmptyParenthesesUntilOneIsKnown)
 {
-    m_doc.GetGoal().m_nInterval = -1;
+    m_doc.GetGoal().m_interval = -1;
     CatalogTree* pTree = nullptr;
     FoodstuffForm* pForm = nullptr;
-    m_pSecondPane = MakePane(pTree, pForm);
+    m_secondPane = MakePane(pTree, pForm);
     EXPECT_EQ(pForm->findChild<QLabel*>("goalDate")->text(), "12/16/2027 ()");
 
     // Once an interval has been shown, a goal without one keeps its name.
-    m_doc.GetGoal().m_nInterval = 5;
+    m_doc.GetGoal().m_interval = 5;
     pForm->RefreshBalances();
     EXPECT_EQ(pForm->findChild<QLabel*>("goalDate")->text(), "12/16/2027 (All at once)");
-    m_doc.GetGoal().m_nInterval = 9;
+    m_doc.GetGoal().m_interval = 9;
     pForm->RefreshBalances();
     EXPECT_EQ(pForm->findChild<QLabel*>("goalDate")->text(), "12/16/2027 (All at once)");
 }
@@ -189,9 +189,9 @@ TEST_F(FoodstuffFormTest, SelectionsAreTakenFromTheTreeBesideItOrFromAReport)
 {
     CatalogTree* pOtherTree = nullptr;
     FoodstuffForm* pOtherForm = nullptr;
-    m_pSecondPane = MakePane(pOtherTree, pOtherForm);
+    m_secondPane = MakePane(pOtherTree, pOtherForm);
     Select(plan::kSalt);
-    ASSERT_EQ(m_pForm->m_pFoodstuff, &Food(plan::kSalt));
+    ASSERT_EQ(m_form->m_foodstuff, &Food(plan::kSalt));
 
     const struct {
         const char* pszFrom;
@@ -201,15 +201,15 @@ TEST_F(FoodstuffFormTest, SelectionsAreTakenFromTheTreeBesideItOrFromAReport)
         {"the other window's tree", pOtherTree, false},
         {"the other window's form", pOtherForm, false},
         {"a report (no sender)", nullptr, true},
-        {"the tree beside it", m_pTree, true},
+        {"the tree beside it", m_tree, true},
     };
     for (const auto& c : cases) {
-        m_pForm->OnUpdate(nullptr, nullptr);
+        m_form->OnUpdate(nullptr, nullptr);
         UpdateHint salt(HintType::Select, plan::kSalt);
-        m_pForm->OnUpdate(m_pTree, &salt);
+        m_form->OnUpdate(m_tree, &salt);
         UpdateHint peaches(HintType::Select, plan::kPeaches);
-        m_pForm->OnUpdate(c.pSender, &peaches);
-        EXPECT_EQ(m_pForm->m_pFoodstuff, c.bTaken ? &Food(plan::kPeaches) : &Food(plan::kSalt)) << c.pszFrom;
+        m_form->OnUpdate(c.pSender, &peaches);
+        EXPECT_EQ(m_form->m_foodstuff, c.bTaken ? &Food(plan::kPeaches) : &Food(plan::kSalt)) << c.pszFrom;
         EXPECT_EQ(Value("title"), c.bTaken ? "Peaches" : "Salt") << c.pszFrom;
     }
 }
@@ -218,22 +218,22 @@ TEST_F(FoodstuffFormTest, ASelectionInAnotherWindowReachesThisFormThroughItsOwnT
 {
     CatalogTree* pOtherTree = nullptr;
     FoodstuffForm* pOtherForm = nullptr;
-    m_pSecondPane = MakePane(pOtherTree, pOtherForm);
+    m_secondPane = MakePane(pOtherTree, pOtherForm);
     pOtherTree->setCurrentItem(pOtherTree->FindNode(plan::kPeaches));
-    EXPECT_EQ(pOtherForm->m_pFoodstuff, &Food(plan::kPeaches));
-    EXPECT_EQ(m_pTree->GetSelectedId(), plan::kPeaches);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, &Food(plan::kPeaches));
+    EXPECT_EQ(pOtherForm->m_foodstuff, &Food(plan::kPeaches));
+    EXPECT_EQ(m_tree->GetSelectedId(), plan::kPeaches);
+    EXPECT_EQ(m_form->m_foodstuff, &Food(plan::kPeaches));
 }
 
 TEST_F(FoodstuffFormTest, AnIdentifierOfNothingShowsNothing)
 {
     Select(plan::kFlour);
     UpdateHint hint(HintType::Select, 4242);
-    m_pForm->OnUpdate(nullptr, &hint);
-    EXPECT_EQ(m_pForm->m_pAisle, nullptr);
-    EXPECT_EQ(m_pForm->m_pFoodstuff, nullptr);
-    EXPECT_EQ(m_pForm->m_pPantryItem, nullptr);
-    EXPECT_EQ(m_pForm->GetPercent(), -1);
+    m_form->OnUpdate(nullptr, &hint);
+    EXPECT_EQ(m_form->m_aisle, nullptr);
+    EXPECT_EQ(m_form->m_foodstuff, nullptr);
+    EXPECT_EQ(m_form->m_pantryItem, nullptr);
+    EXPECT_EQ(m_form->GetPercent(), -1);
     EXPECT_EQ(Value("title"), "");
 }
 

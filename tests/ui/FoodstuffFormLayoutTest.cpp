@@ -14,18 +14,18 @@ protected:
     // The pane as wide as the tree plus nFormWidth for the form.
     void ResizeForm(int nFormWidth)
     {
-        const int nTree = m_pPane->sizes().value(0);
-        m_pPane->resize(nTree + m_pPane->handleWidth() + nFormWidth, 720);
-        m_pPane->setSizes({nTree, nFormWidth});
+        const int nTree = m_pane->sizes().value(0);
+        m_pane->resize(nTree + m_pane->handleWidth() + nFormWidth, 720);
+        m_pane->setSizes({nTree, nFormWidth});
         QApplication::processEvents();
     }
     // A control's rectangle in the form's page.
     QRect Place(const QWidget* pControl) const
     {
-        return QRect(pControl->mapTo(m_pForm->widget(), QPoint(0, 0)), pControl->size());
+        return QRect(pControl->mapTo(m_form->widget(), QPoint(0, 0)), pControl->size());
     }
     const QWidget* Named(const char* pszName) const { return Control<QWidget>(pszName); }
-    const QWidget* Pie() const { return m_pForm->findChild<PiePercent*>(); }
+    const QWidget* Pie() const { return m_form->findChild<PiePercent*>(); }
 };
 
 } // namespace
@@ -33,31 +33,31 @@ protected:
 TEST_F(FoodstuffFormLayoutTest, ANarrowPaneStacksTheCostBoxAndThePieAndNeedsNoSidewaysScrolling)
 {
     Select(plan::kFlour);
-    const int nWide = m_pForm->GetWideWidth();
+    const int nWide = m_form->GetWideWidth();
     ASSERT_GT(nWide, 600);
 
     // Wide enough: Detail and Cost side by side, the pie right of the figures.
     ResizeForm(nWide + 40);
-    EXPECT_FALSE(m_pForm->IsNarrow());
+    EXPECT_FALSE(m_form->IsNarrow());
     EXPECT_EQ(Place(Named("costBox")).top(), Place(Named("detailBox")).top());
     EXPECT_GT(Place(Named("costBox")).left(), Place(Named("detailBox")).right());
     EXPECT_GT(Place(Pie()).left(), Place(Named("lacking")).right());
-    EXPECT_EQ(m_pForm->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(m_form->horizontalScrollBar()->maximum(), 0);
 
     // Narrow (a window tiled beside others): stacked, nothing cut off sideways.
     for (int nWidth : {nWide - 1, 640}) {
         SCOPED_TRACE(nWidth);
         ResizeForm(nWidth);
-        EXPECT_TRUE(m_pForm->IsNarrow());
+        EXPECT_TRUE(m_form->IsNarrow());
         EXPECT_GT(Place(Named("costBox")).top(), Place(Named("detailBox")).bottom());
         EXPECT_GT(Place(Pie()).top(), Place(Named("lacking")).bottom());
-        EXPECT_EQ(m_pForm->horizontalScrollBar()->maximum(), 0);
-        EXPECT_LE(m_pForm->widget()->width(), m_pForm->viewport()->width());
+        EXPECT_EQ(m_form->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(m_form->widget()->width(), m_form->viewport()->width());
     }
 
     // And back.
     ResizeForm(nWide + 200);
-    EXPECT_FALSE(m_pForm->IsNarrow());
+    EXPECT_FALSE(m_form->IsNarrow());
     EXPECT_EQ(Place(Named("costBox")).top(), Place(Named("detailBox")).top());
 }
 
@@ -67,8 +67,8 @@ TEST_F(FoodstuffFormLayoutTest, EveryFigureShowsWholeAtAnyValue)
     PantryItem& item = Item(plan::kFlour);
     item.AddPurchase(Date::FromYmd(2026, 3, 1), 4294967295u, Date());
     item.AddPurchase(Date::FromYmd(2026, 3, 2), 20u, Date());
-    Food(plan::kPeaches).m_nQuantity = 4000000000u;
-    Food(plan::kPeaches).m_nCost = 4000000000u;
+    Food(plan::kPeaches).m_quantity = 4000000000u;
+    Food(plan::kPeaches).m_cost = 4000000000u;
     for (int nWidth : {1100, 620}) {
         SCOPED_TRACE(nWidth);
         ResizeForm(nWidth);

@@ -93,7 +93,7 @@ TEST(PiePercentGeometry, TheCircleSitsBelowTheBoxTitle)
 TEST_F(FoodstuffFormTest, ThePieFollowsTheShownFoodstuff)
 {
     Select(plan::kFlour);
-    EXPECT_EQ(m_pForm->findChild<PiePercent*>()->GetPercent(), 40);
+    EXPECT_EQ(m_form->findChild<PiePercent*>()->GetPercent(), 40);
     Select(plan::kCanned);
-    EXPECT_EQ(m_pForm->findChild<PiePercent*>()->GetPercent(), 75);
+    EXPECT_EQ(m_form->findChild<PiePercent*>()->GetPercent(), 75);
 }

@@ -67,7 +67,7 @@ TEST_F(FoodstuffFormTest, PurchaseWithoutShelfLifeHasNoExpiration)
     EXPECT_EQ(seen, QStringList({"12/16/2026", "", "0", "disabled"}));
     EXPECT_EQ(Rows(), QStringList{"12/16/2026||2"});
     ASSERT_EQ(Item(plan::kSalt).GetPurchaseCount(), 1u);
-    EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_dtExpires.IsNull());
+    EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_expires.IsNull());
 }
 
 TEST_F(FoodstuffFormTest, PurchaseDatesThatAreNotDatesBecomeTodayAndItsProposal)
@@ -76,8 +76,8 @@ TEST_F(FoodstuffFormTest, PurchaseDatesThatAreNotDatesBecomeTodayAndItsProposal)
     m_prompts.m_actions.push_back(FillPurchase("1", "someday", "never"));
     QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
     const Purchase* pNew = Item(plan::kFlour).GetPurchaseAt(0);
-    EXPECT_EQ(pNew->m_dtPurchased, Date::FromYmd(2026, 12, 16));
-    EXPECT_EQ(pNew->m_dtExpires, Date::FromYmd(2027, 12, 16));
+    EXPECT_EQ(pNew->m_purchased, Date::FromYmd(2026, 12, 16));
+    EXPECT_EQ(pNew->m_expires, Date::FromYmd(2027, 12, 16));
 }
 
 TEST_F(FoodstuffFormTest, PurchasesAreListedByDateAndOneDateInTheOrderEntered)
@@ -122,8 +122,8 @@ TEST_F(FoodstuffFormTest, EditAndDeleteNeedASelectedRow)
     // Without a selection the commands do nothing (no dialog is expected).
     PurchaseList()->clearSelection();
     EXPECT_FALSE(Button("editButton")->isEnabled());
-    m_pForm->OnEditPurchase();
-    m_pForm->OnDeletePurchase();
+    m_form->OnEditPurchase();
+    m_form->OnDeletePurchase();
     EXPECT_EQ(Item(plan::kFlour).GetPurchaseCount(), 1u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(FoodstuffFormTest, AFoodstuffWithoutPantryItemGetsOneOnItsFirstPurchase)
 {
     m_doc.GetPantry().Remove(plan::kSalt);
     Select(plan::kSalt);
-    EXPECT_EQ(m_pForm->m_pPantryItem, nullptr);
+    EXPECT_EQ(m_form->m_pantryItem, nullptr);
     EXPECT_EQ(Value("totalPurchased"), "0");
     m_prompts.m_actions.push_back(FillPurchase("2"));
     QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
@@ -230,12 +230,12 @@ TEST_F(FoodstuffFormTest, AFoodstuffWithoutPantryItemGetsOneOnItsFirstPurchase)
 
 TEST_F(FoodstuffFormTest, AHugeShelfLifeGivesGoodsThatDoNotExpire)
 {
-    Food(plan::kSalt).m_nShelfLife = 2000000000;
+    Food(plan::kSalt).m_shelfLife = 2000000000;
     Select(plan::kSalt);
     QStringList seen;
     m_prompts.m_actions.push_back(FillPurchase("1", nullptr, nullptr, &seen));
     QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
     EXPECT_EQ(seen.value(1), "");
     ASSERT_EQ(Item(plan::kSalt).GetPurchaseCount(), 1u);
-    EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_dtExpires.IsNull());
+    EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_expires.IsNull());
 }

@@ -22,14 +22,14 @@ TEST_F(MainWindowTest, DISABLED_PantryWindowScreenshot)
     wheat.AddPurchase(Date::FromYmd(2026, 9, 3), 150, Date::FromYmd(2056, 9, 3));
     doc.UpdateAllViews(nullptr, HintType::DocumentChanged, 0);
 
-    m_pMain->resize(1120, 700);
+    m_main->resize(1120, 700);
     Tree().expandAll();
     Select(Tree(), 101);
     QApplication::processEvents();
 
     const QString strDir = QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../docs/screenshots");
     ASSERT_TRUE(QDir().mkpath(strDir));
-    const QPixmap shot = m_pMain->grab();
+    const QPixmap shot = m_main->grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(strDir + QStringLiteral("/pantry-window.png")));
 }

@@ -84,9 +84,9 @@ protected:
         Clock::Pin(Date::FromYmd(2026, 12, 16, 10, 0, 0));
         Random::Reset();
         Goal& goal = m_doc.GetGoal();
-        goal.m_nWeeks = 52;
-        goal.m_nInterval = 2;
-        goal.m_dtHaveBy = Date::FromYmd(2027, 12, 16);
+        goal.m_weeks = 52;
+        goal.m_interval = 2;
+        goal.m_haveBy = Date::FromYmd(2027, 12, 16);
         m_doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD |
                                  Foodstuff::PRIORITY_LUXURY);
         Market& market = m_doc.GetMarket();
@@ -98,25 +98,25 @@ protected:
         AddFood(plan::kPears, "Pears", plan::kCanned, 4, 120, Foodstuff::PRIORITY_STANDARD, 24);
         AddFood(plan::kPlums, "Plums", plan::kCanned, 0, 80, Foodstuff::PRIORITY_STANDARD, 24);
         AddFood(plan::kSalt, "Salt", 0, 5, 30, Foodstuff::PRIORITY_STANDARD, 0);
-        market.FindFoodstuff(plan::kFlour)->m_strUnit = "lb";
-        market.FindFoodstuff(plan::kFlour)->m_strVendor = "Costco";
-        market.FindFoodstuff(plan::kPeaches)->m_strVendor = "Sam's";
+        market.FindFoodstuff(plan::kFlour)->m_unit = "lb";
+        market.FindFoodstuff(plan::kFlour)->m_vendor = "Costco";
+        market.FindFoodstuff(plan::kPeaches)->m_vendor = "Sam's";
         Pantry& pantry = m_doc.GetPantry();
         pantry.AddPurchase(plan::kFlour, Date::FromYmd(2026, 1, 5), 4, Date::FromYmd(2027, 1, 5));
         pantry.AddPurchase(plan::kPeaches, Date::FromYmd(2026, 2, 1), 5, Date::FromYmd(2028, 2, 1));
         pantry.AddPurchase(plan::kPears, Date::FromYmd(2026, 2, 1), 4, Date::FromYmd(2028, 2, 1));
         pantry.AddPurchase(plan::kPlums, Date::FromYmd(2026, 2, 1), 3, Date::FromYmd(2028, 2, 1));
 
-        m_pPane = MakePane(m_pTree, m_pForm);
+        m_pane = MakePane(m_tree, m_form);
         m_doc.AddView(&m_recorder);
-        m_pPane->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pPane.get()));
+        m_pane->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pane.get()));
     }
     void TearDown() override
     {
         m_doc.RemoveView(&m_recorder);
-        m_pSecondPane.reset();
-        m_pPane.reset();
+        m_secondPane.reset();
+        m_pane.reset();
         Clock::Unpin();
     }
 
@@ -124,13 +124,13 @@ protected:
                  std::uint32_t nCost, std::int32_t nPriority, std::int32_t nShelfLife)
     {
         auto pFood = std::make_unique<Foodstuff>(id);
-        pFood->m_strName = pszName;
-        pFood->m_nQuantity = nQuantity;
-        pFood->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
-        pFood->m_nCost = nCost;
-        pFood->m_nPriority = nPriority;
-        pFood->m_nShelfLife = nShelfLife;
-        pFood->m_nGroup = GROUP_ONE_PER_PANTRY;
+        pFood->m_name = pszName;
+        pFood->m_quantity = nQuantity;
+        pFood->m_time = Foodstuff::TIME_GOAL_PERIOD;
+        pFood->m_cost = nCost;
+        pFood->m_priority = nPriority;
+        pFood->m_shelfLife = nShelfLife;
+        pFood->m_group = GROUP_ONE_PER_PANTRY;
         Market& market = m_doc.GetMarket();
         market.AddFoodstuff(std::move(pFood), market.FindAisle(nAisle));
         m_doc.GetPantry().GetOrCreate(id);
@@ -153,18 +153,18 @@ protected:
 
     void Select(std::int32_t id)
     {
-        QTreeWidgetItem* pNode = m_pTree->FindNode(id);
+        QTreeWidgetItem* pNode = m_tree->FindNode(id);
         ASSERT_NE(pNode, nullptr) << id;
-        m_pTree->setFocus(Qt::MouseFocusReason);
-        m_pTree->setCurrentItem(pNode);
+        m_tree->setFocus(Qt::MouseFocusReason);
+        m_tree->setCurrentItem(pNode);
     }
     // The focus leaves the form for the tree, as a click on the tree would.
-    void LeaveForm() { m_pTree->setFocus(Qt::MouseFocusReason); }
+    void LeaveForm() { m_tree->setFocus(Qt::MouseFocusReason); }
 
     template <class T>
     T* Control(const char* pszName) const
     {
-        T* p = m_pForm->findChild<T*>(QString::fromLatin1(pszName));
+        T* p = m_form->findChild<T*>(QString::fromLatin1(pszName));
         EXPECT_NE(p, nullptr) << pszName;
         return p;
     }
@@ -174,7 +174,7 @@ protected:
     QString Value(const char* pszName) const
     {
         if (std::string_view(pszName) == "percentText")
-            return m_pForm->findChild<PiePercent*>()->GetPercentText()->text();
+            return m_form->findChild<PiePercent*>()->GetPercentText()->text();
         const QLabel* p = Control<QLabel>(pszName);
         return p ? p->text() : QString();
     }
@@ -213,7 +213,7 @@ protected:
     {
         std::vector<std::int32_t> ids;
         for (const auto& e : m_recorder.m_entries)
-            if (e.nType == HintType::ItemChanged && e.pSender == m_pForm)
+            if (e.nType == HintType::ItemChanged && e.pSender == m_form)
                 ids.push_back(e.nID);
         return ids;
     }
@@ -223,8 +223,8 @@ protected:
     PlanDocument m_doc;
     AnsweringPrompts m_prompts;
     RecordingView m_recorder;
-    std::unique_ptr<QSplitter> m_pPane;
-    CatalogTree* m_pTree = nullptr;
-    FoodstuffForm* m_pForm = nullptr;
-    std::unique_ptr<QSplitter> m_pSecondPane;
+    std::unique_ptr<QSplitter> m_pane;
+    CatalogTree* m_tree = nullptr;
+    FoodstuffForm* m_form = nullptr;
+    std::unique_ptr<QSplitter> m_secondPane;
 };

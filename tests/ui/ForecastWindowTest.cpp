@@ -29,8 +29,8 @@ const QStringList kRows = {
 TEST_F(ReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
 {
     PlanDocument& doc = NewPlan();
-    EXPECT_EQ(doc.GetGoal().m_nWeeks, 0);
-    QMenu* pView = m_pMain->findChild<QMenu*>(QStringLiteral("menuView"));
+    EXPECT_EQ(doc.GetGoal().m_weeks, 0);
+    QMenu* pView = m_main->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
     const QList<QAction*> items = pView->actions();
     const int nRotation = static_cast<int>(items.indexOf(&Action("actionViewRotation")));
@@ -56,14 +56,14 @@ TEST_F(ReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
     // The View command closes it again; one window per plan.
     Action("actionViewForecast").trigger();
     EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Forecast), nullptr);
-    m_pMain->UpdateCommandStates();
+    m_main->UpdateCommandStates();
     EXPECT_FALSE(Action("actionViewForecast").isChecked());
 }
 
 TEST_F(ReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnDoubleClick)
 {
     PlanDocument& doc = NewPlan();
-    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
+    PantryWindow* pPantry = m_main->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
     auto& view = static_cast<ForecastView&>(*OpenReport(ReportWindowKind::Forecast).GetView());
     // Salt that expired yesterday: a row at the top, and the line follows.
@@ -82,7 +82,7 @@ TEST_F(ReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnD
     const QRect cell = pList->visualRect(pList->model()->index(2, 2));
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
+    EXPECT_EQ(m_main->GetMdiArea()->activeSubWindow(), pPantry);
     ASSERT_NE(pPantry->GetCatalogTree()->currentItem(), nullptr);
     EXPECT_EQ(pPantry->GetCatalogTree()->currentItem()->text(0), QStringLiteral("Peaches"));
 }
@@ -109,7 +109,7 @@ TEST_F(ReportWindowTest, ForecastExportsUnderItsProposedName)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Forecast).GetView();
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Spoilage Forecast.txt"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Spoilage Forecast.txt"));
     Action("actionExport").trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList{QStringLiteral("Spoilage Forecast.txt")});
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
@@ -117,8 +117,8 @@ TEST_F(ReportWindowTest, ForecastExportsUnderItsProposedName)
                           "Expiration\tAisle\tItem\tUnit\tQty\tSpoils\tValue\tPurchased\tLife\r\n";
     for (QString strRow : kRows)
         expected += strRow.replace(QLatin1Char('|'), QLatin1Char('\t')).toUtf8() + "\r\n";
-    EXPECT_EQ(ReadFile(m_prompts.m_strSaveName), expected);
-    EXPECT_EQ(ReadFile(m_prompts.m_strSaveName).toStdString(), ExportReport::ToBytes(view.GetRows()));
+    EXPECT_EQ(ReadFile(m_prompts.m_saveName), expected);
+    EXPECT_EQ(ReadFile(m_prompts.m_saveName).toStdString(), ExportReport::ToBytes(view.GetRows()));
 }
 
 // The tool reads the real clock; so does the window here, and both exports are made
@@ -128,7 +128,7 @@ TEST_F(ReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
     Clock::Unpin();
     PlanDocument& doc = NewPlan();
     // A goal of 52 weeks: some of each purchase is eaten, the rest depends on today.
-    doc.GetGoal().m_nWeeks = 52;
+    doc.GetGoal().m_weeks = 52;
     doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
     const QString strPlan = m_dir.filePath(QStringLiteral("plan.pvo"));
     std::string strError;
@@ -139,7 +139,7 @@ TEST_F(ReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
         SCOPED_TRACE(report);
         OpenReport(kind);
         const QString strWindow = m_dir.filePath(QStringLiteral("%1-window.txt").arg(QLatin1String(report)));
-        m_prompts.m_strSaveName = strWindow;
+        m_prompts.m_saveName = strWindow;
         Action("actionExport").trigger();
         const std::filesystem::path dir(m_dir.path().toStdString());
         const CliResult r = RunCli({"export", report, strPlan.toStdString()}, dir, dir);
@@ -152,12 +152,12 @@ TEST_F(ReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
 TEST_F(ReportWindowTest, CtrlFAndCtrlGOpenTheForecastAndTheProgressFromThePantryWindow)
 {
     PlanDocument& doc = NewPlan();
-    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
+    PantryWindow* pPantry = m_main->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
     pPantry->GetCatalogTree()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Forecast), nullptr);
-    m_pMain->GetMdiArea()->setActiveSubWindow(pPantry);
+    m_main->GetMdiArea()->setActiveSubWindow(pPantry);
     pPantry->GetCatalogTree()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
     EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Progress), nullptr);

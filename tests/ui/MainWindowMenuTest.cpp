@@ -53,24 +53,24 @@ struct MenuCase {
 
 TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
 {
-    EXPECT_EQ(BarTitles(*m_pMain), QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(BarTitles(*m_main), QStringList({"&File", "&View", "&Help"}));
     const MenuCase cases[] = {
         {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "|", "E&xit"}},
         {"&View", {"&Toolbar", "Status &Bar", "S&plit"}},
         {"&Help", {"&About Provisio"}},
     };
     for (const MenuCase& c : cases)
-        EXPECT_EQ(Items(BarMenu(*m_pMain, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
+        EXPECT_EQ(Items(BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
     EXPECT_FALSE(Action("actionSplit").isEnabled());
-    EXPECT_EQ(m_pMain->GetSortIndicator()->text(), QStringLiteral(" "));
-    EXPECT_FALSE(m_pMain->GetSortIndicator()->isEnabled());
+    EXPECT_EQ(m_main->GetSortIndicator()->text(), QStringLiteral(" "));
+    EXPECT_FALSE(m_main->GetSortIndicator()->isEnabled());
 }
 
 TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
 {
     OpenCatalog();
-    m_pMain->UpdateCommandStates();
-    EXPECT_EQ(BarTitles(*m_pMain),
+    m_main->UpdateCommandStates();
+    EXPECT_EQ(BarTitles(*m_main),
               QStringList({"&File", "&Edit", "&View", "Super&market", "&Sort", "&Window", "&Help"}));
     const MenuCase cases[] = {
         {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export", "|",
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
         {"&Help", {"&About Provisio"}},
     };
     for (const MenuCase& c : cases)
-        EXPECT_EQ(Items(BarMenu(*m_pMain, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
+        EXPECT_EQ(Items(BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
 }
 
 TEST_F(MainWindowTest, PromptsAreTheStatusBarTexts)
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, PromptsAreTheStatusBarTexts)
         {"actionSortByPriority", "Sort by Priority, then Item."},
     };
     for (const auto& c : cases) {
-        QAction* pAction = m_pMain->GetAction(QString::fromLatin1(c.pszAction));
+        QAction* pAction = m_main->GetAction(QString::fromLatin1(c.pszAction));
         if (!pAction)
             pAction = Frame().findChild<QAction*>(QString::fromLatin1(c.pszAction));
         ASSERT_NE(pAction, nullptr) << c.pszAction;
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
     EXPECT_TRUE(Action("actionCopy").shortcuts().contains(ctrlIns));
     EXPECT_TRUE(Action("actionNewItem").shortcuts().isEmpty());
     OpenCatalog();
-    m_pMain->UpdateCommandStates();
+    m_main->UpdateCommandStates();
     EXPECT_FALSE(Action("actionCopy").shortcuts().contains(ctrlIns));
     EXPECT_EQ(Action("actionNewItem").shortcut(), ctrlIns);
     EXPECT_EQ(Action("actionDeleteItem").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
         EXPECT_EQ(Action(r.pszAction).shortcut(), QKeySequence(Qt::CTRL | r.key)) << r.pszAction;
     // No key does two things.
     QMap<QKeySequence, QString> owners;
-    for (QAction* pAction : m_pMain->findChildren<QAction*>()) {
+    for (QAction* pAction : m_main->findChildren<QAction*>()) {
         for (const QKeySequence& key : pAction->shortcuts()) {
             EXPECT_FALSE(owners.contains(key)) << key.toString().toStdString() << ": "
                                                << owners.value(key).toStdString() << " and "
@@ -189,13 +189,13 @@ TEST_F(MainWindowTest, SortCommandsCheckTheirModeAndFillTheIndicator)
     QAction* pByItem = frame.findChild<QAction*>(QStringLiteral("actionSortByItem"));
     QAction* pByPriority = frame.findChild<QAction*>(QStringLiteral("actionSortByPriority"));
     ASSERT_TRUE(pByItem && pByPriority);
-    m_pMain->UpdateCommandStates();
-    EXPECT_EQ(m_pMain->GetSortIndicator()->text(), QStringLiteral("Sorted: Item"));
+    m_main->UpdateCommandStates();
+    EXPECT_EQ(m_main->GetSortIndicator()->text(), QStringLiteral("Sorted: Item"));
     EXPECT_TRUE(pByItem->isChecked());
     EXPECT_FALSE(pByPriority->isChecked());
 
     pByPriority->trigger();
-    EXPECT_EQ(m_pMain->GetSortIndicator()->text(), QStringLiteral("Sorted: Priority"));
+    EXPECT_EQ(m_main->GetSortIndicator()->text(), QStringLiteral("Sorted: Priority"));
     EXPECT_FALSE(pByItem->isChecked());
     EXPECT_TRUE(pByPriority->isChecked());
 
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, SortCommandsCheckTheirModeAndFillTheIndicator)
     PantryWindow& second = Frame();
     ASSERT_NE(&second, &frame);
     EXPECT_EQ(second.GetSortMode(), 0);
-    EXPECT_EQ(m_pMain->GetSortIndicator()->text(), QStringLiteral("Sorted: Item"));
+    EXPECT_EQ(m_main->GetSortIndicator()->text(), QStringLiteral("Sorted: Item"));
     EXPECT_EQ(frame.GetSortMode(), 1);
 }
 
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, DocumentWindowsAreMaximizedWhenFirstShown)
     EXPECT_TRUE(Frame().isMaximized());
     Action("actionNewWindow").trigger();
     EXPECT_TRUE(Frame().isMaximized());
-    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("catalog.pvo:2"));
 }
 

@@ -23,11 +23,11 @@ struct PendingBox {
 const std::vector<PendingBox>& PendingBoxes()
 {
     static const std::vector<PendingBox> boxes = {
-        {"shelfLife", "3 years", [](const Foodstuff& f) { return f.m_nShelfLife == 36; }},
-        {"unitCost", "1.25", [](const Foodstuff& f) { return f.m_nCost == 125; }},
-        {"quantity", "42", [](const Foodstuff& f) { return f.m_nQuantity == 42; }},
-        {"unit", "sack", [](const Foodstuff& f) { return f.m_strUnit == "sack"; }},
-        {"vendor", "Aldi", [](const Foodstuff& f) { return f.m_strVendor == "Aldi"; }},
+        {"shelfLife", "3 years", [](const Foodstuff& f) { return f.m_shelfLife == 36; }},
+        {"unitCost", "1.25", [](const Foodstuff& f) { return f.m_cost == 125; }},
+        {"quantity", "42", [](const Foodstuff& f) { return f.m_quantity == 42; }},
+        {"unit", "sack", [](const Foodstuff& f) { return f.m_unit == "sack"; }},
+        {"vendor", "Aldi", [](const Foodstuff& f) { return f.m_vendor == "Aldi"; }},
     };
     return boxes;
 }
@@ -38,10 +38,10 @@ public:
     void OnUpdate(DocumentView*, const UpdateHint*) override {}
     bool CommitPendingEdits() override
     {
-        ++m_nAsked;
+        ++m_asked;
         return false;
     }
-    int m_nAsked = 0;
+    int m_asked = 0;
 };
 
 class PendingEditTest : public MainWindowTest {
@@ -83,13 +83,13 @@ TEST_F(PendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
     for (const PendingBox& box : PendingBoxes()) {
         SCOPED_TRACE(box.pszBox);
         QWidget* pEdit = TypeIntoBox(box);
-        PlanDocument& doc = *m_pMain->GetDocuments().front();
+        PlanDocument& doc = *m_main->GetDocuments().front();
         Action("actionSave").trigger();
         EXPECT_TRUE(box.stored(Wheat(*Reread())));
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(QApplication::focusWidget(), pEdit);
         Action("actionClose").trigger();
-        ASSERT_TRUE(m_pMain->GetDocuments().empty());
+        ASSERT_TRUE(m_main->GetDocuments().empty());
         EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
         QFile::remove(CatalogCopy());
     }
@@ -103,7 +103,7 @@ TEST_F(PendingEditTest, TheWindowsCloseButtonAsksAndSaveWritesTheValue)
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
         Frame().close();
         EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
-        EXPECT_TRUE(m_pMain->GetDocuments().empty());
+        EXPECT_TRUE(m_main->GetDocuments().empty());
         EXPECT_TRUE(box.stored(Wheat(*Reread())));
         m_prompts.m_saveQuestions.clear();
         QFile::remove(CatalogCopy());
@@ -118,13 +118,13 @@ TEST_F(PendingEditTest, ExitAsksAndSaveWritesTheValue)
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
         Action("actionExit").trigger();
         EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
-        EXPECT_TRUE(m_pMain->GetDocuments().empty());
+        EXPECT_TRUE(m_main->GetDocuments().empty());
         EXPECT_TRUE(box.stored(Wheat(*Reread())));
         m_prompts.m_saveQuestions.clear();
         QFile::remove(CatalogCopy());
-        m_pMain->show();
-        m_pMain->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+        m_main->show();
+        m_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     }
 }
 
@@ -132,19 +132,19 @@ TEST_F(PendingEditTest, NewWindowAndSetupSeeTheValue)
 {
     const PendingBox& box = PendingBoxes()[2]; // quantity
     TypeIntoBox(box);
-    PlanDocument& doc = *m_pMain->GetDocuments().front();
+    PlanDocument& doc = *m_main->GetDocuments().front();
     Action("actionNewWindow").trigger();
     EXPECT_TRUE(box.stored(Wheat(doc)));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(m_pMain->GetPantryFrames(doc).size(), 2);
+    EXPECT_EQ(m_main->GetPantryFrames(doc).size(), 2);
 
     doc.SetModifiedFlag(false);
     Select(Tree(), 101);
     TypeInto(Frame().GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("unit")), QStringLiteral("bag"));
     int nSetups = 0;
-    m_pMain->SetSetupDialogMaker([&](PlanDocument& d, QWidget* pParent) {
+    m_main->SetSetupDialogMaker([&](PlanDocument& d, QWidget* pParent) {
         ++nSetups;
-        EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_strUnit, "bag");
+        EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_unit, "bag");
         return new QDialog(pParent);
     });
     Action("actionSetup").trigger();
@@ -189,16 +189,16 @@ TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClos
         PlanDocument& doc = OpenCatalog();
         CatalogTree& tree = Tree();
         ASSERT_NE(TypeLabel(tree, 101, QStringLiteral("Durum")), nullptr);
-        EXPECT_EQ(Wheat(doc).m_strName, "Wheat") << "the label was finished too early";
+        EXPECT_EQ(Wheat(doc).m_name, "Wheat") << "the label was finished too early";
         EXPECT_FALSE(doc.IsModified());
         if (route.bCloses)
             m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
-        m_pMain->UpdateCommandStates();
-        route.run(*m_pMain, Frame());
-        EXPECT_EQ(Wheat(*Reread()).m_strName, "Durum");
+        m_main->UpdateCommandStates();
+        route.run(*m_main, Frame());
+        EXPECT_EQ(Wheat(*Reread()).m_name, "Durum");
         if (route.bCloses) {
             EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
-            EXPECT_TRUE(m_pMain->GetDocuments().empty());
+            EXPECT_TRUE(m_main->GetDocuments().empty());
         } else {
             EXPECT_FALSE(doc.IsModified());
             EXPECT_EQ(tree.indexWidget(tree.currentIndex()), nullptr) << "the edit box is still open";
@@ -207,13 +207,13 @@ TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClos
             Action("actionClose").trigger();
             EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
         }
-        ASSERT_TRUE(m_pMain->GetDocuments().empty());
+        ASSERT_TRUE(m_main->GetDocuments().empty());
         m_prompts.m_saveQuestions.clear();
         QFile::remove(CatalogCopy());
-        if (!m_pMain->isVisible()) {
-            m_pMain->show();
-            m_pMain->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(m_pMain.get()));
+        if (!m_main->isVisible()) {
+            m_main->show();
+            m_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
         }
     }
 }
@@ -223,8 +223,8 @@ TEST_F(PendingEditTest, SetupSeesALabelStillBeingTyped)
     PlanDocument& doc = OpenCatalog();
     ASSERT_NE(TypeLabel(Tree(), 3, QStringLiteral("Tins")), nullptr);
     std::string strSeen;
-    m_pMain->SetSetupDialogMaker([&](PlanDocument& d, QWidget* pParent) {
-        strSeen = d.GetMarket().FindAisle(3)->m_strName;
+    m_main->SetSetupDialogMaker([&](PlanDocument& d, QWidget* pParent) {
+        strSeen = d.GetMarket().FindAisle(3)->m_name;
         return new QDialog(pParent);
     });
     Action("actionSetup").trigger();
@@ -242,20 +242,20 @@ TEST_F(PendingEditTest, ARefusedValueStopsEveryCommand)
     Action("actionShowLuxury").trigger(); // a real change, so closing would ask
     RefusingView refusing;
     doc.AddView(&refusing);
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("other.pvo"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("other.pvo"));
     for (const char* pszCommand : {"actionSave", "actionSaveAs", "actionClose", "actionNewWindow", "actionExit"})
         Action(pszCommand).trigger();
     Frame().close();
-    EXPECT_EQ(refusing.m_nAsked, 6);
+    EXPECT_EQ(refusing.m_asked, 6);
     EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
     EXPECT_TRUE(m_prompts.m_proposed.isEmpty());
-    EXPECT_FALSE(QFile::exists(m_prompts.m_strSaveName));
+    EXPECT_FALSE(QFile::exists(m_prompts.m_saveName));
     QFile file(CatalogCopy());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u);
-    EXPECT_EQ(m_pMain->GetPantryFrames(doc).size(), 1);
-    EXPECT_TRUE(m_pMain->isVisible());
+    EXPECT_EQ(m_main->GetDocuments().size(), 1u);
+    EXPECT_EQ(m_main->GetPantryFrames(doc).size(), 1);
+    EXPECT_TRUE(m_main->isVisible());
     doc.RemoveView(&refusing);
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
@@ -268,10 +268,10 @@ TEST_F(ReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
     TypeInto(pVendor, QStringLiteral("Aldi"));
     ASSERT_EQ(QApplication::focusWidget(), pVendor->focusProxy());
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
-    EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_strVendor, "Aldi");
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Summary.txt"));
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_vendor, "Aldi");
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Summary.txt"));
     Action("actionExport").trigger();
-    QFile file(m_prompts.m_strSaveName);
+    QFile file(m_prompts.m_saveName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string bytes = file.readAll().toStdString();
     EXPECT_EQ(bytes, ExportReport::ToBytes(view.GetRows()));

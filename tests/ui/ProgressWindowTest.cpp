@@ -52,7 +52,7 @@ protected:
         const QString strCopy = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
         EXPECT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../examples/family-of-four.pvo"), strCopy));
         QFile::setPermissions(strCopy, QFile::ReadOwner | QFile::WriteOwner);
-        PlanDocument* pDoc = m_pMain->OpenDocumentFile(strCopy);
+        PlanDocument* pDoc = m_main->OpenDocumentFile(strCopy);
         EXPECT_NE(pDoc, nullptr);
         pDoc->AddView(&m_recorder);
         return *pDoc;
@@ -70,7 +70,7 @@ protected:
 TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
 {
     OpenExample();
-    QMenu* pView = m_pMain->findChild<QMenu*>(QStringLiteral("menuView"));
+    QMenu* pView = m_main->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
     EXPECT_TRUE(pView->actions().contains(&Action("actionViewProgress")));
     EXPECT_EQ(Action("actionViewProgress").text(), QStringLiteral("&Progress"));
@@ -102,7 +102,7 @@ TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
 TEST_F(ProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
 {
     PlanDocument& doc = OpenExample();
-    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
+    PantryWindow* pPantry = m_main->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
     ProgressView& view = OpenProgress();
     ProgressChart& chart = *view.GetChart();
@@ -128,14 +128,14 @@ TEST_F(ProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
     ASSERT_FALSE(m_recorder.m_entries.empty());
     EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 3);
-    EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
+    EXPECT_EQ(m_main->GetMdiArea()->activeSubWindow(), pPantry);
     ASSERT_NE(pPantry->GetCatalogTree()->currentItem(), nullptr);
     EXPECT_EQ(pPantry->GetCatalogTree()->currentItem()->text(0), QStringLiteral("Legumes"));
     EXPECT_FALSE(doc.IsModified());
 
     // The whole plan's bar, and the space between bars, select nothing.
     m_recorder.m_entries.clear();
-    m_pMain->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view.parentWidget()));
+    m_main->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view.parentWidget()));
     QTest::mouseClick(&chart, Qt::LeftButton, Qt::NoModifier, chart.BarRect(0).center());
     QTest::mouseClick(&chart, Qt::LeftButton, Qt::NoModifier,
                       QPoint(chart.BarRect(1).center().x(), chart.BarRect(1).bottom() + 2));
@@ -176,7 +176,7 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
     OpenExample();
     OpenProgress();
     const QString strPng = m_dir.filePath(QStringLiteral("Progress.png"));
-    m_prompts.m_strSaveName = strPng;
+    m_prompts.m_saveName = strPng;
     Action("actionExport").trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList{QStringLiteral("Progress.png")});
     EXPECT_TRUE(m_prompts.m_errors.isEmpty()) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
@@ -195,29 +195,29 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
     EXPECT_TRUE(bGrey);
 
     // A name typed without an extension is a PNG picture.
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("chart"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("chart"));
     Action("actionExport").trigger();
     EXPECT_TRUE(QImage(m_dir.filePath(QStringLiteral("chart.png"))).width() == ProgressChart::kPictureWidth);
 
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Progress.SVG"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Progress.SVG"));
     Action("actionExport").trigger();
-    const QByteArray svg = ReadFile(m_prompts.m_strSaveName);
+    const QByteArray svg = ReadFile(m_prompts.m_saveName);
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains("Grains and Cereals  14 %  $752.45 lacking") ||
                 svg.contains("Grains and Cereals"))
         << svg.left(400).toStdString();
     EXPECT_TRUE(svg.contains("#f0f064")) << "the pie's yellow";
 
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Progress.txt"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Progress.txt"));
     Action("actionExport").trigger();
-    const QByteArray text = ReadFile(m_prompts.m_strSaveName);
+    const QByteArray text = ReadFile(m_prompts.m_saveName);
     EXPECT_TRUE(text.startsWith("Progress\r\n12/16/2026\r\nAisle\tCounted\t%\tLacking\r\n"
                                 "Whole plan\t118\t18\t$6883.59\r\nCanned Fruit\t7\t4\t$480.50\r\n"))
         << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 3 + 15);
 
     // A file that cannot be written is reported.
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("no folder/Progress.png"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("no folder/Progress.png"));
     Action("actionExport").trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors.front().contains(QStringLiteral("Progress.png")));

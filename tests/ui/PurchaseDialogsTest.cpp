@@ -22,10 +22,10 @@ protected:
     // Shows the dialog as the form would open it for a foodstuff of nMonths months.
     void Open(PurchaseDetailDialog& dlg, std::int32_t nMonths, const char* pszPurchased, const char* pszExpires)
     {
-        dlg.m_nMonths = nMonths;
-        dlg.m_bHasExpiration = nMonths != 0;
-        dlg.m_strPurchaseDate = pszPurchased;
-        dlg.m_strExpirationDate = pszExpires;
+        dlg.m_months = nMonths;
+        dlg.m_hasExpiration = nMonths != 0;
+        dlg.m_purchaseDate = pszPurchased;
+        dlg.m_expirationDate = pszExpires;
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
@@ -98,8 +98,8 @@ TEST_F(PurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
 
     QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_strPurchaseDate, "12/16/2026");
-    EXPECT_EQ(dlg.m_strExpirationDate, "6/16/2027");
+    EXPECT_EQ(dlg.m_purchaseDate, "12/16/2026");
+    EXPECT_EQ(dlg.m_expirationDate, "6/16/2027");
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(PurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(m_prompts.m_errors, QStringList{PurchaseDetailDialog::kInvalidNumber});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
-    EXPECT_EQ(dlg.m_nQuantity, 0u);
+    EXPECT_EQ(dlg.m_quantity, 0u);
 
     // Leaving the date box also transfers the boxes: refused again, nothing proposed.
     LeaveDateBox(dlg, "1/1/2000");
@@ -135,7 +135,7 @@ TEST_F(PurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen)
     QTest::keyClicks(dlg.GetQuantityBox(), " 12 ");
     QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_Return);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_nQuantity, 12u);
+    EXPECT_EQ(dlg.m_quantity, 12u);
 }
 
 TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
@@ -146,8 +146,8 @@ TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
     dlg.GetPurchaseDateBox()->setText("1/1/2001");
     QTest::mouseClick(dlg.GetCancelButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(dlg.m_nQuantity, 0u);
-    EXPECT_EQ(dlg.m_strPurchaseDate, "12/16/2026");
+    EXPECT_EQ(dlg.m_quantity, 0u);
+    EXPECT_EQ(dlg.m_purchaseDate, "12/16/2026");
 }
 
 TEST(PurchaseDetailQuantity, OnlyUnsignedWholeNumbersAreAccepted)
@@ -210,5 +210,5 @@ TEST_F(PurchaseDialogsTest, RecordUsageTextsAndQuantity)
     QTest::keyClicks(dlg.GetQuantityBox(), "3");
     QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.m_nQuantity, 3u);
+    EXPECT_EQ(dlg.m_quantity, 3u);
 }

@@ -45,9 +45,9 @@ void MakeEdits(PlanDocument& doc)
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     doc.GetPantry().AddPurchase(201, Clock::Now(), 6, Date::FromYmd(2029, 6, 30));
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 201);
-    doc.GetMarket().FindFoodstuff(203)->m_strName = "Apples";
+    doc.GetMarket().FindFoodstuff(203)->m_name = "Apples";
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 203);
-    doc.GetMarket().FindAisle(8)->m_strName = "Spare";
+    doc.GetMarket().FindAisle(8)->m_name = "Spare";
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 8);
 }
 
@@ -57,14 +57,14 @@ class RecoveryWindowTest : public MainWindowTest {
 protected:
     void PrepareMainWindow() override
     {
-        m_pRecovery = std::make_unique<RecoveryManager>(RecoveryFolder());
-        m_pRecovery->SetDelays(150, 30000);
-        m_pMain->SetRecoveryManager(m_pRecovery.get());
+        m_recovery = std::make_unique<RecoveryManager>(RecoveryFolder());
+        m_recovery->SetDelays(150, 30000);
+        m_main->SetRecoveryManager(m_recovery.get());
     }
     virtual QString RecoveryFolder() { return m_dir.filePath(QStringLiteral("recovery")); }
-    QString RecoveryFilePath(const PlanDocument& doc) const { return m_pRecovery->RecoveryFileOf(doc); }
+    QString RecoveryFilePath(const PlanDocument& doc) const { return m_recovery->RecoveryFileOf(doc); }
 
-    std::unique_ptr<RecoveryManager> m_pRecovery;
+    std::unique_ptr<RecoveryManager> m_recovery;
 };
 
 } // namespace
@@ -104,14 +104,14 @@ TEST_F(RecoveryWindowTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDisca
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strRecovery); }, 10000));
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
     Action("actionClose").trigger();
-    EXPECT_TRUE(m_pMain->GetDocuments().empty());
+    EXPECT_TRUE(m_main->GetDocuments().empty());
     EXPECT_FALSE(QFile::exists(strRecovery));
     EXPECT_EQ(ReadAll(CatalogCopy()), saved);
 }
 
 TEST_F(RecoveryWindowTest, ChangesThatKeepComingAreKeptAtTheLongestDelay)
 {
-    m_pRecovery->SetDelays(600, 1500);
+    m_recovery->SetDelays(600, 1500);
     PlanDocument& doc = OpenCatalog();
     const QString strRecovery = RecoveryFilePath(doc);
     QElapsedTimer timer;
@@ -132,19 +132,19 @@ TEST_F(RecoveryWindowTest, ChangesThatKeepComingAreKeptAtTheLongestDelay)
 TEST_F(RecoveryWindowTest, TwoPlansKeepSeparateFilesAndAPlanWithoutChangesHasNone)
 {
     PlanDocument& opened = OpenCatalog();
-    PlanDocument* pNew = m_pMain->NewDocument();
+    PlanDocument* pNew = m_main->NewDocument();
     ASSERT_NE(pNew, nullptr);
     EXPECT_NE(RecoveryFilePath(opened), RecoveryFilePath(*pNew));
     pNew->UpdateAllViews(nullptr, HintType::DocumentChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(RecoveryFilePath(*pNew)); }, 10000));
     RecoveryFile::Header header;
     ASSERT_TRUE(RecoveryFile::ReadHeader(RecoveryFilePath(*pNew).toStdString(), header));
-    EXPECT_EQ(header.m_strPlanPath, "");
-    EXPECT_EQ(header.m_strTitle, "Provisio1");
+    EXPECT_EQ(header.m_planPath, "");
+    EXPECT_EQ(header.m_title, "Provisio1");
     EXPECT_FALSE(QFile::exists(RecoveryFilePath(opened)));
     // A plan that is made clean again without a save writes no state: its file goes.
     pNew->SetModifiedFlag(false);
-    EXPECT_TRUE(m_pRecovery->WriteNow(*pNew));
+    EXPECT_TRUE(m_recovery->WriteNow(*pNew));
     EXPECT_FALSE(QFile::exists(RecoveryFilePath(*pNew)));
 }
 
@@ -166,15 +166,15 @@ protected:
 
 TEST_F(UnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
 {
-    QSignalSpy messages(m_pMain->statusBar(), &QStatusBar::messageChanged);
+    QSignalSpy messages(m_main->statusBar(), &QStatusBar::messageChanged);
     PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMain->statusBar()->currentMessage().contains(QStringLiteral("not being protected")); }, 10000));
-    EXPECT_TRUE(m_pMain->statusBar()->currentMessage().startsWith(
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->statusBar()->currentMessage().contains(QStringLiteral("not being protected")); }, 10000));
+    EXPECT_TRUE(m_main->statusBar()->currentMessage().startsWith(
         QStringLiteral("Unsaved changes are not being protected: ") + m_dir.filePath(QStringLiteral("a-file/recovery"))))
-        << m_pMain->statusBar()->currentMessage().toStdString();
+        << m_main->statusBar()->currentMessage().toStdString();
     Action("actionShowStandard").trigger();
-    EXPECT_FALSE(m_pRecovery->WriteNow(doc));
+    EXPECT_FALSE(m_recovery->WriteNow(doc));
     QTest::qWait(500);
     int nSaid = 0;
     for (const QList<QVariant>& args : messages)
@@ -193,13 +193,13 @@ TEST_F(RecoveryWindowTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSav
 {
     PlanDocument& doc = OpenCatalog();
     // The folder was usable at the start; now a plain file has taken its place.
-    ASSERT_TRUE(QDir(m_pRecovery->GetFolder()).removeRecursively());
-    WriteAll(m_pRecovery->GetFolder(), "not a folder");
-    QSignalSpy lost(m_pRecovery.get(), &RecoveryManager::ProtectionLost);
+    ASSERT_TRUE(QDir(m_recovery->GetFolder()).removeRecursively());
+    WriteAll(m_recovery->GetFolder(), "not a folder");
+    QSignalSpy lost(m_recovery.get(), &RecoveryManager::ProtectionLost);
     Action("actionShowLuxury").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 10000));
     EXPECT_TRUE(lost[0][0].toString().startsWith(RecoveryFilePath(doc))) << lost[0][0].toString().toStdString();
-    EXPECT_TRUE(m_pMain->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
+    EXPECT_TRUE(m_main->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
     Action("actionShowStandard").trigger();
     QTest::qWait(500);
     EXPECT_EQ(lost.size(), 1);
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
         WriteAll(CatalogCopy(), changed);
         const QString strElsewhere = m_dir.filePath(QStringLiteral("elsewhere.pvo"));
         QFile::remove(strElsewhere);
-        m_prompts.m_strSaveName = strElsewhere;
+        m_prompts.m_saveName = strElsewhere;
         m_prompts.m_changedAnswers.push_back(c.answer);
         Action("actionSave").trigger();
         EXPECT_EQ(m_prompts.m_changedQuestions, QStringList{CatalogCopy()});
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
             EXPECT_TRUE(m_prompts.m_changedQuestions.isEmpty());
         }
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
-        ASSERT_TRUE(m_pMain->CloseDocument(doc));
+        ASSERT_TRUE(m_main->CloseDocument(doc));
     }
 }
 
@@ -267,18 +267,18 @@ TEST_F(MainWindowTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanN
     m_prompts.m_changedAnswers.push_back(Prompts::ChangedFileAnswer::Cancel);
     Frame().close();
     EXPECT_EQ(m_prompts.m_changedQuestions.size(), 1);
-    EXPECT_EQ(m_pMain->GetDocuments().size(), 1u); // cancelled: still open, file as it was
+    EXPECT_EQ(m_main->GetDocuments().size(), 1u); // cancelled: still open, file as it was
     EXPECT_EQ(ReadAll(CatalogCopy()), changed);
     EXPECT_TRUE(doc.IsModified());
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
-    ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    ASSERT_TRUE(m_main->CloseDocument(doc));
 
-    PlanDocument* pNew = m_pMain->NewDocument();
+    PlanDocument* pNew = m_main->NewDocument();
     ASSERT_NE(pNew, nullptr);
     Action("actionShowLuxury").trigger();
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("new.pvo"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("new.pvo"));
     Action("actionSave").trigger();
-    EXPECT_TRUE(QFile::exists(m_prompts.m_strSaveName));
+    EXPECT_TRUE(QFile::exists(m_prompts.m_saveName));
     EXPECT_EQ(m_prompts.m_changedQuestions.size(), 1);
 }
 
@@ -295,51 +295,51 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("Kestrin Provisio"));
         QCoreApplication::setApplicationName(QStringLiteral("Provisio"));
         QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
-        m_strFolder = RecoveryManager::DefaultFolder();
-        QDir(m_strFolder).removeRecursively();
+        m_folder = RecoveryManager::DefaultFolder();
+        QDir(m_folder).removeRecursively();
         ASSERT_TRUE(m_dir.isValid());
-        m_strPlan = m_dir.filePath(QStringLiteral("catalog.pvo"));
-        ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("catalog.pvo")), m_strPlan));
-        QFile::setPermissions(m_strPlan, QFile::ReadOwner | QFile::WriteOwner);
+        m_plan = m_dir.filePath(QStringLiteral("catalog.pvo"));
+        ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("catalog.pvo")), m_plan));
+        QFile::setPermissions(m_plan, QFile::ReadOwner | QFile::WriteOwner);
     }
     void TearDown() override
     {
         StopChild();
-        if (m_pApp && m_pApp->GetMainWindow())
-            for (const auto& pDoc : m_pApp->GetMainWindow()->GetDocuments())
+        if (m_app && m_app->GetMainWindow())
+            for (const auto& pDoc : m_app->GetMainWindow()->GetDocuments())
                 pDoc->SetModifiedFlag(false);
-        m_pApp.reset();
+        m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio")).clear();
-        QDir(m_strFolder).removeRecursively();
+        QDir(m_folder).removeRecursively();
     }
 
     ProvisioApp& Start(QList<Prompts::RecoveryAnswer> answers = {}, const QStringList& files = {})
     {
         auto pPrompts = std::make_unique<FakePrompts>();
-        m_pPrompts = pPrompts.get();
-        m_pPrompts->m_recoveryAnswers = std::move(answers);
-        m_pApp.reset();
-        m_pApp = std::make_unique<ProvisioApp>(std::move(pPrompts));
-        EXPECT_TRUE(m_pApp->InitInstance(files));
-        m_pApp->CloseSplash();
-        return *m_pApp;
+        m_prompts = pPrompts.get();
+        m_prompts->m_recoveryAnswers = std::move(answers);
+        m_app.reset();
+        m_app = std::make_unique<ProvisioApp>(std::move(pPrompts));
+        EXPECT_TRUE(m_app->InitInstance(files));
+        m_app->CloseSplash();
+        return *m_app;
     }
-    MainWindow& Main() { return *m_pApp->GetMainWindow(); }
+    MainWindow& Main() { return *m_app->GetMainWindow(); }
 
     // A recovery file as a program that is gone left it.
     QString LeaveOrphan(const QString& strName, bool bSaved, const Date& written)
     {
         PlanDocument doc;
         std::string strError;
-        EXPECT_TRUE(doc.OnOpenDocument(m_strPlan.toStdString(), &strError)) << strError;
+        EXPECT_TRUE(doc.OnOpenDocument(m_plan.toStdString(), &strError)) << strError;
         if (!bSaved) {
             doc.SetPathName("");
             doc.SetTitle("Provisio4");
         }
         MakeEdits(doc);
-        EXPECT_TRUE(QDir().mkpath(m_strFolder));
-        const QString strFile = QDir(m_strFolder).filePath(strName);
+        EXPECT_TRUE(QDir().mkpath(m_folder));
+        const QString strFile = QDir(m_folder).filePath(strName);
         EXPECT_TRUE(RecoveryFile::Save(doc, strFile.toStdString(), written, strError)) << strError;
         m_expected = PantryFile::ToText(doc);
         return strFile;
@@ -353,7 +353,7 @@ protected:
         ASSERT_TRUE(m_childConfig.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROVISIO_TEST_CHILD"), QStringLiteral("recovery"));
-        env.insert(QStringLiteral("PROVISIO_TEST_PLAN"), m_strPlan);
+        env.insert(QStringLiteral("PROVISIO_TEST_PLAN"), m_plan);
         env.insert(QStringLiteral("PROVISIO_TEST_EXPECTED"), m_dir.filePath(QStringLiteral("expected.pvo")));
         env.insert(QStringLiteral("PROVISIO_TEST_READY"), m_dir.filePath(QStringLiteral("ready")));
         env.insert(QStringLiteral("PROVISIO_RECOVERY_DELAY_MS"), QStringLiteral("100"));
@@ -390,12 +390,12 @@ protected:
 
     QTemporaryDir m_dir;
     QTemporaryDir m_childConfig;
-    QString m_strFolder;
-    QString m_strPlan;
+    QString m_folder;
+    QString m_plan;
     std::string m_expected;
     QProcess m_child;
-    FakePrompts* m_pPrompts = nullptr;
-    std::unique_ptr<ProvisioApp> m_pApp;
+    FakePrompts* m_prompts = nullptr;
+    std::unique_ptr<ProvisioApp> m_app;
 };
 
 } // namespace
@@ -427,59 +427,59 @@ int RunRecoveryChild()
 
 TEST_F(RecoveryStartTest, AKilledProgramsChangesAreOfferedAndRecoverToTheSameBytes)
 {
-    const QByteArray original = ReadAll(m_strPlan);
+    const QByteArray original = ReadAll(m_plan);
     ASSERT_NO_FATAL_FAILURE(StartChild());
     ASSERT_NO_FATAL_FAILURE(KillChild());
-    EXPECT_EQ(ReadAll(m_strPlan), original); // the killed program never wrote the plan
+    EXPECT_EQ(ReadAll(m_plan), original); // the killed program never wrote the plan
 
     ProvisioApp& app = Start({Prompts::RecoveryAnswer::Recover});
-    ASSERT_EQ(m_pPrompts->m_recoveryLines.size(), 1);
-    EXPECT_TRUE(m_pPrompts->m_recoveryLines[0].startsWith(m_strPlan + QStringLiteral(", changes of ")))
-        << m_pPrompts->m_recoveryLines[0].toStdString();
+    ASSERT_EQ(m_prompts->m_recoveryLines.size(), 1);
+    EXPECT_TRUE(m_prompts->m_recoveryLines[0].startsWith(m_plan + QStringLiteral(", changes of ")))
+        << m_prompts->m_recoveryLines[0].toStdString();
     ASSERT_EQ(Main().GetDocuments().size(), 1u);
     PlanDocument& doc = *Main().GetDocuments().front();
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.GetPathName(), m_strPlan.toStdString());
+    EXPECT_EQ(doc.GetPathName(), m_plan.toStdString());
     EXPECT_EQ(Main().GetActivePantryFrame()->windowTitle(), QStringLiteral("catalog.pvo"));
     // The recovered state is now this program's: its file moved, the old one is gone.
     const QString strRecovery = app.GetRecovery()->RecoveryFileOf(doc);
     EXPECT_TRUE(QFile::exists(strRecovery));
-    EXPECT_EQ(QDir(m_strFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(m_folder).entryList({QStringLiteral("*.recovery")}, QDir::Files).size(), 1);
 
     ASSERT_TRUE(Main().SaveDocument(doc));
-    EXPECT_EQ(ReadAll(m_strPlan).toStdString(), m_expected);
+    EXPECT_EQ(ReadAll(m_plan).toStdString(), m_expected);
     EXPECT_FALSE(QFile::exists(strRecovery));
-    EXPECT_TRUE(m_pPrompts->m_changedQuestions.isEmpty());
-    EXPECT_TRUE(m_pPrompts->m_errors.isEmpty());
+    EXPECT_TRUE(m_prompts->m_changedQuestions.isEmpty());
+    EXPECT_TRUE(m_prompts->m_errors.isEmpty());
 }
 
 TEST_F(RecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffersTheFirstOnesFiles)
 {
     ASSERT_NO_FATAL_FAILURE(StartChild());
     Start({}); // any recovery question fails the test: the running program owns its files
-    EXPECT_TRUE(m_pPrompts->m_recoveryLines.isEmpty());
+    EXPECT_TRUE(m_prompts->m_recoveryLines.isEmpty());
     EXPECT_TRUE(Main().GetDocuments().empty());
 
-    m_pPrompts->m_openAnyway = {false, true};
-    EXPECT_EQ(Main().OpenDocumentFile(m_strPlan), nullptr);
-    EXPECT_EQ(m_pPrompts->m_openAnywayQuestions, QStringList{m_strPlan});
-    PlanDocument* pDoc = Main().OpenDocumentFile(m_strPlan);
+    m_prompts->m_openAnyway = {false, true};
+    EXPECT_EQ(Main().OpenDocumentFile(m_plan), nullptr);
+    EXPECT_EQ(m_prompts->m_openAnywayQuestions, QStringList{m_plan});
+    PlanDocument* pDoc = Main().OpenDocumentFile(m_plan);
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(m_pPrompts->m_openAnywayQuestions.size(), 2);
+    EXPECT_EQ(m_prompts->m_openAnywayQuestions.size(), 2);
     // Opened anyway: the other program's later save is noticed before this one saves.
-    WriteAll(m_strPlan, ReadAll(m_strPlan) + "1/2/2026,,9\r\n");
+    WriteAll(m_plan, ReadAll(m_plan) + "1/2/2026,,9\r\n");
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
-    m_pPrompts->m_changedAnswers.push_back(Prompts::ChangedFileAnswer::Cancel);
+    m_prompts->m_changedAnswers.push_back(Prompts::ChangedFileAnswer::Cancel);
     EXPECT_FALSE(Main().SaveDocument(*pDoc));
-    EXPECT_EQ(m_pPrompts->m_changedQuestions.size(), 1);
+    EXPECT_EQ(m_prompts->m_changedQuestions.size(), 1);
 
     ASSERT_NO_FATAL_FAILURE(KillChild());
     // Once it is gone, its plan is no longer open elsewhere and its files are offered.
-    EXPECT_FALSE(m_pApp->GetRecovery()->IsOpenElsewhere(m_strPlan));
-    const QList<RecoveryManager::Orphan> orphans = m_pApp->GetRecovery()->FindOrphans();
+    EXPECT_FALSE(m_app->GetRecovery()->IsOpenElsewhere(m_plan));
+    const QList<RecoveryManager::Orphan> orphans = m_app->GetRecovery()->FindOrphans();
     ASSERT_EQ(orphans.size(), 1);
-    EXPECT_EQ(orphans[0].strPlanPath, m_strPlan);
-    m_pApp->GetRecovery()->ReleaseOrphans();
+    EXPECT_EQ(orphans[0].strPlanPath, m_plan);
+    m_app->GetRecovery()->ReleaseOrphans();
 }
 
 TEST_F(RecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
@@ -491,15 +491,15 @@ TEST_F(RecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
 
     // Later keeps both for the next start, which asks again.
     Start({Prompts::RecoveryAnswer::Later, Prompts::RecoveryAnswer::Later});
-    EXPECT_EQ(m_pPrompts->m_recoveryLines,
-              QStringList({m_strPlan + QStringLiteral(", changes of 12/15/2026 22:07"),
+    EXPECT_EQ(m_prompts->m_recoveryLines,
+              QStringList({m_plan + QStringLiteral(", changes of 12/15/2026 22:07"),
                            QStringLiteral("Provisio4 (never saved), changes of 12/16/2026 9:30")}));
     EXPECT_TRUE(Main().GetDocuments().empty());
     EXPECT_TRUE(QFile::exists(strSaved) && QFile::exists(strNew));
 
     // Discard one, recover the other.
     Start({Prompts::RecoveryAnswer::Discard, Prompts::RecoveryAnswer::Recover});
-    EXPECT_EQ(m_pPrompts->m_recoveryLines.size(), 2);
+    EXPECT_EQ(m_prompts->m_recoveryLines.size(), 2);
     EXPECT_FALSE(QFile::exists(strSaved));
     EXPECT_FALSE(QFile::exists(strNew));
     ASSERT_EQ(Main().GetDocuments().size(), 1u);
@@ -509,11 +509,11 @@ TEST_F(RecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(PantryFile::ToText(doc), expectedNew);
     // Recovered, then closed without saving: nothing is offered any more.
-    m_pPrompts->m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
+    m_prompts->m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
     ASSERT_TRUE(Main().CloseDocument(doc));
     Start({});
-    EXPECT_TRUE(m_pPrompts->m_recoveryLines.isEmpty());
-    EXPECT_TRUE(QDir(m_strFolder).entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(m_prompts->m_recoveryLines.isEmpty());
+    EXPECT_TRUE(QDir(m_folder).entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty());
 }
 
 TEST(RecoveryDialog, ButtonsAnswerTheChosenLinesAndClosingKeepsTheRestForLater)

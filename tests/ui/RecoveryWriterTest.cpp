@@ -27,7 +27,7 @@ public:
         std::unique_lock lock(m_mutex);
         m_results.push_back(result);
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_bOpen; });
+        m_changed.wait(lock, [this] { return m_open; });
     }
     // Waits until n writes have reported.
     bool WaitForReports(std::size_t n)
@@ -38,7 +38,7 @@ public:
     void Open()
     {
         std::lock_guard lock(m_mutex);
-        m_bOpen = true;
+        m_open = true;
         m_changed.notify_all();
     }
     std::vector<RecoveryWriter::Result> Results()
@@ -57,7 +57,7 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    bool m_bOpen = false;
+    bool m_open = false;
     std::vector<RecoveryWriter::Result> m_results;
 };
 
@@ -68,18 +68,18 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         std::string strError;
         ASSERT_TRUE(m_plan.OnOpenDocument(TestDataPath(QStringLiteral("catalog.pvo")).toStdString(), &strError)) << strError;
-        m_pWriter = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& r) { m_gate.Report(r); });
+        m_writer = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& r) { m_gate.Report(r); });
     }
     void TearDown() override
     {
         m_gate.Open();
-        m_pWriter.reset();
+        m_writer.reset();
     }
     QString File(const char* pszName) const { return m_dir.filePath(QString::fromLatin1(pszName)); }
-    void Write(const QString& strFile) { m_pWriter->Write(strFile, RecoveryFile::Snapshot(m_plan), m_dtWritten); }
+    void Write(const QString& strFile) { m_writer->Write(strFile, RecoveryFile::Snapshot(m_plan), m_written); }
     // Renames Wheat, so each state of the plan can be told from the others.
-    void Rename(const std::string& strName) { m_plan.GetMarket().FindFoodstuff(101)->m_strName = strName; }
-    std::string Expected() const { return RecoveryFile::ToText(m_plan, m_dtWritten); }
+    void Rename(const std::string& strName) { m_plan.GetMarket().FindFoodstuff(101)->m_name = strName; }
+    std::string Expected() const { return RecoveryFile::ToText(m_plan, m_written); }
     static std::string Bytes(const QString& strFile)
     {
         QFile file(strFile);
@@ -88,9 +88,9 @@ protected:
 
     QTemporaryDir m_dir;
     PlanDocument m_plan;
-    const Date m_dtWritten = Date::FromYmd(2026, 12, 16, 22, 0, 0);
+    const Date m_written = Date::FromYmd(2026, 12, 16, 22, 0, 0);
     Gate m_gate;
-    std::unique_ptr<RecoveryWriter> m_pWriter;
+    std::unique_ptr<RecoveryWriter> m_writer;
 };
 
 } // namespace
@@ -108,7 +108,7 @@ TEST_F(RecoveryWriterTest, ANewerCopyReplacesOneStillWaitingAndThePlanMayChangeM
     const std::string expected = Expected();
     Rename("Changed after the last copy");
     m_gate.Open();
-    const RecoveryWriter::Result result = m_pWriter->Wait(strFile);
+    const RecoveryWriter::Result result = m_writer->Wait(strFile);
     EXPECT_TRUE(result.bWritten) << result.strReason.toStdString();
     EXPECT_EQ(Bytes(strFile), expected);
     EXPECT_EQ(m_gate.CountOf(strFile), 1) << "a copy that was replaced was written too";
@@ -122,12 +122,12 @@ TEST_F(RecoveryWriterTest, RemoveWaitsForTheWriteUnderWayAndTheFileNeverComesBac
     ASSERT_TRUE(m_gate.WaitForReports(1)); // under way: its report has not returned
     Rename("Spelt");
     Write(strFile);                        // waiting behind it
-    auto removed = std::async(std::launch::async, [&] { m_pWriter->Remove(strFile); });
+    auto removed = std::async(std::launch::async, [&] { m_writer->Remove(strFile); });
     EXPECT_EQ(removed.wait_for(300ms), std::future_status::timeout) << "removed while still being written";
     m_gate.Open();
     ASSERT_EQ(removed.wait_for(20s), std::future_status::ready);
     EXPECT_FALSE(QFile::exists(strFile));
-    EXPECT_FALSE(m_pWriter->Wait(strFile).bWritten);
+    EXPECT_FALSE(m_writer->Wait(strFile).bWritten);
     EXPECT_FALSE(QFile::exists(strFile));
     EXPECT_EQ(m_gate.CountOf(strFile), 1) << "the waiting copy was written after all";
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "a temporary file was left";
@@ -141,7 +141,7 @@ TEST_F(RecoveryWriterTest, TheEndFinishesTheWriteUnderWayAndDropsTheRest)
     Write(strFirst);
     ASSERT_TRUE(m_gate.WaitForReports(1));
     Write(strSecond);
-    auto ended = std::async(std::launch::async, [&] { m_pWriter.reset(); });
+    auto ended = std::async(std::launch::async, [&] { m_writer.reset(); });
     EXPECT_EQ(ended.wait_for(300ms), std::future_status::timeout) << "ended without waiting for the write";
     m_gate.Open();
     ASSERT_EQ(ended.wait_for(20s), std::future_status::ready);
@@ -155,7 +155,7 @@ TEST_F(RecoveryWriterTest, AFailedWriteSaysWhyAndNamesTheFile)
     m_gate.Open();
     const QString strFile = File("no-such-folder/plan.recovery");
     Write(strFile);
-    const RecoveryWriter::Result result = m_pWriter->Wait(strFile);
+    const RecoveryWriter::Result result = m_writer->Wait(strFile);
     EXPECT_FALSE(result.bWritten);
     EXPECT_TRUE(result.strReason.contains(strFile)) << result.strReason.toStdString();
     ASSERT_EQ(m_gate.Results().size(), 1u);

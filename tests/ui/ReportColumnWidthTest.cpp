@@ -66,7 +66,7 @@ TEST_F(ReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstS
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
-    PlanDocument* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = m_main->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
@@ -199,15 +199,15 @@ TEST_F(ReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsThe
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
-    PlanDocument* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = m_main->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetModifiedFlag(false);
-    m_pMain->showNormal();
-    m_pMain->resize(1000, 700);
+    m_main->showNormal();
+    m_main->resize(1000, 700);
     QApplication::processEvents();
-    QMdiSubWindow* pPantry = m_pMain->GetMdiArea()->activeSubWindow();
+    QMdiSubWindow* pPantry = m_main->GetMdiArea()->activeSubWindow();
     ASSERT_NE(pPantry, nullptr);
-    const int nRoom = m_pMain->GetMdiArea()->viewport()->width();
+    const int nRoom = m_main->GetMdiArea()->viewport()->width();
 
     const struct {
         ReportWindowKind kind;
@@ -218,7 +218,7 @@ TEST_F(ReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsThe
         {ReportWindowKind::Summary, false},
     };
     for (const auto& c : cases) {
-        m_pMain->GetMdiArea()->setActiveSubWindow(pPantry);
+        m_main->GetMdiArea()->setActiveSubWindow(pPantry);
         ReportSubWindow& frame = OpenReport(c.kind);
         SCOPED_TRACE(frame.windowTitle().toStdString());
         const ReportView& view = *frame.GetView();

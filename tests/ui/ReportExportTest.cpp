@@ -29,12 +29,12 @@ TEST_F(ReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
         SCOPED_TRACE(c.proposed);
         ReportView& view = *OpenReport(c.kind).GetView();
         m_prompts.m_proposed.clear();
-        m_prompts.m_strSaveName = m_dir.filePath(QString::fromLatin1(c.proposed));
+        m_prompts.m_saveName = m_dir.filePath(QString::fromLatin1(c.proposed));
         // The toolbar's Export button is this same command.
-        ASSERT_TRUE(m_pMain->GetToolBar()->actions().contains(&Action("actionExport")));
+        ASSERT_TRUE(m_main->GetToolBar()->actions().contains(&Action("actionExport")));
         Action("actionExport").trigger();
         EXPECT_EQ(m_prompts.m_proposed, QStringList{QString::fromLatin1(c.proposed)});
-        const QByteArray bytes = ReadFile(m_prompts.m_strSaveName);
+        const QByteArray bytes = ReadFile(m_prompts.m_saveName);
         EXPECT_TRUE(bytes.startsWith(QByteArray(c.firstLines) + c.header)) << bytes.toStdString();
         EXPECT_EQ(bytes.toStdString(), ExportReport::ToBytes(view.GetRows()));
         EXPECT_TRUE(m_prompts.m_errors.isEmpty());
@@ -47,9 +47,9 @@ TEST_F(ReportWindowTest, ExportFollowsTheOrderShown)
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     ClickHeader(view, 7);
     ClickHeader(view, 7);
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("cost.txt"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("cost.txt"));
     Action("actionExport").trigger();
-    const QList<QByteArray> lines = ReadFile(m_prompts.m_strSaveName).split('\n');
+    const QList<QByteArray> lines = ReadFile(m_prompts.m_saveName).split('\n');
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[2], QByteArray("Sorted: Cost\r"));
     // Honey lacks the most money, then Flour; empty cells stay between their tabs.
@@ -64,7 +64,7 @@ TEST_F(ReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
     ReportView& view = *OpenReport(ReportWindowKind::PantryList).GetView();
     const QString strTyped = m_dir.filePath(QStringLiteral("stock"));
     const QString strWritten = strTyped + QStringLiteral(".txt");
-    m_prompts.m_strSaveName = strTyped;
+    m_prompts.m_saveName = strTyped;
     Action("actionExport").trigger();
     EXPECT_FALSE(QFile::exists(strTyped));
     const QByteArray first = ReadFile(strWritten);
@@ -91,14 +91,14 @@ TEST_F(ReportWindowTest, ExportThatCannotBeWrittenIsReportedAndCancelWritesNothi
     NewPlan();
     OpenReport(ReportWindowKind::Summary);
     const QString strBad = m_dir.filePath(QStringLiteral("no such folder/Summary.txt"));
-    m_prompts.m_strSaveName = strBad;
+    m_prompts.m_saveName = strBad;
     Action("actionExport").trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("Summary.txt"))) << m_prompts.m_errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(strBad));
 
     m_prompts.m_errors.clear();
-    m_prompts.m_strSaveName.clear();
+    m_prompts.m_saveName.clear();
     Action("actionExport").trigger();
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());

@@ -46,7 +46,7 @@ QStringList PrintedRows(const ReportView& view)
     for (int r = 0; r < model.rowCount(); ++r) {
         QStringList cells;
         for (const PrintColumn& column : columns) {
-            const QString strCell = model.index(r, column.m_nSource).data().toString();
+            const QString strCell = model.index(r, column.m_source).data().toString();
             if (!strCell.isEmpty())
                 cells.append(strCell);
         }
@@ -63,7 +63,7 @@ TEST_F(ReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndAp
         << "pdftotext is missing: install poppler-utils";
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
-    PlanDocument* pDoc = m_pMain->OpenDocumentFile(strPlan);
+    PlanDocument* pDoc = m_main->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);

@@ -43,11 +43,11 @@ TEST_F(ReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
         SCOPED_TRACE(c.title);
         ReportView& view = *OpenReport(c.kind).GetView();
         const QString strPdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(static_cast<int>(c.kind)));
-        UsePdf(m_pMain->GetPrinter(), strPdf);
-        m_prompts.m_nModalResult = QDialog::Accepted;
+        UsePdf(m_main->GetPrinter(), strPdf);
+        m_prompts.m_modalResult = QDialog::Accepted;
         m_prompts.m_modalTitles.clear();
         // The toolbar's Print button is this same command.
-        ASSERT_TRUE(m_pMain->GetToolBar()->actions().contains(&Action("actionPrint")));
+        ASSERT_TRUE(m_main->GetToolBar()->actions().contains(&Action("actionPrint")));
         EXPECT_EQ(Action("actionPrint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         Action("actionPrint").trigger();
         EXPECT_EQ(m_prompts.m_modalTitles, QStringList{QStringLiteral("Print")});
@@ -91,8 +91,8 @@ TEST_F(ReportWindowTest, APrintedPageHoldsAsManyRowsAsFitAndTheRestFlowsOn)
     const int nAdded = 2 * r + 1 - 5;
     for (int i = 0; i < nAdded; ++i) {
         auto pFood = std::make_unique<Foodstuff>(1000 + i);
-        pFood->m_strName = QStringLiteral("Food%1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-        pFood->m_nPriority = Foodstuff::PRIORITY_SURVIVAL;
+        pFood->m_name = QStringLiteral("Food%1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+        pFood->m_priority = Foodstuff::PRIORITY_SURVIVAL;
         doc.GetMarket().AddFoodstuff(std::move(pFood), pAisle);
         doc.GetPantry().GetOrCreate(1000 + i);
     }
@@ -156,15 +156,15 @@ TEST_F(ReportWindowTest, PrintPreviewShowsThePagesOfThePrintout)
     m_prompts.m_modalTitles.clear();
     Action("actionPrintPreview").trigger();
     EXPECT_EQ(m_prompts.m_modalTitles, QStringList{QStringLiteral("Print Preview")});
-    EXPECT_EQ(m_prompts.m_nPreviewPages, 1);
+    EXPECT_EQ(m_prompts.m_previewPages, 1);
 }
 
 TEST_F(ReportWindowTest, PageSetupAppliesToTheNextPrint)
 {
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
-    QPrinter& printer = m_pMain->GetPrinter();
-    m_prompts.m_nModalResult = QDialog::Accepted;
+    QPrinter& printer = m_main->GetPrinter();
+    m_prompts.m_modalResult = QDialog::Accepted;
 
     UsePdf(printer, m_dir.filePath(QStringLiteral("portrait.pdf")));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -178,11 +178,11 @@ TEST_F(ReportWindowTest, PageSetupAppliesToTheNextPrint)
     const PrintLayout landscape = view.GetReportPrinter().GetLayout();
     ASSERT_TRUE(QFile::exists(printer.outputFileName()));
     EXPECT_LT(landscape.GetRowsPerPage(), portrait.GetRowsPerPage());
-    EXPECT_GT(landscape.GetColumns().at(1).m_nWidth, portrait.GetColumns().at(1).m_nWidth);
+    EXPECT_GT(landscape.GetColumns().at(1).m_width, portrait.GetColumns().at(1).m_width);
     // The captured widths are those of the list both times.
     const int nItemWidth = view.GetList()->horizontalHeader()->sectionSize(1);
-    EXPECT_EQ(landscape.GetCapturedColumns().at(1).m_nWidth, nItemWidth);
-    EXPECT_EQ(portrait.GetCapturedColumns().at(1).m_nWidth, nItemWidth);
+    EXPECT_EQ(landscape.GetCapturedColumns().at(1).m_width, nItemWidth);
+    EXPECT_EQ(portrait.GetCapturedColumns().at(1).m_width, nItemWidth);
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
@@ -191,16 +191,16 @@ TEST_F(ReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrin
     NewPlan();
     OpenReport(ReportWindowKind::Rotation);
     const QString strBad = m_dir.filePath(QStringLiteral("no such folder/out.pdf"));
-    UsePdf(m_pMain->GetPrinter(), strBad);
-    m_prompts.m_nModalResult = QDialog::Accepted;
+    UsePdf(m_main->GetPrinter(), strBad);
+    m_prompts.m_modalResult = QDialog::Accepted;
     Action("actionPrint").trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("out.pdf")));
 
     m_prompts.m_errors.clear();
     const QString strGood = m_dir.filePath(QStringLiteral("cancelled.pdf"));
-    UsePdf(m_pMain->GetPrinter(), strGood);
-    m_prompts.m_nModalResult = QDialog::Rejected;
+    UsePdf(m_main->GetPrinter(), strGood);
+    m_prompts.m_modalResult = QDialog::Rejected;
     Action("actionPrint").trigger();
     EXPECT_FALSE(QFile::exists(strGood));
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
@@ -211,7 +211,7 @@ TEST_F(ReportWindowTest, TheDirectPrintCommandPrintsWithoutADialog)
     NewPlan();
     ReportSubWindow& frame = OpenReport(ReportWindowKind::Summary);
     const QString strPdf = m_dir.filePath(QStringLiteral("direct.pdf"));
-    UsePdf(m_pMain->GetPrinter(), strPdf);
+    UsePdf(m_main->GetPrinter(), strPdf);
     m_prompts.m_modalTitles.clear();
     frame.OnFilePrintDirect();
     EXPECT_TRUE(m_prompts.m_modalTitles.isEmpty());

@@ -26,8 +26,8 @@ void FillHousehold(PlanDocument& doc)
     family.AddMember(std::make_unique<FamilyMember>("Erik", FamilyMember::kMale, Date::FromYmd(1981, 9, 2)));
     family.AddMember(std::make_unique<FamilyMember>("Lena", FamilyMember::kFemale, Date::FromYmd(2013, 6, 20)));
     family.AddMember(std::make_unique<FamilyMember>("Nils", FamilyMember::kMale, Date::FromYmd(2020, 1, 8)));
-    doc.GetGoal().m_nWeeks = 52;
-    doc.GetGoal().m_nInterval = 2;
+    doc.GetGoal().m_weeks = 52;
+    doc.GetGoal().m_interval = 2;
     doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 12, 16));
 
     const Date today = Clock::Now();
@@ -39,13 +39,13 @@ void FillHousehold(PlanDocument& doc)
             ++n;
             if (n % 3 == 0)
                 continue;
-            const std::uint32_t required = doc.GetRequired(pFood->m_nID);
+            const std::uint32_t required = doc.GetRequired(pFood->m_id);
             const std::uint32_t bought = std::max<std::uint32_t>(1, required * static_cast<std::uint32_t>(n % 5 + 1) / 5);
             const Date purchased = today.AddDays(-(n * 37) % 700);
-            const Date expires = pFood->m_nShelfLife > 0
-                                      ? purchased.AddDays(pFood->m_nShelfLife * 30 - (n % 4) * 15)
+            const Date expires = pFood->m_shelfLife > 0
+                                      ? purchased.AddDays(pFood->m_shelfLife * 30 - (n % 4) * 15)
                                       : Date();
-            doc.GetPantry().AddPurchase(pFood->m_nID, purchased, bought, expires);
+            doc.GetPantry().AddPurchase(pFood->m_id, purchased, bought, expires);
         }
     }
 }
@@ -64,17 +64,17 @@ TEST_F(ReportWindowTest, Screenshots)
     if (strOut.isEmpty())
         GTEST_SKIP() << "set PROVISIO_SCREENSHOT_DIR to write the report pictures";
     ASSERT_TRUE(CatalogFile::Load(m_template, std::string(TestPaths::Resources()) + "/supermarket.pvm"));
-    PlanDocument* pDoc = m_pMain->NewDocument();
+    PlanDocument* pDoc = m_main->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     FillHousehold(*pDoc);
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("Hansen family.pvo"));
-    ASSERT_TRUE(m_pMain->SaveDocumentAs(*pDoc));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Hansen family.pvo"));
+    ASSERT_TRUE(m_main->SaveDocumentAs(*pDoc));
     pDoc->SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
     pDoc->UpdateAllViews(nullptr, HintType::PrioritiesChanged);
     pDoc->SetModifiedFlag(false);
 
-    m_pMain->showNormal();
-    m_pMain->resize(1180, 720);
+    m_main->showNormal();
+    m_main->resize(1180, 720);
     const struct {
         ReportWindowKind kind;
         const char* file;
@@ -92,7 +92,7 @@ TEST_F(ReportWindowTest, Screenshots)
         if (w.kind == ReportWindowKind::Summary)
             frame.GetView()->GetList()->selectRow(3);
         QTest::qWait(50);
-        Save(m_pMain->grab().toImage(), strOut + QLatin1Char('/') + QString::fromLatin1(w.file));
+        Save(m_main->grab().toImage(), strOut + QLatin1Char('/') + QString::fromLatin1(w.file));
     }
 
     // The Summary with every priority shown fills three pages.
@@ -124,7 +124,7 @@ TEST_F(ReportWindowTest, Screenshots)
     ASSERT_NE(pPantry, nullptr);
     QPrinter previewPrinter(QPrinter::HighResolution);
     previewPrinter.setPageSize(QPageSize(QPageSize::Letter));
-    QPrintPreviewDialog preview(&previewPrinter, m_pMain.get());
+    QPrintPreviewDialog preview(&previewPrinter, m_main.get());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, pPantry->GetView(),
                      [pPantry](QPrinter* p) { pPantry->GetView()->Print(*p); });
     preview.resize(900, 760);

@@ -32,11 +32,11 @@ public:
     {
         if (auto* pPreview = dlg.findChild<QPrintPreviewWidget*>()) {
             pPreview->updatePreview();
-            m_nPreviewPages = pPreview->pageCount();
+            m_previewPages = pPreview->pageCount();
         }
         return FakePrompts::RunModal(dlg);
     }
-    int m_nPreviewPages = -1;
+    int m_previewPages = -1;
 };
 
 // The plan, with the clock pinned at 12/16/2026 10:00. Every quantity is needed
@@ -83,12 +83,12 @@ class ReportWindowTest : public MainWindowFixture<ReportPrompts> {
 protected:
     void PrepareMainWindow() override
     {
-        m_pMain->SetReportWindowMaker(ReportSubWindow::Maker(m_prompts));
-        m_pMain->resize(1000, 700);
+        m_main->SetReportWindowMaker(ReportSubWindow::Maker(m_prompts));
+        m_main->resize(1000, 700);
     }
     void TearDown() override
     {
-        for (const auto& pDoc : m_pMain->GetDocuments())
+        for (const auto& pDoc : m_main->GetDocuments())
             pDoc->SetModifiedFlag(false);
         MainWindowFixture::TearDown();
     }
@@ -102,19 +102,19 @@ protected:
             m_template.AddAisle(std::make_unique<Aisle>(5, "Baking"));
             for (const ReportPlanFood& f : ReportPlanFoods()) {
                 auto pFood = std::make_unique<Foodstuff>(f.id);
-                pFood->m_strName = f.name;
-                pFood->m_strUnit = f.unit;
-                pFood->m_nTime = Foodstuff::TIME_GOAL_PERIOD;
-                pFood->m_nQuantity = f.qty;
-                pFood->m_nCost = f.cost;
-                pFood->m_nShelfLife = f.life;
-                pFood->m_strVendor = f.vendor;
-                pFood->m_nPriority = f.priority;
-                pFood->m_nGroup = GROUP_ONE_PER_PANTRY;
+                pFood->m_name = f.name;
+                pFood->m_unit = f.unit;
+                pFood->m_time = Foodstuff::TIME_GOAL_PERIOD;
+                pFood->m_quantity = f.qty;
+                pFood->m_cost = f.cost;
+                pFood->m_shelfLife = f.life;
+                pFood->m_vendor = f.vendor;
+                pFood->m_priority = f.priority;
+                pFood->m_group = GROUP_ONE_PER_PANTRY;
                 m_template.AddFoodstuff(std::move(pFood), m_template.FindAisle(f.aisle));
             }
         }
-        PlanDocument* pDoc = m_pMain->NewDocument();
+        PlanDocument* pDoc = m_main->NewDocument();
         EXPECT_NE(pDoc, nullptr);
         const Date today = Clock::Now();
         pDoc->GetPantry().AddPurchase(301, today.AddDays(-100), 5, today.AddDays(10));
@@ -143,7 +143,7 @@ protected:
     ReportSubWindow& OpenReport(ReportWindowKind kind)
     {
         Action(ViewAction(kind)).trigger();
-        auto* pFrame = qobject_cast<ReportSubWindow*>(m_pMain->GetActiveFrame());
+        auto* pFrame = qobject_cast<ReportSubWindow*>(m_main->GetActiveFrame());
         EXPECT_NE(pFrame, nullptr);
         return *pFrame;
     }
@@ -189,15 +189,15 @@ protected:
     }
     QString SortIndicator() const
     {
-        m_pMain->UpdateCommandStates();
-        return m_pMain->GetSortIndicator()->text();
+        m_main->UpdateCommandStates();
+        return m_main->GetSortIndicator()->text();
     }
     // The checked items of the menu bar's Sort popup, or "(plain)" for a Sort item
     // without a popup.
     QStringList CheckedSortItems() const
     {
-        m_pMain->UpdateCommandStates();
-        for (QAction* pAction : m_pMain->menuBar()->actions()) {
+        m_main->UpdateCommandStates();
+        for (QAction* pAction : m_main->menuBar()->actions()) {
             if (pAction->text() != QStringLiteral("&Sort"))
                 continue;
             if (!pAction->menu())

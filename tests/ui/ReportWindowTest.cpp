@@ -37,7 +37,7 @@ TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileO
         EXPECT_EQ(frame.GetKind(), c.kind);
         EXPECT_TRUE(frame.isMaximized());
         EXPECT_EQ(doc.GetReportWindow(c.kind), static_cast<ReportWindow*>(&frame));
-        EXPECT_EQ(m_pMain->GetMenuBarKind(), MainWindow::MenuBarKind::Report);
+        EXPECT_EQ(m_main->GetMenuBarKind(), MainWindow::MenuBarKind::Report);
         EXPECT_TRUE(Action(pszAction).isChecked());
         EXPECT_TRUE(Action("actionExport").isEnabled());
         EXPECT_TRUE(Action("actionPrint").isEnabled());
@@ -51,7 +51,7 @@ TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileO
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(doc.GetReportWindow(c.kind), nullptr);
         EXPECT_FALSE(Action(pszAction).isChecked());
-        EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
 
         // Opened afresh and closed by its close box: the check mark goes too.
         QPointer<ReportSubWindow> pFrame = &OpenReport(c.kind);
@@ -61,7 +61,7 @@ TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileO
         EXPECT_TRUE(pFrame.isNull());
         EXPECT_EQ(doc.GetReportWindow(c.kind), nullptr);
         EXPECT_FALSE(Action(pszAction).isChecked());
-        EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
     }
     // A closed window no longer hears the plan's changes.
     doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
@@ -81,11 +81,11 @@ TEST_F(ReportWindowTest, EachPlanHasItsOwnReportWindows)
     EXPECT_EQ(second.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(&secondSummary));
 
     // Closing the first plan takes its report windows with it, and only those.
-    ASSERT_TRUE(m_pMain->CloseDocument(first));
+    ASSERT_TRUE(m_main->CloseDocument(first));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pFirstSummary.isNull());
     EXPECT_EQ(second.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(&secondSummary));
-    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 2);
 }
 
 TEST_F(ReportWindowTest, ASavedPlanRetitlesItsReportWindows)
@@ -93,8 +93,8 @@ TEST_F(ReportWindowTest, ASavedPlanRetitlesItsReportWindows)
     PlanDocument& doc = NewPlan();
     ReportSubWindow& summary = OpenReport(ReportWindowKind::Summary);
     ReportSubWindow& rotation = OpenReport(ReportWindowKind::Rotation);
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("home.pvo"));
-    ASSERT_TRUE(m_pMain->SaveDocumentAs(doc));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("home.pvo"));
+    ASSERT_TRUE(m_main->SaveDocumentAs(doc));
     EXPECT_EQ(summary.windowTitle(), QStringLiteral("home.pvo: Summary"));
     EXPECT_EQ(rotation.windowTitle(), QStringLiteral("home.pvo: Rotation"));
 }
@@ -145,7 +145,7 @@ TEST_F(ReportWindowTest, AReportOpensInAisleItemOrderWithItsSortMenuAndStatusTex
         }
         const KindCase& k = kKinds[static_cast<int>(c.kind)];
         EXPECT_EQ(SortIndicator(), QString::fromLatin1(k.status));
-        EXPECT_TRUE(m_pMain->GetSortIndicator()->isEnabled());
+        EXPECT_TRUE(m_main->GetSortIndicator()->isEnabled());
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(ReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
         if (s.step[0] == 'h') {
             ClickHeader(view, n);
         } else {
-            m_pMain->UpdateCommandStates();
+            m_main->UpdateCommandStates();
             QMenu* pSort = frame.GetSortMenu();
             ASSERT_NE(pSort, nullptr);
             pSort->actions().at(n)->trigger();
@@ -252,7 +252,7 @@ TEST_F(ReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuilds
         views.push_back(OpenReport(c.kind).GetView());
     // The Rotation rebuilds whenever its months field loses the focus; with the
     // Summary active, bringing the pantry window forward takes the focus from no field.
-    m_pMain->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(views[0]->parentWidget()));
+    m_main->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(views[0]->parentWidget()));
     // Peaches (301) is in every report; its Item column is 1, in the Rotation 2.
     auto ItemColumns = [&] {
         QStringList all;
@@ -262,7 +262,7 @@ TEST_F(ReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuilds
     };
     const QStringList before = ItemColumns();
     ASSERT_TRUE(before.join(QLatin1Char(';')).contains(QStringLiteral("Peaches")));
-    doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots";
+    doc.GetMarket().FindFoodstuff(301)->m_name = "Apricots";
 
     doc.UpdateAllViews(nullptr, HintType::Select, 301);
     EXPECT_EQ(ItemColumns(), before);
@@ -272,7 +272,7 @@ TEST_F(ReportWindowTest, ASelectionLeavesTheRowsAloneWhileAnyOtherChangeRebuilds
     const HintType changes[] = {HintType::NameChanged, HintType::ItemMoved, HintType::AisleAdded};
     for (HintType change : changes) {
         const int code = static_cast<int>(change);
-        doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots " + std::to_string(code);
+        doc.GetMarket().FindFoodstuff(301)->m_name = "Apricots " + std::to_string(code);
         doc.UpdateAllViews(nullptr, change, 301);
         const QString strName = QStringLiteral("Apricots %1").arg(code);
         for (const QString& strColumn : ItemColumns())
@@ -297,7 +297,7 @@ TEST_F(ReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
     ASSERT_EQ(Column(summary, 1), QStringList({"Flour", "Honey", "Salt", "Beans", "Peaches"}));
 
     // A new quantity keeps Flour in its place: that row alone is redrawn.
-    doc.GetMarket().FindFoodstuff(501)->m_nQuantity = 60;
+    doc.GetMarket().FindFoodstuff(501)->m_quantity = 60;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 501);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
@@ -305,7 +305,7 @@ TEST_F(ReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
     EXPECT_EQ(Rows(summary)[0], QStringLiteral("Baking|Flour|lb|20|33|60|40|$120.00||1.00|Walmart|Standard"));
 
     // Peaches renamed Apricots moves above Beans: one row out, one row in.
-    doc.GetMarket().FindFoodstuff(301)->m_strName = "Apricots";
+    doc.GetMarket().FindFoodstuff(301)->m_name = "Apricots";
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     EXPECT_EQ(removed.count(), 1);
     ASSERT_EQ(inserted.count(), 1);
@@ -322,10 +322,10 @@ TEST_F(ReportWindowTest, AChangeOfOneFoodstuffMovesOnlyItsRowsInTheList)
 TEST_F(ReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
 {
     PlanDocument& doc = NewPlan();
-    PantryWindow* pPantry = m_pMain->GetActivePantryFrame();
+    PantryWindow* pPantry = m_main->GetActivePantryFrame();
     ASSERT_NE(pPantry, nullptr);
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
-    ASSERT_EQ(m_pMain->GetMdiArea()->activeSubWindow()->objectName(), QStringLiteral("reportWindow"));
+    ASSERT_EQ(m_main->GetMdiArea()->activeSubWindow()->objectName(), QStringLiteral("reportWindow"));
     QTableView* pList = view.GetList();
     const int row = static_cast<int>(Column(view, 1).indexOf(QStringLiteral("Beans")));
     ASSERT_GE(row, 0);
@@ -340,7 +340,7 @@ TEST_F(ReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
     EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 302);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, nullptr);
-    EXPECT_EQ(m_pMain->GetMdiArea()->activeSubWindow(), pPantry);
+    EXPECT_EQ(m_main->GetMdiArea()->activeSubWindow(), pPantry);
     QTreeWidgetItem* pNode = pPantry->GetCatalogTree()->currentItem();
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode->text(0), QStringLiteral("Beans"));
@@ -353,7 +353,7 @@ TEST_F(ReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNextM
 {
     NewPlan();
     auto ActiveIsMaximized = [this] {
-        QMdiSubWindow* pActive = m_pMain->GetMdiArea()->activeSubWindow();
+        QMdiSubWindow* pActive = m_main->GetMdiArea()->activeSubWindow();
         return pActive != nullptr && pActive->isMaximized();
     };
     OpenReport(ReportWindowKind::Summary);
@@ -362,57 +362,57 @@ TEST_F(ReportWindowTest, ClosingTheActiveOfSeveralMaximizedWindowsLeavesTheNextM
     // Closed with the View command.
     Action(ViewAction(ReportWindowKind::Rotation)).trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_NE(m_pMain->GetActiveFrame(), nullptr);
-    EXPECT_TRUE(ActiveIsMaximized()) << m_pMain->GetActiveFrame()->windowTitle().toStdString();
+    ASSERT_NE(m_main->GetActiveFrame(), nullptr);
+    EXPECT_TRUE(ActiveIsMaximized()) << m_main->GetActiveFrame()->windowTitle().toStdString();
 
     // Closed by its close box, until only the pantry window is left.
-    while (auto* pReport = qobject_cast<ReportSubWindow*>(m_pMain->GetActiveFrame())) {
+    while (auto* pReport = qobject_cast<ReportSubWindow*>(m_main->GetActiveFrame())) {
         SCOPED_TRACE(pReport->windowTitle().toStdString());
         pReport->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_NE(m_pMain->GetActiveFrame(), nullptr);
-        EXPECT_TRUE(ActiveIsMaximized()) << m_pMain->GetActiveFrame()->windowTitle().toStdString();
+        ASSERT_NE(m_main->GetActiveFrame(), nullptr);
+        EXPECT_TRUE(ActiveIsMaximized()) << m_main->GetActiveFrame()->windowTitle().toStdString();
     }
-    ASSERT_NE(m_pMain->GetActivePantryFrame(), nullptr);
+    ASSERT_NE(m_main->GetActivePantryFrame(), nullptr);
 
     // A window the person restored before closing it leaves the next as it was.
     QPointer<ReportSubWindow> pShopping = &OpenReport(ReportWindowKind::ShoppingList);
-    m_pMain->GetActivePantryFrame();
+    m_main->GetActivePantryFrame();
     pShopping->showNormal();
     QApplication::processEvents();
-    for (QMdiSubWindow* pWindow : m_pMain->GetMdiArea()->subWindowList())
+    for (QMdiSubWindow* pWindow : m_main->GetMdiArea()->subWindowList())
         pWindow->showNormal();
-    m_pMain->GetMdiArea()->setActiveSubWindow(pShopping);
+    m_main->GetMdiArea()->setActiveSubWindow(pShopping);
     pShopping->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_NE(m_pMain->GetActivePantryFrame(), nullptr);
-    EXPECT_FALSE(m_pMain->GetActivePantryFrame()->isMaximized());
+    ASSERT_NE(m_main->GetActivePantryFrame(), nullptr);
+    EXPECT_FALSE(m_main->GetActivePantryFrame()->isMaximized());
 }
 
 TEST_F(ReportWindowTest, TheMainTitleNamesTheActiveWindowAndTheProgramOnce)
 {
     const QString kDash = QStringLiteral(" \u2014 ");
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio"));
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio"));
     PlanDocument& doc = NewPlan();
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
     ReportSubWindow& summary = OpenReport(ReportWindowKind::Summary);
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
     // Restored or maximized, the title is the same.
     summary.showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
-    m_pMain->GetMdiArea()->setActiveSubWindow(m_pMain->GetPantryFrames(doc).first());
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
-    m_pMain->GetPantryFrames(doc).first()->showMaximized();
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio1: Summary") + kDash + QStringLiteral("Provisio"));
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetPantryFrames(doc).first());
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
+    m_main->GetPantryFrames(doc).first()->showMaximized();
     QApplication::processEvents();
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio1") + kDash + QStringLiteral("Provisio"));
 
     // A save renames the plan: the title follows.
-    m_prompts.m_strSaveName = m_dir.filePath(QStringLiteral("f4.pvo"));
-    ASSERT_TRUE(m_pMain->SaveDocumentAs(doc));
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("f4.pvo") + kDash + QStringLiteral("Provisio"));
+    m_prompts.m_saveName = m_dir.filePath(QStringLiteral("f4.pvo"));
+    ASSERT_TRUE(m_main->SaveDocumentAs(doc));
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("f4.pvo") + kDash + QStringLiteral("Provisio"));
 
-    ASSERT_TRUE(m_pMain->CloseDocument(doc));
+    ASSERT_TRUE(m_main->CloseDocument(doc));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m_pMain->GetShownTitle(), QStringLiteral("Provisio"));
+    EXPECT_EQ(m_main->GetShownTitle(), QStringLiteral("Provisio"));
 }

@@ -167,10 +167,10 @@ TEST_F(SetupDialogTest, CancelAfterChangingEverythingLeavesThePlanAsItWas)
     Family& family = m_doc.GetFamily();
     family.AddMember(std::make_unique<FamilyMember>("Ann", FamilyMember::kFemale, Date::FromYmd(1980, 2, 3)));
     family.AddMember(std::make_unique<FamilyMember>("Bob", FamilyMember::kMale, Date::FromYmd(1979, 5, 6)));
-    const std::int32_t nAnn = family.GetMemberAt(0)->m_nID;
-    const std::int32_t nBob = family.GetMemberAt(1)->m_nID;
-    m_doc.GetGoal().m_nWeeks = 26;
-    m_doc.GetGoal().m_nInterval = 2;
+    const std::int32_t nAnn = family.GetMemberAt(0)->m_id;
+    const std::int32_t nBob = family.GetMemberAt(1)->m_id;
+    m_doc.GetGoal().m_weeks = 26;
+    m_doc.GetGoal().m_interval = 2;
     const Date haveBy = Date::FromYmd(2027, 6, 1);
     m_doc.GetGoal().SetHaveBy(haveBy);
     Foodstuff* pFood = AddFoodstuff(m_doc, 1, 20, "Mill Store");
@@ -179,7 +179,7 @@ TEST_F(SetupDialogTest, CancelAfterChangingEverythingLeavesThePlanAsItWas)
     FamilyPage* pFamily = dlg.GetFamilyPage();
     // Delete Bob (the oldest, row 0), add a member and rename it.
     ClickAt(pFamily->GetMemberList(), pFamily->GetMemberList()->visualItemRect(pFamily->GetMemberList()->item(0, 0)).center());
-    ASSERT_EQ(pFamily->GetCurrentMember()->m_strName, "Bob");
+    ASSERT_EQ(pFamily->GetCurrentMember()->m_name, "Bob");
     QTest::mouseClick(pFamily->GetDeleteButton(), Qt::LeftButton);
     QTest::mouseClick(pFamily->GetNewButton(), Qt::LeftButton);
     Retype(pFamily->GetNameBox(), QStringLiteral("Cy"));
@@ -204,14 +204,14 @@ TEST_F(SetupDialogTest, CancelAfterChangingEverythingLeavesThePlanAsItWas)
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 
     ASSERT_EQ(family.GetMemberCount(), 2u);
-    EXPECT_EQ(family.GetMemberAt(0)->m_strName, "Ann");
-    EXPECT_EQ(family.GetMemberAt(0)->m_nID, nAnn);
-    EXPECT_EQ(family.GetMemberAt(1)->m_strName, "Bob");
-    EXPECT_EQ(family.GetMemberAt(1)->m_nID, nBob);
-    EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 26);
-    EXPECT_EQ(m_doc.GetGoal().m_nInterval, 2);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, haveBy);
-    EXPECT_EQ(pFood->m_strVendor, "Mill Store");
+    EXPECT_EQ(family.GetMemberAt(0)->m_name, "Ann");
+    EXPECT_EQ(family.GetMemberAt(0)->m_id, nAnn);
+    EXPECT_EQ(family.GetMemberAt(1)->m_name, "Bob");
+    EXPECT_EQ(family.GetMemberAt(1)->m_id, nBob);
+    EXPECT_EQ(m_doc.GetGoal().m_weeks, 26);
+    EXPECT_EQ(m_doc.GetGoal().m_interval, 2);
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, haveBy);
+    EXPECT_EQ(pFood->m_vendor, "Mill Store");
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }
 
@@ -237,11 +237,11 @@ TEST_F(SetupDialogTest, OkKeepsTheEditsOfEveryPage)
     EXPECT_EQ(dlg.GetVendorsPage(), nullptr);
 
     ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
-    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Dee");
-    EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 30);
-    EXPECT_EQ(m_doc.GetGoal().m_nInterval, 3);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2028, 3, 1));
-    EXPECT_EQ(pFood->m_strVendor, "");
+    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_name, "Dee");
+    EXPECT_EQ(m_doc.GetGoal().m_weeks, 30);
+    EXPECT_EQ(m_doc.GetGoal().m_interval, 3);
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2028, 3, 1));
+    EXPECT_EQ(pFood->m_vendor, "");
 }
 
 // A dialog that goes away without being closed (its owner is destroyed) must not
@@ -249,13 +249,13 @@ TEST_F(SetupDialogTest, OkKeepsTheEditsOfEveryPage)
 TEST_F(SetupDialogTest, DestroyedWithoutClosingDropsTheEdits)
 {
     Open();
-    QTest::mouseClick(m_pDialog->GetFamilyPage()->GetNewButton(), Qt::LeftButton);
-    m_pDialog.reset();
+    QTest::mouseClick(m_dialog->GetFamilyPage()->GetNewButton(), Qt::LeftButton);
+    m_dialog.reset();
     EXPECT_EQ(m_doc.GetFamily().GetMemberCount(), 0u);
     // A later Setup starts from the family as it is, and Cancel returns to it.
     Open();
-    QTest::mouseClick(m_pDialog->GetFamilyPage()->GetNewButton(), Qt::LeftButton);
-    m_pDialog->reject();
+    QTest::mouseClick(m_dialog->GetFamilyPage()->GetNewButton(), Qt::LeftButton);
+    m_dialog->reject();
     EXPECT_EQ(m_doc.GetFamily().GetMemberCount(), 0u);
 }
 
@@ -265,38 +265,38 @@ protected:
     {
         SetupTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        m_pRecent = std::make_unique<RecentFileList>(*m_pSettings);
+        m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        m_recent = std::make_unique<RecentFileList>(*m_settings);
         AddTemplateFoodstuff(10, 1);
         AddTemplateFoodstuff(11, 2);
-        m_pMain = std::make_unique<MainWindow>(m_scripted, *m_pRecent, m_template);
-        m_pMain->SetSetupDialogMaker(
+        m_main = std::make_unique<MainWindow>(m_scripted, *m_recent, m_template);
+        m_main->SetSetupDialogMaker(
             [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, &m_scripted, [] { return Qt::KeyboardModifiers(); }); });
-        m_pMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
+        m_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     }
     void TearDown() override
     {
-        m_pMain.reset();
+        m_main.reset();
         SetupTest::TearDown();
     }
     void AddTemplateFoodstuff(std::int32_t nID, std::int32_t nPriority)
     {
         auto pFood = std::make_unique<Foodstuff>(nID);
-        pFood->m_nQuantity = 1;
-        pFood->m_nTime = Foodstuff::TIME_WEEK;
-        pFood->m_nCost = 100;
-        pFood->m_nGroup = 1008;  // one per person
-        pFood->m_nPriority = nPriority;
+        pFood->m_quantity = 1;
+        pFood->m_time = Foodstuff::TIME_WEEK;
+        pFood->m_cost = 100;
+        pFood->m_group = 1008;  // one per person
+        pFood->m_priority = nPriority;
         m_template.AddFoodstuff(std::move(pFood), m_template.GetTopLevel());
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_pSettings;
-    std::unique_ptr<RecentFileList> m_pRecent;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<RecentFileList> m_recent;
     Market m_template;
     SetupPrompts m_scripted;
-    std::unique_ptr<MainWindow> m_pMain;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 // File > New: Setup comes up before the plan's window; OK with four people and a
@@ -306,20 +306,20 @@ TEST_F(SetupCommandTest, NewPlanOpensSetupFirstAndOkKeepsIt)
     bool bWindowBeforeSetup = true;
     m_scripted.m_script = [&](QDialog& dialog) {
         auto& dlg = dynamic_cast<SetupDialog&>(dialog);
-        bWindowBeforeSetup = !m_pMain->GetMdiArea()->subWindowList().isEmpty();
+        bWindowBeforeSetup = !m_main->GetMdiArea()->subWindowList().isEmpty();
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(dlg.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
         QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
         return dlg.result();
     };
-    PlanDocument* pDoc = m_pMain->NewDocument();
+    PlanDocument* pDoc = m_main->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(m_scripted.m_modalTitles, QStringList{QStringLiteral("Setup")});
     EXPECT_FALSE(bWindowBeforeSetup);
-    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(pDoc->GetFamily().GetMemberCount(), 4u);
-    EXPECT_EQ(pDoc->GetGoal().m_nWeeks, 52);
-    EXPECT_EQ(pDoc->GetGoal().m_nInterval, 1);
+    EXPECT_EQ(pDoc->GetGoal().m_weeks, 52);
+    EXPECT_EQ(pDoc->GetGoal().m_interval, 1);
     EXPECT_TRUE(pDoc->IsModified());
     // Four people, 1 a week each for 52 weeks, 100 cents: only the Survival one counts.
     EXPECT_EQ(pDoc->GetLackingCost(), 4u * 52u * 100u);
@@ -331,10 +331,10 @@ TEST_F(SetupCommandTest, NewPlanOpensSetupFirstAndOkKeepsIt)
     PlanDocument reread;
     ASSERT_TRUE(reread.OnOpenDocument(strPath.toStdString(), &strError)) << strError;
     EXPECT_EQ(reread.GetFamily().GetMemberCount(), 4u);
-    EXPECT_EQ(reread.GetGoal().m_nWeeks, 52);
+    EXPECT_EQ(reread.GetGoal().m_weeks, 52);
     EXPECT_EQ(reread.GetLackingCost(), pDoc->GetLackingCost());
-    EXPECT_EQ(reread.GetBudgetPerInterval(-1, reread.GetGoal().m_dtHaveBy, reread.GetGoal().m_nInterval),
-              pDoc->GetBudgetPerInterval(-1, pDoc->GetGoal().m_dtHaveBy, pDoc->GetGoal().m_nInterval));
+    EXPECT_EQ(reread.GetBudgetPerInterval(-1, reread.GetGoal().m_haveBy, reread.GetGoal().m_interval),
+              pDoc->GetBudgetPerInterval(-1, pDoc->GetGoal().m_haveBy, pDoc->GetGoal().m_interval));
 }
 
 TEST_F(SetupCommandTest, NewPlanWithSetupCancelledKeepsItsDefaultsUnmodified)
@@ -346,12 +346,12 @@ TEST_F(SetupCommandTest, NewPlanWithSetupCancelledKeepsItsDefaultsUnmodified)
         QTest::mouseClick(dlg.GetCancelButton(), Qt::LeftButton);
         return dlg.result();
     };
-    PlanDocument* pDoc = m_pMain->NewDocument();
+    PlanDocument* pDoc = m_main->NewDocument();
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(m_pMain->GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(pDoc->GetFamily().GetMemberCount(), 0u);
-    EXPECT_EQ(pDoc->GetGoal().m_nWeeks, 0);
-    EXPECT_EQ(pDoc->GetGoal().m_nInterval, -1);
+    EXPECT_EQ(pDoc->GetGoal().m_weeks, 0);
+    EXPECT_EQ(pDoc->GetGoal().m_interval, -1);
     EXPECT_FALSE(pDoc->IsModified());
 }
 
@@ -363,7 +363,7 @@ TEST_F(SetupCommandTest, SetupCommandBroadcastsOnlyOnOk)
         dlg.reject();
         return dlg.result();
     };
-    PlanDocument* pDoc = m_pMain->NewDocument();
+    PlanDocument* pDoc = m_main->NewDocument();
     ASSERT_NE(pDoc, nullptr);
     SetupHintRecorder recorder;
     pDoc->AddView(&recorder);
@@ -374,7 +374,7 @@ TEST_F(SetupCommandTest, SetupCommandBroadcastsOnlyOnOk)
             dlg.done(nResult);
             return dlg.result();
         };
-        m_pMain->GetAction(QStringLiteral("actionSetup"))->trigger();
+        m_main->GetAction(QStringLiteral("actionSetup"))->trigger();
         if (nResult == QDialog::Accepted) {
             ASSERT_EQ(recorder.m_hints.size(), 1u);
             EXPECT_EQ(recorder.m_hints[0].second, HintType::DocumentChanged);
@@ -399,10 +399,10 @@ TEST_F(SetupDialogTest, EveryPageDraws)
     family.AddMember(std::make_unique<FamilyMember>("Tim", FamilyMember::kMale, Date::FromYmd(2021, 7, 19)));
     for (std::int32_t nID = 20; nID < 26; ++nID) {
         Foodstuff* pFood = AddFoodstuff(m_doc, nID % 3, nID, nID % 2 ? "Corner Market" : (nID % 3 ? "Mill Store" : "Hill Farm"));
-        pFood->m_nQuantity = 3;
-        pFood->m_nTime = Foodstuff::TIME_MONTH;
-        pFood->m_nCost = 250 + static_cast<std::uint32_t>(nID);
-        pFood->m_nGroup = 1008;
+        pFood->m_quantity = 3;
+        pFood->m_time = Foodstuff::TIME_MONTH;
+        pFood->m_cost = 250 + static_cast<std::uint32_t>(nID);
+        pFood->m_group = 1008;
     }
     m_doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 12, 16));
     const QString strDir = qEnvironmentVariable("PROVISIO_SCREENSHOTS");

@@ -13,7 +13,7 @@ namespace {
 
 class SetupFamilyTest : public SetupTest {
 protected:
-    FamilyPage& Page() { return *m_pDialog->GetFamilyPage(); }
+    FamilyPage& Page() { return *m_dialog->GetFamilyPage(); }
     QTableWidget* List() { return Page().GetMemberList(); }
     // The list as shown: one "name|gender|birthday|factor" text per row.
     QStringList Rows()
@@ -68,7 +68,7 @@ TEST_F(SetupFamilyTest, NewTwiceGivesTwoDefaultMembersWithDistinctIds)
     ClickNew();
     const Family& family = m_doc.GetFamily();
     ASSERT_EQ(family.GetMemberCount(), 2u);
-    EXPECT_NE(family.GetMemberAt(0)->m_nID, family.GetMemberAt(1)->m_nID);
+    EXPECT_NE(family.GetMemberAt(0)->m_id, family.GetMemberAt(1)->m_id);
     EXPECT_EQ(Rows(), (QStringList{"<name>|Male|12/16/2026|0.50", "<name>|Male|12/16/2026|0.50"}));
     // The second one is current, its row selected, its name ready to be typed over.
     EXPECT_EQ(Page().GetCurrentMember(), family.GetMemberAt(1));
@@ -105,11 +105,11 @@ TEST_F(SetupFamilyTest, GenderChangesTheListedFactorButNotTheFactorBox)
     Add("Small", FamilyMember::kFemale, Date::FromYmd(2023, 6, 1));
     Open();
     ClickRow(1);
-    ASSERT_EQ(Page().GetCurrentMember()->m_strName, "Teen");
+    ASSERT_EQ(Page().GetCurrentMember()->m_name, "Teen");
     EXPECT_EQ(Page().GetFactorBox()->text(), QStringLiteral("1.50"));
 
     QTest::mouseClick(Page().GetFemaleButton(), Qt::LeftButton);
-    EXPECT_EQ(Page().GetCurrentMember()->m_nGender, FamilyMember::kFemale);
+    EXPECT_EQ(Page().GetCurrentMember()->m_gender, FamilyMember::kFemale);
     EXPECT_EQ(Rows().value(1), QStringLiteral("Teen|Female|6/1/2011|1.25"));
     EXPECT_EQ(Page().GetFactorBox()->text(), QStringLiteral("1.50"));
     EXPECT_TRUE(Page().GetFemaleButton()->isChecked());
@@ -118,7 +118,7 @@ TEST_F(SetupFamilyTest, GenderChangesTheListedFactorButNotTheFactorBox)
     // Clicking the checked button again keeps it checked.
     QTest::mouseClick(Page().GetFemaleButton(), Qt::LeftButton);
     EXPECT_TRUE(Page().GetFemaleButton()->isChecked());
-    EXPECT_EQ(Page().GetCurrentMember()->m_nGender, FamilyMember::kFemale);
+    EXPECT_EQ(Page().GetCurrentMember()->m_gender, FamilyMember::kFemale);
 
     // Another member and back: now the box shows it.
     ClickRow(0);
@@ -151,7 +151,7 @@ TEST_F(SetupFamilyTest, CustomFactorStartsFromTheAgeAndKeepsWhatWasTyped)
 
     QTest::mouseClick(pCustom, Qt::LeftButton);
     EXPECT_EQ(pFactor->text(), QStringLiteral("2.00"));
-    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_dFactor, 2.0);
+    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_factor, 2.0);
 }
 
 // The factor is the number the text starts with, 0 when none does.
@@ -175,7 +175,7 @@ TEST_F(SetupFamilyTest, FactorBoxReadsTheLeadingNumber)
         Retype(Page().GetFactorBox(), QString::fromLatin1(c.pszTyped));
         Leave(Page().GetFactorBox(), Page().GetNameBox());
         EXPECT_EQ(Page().GetFactorBox()->text(), QString::fromLatin1(c.pszShown));
-        EXPECT_DOUBLE_EQ(m_doc.GetFamily().GetMemberAt(0)->m_dFactor, c.dStored);
+        EXPECT_DOUBLE_EQ(m_doc.GetFamily().GetMemberAt(0)->m_factor, c.dStored);
         EXPECT_EQ(List()->item(0, FamilyPage::COL_FACTOR)->text(), QString::fromLatin1(c.pszShown));
     }
 }
@@ -202,7 +202,7 @@ TEST_F(SetupFamilyTest, BirthdayBoxTakesADateOrToday)
         Retype(Page().GetBirthdayBox(), QString::fromLatin1(c.pszTyped));
         Leave(Page().GetBirthdayBox(), Page().GetNameBox());
         const FamilyMember* pMember = m_doc.GetFamily().GetMemberAt(0);
-        EXPECT_EQ(pMember->m_dtBirthday, c.stored);
+        EXPECT_EQ(pMember->m_birthday, c.stored);
         EXPECT_EQ(Page().GetBirthdayBox()->text(), QString::fromLatin1(c.pszTyped));
         EXPECT_EQ(Page().GetFactorBox()->text(), QString::fromLatin1(c.pszFactor));
         EXPECT_EQ(List()->item(0, FamilyPage::COL_BIRTHDAY)->text(), QString::fromStdString(c.stored.Format()));
@@ -215,9 +215,9 @@ TEST_F(SetupFamilyTest, TypingANameRenamesTheMemberInTheListAtOnce)
     Add("Amy", FamilyMember::kFemale, Date::FromYmd(1990, 1, 1));
     Open();
     ClickRow(1);
-    ASSERT_EQ(Page().GetCurrentMember()->m_strName, "Zed");
+    ASSERT_EQ(Page().GetCurrentMember()->m_name, "Zed");
     Retype(Page().GetNameBox(), QStringLiteral("Abe"));
-    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Abe");
+    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_name, "Abe");
     // Re-sorted as typed, the member's row still selected.
     EXPECT_EQ(List()->item(0, FamilyPage::COL_NAME)->text(), QStringLiteral("Abe"));
     EXPECT_EQ(Page().GetRowMember(List()->selectedItems().value(0)->row()), m_doc.GetFamily().GetMemberAt(0));
@@ -232,7 +232,7 @@ TEST_F(SetupFamilyTest, DeleteIsUndoneByCancelAndKeptByOk)
             Add("Old", FamilyMember::kMale, Date::FromYmd(1950, 1, 1));
             Add("Young", FamilyMember::kFemale, Date::FromYmd(2000, 1, 1));
         }
-        const std::int32_t nOld = m_doc.GetFamily().GetMemberAt(0)->m_nID;
+        const std::int32_t nOld = m_doc.GetFamily().GetMemberAt(0)->m_id;
         Open();
         ClickRow(0);
         QTest::mouseClick(Page().GetDeleteButton(), Qt::LeftButton);
@@ -242,14 +242,14 @@ TEST_F(SetupFamilyTest, DeleteIsUndoneByCancelAndKeptByOk)
         EXPECT_TRUE(Page().GetNameBox()->text().isEmpty());
         EXPECT_EQ(Rows(), QStringList{QStringLiteral("Young|Female|1/1/2000|1.00")});
         if (bOk) {
-            QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
+            QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
             ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
-            EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Young");
+            EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_name, "Young");
         } else {
-            QTest::mouseClick(m_pDialog->GetCancelButton(), Qt::LeftButton);
+            QTest::mouseClick(m_dialog->GetCancelButton(), Qt::LeftButton);
             ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 2u);
-            EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_nID, nOld);
-            EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_strName, "Old");
+            EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_id, nOld);
+            EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_name, "Old");
         }
     }
 }
@@ -259,17 +259,17 @@ TEST_F(SetupFamilyTest, DeleteIsUndoneByCancelAndKeptByOk)
 TEST_F(SetupFamilyTest, NewAfterDeleteGetsAFreshIdAndCancelRestoresTheOldOne)
 {
     Add("Only", FamilyMember::kMale, Date::FromYmd(1970, 1, 1));
-    const std::int32_t nOnly = m_doc.GetFamily().GetMemberAt(0)->m_nID;
+    const std::int32_t nOnly = m_doc.GetFamily().GetMemberAt(0)->m_id;
     Open();
     ClickRow(0);
     QTest::mouseClick(Page().GetDeleteButton(), Qt::LeftButton);
     for (int i = 0; i < 5; ++i)
         ClickNew();
     for (std::size_t i = 0; i < m_doc.GetFamily().GetMemberCount(); ++i)
-        EXPECT_NE(m_doc.GetFamily().GetMemberAt(i)->m_nID, nOnly);
-    m_pDialog->reject();
+        EXPECT_NE(m_doc.GetFamily().GetMemberAt(i)->m_id, nOnly);
+    m_dialog->reject();
     ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
-    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_nID, nOnly);
+    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_id, nOnly);
 }
 
 TEST_F(SetupFamilyTest, AClickBelowTheRowsLeavesNoMemberChosen)

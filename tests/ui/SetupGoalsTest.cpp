@@ -25,7 +25,7 @@ protected:
         ForgetWhichGoal();
         Open(DateForm());
         ClickEntry(SetupDialog::ENTRY_GOAL);
-        GoalsPage* pPage = DateForm() ? m_pDialog->GetGoalsDatePage() : m_pDialog->GetGoalsPage();
+        GoalsPage* pPage = DateForm() ? m_dialog->GetGoalsDatePage() : m_dialog->GetGoalsPage();
         EXPECT_NE(pPage, nullptr);
         return *pPage;
     }
@@ -47,10 +47,10 @@ protected:
     void OneWeeklyFoodstuff(std::uint32_t nCost)
     {
         Foodstuff* pFood = AddFoodstuff(m_doc, 0, 100, "");
-        pFood->m_nQuantity = 1;
-        pFood->m_nTime = Foodstuff::TIME_WEEK;
-        pFood->m_nGroup = 1007;
-        pFood->m_nCost = nCost;
+        pFood->m_quantity = 1;
+        pFood->m_time = Foodstuff::TIME_WEEK;
+        pFood->m_group = 1007;
+        pFood->m_cost = nCost;
     }
 };
 
@@ -74,8 +74,8 @@ TEST_P(SetupGoalsTest, OpensWithTheGoalOrItsDefaults)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nWeeks);
-        m_doc.GetGoal().m_nWeeks = c.nWeeks;
-        m_doc.GetGoal().m_nInterval = c.nInterval;
+        m_doc.GetGoal().m_weeks = c.nWeeks;
+        m_doc.GetGoal().m_interval = c.nInterval;
         m_doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 5, 9));
         GoalsPage& page = OpenGoal();
         EXPECT_EQ(page.GetCountBox()->text(), QString::fromLatin1(c.pszCount));
@@ -86,10 +86,10 @@ TEST_P(SetupGoalsTest, OpensWithTheGoalOrItsDefaults)
         else
             EXPECT_EQ(page.GetCalendar()->GetControl()->selectedDate(), QDate(2027, 5, 9));
         // Opening writes nothing.
-        EXPECT_EQ(m_doc.GetGoal().m_nWeeks, c.nWeeks);
-        EXPECT_EQ(m_doc.GetGoal().m_nInterval, c.nInterval);
-        m_pDialog->reject();
-        EXPECT_EQ(m_doc.GetGoal().m_nWeeks, c.nWeeks);
+        EXPECT_EQ(m_doc.GetGoal().m_weeks, c.nWeeks);
+        EXPECT_EQ(m_doc.GetGoal().m_interval, c.nInterval);
+        m_dialog->reject();
+        EXPECT_EQ(m_doc.GetGoal().m_weeks, c.nWeeks);
     }
 }
 
@@ -155,7 +155,7 @@ TEST_P(SetupGoalsTest, FiguresFollowTheIntervalAndTheGoalDate)
     Leave(page.GetCountBox(), page.GetIntervalList());
     EXPECT_EQ(page.GetTotalText()->text(), QStringLiteral("$ 1040.00"));
     // Nothing of this reached the goal.
-    EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 0);
+    EXPECT_EQ(m_doc.GetGoal().m_weeks, 0);
 }
 
 // The figures are fresh whenever the Goal entry is clicked.
@@ -165,7 +165,7 @@ TEST_P(SetupGoalsTest, FiguresAreRecomputedWhenThePageIsShown)
     GoalsPage& page = OpenGoal();
     EXPECT_EQ(page.GetTotalText()->text(), QStringLiteral("$ 520.00"));
     ClickEntry(SetupDialog::ENTRY_FAMILY);
-    m_doc.GetMarket().FindFoodstuff(100)->m_nCost = 500;
+    m_doc.GetMarket().FindFoodstuff(100)->m_cost = 500;
     ClickEntry(SetupDialog::ENTRY_GOAL);
     EXPECT_EQ(page.GetTotalText()->text(), QStringLiteral("$ 260.00"));
 }
@@ -194,10 +194,10 @@ TEST_P(SetupGoalsTest, EmptyCountIsRefusedAndTheLastCountKept)
     EXPECT_EQ(page.GetCountBox()->text(), QString());
 
     Retype(page.GetCountBox(), QString());
-    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_pDialog->result(), QDialog::Accepted);
+    QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     EXPECT_GE(m_prompts.m_errors.size(), 3);
-    EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 12);  // 3 months
+    EXPECT_EQ(m_doc.GetGoal().m_weeks, 12);  // 3 months
 }
 
 // A count larger than the 32-bit range is no number either; the largest that fits
@@ -212,8 +212,8 @@ TEST_P(SetupGoalsTest, HugeCountsAreRefusedOrHeldAtTheLimit)
     Retype(page.GetCountBox(), QStringLiteral("4294967295"));
     Leave(page.GetCountBox(), page.GetIntervalList());
     EXPECT_EQ(page.GetCount(), 4294967295u);
-    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_nWeeks, std::numeric_limits<std::int32_t>::max());
+    QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_doc.GetGoal().m_weeks, std::numeric_limits<std::int32_t>::max());
 }
 
 // OK stores weeks, interval and date; 7 months are kept as 30 weeks and come back
@@ -225,10 +225,10 @@ TEST_P(SetupGoalsTest, OkWritesTheGoal)
     Choose(page.GetUnitList(), 1);
     Choose(page.GetIntervalList(), 4);
     EnterDate(page, Date::FromYmd(2028, 2, 29));
-    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_nWeeks, 30);
-    EXPECT_EQ(m_doc.GetGoal().m_nInterval, 4);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2028, 2, 29));
+    QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_doc.GetGoal().m_weeks, 30);
+    EXPECT_EQ(m_doc.GetGoal().m_interval, 4);
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2028, 2, 29));
 
     GoalsPage& again = OpenGoal();
     EXPECT_EQ(again.GetCountBox()->text(), QStringLiteral("30"));
@@ -246,15 +246,15 @@ TEST_F(SetupCalendarTest, MonthSelectorSelectsTheFirstAndRecomputes)
 {
     AddFoodstuff(m_doc, 0, 100, "");
     Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(100);
-    pFood->m_nQuantity = 1;
-    pFood->m_nTime = Foodstuff::TIME_WEEK;
-    pFood->m_nGroup = 1007;
-    pFood->m_nCost = 1000;
+    pFood->m_quantity = 1;
+    pFood->m_time = Foodstuff::TIME_WEEK;
+    pFood->m_group = 1007;
+    pFood->m_cost = 1000;
     m_doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 1, 20));
-    m_doc.GetGoal().m_nInterval = 0;
+    m_doc.GetGoal().m_interval = 0;
     Open();
     ClickEntry(SetupDialog::ENTRY_GOAL);
-    GoalsPage& page = *m_pDialog->GetGoalsPage();
+    GoalsPage& page = *m_dialog->GetGoalsPage();
     ASSERT_TRUE(page.IsInitialized());
     QCalendarWidget* pControl = page.GetCalendar()->GetControl();
     ASSERT_EQ(pControl->selectedDate(), QDate(2027, 1, 20));
@@ -277,8 +277,8 @@ TEST_F(SetupCalendarTest, MonthSelectorSelectsTheFirstAndRecomputes)
     pControl->setSelectedDate(QDate(2027, 4, 2));
     EXPECT_EQ(pControl->selectedDate(), QDate(2027, 4, 2));
 
-    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2027, 4, 2));
+    QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2027, 4, 2));
 }
 
 // The page's own first showing of the goal date does not count as the person
@@ -287,10 +287,10 @@ TEST_F(SetupCalendarTest, OpeningKeepsTheGoalDay)
 {
     m_doc.GetGoal().SetHaveBy(Date::FromYmd(2030, 8, 17, 15, 30));
     Open();
-    EXPECT_EQ(m_pDialog->GetGoalsPage()->GetCalendar()->GetControl()->selectedDate(), QDate(2030, 8, 17));
-    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_dialog->GetGoalsPage()->GetCalendar()->GetControl()->selectedDate(), QDate(2030, 8, 17));
+    QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
     // Stored as the day the calendar holds.
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2030, 8, 17));
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2030, 8, 17));
 }
 
 using SetupGoalsDateBoxTest = SetupTest;
@@ -308,7 +308,7 @@ TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
     };
     Open(true);
     ClickEntry(SetupDialog::ENTRY_GOAL);
-    GoalsDatePage& page = *m_pDialog->GetGoalsDatePage();
+    GoalsDatePage& page = *m_dialog->GetGoalsDatePage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped);
         Retype(page.GetDateBox(), QString::fromLatin1(c.pszTyped));
@@ -317,8 +317,8 @@ TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
     }
     // Not a date at OK: today is stored.
     Retype(page.GetDateBox(), QStringLiteral("whenever"));
-    QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_dtHaveBy, Date::FromYmd(2026, 12, 16));
+    QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2026, 12, 16));
 }
 
 // Tab walks the page in reading order: count, unit, date box, interval; Shift+Tab
@@ -327,8 +327,8 @@ TEST_F(SetupGoalsDateBoxTest, TabFollowsTheReadingOrder)
 {
     Open(true);
     ClickEntry(SetupDialog::ENTRY_GOAL);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDialog.get()));
-    GoalsDatePage& page = *m_pDialog->GetGoalsDatePage();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    GoalsDatePage& page = *m_dialog->GetGoalsDatePage();
     QWidget* const order[] = {page.GetCountBox(), page.GetUnitList(), page.GetDateBox(), page.GetIntervalList()};
     order[0]->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), order[0]);

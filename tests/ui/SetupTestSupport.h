@@ -84,7 +84,7 @@ public:
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
     {
         if (pHint)
-            m_hints.push_back({pSender, pHint->m_nType});
+            m_hints.push_back({pSender, pHint->m_type});
     }
     std::vector<std::pair<DocumentView*, HintType>> m_hints;
 };
@@ -122,9 +122,9 @@ inline Foodstuff* AddFoodstuff(PlanDocument& doc, std::int32_t nAisle, std::int3
         pAisle = market.FindAisle(nAisle);
     }
     auto pFood = std::make_unique<Foodstuff>(nID);
-    pFood->m_strName = "Food " + std::to_string(nID);
-    pFood->m_strVendor = strVendor;
-    pFood->m_nPriority = nPriority;
+    pFood->m_name = "Food " + std::to_string(nID);
+    pFood->m_vendor = strVendor;
+    pFood->m_priority = nPriority;
     Foodstuff* pResult = pFood.get();
     market.AddFoodstuff(std::move(pFood), pAisle);
     doc.GetPantry().GetOrCreate(nID);
@@ -178,7 +178,7 @@ protected:
     }
     void TearDown() override
     {
-        m_pDialog.reset();
+        m_dialog.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ForgetWhichGoal();
         Clock::Unpin();
@@ -187,24 +187,24 @@ protected:
     // Opens Setup on m_doc; bShift as if Shift were held at that moment.
     SetupDialog& Open(bool bShift = false)
     {
-        m_pDialog.reset();
-        m_pDialog = std::make_unique<SetupDialog>(m_doc, nullptr, &m_prompts, [bShift] {
+        m_dialog.reset();
+        m_dialog = std::make_unique<SetupDialog>(m_doc, nullptr, &m_prompts, [bShift] {
             return bShift ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::KeyboardModifiers(Qt::NoModifier);
         });
-        m_pDialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
-        m_pDialog->activateWindow();
+        m_dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+        m_dialog->activateWindow();
         QApplication::processEvents();
-        return *m_pDialog;
+        return *m_dialog;
     }
     // Clicks an entry of the page list.
     void ClickEntry(int nEntry)
     {
-        QListWidget* pList = m_pDialog->GetPageList();
+        QListWidget* pList = m_dialog->GetPageList();
         ClickAt(pList, pList->visualItemRect(pList->item(nEntry)).center());
     }
 
     PlanDocument m_doc;
     SetupPrompts m_prompts;
-    std::unique_ptr<SetupDialog> m_pDialog;
+    std::unique_ptr<SetupDialog> m_dialog;
 };

@@ -26,7 +26,7 @@ protected:
             AddFoodstuff(m_doc, 0, 15, ""),
         };
     }
-    VendorsPage& Page() { return *m_pDialog->GetVendorsPage(); }
+    VendorsPage& Page() { return *m_dialog->GetVendorsPage(); }
     QListWidget* List() { return Page().GetVendorList(); }
     VendorsPage& OpenVendors()
     {
@@ -73,11 +73,11 @@ protected:
     {
         std::vector<std::string> vendors;
         for (const Foodstuff* pFood : m_foods)
-            vendors.push_back(pFood->m_strVendor);
+            vendors.push_back(pFood->m_vendor);
         return vendors;
     }
-    void Ok() { QTest::mouseClick(m_pDialog->GetOkButton(), Qt::LeftButton); }
-    void Cancel() { QTest::mouseClick(m_pDialog->GetCancelButton(), Qt::LeftButton); }
+    void Ok() { QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton); }
+    void Cancel() { QTest::mouseClick(m_dialog->GetCancelButton(), Qt::LeftButton); }
 
     std::vector<Foodstuff*> m_foods;
 };
@@ -127,7 +127,7 @@ TEST_F(SetupVendorsTest, DeleteEmptiesTheVendorOnOk)
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
     EXPECT_EQ(Rows(), (QStringList{"Mill Store", "mill store"}));
     EXPECT_EQ(Page().GetVendorNames().count("Corner Market"), 0u);
-    EXPECT_EQ(m_foods[1]->m_strVendor, "Corner Market");
+    EXPECT_EQ(m_foods[1]->m_vendor, "Corner Market");
     Ok();
     EXPECT_EQ(Vendors(), (Names{"Mill Store", "", "", "mill store", "Mill Store", ""}));
     // No list of vendors offers it any more.
@@ -171,7 +171,7 @@ TEST_F(SetupVendorsTest, CancelledEditRecordsNothingAndAnEmptyNameClearsTheVendo
     EXPECT_TRUE(Page().GetChanges().empty());
     EXPECT_EQ(Rows(), (QStringList{"Corner Market", "Mill Store", "mill store"}));
     // The Setup dialog itself is still open after that Escape.
-    EXPECT_TRUE(m_pDialog->isVisible());
+    EXPECT_TRUE(m_dialog->isVisible());
     Rename(RowOf("mill store"), QString());
     Ok();
     EXPECT_EQ(Vendors(), (Names{"Mill Store", "Corner Market", "", "", "Mill Store", ""}));

@@ -135,7 +135,7 @@ TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
         const QString strSpanish = m_dir.filePath(QStringLiteral("es.") + QLatin1String(c.suffix));
         const QString strEnglish = m_dir.filePath(QStringLiteral("en.") + QLatin1String(c.suffix));
         m_prompts.m_proposed.clear();
-        m_prompts.m_strSaveName = strSpanish;
+        m_prompts.m_saveName = strSpanish;
         Action("actionExport").trigger();
         // The proposed name is the export's own, as in English.
         ASSERT_EQ(m_prompts.m_proposed.size(), 1);
@@ -145,7 +145,7 @@ TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
         const QByteArray spanish = ReadFile(strSpanish);
 
         AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_prompts.m_strSaveName = strEnglish;
+        m_prompts.m_saveName = strEnglish;
         Action("actionExport").trigger();
         const QByteArray english = ReadFile(strEnglish);
         AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -171,13 +171,13 @@ TEST_F(SpanishWindowsTest, ProgressChartLabelsInSpanishOnScreenAndInEnglishInPic
     ASSERT_TRUE(whole.IsWholePlan());
     EXPECT_EQ(ProgressChart::LabelOf(whole, ProgressChart::Labels::InUserLanguage),
               QStringLiteral("Todo el plan  %1 %  faltan %2")
-                  .arg(QString::fromStdString(ReportCountText(whole.m_figures.m_nPercent)),
-                       QString::fromStdString(ReportDollarText(whole.m_figures.m_nLackingValue))));
+                  .arg(QString::fromStdString(ReportCountText(whole.m_figures.m_percent)),
+                       QString::fromStdString(ReportDollarText(whole.m_figures.m_lackingValue))));
     EXPECT_EQ(ProgressChart::LabelOf(whole, ProgressChart::Labels::InEnglish).toStdString(), whole.GetLabel());
     // An aisle's bar keeps the aisle's own name.
     ASSERT_GE(rows.GetBars().size(), 2u);
     EXPECT_TRUE(ProgressChart::LabelOf(rows.GetBars()[1], ProgressChart::Labels::InUserLanguage)
-                    .startsWith(QString::fromStdString(rows.GetBars()[1].m_strName) + QStringLiteral("  ")));
+                    .startsWith(QString::fromStdString(rows.GetBars()[1].m_name) + QStringLiteral("  ")));
 }
 
 // Every core text a window shows has a Spanish translation, so none of them
@@ -204,14 +204,14 @@ TEST_F(SpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
                                   ReportWindowKind::Forecast, ReportWindowKind::Progress}) {
         const ReportDefinition& def = ReportRows::DefinitionOf(kind);
         for (const ReportColumn& column : def.m_columns)
-            Check(column.m_strHeader);
+            Check(column.m_header);
         for (std::string_view name : def.m_keyNames)
             Check(name);
         for (const ReportSortMenuItem& item : def.m_sortMenu) {
-            Check(item.m_strText);
-            Check(item.m_strPrompt);
+            Check(item.m_text);
+            Check(item.m_prompt);
         }
-        Check(def.m_strPrintTitle);
+        Check(def.m_printTitle);
         Check(ReportWindowTitleSuffix(kind).substr(2));
     }
     // Nor do the names of priorities, time units, intervals and goal units.

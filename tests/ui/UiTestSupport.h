@@ -97,16 +97,16 @@ public:
         return m_recoveryAnswers;
     }
     void ShowError(QWidget*, const QString& strText) override { m_errors.append(strText); }
-    QString GetOpenFileName(QWidget*, const QString&) override { return m_strOpenName; }
+    QString GetOpenFileName(QWidget*, const QString&) override { return m_openName; }
     QString GetSaveFileName(QWidget*, const QString& strProposed, const QString&) override
     {
         m_proposed.append(strProposed);
-        return m_strSaveName;
+        return m_saveName;
     }
     int RunModal(QDialog& dlg) override
     {
         m_modalTitles.append(dlg.windowTitle());
-        return m_nModalResult;
+        return m_modalResult;
     }
 
     std::deque<bool> m_yesNo;
@@ -117,9 +117,9 @@ public:
     QStringList m_changedQuestions;
     QStringList m_openAnywayQuestions;
     QStringList m_recoveryLines;
-    QString m_strOpenName;
-    QString m_strSaveName;
-    int m_nModalResult = QDialog::Rejected;
+    QString m_openName;
+    QString m_saveName;
+    int m_modalResult = QDialog::Rejected;
     QStringList m_questions;
     std::vector<bool> m_warnings;
     QStringList m_saveQuestions;
@@ -139,7 +139,7 @@ public:
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
     {
         if (pHint)
-            m_entries.push_back({pSender, pHint->m_nType, pHint->m_nID});
+            m_entries.push_back({pSender, pHint->m_type, pHint->m_id});
     }
     // The codes received, leaving out selections.
     std::vector<HintType> ChangeCodes() const
@@ -170,16 +170,16 @@ protected:
         // Pane and column widths an earlier test dragged are not this test's.
         WindowSettings::Clear();
         ASSERT_TRUE(m_dir.isValid());
-        m_pSettings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        m_pRecent = std::make_unique<RecentFileList>(*m_pSettings);
-        m_pMain = std::make_unique<MainWindow>(m_prompts, *m_pRecent, m_template);
+        m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        m_recent = std::make_unique<RecentFileList>(*m_settings);
+        m_main = std::make_unique<MainWindow>(m_prompts, *m_recent, m_template);
         PrepareMainWindow();
-        m_pMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pMain.get()));
+        m_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     }
     void TearDown() override
     {
-        m_pMain.reset();
+        m_main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WindowSettings::Clear();
         Clock::Unpin();
@@ -200,22 +200,22 @@ protected:
     }
     PlanDocument& OpenCatalog()
     {
-        PlanDocument* pDoc = m_pMain->OpenDocumentFile(CatalogCopy());
+        PlanDocument* pDoc = m_main->OpenDocumentFile(CatalogCopy());
         EXPECT_NE(pDoc, nullptr) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
         pDoc->AddView(&m_recorder);
         return *pDoc;
     }
     PantryWindow& Frame()
     {
-        PantryWindow* pFrame = m_pMain->GetActivePantryFrame();
+        PantryWindow* pFrame = m_main->GetActivePantryFrame();
         EXPECT_NE(pFrame, nullptr);
         return *pFrame;
     }
     CatalogTree& Tree() { return *Frame().GetCatalogTree(); }
     QAction& Action(const char* pszName)
     {
-        m_pMain->UpdateCommandStates();
-        QAction* pAction = m_pMain->GetAction(QString::fromLatin1(pszName));
+        m_main->UpdateCommandStates();
+        QAction* pAction = m_main->GetAction(QString::fromLatin1(pszName));
         EXPECT_NE(pAction, nullptr) << pszName;
         return *pAction;
     }
@@ -239,11 +239,11 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_pSettings;
-    std::unique_ptr<RecentFileList> m_pRecent;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<RecentFileList> m_recent;
     Market m_template;
     PromptsType m_prompts;
     RecordingView m_recorder;
-    std::unique_ptr<MainWindow> m_pMain;
+    std::unique_ptr<MainWindow> m_main;
 };
 using MainWindowTest = MainWindowFixture<FakePrompts>;

@@ -17,7 +17,7 @@ class UndoRedoTest : public MainWindowFixture<AnsweringPrompts> {
 protected:
     void PrepareMainWindow() override
     {
-        m_pMain->SetSetupDialogMaker([this](PlanDocument& doc, QWidget* pParent) {
+        m_main->SetSetupDialogMaker([this](PlanDocument& doc, QWidget* pParent) {
             return new SetupDialog(doc, pParent, &m_prompts, [] { return Qt::KeyboardModifiers(); });
         });
     }
@@ -25,8 +25,8 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
         QWidget* pFocus = QApplication::focusWidget();
-        QTest::keyClick(pFocus ? pFocus : m_pMain.get(), key, modifiers);
-        m_pMain->UpdateCommandStates();
+        QTest::keyClick(pFocus ? pFocus : m_main.get(), key, modifiers);
+        m_main->UpdateCommandStates();
     }
     void ExpectCommands(const char* pszUndo, bool bUndo, const char* pszRedo, bool bRedo)
     {
@@ -79,7 +79,7 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PantryFile::ToText(doc), strBefore);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, doc.GetMarket().FindFoodstuff(101));
     EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QTableWidget*>(QStringLiteral("purchaseList"))->rowCount(), 1);
     EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("5"));
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Purchase\tCtrl+Shift+Z", true);
@@ -116,21 +116,21 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PantryFile::ToText(doc), strBefore);
     ASSERT_NE(doc.GetMarket().FindFoodstuff(101), nullptr);
-    EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_nID, 5);
+    EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_id, 5);
     EXPECT_EQ(doc.GetPantry().Find(101)->GetTotalQuantity(), 5u);
     QTreeWidgetItem* pNode = Tree().FindNode(101);
     ASSERT_NE(pNode, nullptr);
     ASSERT_NE(pNode->parent(), nullptr);
     EXPECT_EQ(pNode->parent()->text(0), QStringLiteral("Baking"));
     EXPECT_EQ(Tree().GetSelectedId(), 101);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->m_pFoodstuff, doc.GetMarket().FindFoodstuff(101));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, doc.GetMarket().FindFoodstuff(101));
     EXPECT_FALSE(doc.IsModified());
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Delete Item\tCtrl+Shift+Z", true);
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
     EXPECT_EQ(Tree().FindNode(101), nullptr);
-    EXPECT_TRUE(Frame().GetFoodstuffForm()->m_pFoodstuff == nullptr || Frame().GetFoodstuffForm()->m_pFoodstuff->m_nID != 101);
+    EXPECT_TRUE(Frame().GetFoodstuffForm()->m_foodstuff == nullptr || Frame().GetFoodstuffForm()->m_foodstuff->m_id != 101);
 }
 
 TEST_F(UndoRedoTest, CtrlZTakesBackAConfirmedSetupAsOneStep)
@@ -184,7 +184,7 @@ TEST_F(UndoRedoTest, EachWindowsEditsAreItsOwnDocumentsHistory)
     Action("actionDeleteItem").trigger();
     ASSERT_TRUE(Action("actionUndo").isEnabled());
     m_prompts.m_actions.push_back([](QDialog& dlg) { QTest::mouseClick(dynamic_cast<SetupDialog&>(dlg).GetOkButton(), Qt::LeftButton); });
-    m_pMain->NewDocument();
+    m_main->NewDocument();
     PlanDocument* pSecond = Frame().GetDocument();
     ASSERT_NE(pSecond, &first);
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo\tCtrl+Shift+Z", false);

@@ -14,10 +14,10 @@ ForecastView::ForecastView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     QWidget* pStrip = AddStrip();
     auto* pLayout = new QHBoxLayout(pStrip);
     pLayout->setContentsMargins(8, 3, 8, 3);
-    m_pHeadline = new QLabel(pStrip);
-    m_pHeadline->setObjectName(QStringLiteral("forecastHeadline"));
-    m_pHeadline->setTextFormat(Qt::PlainText);
-    pLayout->addWidget(m_pHeadline, 1);
+    m_headline = new QLabel(pStrip);
+    m_headline->setObjectName(QStringLiteral("forecastHeadline"));
+    m_headline->setTextFormat(Qt::PlainText);
+    pLayout->addWidget(m_headline, 1);
     OnRowsChanged();
 }
 
@@ -28,7 +28,7 @@ const ForecastRows& ForecastView::GetForecastRows() const
 
 void ForecastView::OnRowsChanged()
 {
-    if (m_pHeadline)
-        m_pHeadline->setText(tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
+    if (m_headline)
+        m_headline->setText(tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
                                  .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
 }

@@ -15,12 +15,12 @@ class ForecastView : public ReportView {
 public:
     ForecastView(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
 
-    QLabel* GetHeadline() const { return m_pHeadline; }
+    QLabel* GetHeadline() const { return m_headline; }
     const ForecastRows& GetForecastRows() const;
 
 protected:
     void OnRowsChanged() override;
 
 private:
-    QLabel* m_pHeadline = nullptr;
+    QLabel* m_headline = nullptr;
 };

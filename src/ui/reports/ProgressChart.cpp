@@ -16,7 +16,7 @@ namespace {
 
 QRect ToQRect(const PrintRect& r)
 {
-    return QRect(QPoint(r.m_nLeft, r.m_nTop), QPoint(r.m_nRight - 1, r.m_nBottom - 1));
+    return QRect(QPoint(r.m_left, r.m_top), QPoint(r.m_right - 1, r.m_bottom - 1));
 }
 
 } // namespace
@@ -63,10 +63,10 @@ QString ProgressChart::LabelOf(const ProgressBar& bar, Labels labels)
 {
     if (labels == Labels::InEnglish)
         return QString::fromStdString(bar.GetLabel());
-    const QString strName = bar.IsWholePlan() ? AppTranslations::CoreText(bar.m_strName) : QString::fromStdString(bar.m_strName);
+    const QString strName = bar.IsWholePlan() ? AppTranslations::CoreText(bar.m_name) : QString::fromStdString(bar.m_name);
     return tr("%1  %2 %  %3 lacking")
-        .arg(strName, QString::fromStdString(ReportCountText(bar.m_figures.m_nPercent)),
-             QString::fromStdString(ReportDollarText(bar.m_figures.m_nLackingValue)));
+        .arg(strName, QString::fromStdString(ReportCountText(bar.m_figures.m_percent)),
+             QString::fromStdString(ReportDollarText(bar.m_figures.m_lackingValue)));
 }
 
 void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, const std::vector<ProgressBar>& bars,
@@ -80,10 +80,10 @@ void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, 
         painter.setPen(Qt::NoPen);
         painter.setBrush(PiePercent::CircleColor());
         painter.drawRect(whole);
-        if (slot.m_nFillRight > slot.m_bar.m_nLeft) {
+        if (slot.m_fillRight > slot.m_bar.m_left) {
             painter.setBrush(PiePercent::SectorColor());
-            painter.drawRect(QRect(QPoint(slot.m_bar.m_nLeft, slot.m_bar.m_nTop),
-                                   QPoint(slot.m_nFillRight - 1, slot.m_bar.m_nBottom - 1)));
+            painter.drawRect(QRect(QPoint(slot.m_bar.m_left, slot.m_bar.m_top),
+                                   QPoint(slot.m_fillRight - 1, slot.m_bar.m_bottom - 1)));
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 0));
@@ -113,7 +113,7 @@ void ProgressChart::mousePressEvent(QMouseEvent* pEvent)
     const QPoint at = pEvent->position().toPoint();
     const int index = LayoutFor(width(), LineHeight()).SlotAt(at.x(), at.y(), m_bars.size());
     if (index >= 0 && !m_bars[static_cast<std::size_t>(index)].IsWholePlan())
-        emit AisleClicked(m_bars[static_cast<std::size_t>(index)].m_nAisleID);
+        emit AisleClicked(m_bars[static_cast<std::size_t>(index)].m_aisleId);
 }
 
 QSize ProgressChart::sizeHint() const

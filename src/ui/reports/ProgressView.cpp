@@ -27,13 +27,13 @@ ProgressView::ProgressView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     : ReportView(doc, prompts, std::make_unique<ProgressRows>(doc), pParent)
 {
     setObjectName(QStringLiteral("progressView"));
-    m_pChart = new ProgressChart;
-    m_pScroll = new QScrollArea(this);
-    m_pScroll->setObjectName(QStringLiteral("progressScroll"));
-    m_pScroll->setWidgetResizable(true);
-    m_pScroll->setWidget(m_pChart);
-    ShowInsteadOfList(m_pScroll);
-    connect(m_pChart, &ProgressChart::AisleClicked, this, &ProgressView::OnAisleClicked);
+    m_chart = new ProgressChart;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("progressScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_chart);
+    ShowInsteadOfList(m_scroll);
+    connect(m_chart, &ProgressChart::AisleClicked, this, &ProgressView::OnAisleClicked);
     OnRowsChanged();
 }
 
@@ -44,8 +44,8 @@ const ProgressRows& ProgressView::GetProgressRows() const
 
 void ProgressView::OnRowsChanged()
 {
-    if (m_pChart)
-        m_pChart->SetBars(GetProgressRows().GetBars());
+    if (m_chart)
+        m_chart->SetBars(GetProgressRows().GetBars());
 }
 
 void ProgressView::OnAisleClicked(std::int32_t nAisleID)
@@ -68,8 +68,8 @@ bool ProgressView::ExportTo(const QString& strPath)
     if (strSuffix != QLatin1String("png") && strSuffix != QLatin1String("svg"))
         return WriteExport(strPath);
     const QByteArray bytes = strSuffix == QLatin1String("png")
-                                 ? m_pChart->ToPng()
-                                 : m_pChart->ToSvg(QString::fromStdString(GetProgressRows().GetPrintSubtitle()) +
+                                 ? m_chart->ToPng()
+                                 : m_chart->ToSvg(QString::fromStdString(GetProgressRows().GetPrintSubtitle()) +
                                                    QStringLiteral(": Progress"));
     std::string strReason;
     if (bytes.isEmpty() || !FileSaver::Save(strPath.toStdString(), std::string_view(bytes.constData(), bytes.size()),

@@ -20,7 +20,7 @@ public:
 
     ProgressView(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
 
-    ProgressChart* GetChart() const { return m_pChart; }
+    ProgressChart* GetChart() const { return m_chart; }
     const ProgressRows& GetProgressRows() const;
 
     void OnFileExport() override;
@@ -36,6 +36,6 @@ protected:
 private:
     void OnAisleClicked(std::int32_t nAisleID);
 
-    QScrollArea* m_pScroll = nullptr;
-    ProgressChart* m_pChart = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    ProgressChart* m_chart = nullptr;
 };

@@ -34,7 +34,7 @@ QString ReportListModel::CellText(const ReportRows& rows, std::size_t row, int c
 {
     const std::string& strCell = rows.GetCell(row, column);
     // The Priority column holds one of the three fixed names, never a plan's text.
-    if (rows.GetColumn(column).m_strHeader == "Priority")
+    if (rows.GetColumn(column).m_header == "Priority")
         return AppTranslations::CoreText(strCell);
     return QString::fromStdString(strCell);
 }
@@ -61,7 +61,7 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     const ReportColumn& column = m_rows.GetColumn(section);
     switch (role) {
-    case Qt::DisplayRole: return AppTranslations::CoreText(column.m_strHeader);
+    case Qt::DisplayRole: return AppTranslations::CoreText(column.m_header);
     case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(column.m_align) | Qt::AlignVCenter);
     default: return {};
     }

@@ -21,7 +21,7 @@ namespace {
 
 QRect ToQRect(const PrintRect& r)
 {
-    return QRect(QPoint(r.m_nLeft, r.m_nTop), QPoint(r.m_nRight - 1, r.m_nBottom - 1));
+    return QRect(QPoint(r.m_left, r.m_top), QPoint(r.m_right - 1, r.m_bottom - 1));
 }
 
 ReportAlign AlignOfHeader(const QHeaderView& header, int logical)
@@ -89,10 +89,10 @@ void ReportPrinter::SetDefaultMargins(QPrinter& printer)
 void ReportPrinter::Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle,
                             const QString& strSubtitle, const QString& strFooter)
 {
-    m_pRows = &rows;
-    m_strTitle = strTitle;
-    m_strSubtitle = strSubtitle;
-    m_strFooter = strFooter;
+    m_rows = &rows;
+    m_title = strTitle;
+    m_subtitle = strSubtitle;
+    m_footer = strFooter;
     std::vector<PrintColumn> columns;
     for (int visual = 0; visual < header.count(); ++visual) {
         const int logical = header.logicalIndex(visual);
@@ -113,12 +113,12 @@ std::vector<QStringList> ReportPrinter::WidestTexts() const
     const std::vector<PrintColumn>& columns = m_layout.GetCapturedColumns();
     std::vector<QStringList> texts(columns.size());
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        texts[c].append(QString::fromStdString(columns[c].m_strHeader));
-        if (!m_pRows)
+        texts[c].append(QString::fromStdString(columns[c].m_header));
+        if (!m_rows)
             continue;
         std::vector<std::pair<int, QString>> cells;
-        for (std::size_t row = 0; row < m_pRows->GetRowCount(); ++row) {
-            QString strCell = ReportListModel::CellText(*m_pRows, row, columns[c].m_nSource);
+        for (std::size_t row = 0; row < m_rows->GetRowCount(); ++row) {
+            QString strCell = ReportListModel::CellText(*m_rows, row, columns[c].m_source);
             if (std::any_of(cells.begin(), cells.end(), [&](const auto& cell) { return cell.second == strCell; }))
                 continue;
             const int nWidth = fm.horizontalAdvance(strCell);
@@ -138,12 +138,12 @@ void ReportPrinter::BeginPrinting(QPainter& painter, const QRect& drawRect)
     QPaintDevice* pDevice = painter.device();
     const PrintRect rect{drawRect.left(), drawRect.top(), drawRect.left() + drawRect.width(),
                          drawRect.top() + drawRect.height()};
-    const std::size_t nRows = m_pRows ? m_pRows->GetRowCount() : 0;
+    const std::size_t nRows = m_rows ? m_rows->GetRowCount() : 0;
     const std::vector<QStringList> texts = WidestTexts();
 
     // Point sizes are resolved against the painter's device: nominal size on paper.
-    m_pTitleFont = std::make_unique<QFont>(TitleFont(), pDevice);
-    const int nTitleHeight = QFontMetrics(*m_pTitleFont, pDevice).height();
+    m_titleFont = std::make_unique<QFont>(TitleFont(), pDevice);
+    const int nTitleHeight = QFontMetrics(*m_titleFont, pDevice).height();
     // The body font steps down from its nominal size until every column holds its
     // widest text; a text wider than about forty characters is cut rather than
     // shrinking the whole page for it.
@@ -151,8 +151,8 @@ void ReportPrinter::BeginPrinting(QPainter& painter, const QRect& drawRect)
     const double dNominal = body.pointSizeF();
     for (double dSize = dNominal;; dSize -= kBodyFontStep) {
         body.setPointSizeF(dSize);
-        m_pBodyFont = std::make_unique<QFont>(body, pDevice);
-        const QFontMetricsF fm(*m_pBodyFont, pDevice);
+        m_bodyFont = std::make_unique<QFont>(body, pDevice);
+        const QFontMetricsF fm(*m_bodyFont, pDevice);
         const double dCap = kMaxPrintedChars * std::max(fm.averageCharWidth(), 1.0);
         std::vector<int> widths;
         for (const QStringList& column : texts) {
@@ -162,9 +162,9 @@ void ReportPrinter::BeginPrinting(QPainter& painter, const QRect& drawRect)
             // Whole units, rounded up: a text is elided when its column is a fraction short.
             widths.push_back(static_cast<int>(std::ceil(std::min(dWidest, dCap))));
         }
-        m_layout.BeginJob(rect, nTitleHeight, QFontMetrics(*m_pBodyFont, pDevice).height(), nRows,
+        m_layout.BeginJob(rect, nTitleHeight, QFontMetrics(*m_bodyFont, pDevice).height(), nRows,
                           pDevice->logicalDpiX(), widths);
-        m_dBodyPoints = dSize;
+        m_bodyPoints = dSize;
         if (m_layout.TextsFit() || dSize - kBodyFontStep < kSmallestBodyPoints - 0.001)
             break;
     }
@@ -172,7 +172,7 @@ void ReportPrinter::BeginPrinting(QPainter& painter, const QRect& drawRect)
 
 void ReportPrinter::PrintPage(QPainter& painter, int nPage)
 {
-    if (!m_pBodyFont || !m_pTitleFont || !m_layout.IsJobStarted())
+    if (!m_bodyFont || !m_titleFont || !m_layout.IsJobStarted())
         return;
     const PrintPageLayout page = m_layout.LayoutPage(nPage);
     painter.save();
@@ -180,37 +180,37 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
     painter.setBrush(Qt::NoBrush);
 
     const QRect titleBand = ToQRect(page.m_titleBand);
-    painter.setFont(*m_pTitleFont);
-    DrawLine(painter, titleBand, Qt::AlignHCenter | Qt::AlignTop, m_strTitle);
+    painter.setFont(*m_titleFont);
+    DrawLine(painter, titleBand, Qt::AlignHCenter | Qt::AlignTop, m_title);
 
-    painter.setFont(*m_pBodyFont);
-    DrawLine(painter, titleBand, Qt::AlignLeft | Qt::AlignBottom, m_strSubtitle);
+    painter.setFont(*m_bodyFont);
+    DrawLine(painter, titleBand, Qt::AlignLeft | Qt::AlignBottom, m_subtitle);
     DrawLine(painter, titleBand, Qt::AlignRight | Qt::AlignBottom,
              QString::fromStdString(ReportShortDateText(Clock::Now())));
 
     const QRect footerBand = ToQRect(page.m_footerBand);
     DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop, QCoreApplication::translate("ReportPrinter", "Page %1").arg(nPage));
-    DrawLine(painter, footerBand, Qt::AlignLeft | Qt::AlignTop, m_strFooter);
+    DrawLine(painter, footerBand, Qt::AlignLeft | Qt::AlignTop, m_footer);
 
     // The frame: one device unit wide, along the inside of its rectangle.
     const PrintRect& f = page.m_frame;
-    painter.drawRect(QRect(QPoint(f.m_nLeft, f.m_nTop), QPoint(f.m_nRight - 1, f.m_nBottom - 1)));
+    painter.drawRect(QRect(QPoint(f.m_left, f.m_top), QPoint(f.m_right - 1, f.m_bottom - 1)));
 
     const std::vector<PrintColumn>& columns = m_layout.GetColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const PrintLine& line = page.m_columnLines[c];
-        painter.drawLine(line.m_nX1, line.m_nY1, line.m_nX2, line.m_nY2);
+        painter.drawLine(line.m_x1, line.m_y1, line.m_x2, line.m_y2);
         DrawCell(painter, ToQRect(page.m_headerRects[c]), Qt::AlignHCenter | Qt::AlignTop,
-                 QString::fromStdString(columns[c].m_strHeader));
+                 QString::fromStdString(columns[c].m_header));
     }
-    painter.drawLine(page.m_headerRule.m_nX1, page.m_headerRule.m_nY1, page.m_headerRule.m_nX2, page.m_headerRule.m_nY2);
+    painter.drawLine(page.m_headerRule.m_x1, page.m_headerRule.m_y1, page.m_headerRule.m_x2, page.m_headerRule.m_y2);
 
-    if (m_pRows) {
-        for (std::size_t k = 0; k < page.m_nRowCount; ++k) {
-            const std::size_t row = page.m_nFirstRow + k;
+    if (m_rows) {
+        for (std::size_t k = 0; k < page.m_rowCount; ++k) {
+            const std::size_t row = page.m_firstRow + k;
             for (std::size_t c = 0; c < columns.size(); ++c)
                 DrawCell(painter, ToQRect(page.CellRect(k, c)), ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
-                         ReportListModel::CellText(*m_pRows, row, columns[c].m_nSource));
+                         ReportListModel::CellText(*m_rows, row, columns[c].m_source));
         }
     }
     painter.restore();
@@ -218,8 +218,8 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
 
 void ReportPrinter::EndPrinting()
 {
-    m_pBodyFont.reset();
-    m_pTitleFont.reset();
+    m_bodyFont.reset();
+    m_titleFont.reset();
 }
 
 int ReportPrinter::Print(QPrinter& printer)

@@ -70,18 +70,18 @@ public:
     static constexpr int kMaxPrintedChars = 40;
 
     // The point size the body of the last job was printed in.
-    double GetBodyPoints() const { return m_dBodyPoints; }
+    double GetBodyPoints() const { return m_bodyPoints; }
 
 private:
     // For every captured column, its header and its widest cells in the body font.
     std::vector<QStringList> WidestTexts() const;
 
     PrintLayout m_layout;
-    const ReportRows* m_pRows = nullptr;
-    QString m_strTitle;
-    QString m_strSubtitle;
-    QString m_strFooter;
-    std::unique_ptr<QFont> m_pBodyFont;
-    std::unique_ptr<QFont> m_pTitleFont;
-    double m_dBodyPoints = 0;
+    const ReportRows* m_rows = nullptr;
+    QString m_title;
+    QString m_subtitle;
+    QString m_footer;
+    std::unique_ptr<QFont> m_bodyFont;
+    std::unique_ptr<QFont> m_titleFont;
+    double m_bodyPoints = 0;
 };

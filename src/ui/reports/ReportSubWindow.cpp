@@ -44,12 +44,12 @@ ReportSubWindow::ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, Repo
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
     setWindowTitle(Caption(kind, strTitle));
-    m_pView = CreateView(kind, doc, prompts, this);
-    setWidget(m_pView);
+    m_view = CreateView(kind, doc, prompts, this);
+    setWidget(m_view);
     resize(640, 420);
-    m_pView->OnInitialUpdate();
+    m_view->OnInitialUpdate();
     FitOpeningWidth();
-    connect(m_pView, &ReportView::OrderChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
+    connect(m_view, &ReportView::OrderChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
 }
 
 ReportSubWindow::~ReportSubWindow()
@@ -84,36 +84,36 @@ ReportView* ReportSubWindow::CreateView(ReportWindowKind kind, PlanDocument& doc
 
 QMenu* ReportSubWindow::GetSortMenu()
 {
-    return m_pView->GetSortMenu();
+    return m_view->GetSortMenu();
 }
 
 QString ReportSubWindow::GetSortIndicator() const
 {
-    return m_pView->GetStatusText();
+    return m_view->GetStatusText();
 }
 
 void ReportSubWindow::OnFileExport()
 {
     if (GetDocument())
-        m_pView->OnFileExport();
+        m_view->OnFileExport();
 }
 
 void ReportSubWindow::OnFilePrint()
 {
     if (GetDocument())
-        m_pView->OnFilePrint(m_mainWindow.GetPrinter());
+        m_view->OnFilePrint(m_mainWindow.GetPrinter());
 }
 
 void ReportSubWindow::OnFilePrintPreview()
 {
     if (GetDocument())
-        m_pView->OnFilePrintPreview(m_mainWindow.GetPrinter());
+        m_view->OnFilePrintPreview(m_mainWindow.GetPrinter());
 }
 
 void ReportSubWindow::OnFilePrintDirect()
 {
     if (GetDocument())
-        m_pView->OnFilePrintDirect(m_mainWindow.GetPrinter());
+        m_view->OnFilePrintDirect(m_mainWindow.GetPrinter());
 }
 
 void ReportSubWindow::SetTitle(const std::string& strTitle)
@@ -127,7 +127,7 @@ void ReportSubWindow::LetGoOfDocument()
     PlanDocument* pDoc = GetDocument();
     if (!pDoc)
         return;
-    m_pView->DetachDocument();
+    m_view->DetachDocument();
     ForgetDocument();
     pDoc->OnReportWindowClosed(this);
 }
@@ -145,8 +145,8 @@ void ReportSubWindow::Close()
 void ReportSubWindow::showEvent(QShowEvent* pEvent)
 {
     DocumentWindow::showEvent(pEvent);
-    if (!m_bActivatedOnce) {
-        m_bActivatedOnce = true;
+    if (!m_activatedOnce) {
+        m_activatedOnce = true;
         showMaximized();
     }
 }
@@ -155,7 +155,7 @@ void ReportSubWindow::FitOpeningWidth()
 {
     // Not yet in the window area: its frame is measured from the style.
     const int nFrame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    const int nWanted = m_pView->WantedWidth() + nFrame;
+    const int nWanted = m_view->WantedWidth() + nFrame;
     const QMdiArea* pArea = m_mainWindow.GetMdiArea();
     const int nRoom = pArea ? pArea->viewport()->width() : width();
     if (nWanted > width())

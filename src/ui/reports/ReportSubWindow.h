@@ -31,7 +31,7 @@ public:
     static ReportView* CreateView(ReportWindowKind kind, PlanDocument& doc, Prompts& prompts, QWidget* pParent);
 
     ReportWindowKind GetKind() const { return m_kind; }
-    ReportView* GetView() const { return m_pView; }
+    ReportView* GetView() const { return m_view; }
 
     // DocumentWindow.
     bool IsPantryWindow() const override { return false; }
@@ -62,6 +62,6 @@ private:
 
     MainWindow& m_mainWindow;
     ReportWindowKind m_kind;
-    ReportView* m_pView = nullptr;
-    bool m_bActivatedOnce = false;
+    ReportView* m_view = nullptr;
+    bool m_activatedOnce = false;
 };

@@ -71,49 +71,49 @@ ReportView::WaitCursor::~WaitCursor()
 
 ReportView::ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<ReportRows> pRows, QWidget* pParent)
     : QWidget(pParent)
-    , m_pDoc(&doc)
+    , m_doc(&doc)
     , m_prompts(prompts)
-    , m_pRows(std::move(pRows))
+    , m_rows(std::move(pRows))
 {
-    m_pLayout = new QVBoxLayout(this);
-    m_pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pLayout->setSpacing(0);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
 
-    m_pModel = new ReportListModel(*m_pRows, this);
-    m_pList = new QTableView(this);
-    m_pList->setObjectName(QStringLiteral("reportList"));
-    m_pList->setModel(m_pModel);
-    m_pList->setShowGrid(true);
-    m_pList->setWordWrap(false);
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pList->setTabKeyNavigation(false);
-    m_pList->verticalHeader()->hide();
-    m_pList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_model = new ReportListModel(*m_rows, this);
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("reportList"));
+    m_list->setModel(m_model);
+    m_list->setShowGrid(true);
+    m_list->setWordWrap(false);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Rows as high as a line of the list's font, with a little air.
-    m_pList->verticalHeader()->setDefaultSectionSize(m_pList->fontMetrics().height() + 4);
-    m_pList->setItemDelegate(new ReportCellDelegate(m_pList));
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list->setItemDelegate(new ReportCellDelegate(m_list));
 
-    QHeaderView* pHeader = m_pList->horizontalHeader();
+    QHeaderView* pHeader = m_list->horizontalHeader();
     pHeader->setSectionsMovable(false);
     pHeader->setStretchLastSection(false);
     pHeader->setHighlightSections(false);
     pHeader->setMinimumSectionSize(8);
     pHeader->setSectionResizeMode(QHeaderView::Interactive);
-    pHeader->setSectionsClickable(m_pRows->IsSortable());
-    if (m_pRows->IsSortable()) {
+    pHeader->setSectionsClickable(m_rows->IsSortable());
+    if (m_rows->IsSortable()) {
         pHeader->setSortIndicatorShown(true);
         connect(pHeader, &QHeaderView::sectionClicked, this, &ReportView::OnColumnClick);
 
-        m_pSortMenu = new QMenu(tr("&Sort"), this);
-        m_pSortMenu->setObjectName(QStringLiteral("menuReportSort"));
+        m_sortMenu = new QMenu(tr("&Sort"), this);
+        m_sortMenu->setObjectName(QStringLiteral("menuReportSort"));
         auto* pGroup = new QActionGroup(this);
-        const auto& items = m_pRows->GetDefinition().m_sortMenu;
+        const auto& items = m_rows->GetDefinition().m_sortMenu;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-            QAction* pAction = m_pSortMenu->addAction(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_strText));
+            QAction* pAction = m_sortMenu->addAction(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_text));
             pAction->setObjectName(QStringLiteral("actionReportSort%1").arg(i));
-            pAction->setStatusTip(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_strPrompt));
+            pAction->setStatusTip(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_prompt));
             pAction->setCheckable(true);
             pGroup->addAction(pAction);
             connect(pAction, &QAction::triggered, this, [this, i] { SortBy(i); });
@@ -125,8 +125,8 @@ ReportView::ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<Repo
     ApplyOpeningWidths();
     // Widths the person drags are kept when the mouse lets go of the header.
     pHeader->viewport()->installEventFilter(this);
-    connect(m_pList, &QAbstractItemView::doubleClicked, this, &ReportView::OnRowDoubleClicked);
-    m_pLayout->addWidget(m_pList, 1);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &ReportView::OnRowDoubleClicked);
+    m_layout->addWidget(m_list, 1);
     UpdateSortState();
 }
 
@@ -137,18 +137,18 @@ ReportView::~ReportView()
 
 void ReportView::OnInitialUpdate()
 {
-    if (m_pDoc && !m_bAttached) {
-        m_pDoc->AddView(this);
-        m_bAttached = true;
+    if (m_doc && !m_attached) {
+        m_doc->AddView(this);
+        m_attached = true;
     }
 }
 
 void ReportView::DetachDocument()
 {
-    if (m_pDoc && m_bAttached)
-        m_pDoc->RemoveView(this);
-    m_bAttached = false;
-    m_pDoc = nullptr;
+    if (m_doc && m_attached)
+        m_doc->RemoveView(this);
+    m_attached = false;
+    m_doc = nullptr;
 }
 
 QWidget* ReportView::AddStrip()
@@ -156,7 +156,7 @@ QWidget* ReportView::AddStrip()
     auto* pStrip = new QWidget(this);
     pStrip->setObjectName(QStringLiteral("reportStrip"));
     pStrip->setFixedHeight(kStripHeight);
-    m_pLayout->insertWidget(0, pStrip);
+    m_layout->insertWidget(0, pStrip);
     return pStrip;
 }
 
@@ -164,12 +164,12 @@ QWidget* ReportView::AddStrip()
 
 QString ReportView::GetSettingsName() const
 {
-    return FromView(m_pRows->GetExportTitle());
+    return FromView(m_rows->GetExportTitle());
 }
 
 std::vector<std::size_t> ReportView::MeasuredRows() const
 {
-    std::vector<std::size_t> rows(std::min(m_pRows->GetRowCount(), kMeasuredRows));
+    std::vector<std::size_t> rows(std::min(m_rows->GetRowCount(), kMeasuredRows));
     for (std::size_t r = 0; r < rows.size(); ++r)
         rows[r] = r;
     return rows;
@@ -182,23 +182,23 @@ int ReportView::FittedColumnWidth(int column) const
 
 int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& rows, int nKnown) const
 {
-    const QFontMetrics fm = m_pList->fontMetrics();
+    const QFontMetrics fm = m_list->fontMetrics();
     const int nAverage = std::max(1, fm.averageCharWidth());
     // A cell's text keeps the style's focus margin plus one pixel clear on either
     // side, and the grid line takes one more; two pixels spare against rounding.
     const int nPadding =
-        2 * (m_pList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pList) + 1) + 1 + 2;
-    const int nScaled = m_pRows->GetColumn(column).m_nWidth * nAverage / kSpecifiedAverageChar;
-    const int nHeader = m_pList->horizontalHeader()->sectionSizeHint(column);
+        2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1) + 1 + 2;
+    const int nScaled = m_rows->GetColumn(column).m_width * nAverage / kSpecifiedAverageChar;
+    const int nHeader = m_list->horizontalHeader()->sectionSizeHint(column);
     const int nCap = kMaxColumnChars * nAverage + nPadding;
     // Shaping a text is what fitting costs. A column already as wide as the cap
     // needs none; nor does a plain ASCII text too short to pass nKnown even if every
     // character were the widest ASCII character.
-    const int nWidest = std::max(1, WidestAsciiAdvance(m_pList->font(), fm));
+    const int nWidest = std::max(1, WidestAsciiAdvance(m_list->font(), fm));
     int nCells = 0;
     if (nKnown < nCap) {
         for (std::size_t r : rows) {
-            const QString strCell = ReportListModel::CellText(*m_pRows, r, column);
+            const QString strCell = ReportListModel::CellText(*m_rows, r, column);
             if (strCell.isEmpty())
                 continue;
             const int nFloor = std::max(nCells, nKnown);
@@ -214,8 +214,8 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
 QList<int> ReportView::GetColumnWidths() const
 {
     QList<int> widths;
-    for (int c = 0; c < m_pRows->GetColumnCount(); ++c)
-        widths.append(m_pList->horizontalHeader()->sectionSize(c));
+    for (int c = 0; c < m_rows->GetColumnCount(); ++c)
+        widths.append(m_list->horizontalHeader()->sectionSize(c));
     return widths;
 }
 
@@ -223,30 +223,30 @@ int ReportView::WantedWidth() const
 {
     // The columns, the list's frame and room for a vertical scroll bar should the
     // rows need one; the strip above the list asks for its own width.
-    const int nList = m_pList->horizontalHeader()->length() + 2 * m_pList->frameWidth() +
-                      m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pList);
-    return std::max(nList, m_pLayout->sizeHint().width());
+    const int nList = m_list->horizontalHeader()->length() + 2 * m_list->frameWidth() +
+                      m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    return std::max(nList, m_layout->sizeHint().width());
 }
 
 void ReportView::ApplyOpeningWidths()
 {
     const QList<int> kept = WindowSettings::ReportColumnWidths(GetSettingsName());
-    const bool bKept = kept.size() == m_pRows->GetColumnCount();
-    QHeaderView* pHeader = m_pList->horizontalHeader();
-    for (int c = 0; c < m_pRows->GetColumnCount(); ++c)
+    const bool bKept = kept.size() == m_rows->GetColumnCount();
+    QHeaderView* pHeader = m_list->horizontalHeader();
+    for (int c = 0; c < m_rows->GetColumnCount(); ++c)
         pHeader->resizeSection(c, bKept ? kept[c] : FittedColumnWidth(c));
     m_keptWidths = GetColumnWidths();
-    m_bPersonSized = bKept;
+    m_personSized = bKept;
 }
 
 void ReportView::WidenColumnsToFit(const std::vector<std::size_t>& rows)
 {
     // New rows (other months, another amount) may hold longer texts; columns the
     // person never sized grow to them, and never shrink under the person's eyes.
-    if (m_bPersonSized || rows.empty())
+    if (m_personSized || rows.empty())
         return;
-    QHeaderView* pHeader = m_pList->horizontalHeader();
-    for (int c = 0; c < m_pRows->GetColumnCount(); ++c) {
+    QHeaderView* pHeader = m_list->horizontalHeader();
+    for (int c = 0; c < m_rows->GetColumnCount(); ++c) {
         const int nFitted = FittedColumnWidth(c, rows, pHeader->sectionSize(c));
         if (nFitted > pHeader->sectionSize(c))
             pHeader->resizeSection(c, nFitted);
@@ -256,13 +256,13 @@ void ReportView::WidenColumnsToFit(const std::vector<std::size_t>& rows)
 
 bool ReportView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pList->horizontalHeader()->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
+    if (pWatched == m_list->horizontalHeader()->viewport() && pEvent->type() == QEvent::MouseButtonRelease) {
         // A drag (or a double-click on a border) is over: the widths it left are kept
         // for the next time this report opens.
         const QList<int> widths = GetColumnWidths();
         if (widths != m_keptWidths) {
             m_keptWidths = widths;
-            m_bPersonSized = true;
+            m_personSized = true;
             WindowSettings::SetReportColumnWidths(GetSettingsName(), widths);
         }
     }
@@ -273,35 +273,35 @@ void ReportView::OnUpdate(DocumentView*, const UpdateHint* pHint)
 {
     if (ReportRows::RebuildsOn(pHint)) {
         // Only the rows the change concerns move; the list keeps its place.
-        const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
-        ReportTouchedRows touched(m_pModel, kMeasuredRows);
-        m_pRows->Follow(pHint, &touched);
+        const int nScroll = m_list->verticalScrollBar() ? m_list->verticalScrollBar()->value() : 0;
+        ReportTouchedRows touched(m_model, kMeasuredRows);
+        m_rows->Follow(pHint, &touched);
         // The columns grow to the texts the list had not shown among its first rows.
         WidenColumnsToFit(touched.WasReset() ? MeasuredRows() : touched.GetRows());
-        if (m_pList->verticalScrollBar())
-            m_pList->verticalScrollBar()->setValue(nScroll);
+        if (m_list->verticalScrollBar())
+            m_list->verticalScrollBar()->setValue(nScroll);
         OnRowsChanged();
     } else if (!pHint)
-        m_pList->viewport()->update();
+        m_list->viewport()->update();
 }
 
 void ReportView::ChangeRows(const std::function<void()>& change)
 {
     // A rebuild keeps the list where it was scrolled to, as far as the rows allow.
-    const int nScroll = m_pList->verticalScrollBar() ? m_pList->verticalScrollBar()->value() : 0;
-    m_pModel->Change(change);
+    const int nScroll = m_list->verticalScrollBar() ? m_list->verticalScrollBar()->value() : 0;
+    m_model->Change(change);
     WidenColumnsToFit(MeasuredRows());
-    if (m_pList->verticalScrollBar())
-        m_pList->verticalScrollBar()->setValue(nScroll);
+    if (m_list->verticalScrollBar())
+        m_list->verticalScrollBar()->setValue(nScroll);
     UpdateSortState();
-    m_pList->viewport()->update();
+    m_list->viewport()->update();
     OnRowsChanged();
 }
 
 void ReportView::ShowInsteadOfList(QWidget* pWidget)
 {
-    m_pList->hide();
-    m_pLayout->addWidget(pWidget, 1);
+    m_list->hide();
+    m_layout->addWidget(pWidget, 1);
 }
 
 // ---- Order.
@@ -309,45 +309,45 @@ void ReportView::ShowInsteadOfList(QWidget* pWidget)
 QMenu* ReportView::GetSortMenu()
 {
     UpdateSortState();
-    return m_pSortMenu;
+    return m_sortMenu;
 }
 
 void ReportView::UpdateSortState()
 {
-    if (!m_pRows->IsSortable())
+    if (!m_rows->IsSortable())
         return;
-    if (m_pSortMenu) {
-        const QList<QAction*> actions = m_pSortMenu->actions();
+    if (m_sortMenu) {
+        const QList<QAction*> actions = m_sortMenu->actions();
         for (int i = 0; i < actions.size(); ++i)
-            actions[i]->setChecked(i == m_pRows->GetMenuSort());
+            actions[i]->setChecked(i == m_rows->GetMenuSort());
     }
-    const auto& keys = m_pRows->GetSortKeys().GetKeys();
-    QHeaderView* pHeader = m_pList->horizontalHeader();
+    const auto& keys = m_rows->GetSortKeys().GetKeys();
+    QHeaderView* pHeader = m_list->horizontalHeader();
     if (!keys.empty())
-        pHeader->setSortIndicator(keys.front().m_nKey, keys.front().m_bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        pHeader->setSortIndicator(keys.front().m_key, keys.front().m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     else
         pHeader->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void ReportView::SortBy(int index)
 {
-    if (!m_pRows->IsSortable() || index < 0 || index >= m_pRows->GetSortMenuCount())
+    if (!m_rows->IsSortable() || index < 0 || index >= m_rows->GetSortMenuCount())
         return;
     {
         WaitCursor wait;
-        ChangeRows([this, index] { m_pRows->SortBy(index); });
+        ChangeRows([this, index] { m_rows->SortBy(index); });
     }
     emit OrderChanged();
 }
 
 void ReportView::OnColumnClick(int column)
 {
-    if (!m_pRows->IsSortable() || column < 0 || column >= m_pRows->GetColumnCount())
+    if (!m_rows->IsSortable() || column < 0 || column >= m_rows->GetColumnCount())
         return;
     RefreshControls();
     {
         WaitCursor wait;
-        ChangeRows([this, column] { m_pRows->OnColumnClick(column); });
+        ChangeRows([this, column] { m_rows->OnColumnClick(column); });
     }
     emit OrderChanged();
 }
@@ -355,12 +355,12 @@ void ReportView::OnColumnClick(int column)
 QString ReportView::GetStatusText() const
 {
     // The core's "Sorted: " text, worded in the language in use.
-    if (!m_pRows->IsSortable())
+    if (!m_rows->IsSortable())
         return {};
     QStringList names;
-    const ReportSortKeys& keys = m_pRows->GetSortKeys();
+    const ReportSortKeys& keys = m_rows->GetSortKeys();
     for (const ReportSortKey& key : keys.GetKeys())
-        names.push_back(AppTranslations::CoreText(keys.GetKeyName(key.m_nKey)));
+        names.push_back(AppTranslations::CoreText(keys.GetKeyName(key.m_key)));
     return tr("Sorted: %1").arg(names.join(QStringLiteral(", ")));
 }
 
@@ -368,21 +368,21 @@ QString ReportView::GetStatusText() const
 
 void ReportView::OnRowDoubleClicked()
 {
-    const QModelIndexList selected = m_pList->selectionModel()->selectedRows();
-    if (selected.isEmpty() || !m_pDoc)
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    if (selected.isEmpty() || !m_doc)
         return;
     const auto first = std::min_element(selected.begin(), selected.end(),
                                         [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    const std::int32_t id = m_pRows->GetRowId(static_cast<std::size_t>(first->row()));
+    const std::int32_t id = m_rows->GetRowId(static_cast<std::size_t>(first->row()));
     // No sender: every view hears it; the pantry windows come forward and select it.
-    m_pDoc->UpdateAllViews(nullptr, HintType::Select, id);
+    m_doc->UpdateAllViews(nullptr, HintType::Select, id);
 }
 
 // ---- Export.
 
 void ReportView::OnFileExport()
 {
-    const QString strPath = AskExportPath(FromView(m_pRows->GetExportFileName()), ExportFilter(), QStringLiteral("txt"));
+    const QString strPath = AskExportPath(FromView(m_rows->GetExportFileName()), ExportFilter(), QStringLiteral("txt"));
     if (!strPath.isEmpty())
         WriteExport(strPath);
 }
@@ -409,7 +409,7 @@ QString ReportView::AskExportPath(const QString& strProposed, const QString& str
 bool ReportView::WriteExport(const QString& strPath)
 {
     std::string strReason;
-    if (ExportReport::WriteFile(*m_pRows, strPath.toStdString(), strReason))
+    if (ExportReport::WriteFile(*m_rows, strPath.toStdString(), strReason))
         return true;
     m_prompts.ShowError(this, strReason.empty() ? tr("%1: cannot be written").arg(strPath)
                                                 : QString::fromStdString(strReason));
@@ -420,9 +420,9 @@ bool ReportView::WriteExport(const QString& strPath)
 
 int ReportView::Print(QPrinter& printer)
 {
-    m_printer.Prepare(*m_pList->horizontalHeader(), *m_pRows, AppTranslations::CoreText(m_pRows->GetPrintTitle()),
-                      QString::fromStdString(m_pRows->GetPrintSubtitle()),
-                      m_pRows->GetPrintFooter().empty() ? QString() : GetStatusText());
+    m_printer.Prepare(*m_list->horizontalHeader(), *m_rows, AppTranslations::CoreText(m_rows->GetPrintTitle()),
+                      QString::fromStdString(m_rows->GetPrintSubtitle()),
+                      m_rows->GetPrintFooter().empty() ? QString() : GetStatusText());
     return m_printer.Print(printer);
 }
 

@@ -43,7 +43,7 @@ public:
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override;
     // Lets go of the document (the window is closing).
     void DetachDocument();
-    PlanDocument* GetDocument() const { return m_pDoc; }
+    PlanDocument* GetDocument() const { return m_doc; }
 
     // ---- Column widths.
     // The widths the Part's columns were drawn for assume characters this wide.
@@ -67,9 +67,9 @@ public:
     // The name the person's column widths are kept under ("Summary").
     QString GetSettingsName() const;
 
-    const ReportRows& GetRows() const { return *m_pRows; }
-    QTableView* GetList() const { return m_pList; }
-    ReportListModel* GetModel() const { return m_pModel; }
+    const ReportRows& GetRows() const { return *m_rows; }
+    QTableView* GetList() const { return m_list; }
+    ReportListModel* GetModel() const { return m_model; }
 
     // ---- Order (sortable reports; the Rotation has none of it).
     // The report's "&Sort" popup, its items checked for the command in force; null for
@@ -131,7 +131,7 @@ protected:
     // Asks for a file as File > Export does, adding strSuffix to a name typed without
     // one (and asking before that replaces a file); empty when cancelled.
     QString AskExportPath(const QString& strProposed, const QString& strFilter, const QString& strSuffix);
-    ReportRows& Rows() { return *m_pRows; }
+    ReportRows& Rows() { return *m_rows; }
     Prompts& GetPrompts() { return m_prompts; }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -151,17 +151,17 @@ private:
     void UpdateSortState();
     void ReportPrintFailure(const QPrinter& printer);
 
-    PlanDocument* m_pDoc;
+    PlanDocument* m_doc;
     Prompts& m_prompts;
-    std::unique_ptr<ReportRows> m_pRows;
-    QVBoxLayout* m_pLayout = nullptr;
-    QTableView* m_pList = nullptr;
-    ReportListModel* m_pModel = nullptr;
-    QMenu* m_pSortMenu = nullptr;
-    bool m_bAttached = false;
+    std::unique_ptr<ReportRows> m_rows;
+    QVBoxLayout* m_layout = nullptr;
+    QTableView* m_list = nullptr;
+    ReportListModel* m_model = nullptr;
+    QMenu* m_sortMenu = nullptr;
+    bool m_attached = false;
     // The widths last set or kept; a drag that leaves them different is kept.
     QList<int> m_keptWidths;
     // Whether the widths are the person's (dragged now or on an earlier day).
-    bool m_bPersonSized = false;
+    bool m_personSized = false;
     ReportPrinter m_printer;
 };

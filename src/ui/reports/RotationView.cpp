@@ -23,15 +23,15 @@ RotationView::RotationView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     pLayout->setSpacing(8);
     auto* pLabel = new QLabel(tr("Show items that expire in the number of coming months:"), pStrip);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pMonths = new QLineEdit(pStrip);
-    m_pMonths->setObjectName(QStringLiteral("monthsField"));
-    m_pMonths->setFixedWidth(m_pMonths->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    m_pMonths->setText(QString::number(GetRotationRows().GetMonths()));
-    pLabel->setBuddy(m_pMonths);
+    m_monthsBox = new QLineEdit(pStrip);
+    m_monthsBox->setObjectName(QStringLiteral("monthsField"));
+    m_monthsBox->setFixedWidth(m_monthsBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    m_monthsBox->setText(QString::number(GetRotationRows().GetMonths()));
+    pLabel->setBuddy(m_monthsBox);
     pLayout->addWidget(pLabel);
-    pLayout->addWidget(m_pMonths);
+    pLayout->addWidget(m_monthsBox);
     pLayout->addStretch(1);
-    m_pMonths->installEventFilter(this);
+    m_monthsBox->installEventFilter(this);
 }
 
 const RotationRows& RotationView::GetRotationRows() const
@@ -48,7 +48,7 @@ void RotationView::OnMonthsFocusOut()
 {
     if (!GetDocument())
         return;  // the window is closing
-    const std::string strText = m_pMonths->text().toStdString();
+    const std::string strText = m_monthsBox->text().toStdString();
     bool bTaken = false;
     {
         WaitCursor wait;
@@ -56,11 +56,11 @@ void RotationView::OnMonthsFocusOut()
         ChangeRows([this, &strText, &bTaken] { bTaken = EditableRotationRows().EnterMonths(strText); });
     }
     if (bTaken) {
-        m_pMonths->setText(QString::number(GetRotationRows().GetMonths()));
+        m_monthsBox->setText(QString::number(GetRotationRows().GetMonths()));
         return;
     }
     // The message waits until the focus change that brought us here is over.
-    QTimer::singleShot(0, this, [this, pField = QPointer<QLineEdit>(m_pMonths)] {
+    QTimer::singleShot(0, this, [this, pField = QPointer<QLineEdit>(m_monthsBox)] {
         GetPrompts().ShowError(this, AppTranslations::CoreText(RotationRows::GetMonthsInvalidMessage()));
         if (pField) {
             pField->setText(QString::number(GetRotationRows().GetMonths()));
@@ -72,14 +72,14 @@ void RotationView::OnMonthsFocusOut()
 
 bool RotationView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pMonths) {
+    if (pWatched == m_monthsBox) {
         if (pEvent->type() == QEvent::FocusOut) {
             OnMonthsFocusOut();
         } else if (pEvent->type() == QEvent::KeyPress) {
             auto* pKey = static_cast<QKeyEvent*>(pEvent);
             if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
                 OnMonthsFocusOut();
-                m_pMonths->selectAll();
+                m_monthsBox->selectAll();
                 return true;
             }
             // Typed input is a whole number.

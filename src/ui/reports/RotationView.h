@@ -16,7 +16,7 @@ class RotationView : public ReportView {
 public:
     RotationView(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
 
-    QLineEdit* GetMonthsField() const { return m_pMonths; }
+    QLineEdit* GetMonthsField() const { return m_monthsBox; }
     const RotationRows& GetRotationRows() const;
 
     // The months field lost the keyboard focus (or Enter was pressed in it).
@@ -28,5 +28,5 @@ protected:
 private:
     RotationRows& EditableRotationRows();
 
-    QLineEdit* m_pMonths = nullptr;
+    QLineEdit* m_monthsBox = nullptr;
 };

@@ -23,22 +23,22 @@ ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget*
 
     auto* pLabel = new QLabel(tr("Show Items I can buy with:"), pStrip);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pAmount = new QLineEdit(pStrip);
-    m_pAmount->setObjectName(QStringLiteral("amountField"));
-    m_pAmount->setFixedWidth(m_pAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
-    pLabel->setBuddy(m_pAmount);
+    m_amountBox = new QLineEdit(pStrip);
+    m_amountBox->setObjectName(QStringLiteral("amountField"));
+    m_amountBox->setFixedWidth(m_amountBox->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
+    pLabel->setBuddy(m_amountBox);
     auto* pOr = new QLabel(tr("or"), pStrip);
-    m_pShowAll = new QCheckBox(tr("Show Everything Lacking"), pStrip);
-    m_pShowAll->setObjectName(QStringLiteral("showAllBox"));
+    m_showAllBox = new QCheckBox(tr("Show Everything Lacking"), pStrip);
+    m_showAllBox->setObjectName(QStringLiteral("showAllBox"));
     pLayout->addWidget(pLabel);
-    pLayout->addWidget(m_pAmount);
+    pLayout->addWidget(m_amountBox);
     pLayout->addWidget(pOr);
-    pLayout->addWidget(m_pShowAll);
+    pLayout->addWidget(m_showAllBox);
     pLayout->addStretch(1);
 
     RefreshControls();
-    m_pAmount->installEventFilter(this);
-    connect(m_pShowAll, &QCheckBox::clicked, this, &ShoppingListView::OnShowAllClicked);
+    m_amountBox->installEventFilter(this);
+    connect(m_showAllBox, &QCheckBox::clicked, this, &ShoppingListView::OnShowAllClicked);
 }
 
 const ShoppingListRows& ShoppingListView::GetShoppingRows() const
@@ -53,18 +53,18 @@ ShoppingListRows& ShoppingListView::ShoppingRows()
 
 void ShoppingListView::RefreshControls()
 {
-    m_pAmount->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
-    m_pShowAll->setChecked(GetShoppingRows().GetShowAll());
-    m_pAmount->setEnabled(GetShoppingRows().IsAmountEnabled());
+    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
+    m_showAllBox->setChecked(GetShoppingRows().GetShowAll());
+    m_amountBox->setEnabled(GetShoppingRows().IsAmountEnabled());
 }
 
 void ShoppingListView::OnAmountFocusIn()
 {
-    m_pAmount->setText(QString::fromStdString(GetShoppingRows().GetAmountEditText()));
-    m_pAmount->selectAll();
+    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountEditText()));
+    m_amountBox->selectAll();
     // A click that gave the focus would place the caret after this; select again
     // once it has.
-    QTimer::singleShot(0, m_pAmount, [pField = m_pAmount] {
+    QTimer::singleShot(0, m_amountBox, [pField = m_amountBox] {
         if (pField->hasFocus())
             pField->selectAll();
     });
@@ -74,7 +74,7 @@ void ShoppingListView::OnAmountFocusOut()
 {
     if (!GetDocument())
         return;  // the window is closing
-    const std::string strText = m_pAmount->text().toStdString();
+    const std::string strText = m_amountBox->text().toStdString();
     if (Money::FromText(strText).StoredCents() == GetShoppingRows().GetBudget()) {
         // Nothing changed: only the currency sign comes back.
         ShoppingRows().EnterAmount(strText);
@@ -82,20 +82,20 @@ void ShoppingListView::OnAmountFocusOut()
         WaitCursor wait;
         ChangeRows([this, &strText] { ShoppingRows().EnterAmount(strText); });
     }
-    m_pAmount->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
+    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
 }
 
 void ShoppingListView::OnShowAllClicked(bool bChecked)
 {
-    m_pAmount->setEnabled(!bChecked);
+    m_amountBox->setEnabled(!bChecked);
     WaitCursor wait;
     ChangeRows([this, bChecked] { ShoppingRows().SetShowAll(bChecked); });
-    m_pAmount->setEnabled(GetShoppingRows().IsAmountEnabled());
+    m_amountBox->setEnabled(GetShoppingRows().IsAmountEnabled());
 }
 
 bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pAmount) {
+    if (pWatched == m_amountBox) {
         switch (pEvent->type()) {
         case QEvent::FocusIn: OnAmountFocusIn(); break;
         case QEvent::FocusOut: OnAmountFocusOut(); break;

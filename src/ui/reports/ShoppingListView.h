@@ -17,8 +17,8 @@ class ShoppingListView : public ReportView {
 public:
     ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
 
-    QLineEdit* GetAmountField() const { return m_pAmount; }
-    QCheckBox* GetShowAllBox() const { return m_pShowAll; }
+    QLineEdit* GetAmountField() const { return m_amountBox; }
+    QCheckBox* GetShowAllBox() const { return m_showAllBox; }
     const ShoppingListRows& GetShoppingRows() const;
 
     // The amount field gained or lost the keyboard focus.
@@ -34,6 +34,6 @@ protected:
 private:
     ShoppingListRows& ShoppingRows();
 
-    QLineEdit* m_pAmount = nullptr;
-    QCheckBox* m_pShowAll = nullptr;
+    QLineEdit* m_amountBox = nullptr;
+    QCheckBox* m_showAllBox = nullptr;
 };
