@@ -10,6 +10,8 @@
 #include "model/Clock.h"
 #include "model/Date.h"
 
+using namespace provisio;
+
 // The build's own bench-data folder (bench_paths.cpp, written by CMake).
 const char* BenchDefaultDataDir();
 

@@ -22,6 +22,8 @@
 #include "reports/ReportRows.h"
 #include "storage/DelimitedTable.h"
 
+using namespace provisio;
+
 namespace {
 
 std::string Slurp(const std::string& path) {

@@ -34,6 +34,8 @@
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
 
+using namespace provisio;
+
 namespace {
 
 const Date kAsOf = Date::FromYmd(2026, 12, 15);

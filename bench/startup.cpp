@@ -8,6 +8,8 @@
 #include "FirstPaint.h"
 #include "app/ProvisioApp.h"
 
+using namespace provisio;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ProvisioApp::SetUpApplication();

@@ -34,6 +34,8 @@
 #include "ui/FoodstuffForm.h"
 #include "ui/reports/ReportSubWindow.h"
 
+using namespace provisio;
+
 namespace {
 
 // The four reports the budgets are measured with (the windows added later, the

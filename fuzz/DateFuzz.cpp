@@ -10,6 +10,8 @@
 #include "FuzzInput.h"
 #include "model/Date.h"
 
+using namespace provisio;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Date date;

@@ -10,6 +10,8 @@
 #include "FuzzInput.h"
 #include "storage/DelimitedTable.h"
 
+using namespace provisio;
+
 namespace {
 
 void CheckRoundTrip(const std::string& path, FuzzInput& input, char delimiter) {

@@ -14,6 +14,8 @@
 #include "model/Clock.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzInput input("pantry");
     // Unreadable dates fall back to now and members without an id draw one, so

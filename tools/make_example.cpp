@@ -27,6 +27,8 @@
 #include "model/Market.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 namespace {
 
 const Date kAsOf = Date::FromYmd(2026, 12, 15);

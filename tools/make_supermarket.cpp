@@ -19,6 +19,8 @@
 #include "model/Market.h"
 #include "document/CatalogFile.h"
 
+using namespace provisio;
+
 namespace {
 
 constexpr int YEAR = 2, GOAL = 3;

@@ -44,6 +44,8 @@
 #include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportView.h"
 
+using namespace provisio;
+
 namespace {
 
 // The day examples/family-of-four.pvo was made (tools/make_example.cpp).

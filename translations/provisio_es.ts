@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AboutDialog</name>
+    <name>provisio::AboutDialog</name>
     <message>
         <source>About Provisio</source>
         <translation>Acerca de Provisio</translation>
@@ -27,7 +27,7 @@ se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
-    <name>PantryWindow</name>
+    <name>provisio::PantryWindow</name>
     <message>
         <source>&amp;Sort</source>
         <translation>&amp;Ordenar</translation>
@@ -122,7 +122,7 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
-    <name>FamilyPage</name>
+    <name>provisio::FamilyPage</name>
     <message>
         <source>Name</source>
         <extracomment>Column header of the family list: a member&apos;s name.</extracomment>
@@ -193,7 +193,7 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
-    <name>GoalsPage</name>
+    <name>provisio::GoalsPage</name>
     <message>
         <source>Goals</source>
         <translation>Metas</translation>
@@ -233,7 +233,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>provisio::MainWindow</name>
     <message>
         <source>PVO Files (*.pvo);;All Files (*)</source>
         <translation>Archivos PVO (*.pvo);;Todos los archivos (*)</translation>
@@ -752,14 +752,14 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>PiePercent</name>
+    <name>provisio::PiePercent</name>
     <message>
         <source>Percent Complete</source>
         <translation>Porcentaje completado</translation>
     </message>
 </context>
 <context>
-    <name>PurchaseDetailDialog</name>
+    <name>provisio::PurchaseDetailDialog</name>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -790,7 +790,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>FoodstuffForm</name>
+    <name>provisio::FoodstuffForm</name>
     <message>
         <source> &lt;none&gt;</source>
         <extracomment>The aisle choice for a foodstuff in no aisle.</extracomment>
@@ -933,7 +933,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
 </context>
 <context>
-    <name>RecordUsageDialog</name>
+    <name>provisio::RecordUsageDialog</name>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -954,7 +954,7 @@ Se retiran automáticamente los artículos que caducan antes.</translation>
     </message>
 </context>
 <context>
-    <name>RecoveryDialog</name>
+    <name>provisio::RecoveryDialog</name>
     <message>
         <source>Recover Unsaved Changes</source>
         <translation>Recuperar cambios sin guardar</translation>
@@ -980,7 +980,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>RecoveryManager</name>
+    <name>provisio::RecoveryManager</name>
     <message>
         <source>%1: cannot be created</source>
         <translation>%1: no se puede crear</translation>
@@ -991,7 +991,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>SetupDialog</name>
+    <name>provisio::SetupDialog</name>
     <message>
         <source>Family</source>
         <extracomment>The pages of the Setup dialog.</extracomment>
@@ -1019,7 +1019,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>VendorsPage</name>
+    <name>provisio::VendorsPage</name>
     <message>
         <source>Vendor Summary</source>
         <translation>Lista de proveedores</translation>
@@ -1423,14 +1423,14 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>ProgressChart</name>
+    <name>provisio::ProgressChart</name>
     <message>
         <source>%1  %2 %  %3 lacking</source>
         <translation>%1  %2 %  faltan %3</translation>
     </message>
 </context>
 <context>
-    <name>ForecastView</name>
+    <name>provisio::ForecastView</name>
     <message>
         <source>If you lived on your storage from today, eating what expires first, this would spoil: %1</source>
         <translation>Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se echaría a perder: %1</translation>
@@ -1444,7 +1444,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>ProgressView</name>
+    <name>provisio::ProgressView</name>
     <message>
         <source>PNG pictures (*.png);;SVG pictures (*.svg);;Tab-delimited files (*.txt)</source>
         <translation>Imágenes PNG (*.png);;Imágenes SVG (*.svg);;Archivos delimitados por tabulaciones (*.txt)</translation>
@@ -1459,14 +1459,14 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>RotationView</name>
+    <name>provisio::RotationView</name>
     <message>
         <source>Show items that expire in the number of coming months:</source>
         <translation>Mostrar los artículos que caducan en los próximos meses:</translation>
     </message>
 </context>
 <context>
-    <name>ShoppingListView</name>
+    <name>provisio::ShoppingListView</name>
     <message>
         <source>Show Items I can buy with:</source>
         <translation>Mostrar los artículos que puedo comprar con:</translation>
@@ -1481,7 +1481,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
 </context>
 <context>
-    <name>ReportView</name>
+    <name>provisio::ReportView</name>
     <message>
         <source>Tab-delimited files (*.txt)</source>
         <translation>Archivos delimitados por tabulaciones (*.txt)</translation>

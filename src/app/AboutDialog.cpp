@@ -9,6 +9,8 @@
 
 #include "ui/Resources.h"
 
+namespace provisio {
+
 AboutDialog::AboutDialog(QWidget* pParent)
     : QDialog(pParent)
 {
@@ -56,3 +58,5 @@ AboutDialog::AboutDialog(QWidget* pParent)
     pLayout->addWidget(pButtons, 2, 0, 1, 2);
     setFixedSize(sizeHint());
 }
+
+}  // namespace provisio

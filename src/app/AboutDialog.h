@@ -5,8 +5,12 @@
 
 #include <QDialog>
 
+namespace provisio {
+
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* pParent = nullptr);
 };
+
+}  // namespace provisio

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace provisio {
+
 namespace {
 
 // The installed translators, so that a second Install can remove them. The
@@ -194,3 +196,5 @@ const QStringList& AppTranslations::CoreTexts()
     }();
     return texts;
 }
+
+}  // namespace provisio

@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+namespace provisio {
+
 class AppTranslations {
 public:
     // Replaces the translations in use by those for locale's languages (the
@@ -26,3 +28,5 @@ public:
     // Every core text a window may show, in English, as lupdate collects them.
     static const QStringList& CoreTexts();
 };
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace provisio {
+
 FileLock::~FileLock()
 {
     Unlock();
@@ -57,3 +59,5 @@ bool FileLock::IsHeld(const QString& strPath)
     ::close(fd);
     return bHeld;
 }
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace provisio {
+
 class FileLock {
 public:
     FileLock() = default;
@@ -29,3 +31,5 @@ private:
     int m_fd = -1;
     QString m_path;
 };
+
+}  // namespace provisio

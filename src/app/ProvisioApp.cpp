@@ -20,6 +20,8 @@
 #include "ui/reports/ReportSubWindow.h"
 #include "ui/SetupDialog.h"
 
+namespace provisio {
+
 ProvisioApp* ProvisioApp::s_pTheApp = nullptr;
 
 namespace {
@@ -153,3 +155,5 @@ void ProvisioApp::CloseSplash()
         pSplash->DestroyWindow();
     }
 }
+
+}  // namespace provisio

@@ -17,6 +17,8 @@
 
 #include <QSettings>
 
+namespace provisio {
+
 class MainWindow;
 class RecoveryManager;
 class SplashScreen;
@@ -82,3 +84,5 @@ private:
     SplashScreen* m_splash = nullptr;
     std::uint32_t m_splashTime = 0;
 };
+
+}  // namespace provisio

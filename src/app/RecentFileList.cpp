@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace provisio {
+
 namespace {
 const QString kSection = QStringLiteral("Recent File List");
 }
@@ -63,3 +65,5 @@ void RecentFileList::Save()
     m_settings.endGroup();
     m_settings.sync();
 }
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 
 class QSettings;
 
+namespace provisio {
+
 class RecentFileList {
 public:
     static constexpr int kDefaultSize = 4;
@@ -32,3 +34,5 @@ private:
     int m_size;
     QStringList m_files;
 };
+
+}  // namespace provisio

@@ -21,6 +21,8 @@
 #include "document/RecoveryFile.h"
 #include "model/Clock.h"
 
+namespace provisio {
+
 namespace {
 
 const QString kSuffix = QStringLiteral(".recovery");
@@ -307,3 +309,5 @@ void RecoveryManager::ReleaseOrphans()
 {
     m_orphanLocks.clear();
 }
+
+}  // namespace provisio

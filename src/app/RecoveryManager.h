@@ -26,6 +26,8 @@
 #include "app/RecoveryWriter.h"
 #include "model/Date.h"
 
+namespace provisio {
+
 class PlanDocument;
 
 class RecoveryManager : public QObject {
@@ -121,3 +123,5 @@ private:
     // Last: its thread reports to the members above until it has stopped.
     std::unique_ptr<RecoveryWriter> m_writer;
 };
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 #include "document/PlanDocument.h"
 #include "document/RecoveryFile.h"
 
+namespace provisio {
+
 RecoveryWriter::RecoveryWriter(Finished finished)
     : m_finished(std::move(finished))
     , m_thread([this] { Run(); })
@@ -93,3 +95,5 @@ void RecoveryWriter::Run()
         m_changed.notify_all();
     }
 }
+
+}  // namespace provisio

@@ -21,6 +21,8 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 class PlanDocument;
 
 class RecoveryWriter {
@@ -64,3 +66,5 @@ private:
     bool m_stopping = false;
     std::thread m_thread;  // last: it starts once everything above exists
 };
+
+}  // namespace provisio

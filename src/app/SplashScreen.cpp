@@ -11,6 +11,8 @@
 
 #include "ui/Resources.h"
 
+namespace provisio {
+
 SplashScreen::SplashScreen(std::function<void()> onGone)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , m_onGone(std::move(onGone))
@@ -24,7 +26,7 @@ SplashScreen::SplashScreen(std::function<void()> onGone)
     pPicture->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
     pLayout->addWidget(pPicture);
     // A thin border around the picture: the window has no caption.
-    setStyleSheet(QStringLiteral("SplashScreen { background: #5b4632; }"));
+    setStyleSheet(QStringLiteral("provisio--SplashScreen { background: #5b4632; }"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 }
@@ -82,3 +84,5 @@ void SplashScreen::changeEvent(QEvent* pEvent)
     if (pEvent->type() == QEvent::ActivationChange && isActiveWindow())
         m_wasActive = true;
 }
+
+}  // namespace provisio

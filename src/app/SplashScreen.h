@@ -11,6 +11,8 @@ class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 
+namespace provisio {
+
 class SplashScreen : public QDialog {
     Q_OBJECT
 public:
@@ -39,3 +41,5 @@ private:
     // Only a window that had the focus can lose it.
     bool m_wasActive = false;
 };
+
+}  // namespace provisio

@@ -5,6 +5,8 @@
 
 #include "app/ProvisioApp.h"
 
+using namespace provisio;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);

@@ -8,6 +8,8 @@
 #include "model/Clock.h"
 #include "model/ShelfLife.h"
 
+namespace provisio {
+
 namespace {
 
 bool ParseDay(const std::string& text, Date& date) {
@@ -57,3 +59,5 @@ const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE
                                       &RunBuy});
 
 }  // namespace
+
+}  // namespace provisio

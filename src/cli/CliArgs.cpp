@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliArgs.h"
 
+namespace provisio {
+
 std::string CliArgs::Parse(const std::vector<std::string>& args,
                            const std::vector<CliOptionSpec>& optionSpecs) {
     m_help = false;
@@ -52,3 +54,5 @@ const std::string* CliArgs::Value(std::string_view name) const {
     const auto it = m_options.find(std::string(name));
     return it == m_options.end() ? nullptr : &it->second;
 }
+
+}  // namespace provisio

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace provisio {
+
 struct CliOptionSpec {
     std::string_view name;  // with its dashes: "--show", "-o"
     bool takesValue;
@@ -31,3 +33,5 @@ private:
     std::vector<std::string> m_positionals;
     std::map<std::string, std::string> m_options;
 };
+
+}  // namespace provisio

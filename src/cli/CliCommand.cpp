@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace provisio {
+
 namespace {
 // A function-local table: registrars in other files may run before this file's
 // statics are initialised.
@@ -32,3 +34,5 @@ std::vector<CliCommand> CliCommandTable::All() {
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
     return all;
 }
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace provisio {
+
 // Exit statuses of the tool.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;   // a file cannot be read, is not a pantry file or cannot be written
@@ -35,3 +37,5 @@ public:
 struct CliCommandRegistrar {
     explicit CliCommandRegistrar(const CliCommand& command) { CliCommandTable::Register(command); }
 };
+
+}  // namespace provisio

@@ -11,6 +11,8 @@
 #include "document/PlanDocument.h"
 #include "model/Market.h"
 
+namespace provisio {
+
 #ifndef PROVISIO_DATA_DIR
 #define PROVISIO_DATA_DIR "/usr/local/share/provisio"
 #endif
@@ -100,3 +102,5 @@ bool LoadCatalog(const std::string& path, Market& market) {
     }
     return true;
 }
+
+}  // namespace provisio

@@ -10,6 +10,8 @@
 #include "cli/CliArgs.h"
 #include "cli/CliCommand.h"
 
+namespace provisio {
+
 class Market;
 class PlanDocument;
 
@@ -44,3 +46,5 @@ std::vector<std::string> CatalogCandidates();
 // Loads the catalog from path. Prints the error and returns false when the file
 // cannot be read.
 bool LoadCatalog(const std::string& path, Market& market);
+
+}  // namespace provisio

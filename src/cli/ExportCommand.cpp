@@ -18,6 +18,8 @@
 #include "reports/ShoppingListRows.h"
 #include "reports/ReportSortKeys.h"
 
+namespace provisio {
+
 namespace {
 
 struct ReportName {
@@ -155,3 +157,5 @@ const CliCommandRegistrar kRegistrar(
      &RunExport});
 
 }  // namespace
+
+}  // namespace provisio

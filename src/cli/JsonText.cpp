@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace provisio {
+
 namespace {
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not one.
@@ -79,3 +81,5 @@ std::string JsonReal(double value) {
     if (text.find_first_of(".eE") == std::string::npos) text += ".0";
     return text;
 }
+
+}  // namespace provisio

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 // A JSON string literal with its quotes. Control characters and the quote and
 // backslash are escaped; bytes that are not valid UTF-8 (names come from files) are
 // replaced by U+FFFD so the output is always valid JSON.
@@ -13,3 +15,5 @@ std::string JsonString(std::string_view text);
 // A JSON number for a real value: the shortest text that reads back to the same
 // double, with ".0" for a whole number (1.0, 0.75); null for infinity or NaN.
 std::string JsonReal(double value);
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include "document/PlanDocument.h"
 #include "model/Market.h"
 
+namespace provisio {
+
 namespace {
 
 int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
@@ -47,3 +49,5 @@ const CliCommandRegistrar kRegistrar({"new", "new OUT.pvo [--catalog FILE]",
                                       &RunNew});
 
 }  // namespace
+
+}  // namespace provisio

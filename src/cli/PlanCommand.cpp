@@ -12,6 +12,8 @@
 #include "model/Money.h"
 #include "model/Priority.h"
 
+namespace provisio {
+
 namespace {
 
 std::string Dollars(std::uint64_t cents) { return Money::FromCents(cents).Format(Money::Style::Dollar); }
@@ -133,3 +135,5 @@ const CliCommandRegistrar kRegistrar({"plan", "plan IN.pvo [--show MASK] [--json
                                       &RunPlan});
 
 }  // namespace
+
+}  // namespace provisio

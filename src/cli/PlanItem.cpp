@@ -7,6 +7,8 @@
 #include "cli/CliSupport.h"
 #include "document/PlanDocument.h"
 
+namespace provisio {
+
 namespace {
 
 std::string Lower(std::string text) {
@@ -73,3 +75,5 @@ bool ParseQuantity(const std::string& text, std::uint32_t& quantity) {
     quantity = static_cast<std::uint32_t>(value);
     return true;
 }
+
+}  // namespace provisio

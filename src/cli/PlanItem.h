@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace provisio {
+
 class PlanDocument;
 
 struct PlanItemMatch {
@@ -29,3 +31,5 @@ int PlanItemError(const CliCommand& command, const std::string& text, const Plan
 
 // A quantity as the commands take it: a whole number from 1 to 4294967295, digits only.
 bool ParseQuantity(const std::string& text, std::uint32_t& quantity);
+
+}  // namespace provisio

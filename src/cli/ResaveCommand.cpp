@@ -4,6 +4,8 @@
 #include "cli/CliSupport.h"
 #include "document/PlanDocument.h"
 
+namespace provisio {
+
 namespace {
 
 int RunResave(const CliCommand& self, const std::vector<std::string>& args) {
@@ -18,3 +20,5 @@ const CliCommandRegistrar kRegistrar({"resave", "resave IN.pvo OUT.pvo",
                                       "Open IN.pvo (older versions upgraded) and save it as OUT.pvo.", &RunResave});
 
 }  // namespace
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include "cli/PlanItem.h"
 #include "document/PlanDocument.h"
 
+namespace provisio {
+
 namespace {
 
 int RunUse(const CliCommand& self, const std::vector<std::string>& args) {
@@ -42,3 +44,5 @@ const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY",
                                       &RunUse});
 
 }  // namespace
+
+}  // namespace provisio

@@ -9,6 +9,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 
+using namespace provisio;
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {

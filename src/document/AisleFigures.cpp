@@ -3,6 +3,8 @@
 
 #include "document/PlanDocument.h"
 
+namespace provisio {
+
 void AisleFigures::Add(const PlanDocument& doc, const Aisle& aisle, std::uint64_t& percentSum) {
     for (const auto& pFood : aisle.Foodstuffs()) {
         if (!doc.IsShown(pFood->m_priority)) continue;
@@ -29,3 +31,5 @@ AisleFigures AisleFigures::OfWholePlan(const PlanDocument& doc) {
     if (figures.m_counted != 0) figures.m_percent = percentSum / figures.m_counted;
     return figures;
 }
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace provisio {
+
 class Aisle;
 class PlanDocument;
 
@@ -23,3 +25,5 @@ public:
 private:
     void Add(const PlanDocument& doc, const Aisle& aisle, std::uint64_t& percentSum);
 };
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include "storage/DelimitedTable.h"
 #include "storage/TextNumber.h"
 
+namespace provisio {
+
 namespace {
 
 const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",     "Time", "Qty",
@@ -127,3 +129,5 @@ bool CatalogFile::Save(const Market& market, const std::string& strPath)
     WriteSections(market, table, row);
     return table.Write(strPath, ',') == 0;
 }
+
+}  // namespace provisio

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+namespace provisio {
+
 class DelimitedTable;
 class Market;
 
@@ -45,3 +47,5 @@ public:
     // Writes the catalog as a catalog file. Returns true on success.
     static bool Save(const Market& market, const std::string& strPath);
 };
+
+}  // namespace provisio

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace provisio {
+
 // Anything that shows a document and must follow its changes: the catalog trees,
 // the detail forms and the report views implement it and attach to the document.
 
@@ -25,3 +28,5 @@ public:
     // when the value is refused: the command that asked must not go on.
     virtual bool CommitPendingEdits() { return true; }
 };
+
+}  // namespace provisio

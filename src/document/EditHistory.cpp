@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/EditHistory.h"
 
+namespace provisio {
+
 void EditHistory::Push(EditStep step) {
     if (m_clean > m_done) m_cleanReachable = false;
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
@@ -35,3 +37,5 @@ void EditHistory::MarkClean() {
     m_clean = m_done;
     m_cleanReachable = true;
 }
+
+}  // namespace provisio

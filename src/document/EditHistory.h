@@ -10,6 +10,8 @@
 
 #include "document/EditStep.h"
 
+namespace provisio {
+
 class EditHistory {
 public:
     static constexpr std::size_t kMaxSteps = 1000;
@@ -45,3 +47,5 @@ private:
     // branch of taken-back steps that a new step replaced).
     bool m_cleanReachable = true;
 };
+
+}  // namespace provisio

@@ -16,6 +16,8 @@
 #include "model/Goal.h"
 #include "model/Purchase.h"
 
+namespace provisio {
+
 // Every field of one foodstuff but its identifier (and name, which renames carry).
 struct FoodstuffFieldsChange {
     std::int32_t nAisle;
@@ -109,3 +111,5 @@ struct EditStep {
     bool bSelectAisle = false;
     std::int32_t nSelectID = 0;
 };
+
+}  // namespace provisio

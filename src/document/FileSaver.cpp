@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace provisio {
+
 namespace {
 
 std::string Reason(const std::string& path, const char* what, int err) {
@@ -123,3 +125,5 @@ bool FileSaver::Save(const std::string& strPath, std::string_view bytes, std::st
     }
     return true;
 }
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 class FileSaver {
 public:
     // Writes bytes to strPath. Returns true on success; on failure returns false
@@ -19,3 +21,5 @@ public:
     //     over; it is written in place and every write error is reported.
     static bool Save(const std::string& strPath, std::string_view bytes, std::string& strReason);
 };
+
+}  // namespace provisio

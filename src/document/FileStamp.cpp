@@ -5,6 +5,8 @@
 #include <vector>
 #include <sys/stat.h>
 
+namespace provisio {
+
 namespace {
 
 bool StatFile(const std::string& path, std::uint64_t& size, std::int64_t& modifiedNs) {
@@ -90,3 +92,5 @@ bool FileStamp::StillMatches(const std::string& strPath) const {
     if (!ChecksumFile(strPath, nRead, nChecksum)) return true;
     return nRead == m_size && nChecksum == m_checksum;
 }
+
+}  // namespace provisio

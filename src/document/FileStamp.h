@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 class FileStamp {
 public:
     // An unknown stamp (a plan that has no file yet) matches every file.
@@ -44,3 +46,5 @@ private:
     std::int64_t m_modifiedNs = 0;
     std::uint64_t m_checksum = 0;
 };
+
+}  // namespace provisio

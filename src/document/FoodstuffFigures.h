@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace provisio {
+
 class FoodstuffFigures {
 public:
     std::uint32_t m_required = 0;      // PlanDocument::GetRequired with the goal period
@@ -21,3 +23,5 @@ public:
         return m_required == 0 ? 100 : m_have * 100 / m_required;
     }
 };
+
+}  // namespace provisio

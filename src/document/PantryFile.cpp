@@ -19,6 +19,8 @@
 #include "storage/DelimitedTable.h"
 #include "storage/TextNumber.h"
 
+namespace provisio {
+
 namespace {
 
 constexpr char kDelimiter = ',';
@@ -262,3 +264,5 @@ bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string
     }
     return true;
 }
+
+}  // namespace provisio

@@ -16,6 +16,8 @@
 
 #include <string>
 
+namespace provisio {
+
 class DelimitedTable;
 class PlanDocument;
 
@@ -41,3 +43,5 @@ public:
     // reason naming the file when it cannot be read or is not a pantry file.
     static bool Load(PlanDocument& doc, const std::string& strPath, std::string& strReason);
 };
+
+}  // namespace provisio

@@ -12,6 +12,8 @@
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
 
+namespace provisio {
+
 namespace {
 
 // How many of the time unit fit in a period of w weeks.
@@ -372,3 +374,5 @@ void PlanDocument::RetitleReportWindows(const std::string& strTitle) {
         if (ReportWindow* pWindow = ReportWindowSlot(kind))
             pWindow->SetTitle(strTitle + std::string(ReportWindowTitleSuffix(kind)));
 }
+
+}  // namespace provisio

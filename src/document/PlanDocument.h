@@ -29,6 +29,8 @@
 #include "model/Pantry.h"
 #include "model/Priority.h"
 
+namespace provisio {
+
 class PantryWindowActivator;
 class DocumentView;
 class ReportWindow;
@@ -238,3 +240,5 @@ private:
     SetupRunner* m_setupRunner = nullptr;
     ReportWindowFactory* m_reportFactory = nullptr;
 };
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include "document/UpdateHint.h"
 #include "document/DocumentView.h"
 
+namespace provisio {
+
 namespace {
 
 bool SameMember(const FamilyMember& a, const FamilyMember& b) {
@@ -477,3 +479,5 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
         m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
     }
 }
+
+}  // namespace provisio

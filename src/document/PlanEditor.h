@@ -24,6 +24,8 @@
 #include "document/SetupSnapshot.h"
 #include "model/Date.h"
 
+namespace provisio {
+
 class Aisle;
 class Foodstuff;
 class PlanDocument;
@@ -116,3 +118,5 @@ private:
     PlanDocument& m_doc;
     EditHistory m_history;
 };
+
+}  // namespace provisio

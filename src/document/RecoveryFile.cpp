@@ -9,6 +9,8 @@
 #include "document/PlanDocument.h"
 #include "storage/DelimitedTable.h"
 
+namespace provisio {
+
 namespace {
 
 constexpr char kDelimiter = ',';
@@ -99,3 +101,5 @@ bool RecoveryFile::Load(const std::string& strPath, PlanDocument& doc, Header& h
     }
     return true;
 }
+
+}  // namespace provisio

@@ -16,6 +16,8 @@
 #include "document/FileStamp.h"
 #include "model/Date.h"
 
+namespace provisio {
+
 class PlanDocument;
 
 class RecoveryFile {
@@ -45,3 +47,5 @@ public:
     // with a reason when it cannot be read or is no recovery file.
     static bool Load(const std::string& strPath, PlanDocument& doc, Header& header, std::string& strReason);
 };
+
+}  // namespace provisio

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace provisio {
+
 enum class ReportWindowKind {
     Summary = 0,
     ShoppingList = 1,
@@ -30,3 +32,5 @@ inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
     }
     return "";
 }
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 #include "document/PlanDocument.h"
 #include "model/FamilyMember.h"
 
+namespace provisio {
+
 void SetupEdit::BeginFamilyEdit() { m_doc.GetFamily().BeginEdit(); }
 
 void SetupEdit::EndFamilyEdit(bool bKeep) {
@@ -52,3 +54,5 @@ void SetupEdit::RenameVendors(const std::vector<std::pair<std::string, std::stri
             for (const auto& pFood : pAisle->Foodstuffs())
                 if (pFood->m_vendor == strOld) pFood->SetVendor(strNew);
 }
+
+}  // namespace provisio

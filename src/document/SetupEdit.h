@@ -13,6 +13,8 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 class FamilyMember;
 class PlanDocument;
 
@@ -44,3 +46,5 @@ public:
 private:
     PlanDocument& m_doc;
 };
+
+}  // namespace provisio

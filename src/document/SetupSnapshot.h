@@ -11,6 +11,8 @@
 #include "model/FamilyMember.h"
 #include "model/Goal.h"
 
+namespace provisio {
+
 class Foodstuff;
 
 struct SetupSnapshot {
@@ -19,3 +21,5 @@ struct SetupSnapshot {
     // Foodstuffs stay where they are while the dialog is open.
     std::vector<std::pair<const Foodstuff*, std::string>> vendors;
 };
+
+}  // namespace provisio

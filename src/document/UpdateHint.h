@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace provisio {
+
 // What a change did. The values are fixed: recovery and test logs print them.
 enum class HintType : std::int32_t {
     Select = 0,             // show this aisle or foodstuff (0: nothing); does not modify the plan
@@ -29,3 +31,5 @@ public:
     // The aisle or foodstuff concerned; 0 when the code concerns no single object.
     std::int32_t m_id = 0;
 };
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 
 #include "document/ReportWindowKind.h"
 
+namespace provisio {
+
 class PlanDocument;
 
 // Brings a document's pantry windows forward when something is to be shown in them
@@ -57,3 +59,5 @@ public:
     // dialog must leave the plan as it found it.
     virtual bool RunSetup(PlanDocument& doc) = 0;
 };
+
+}  // namespace provisio

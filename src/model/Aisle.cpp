@@ -5,6 +5,8 @@
 
 #include "model/Market.h"
 
+namespace provisio {
+
 namespace {
 
 template <class Vector>
@@ -85,3 +87,5 @@ std::unique_ptr<Aisle> Aisle::Clone() const
         copy->m_foodstuffs.push_back(f->Clone());  // already in order
     return copy;
 }
+
+}  // namespace provisio

@@ -10,6 +10,8 @@
 
 #include "model/Foodstuff.h"
 
+namespace provisio {
+
 class Market;
 
 class Aisle {
@@ -54,3 +56,5 @@ private:
     // so its identifier index stays right; null while the aisle is in no catalog.
     Market* m_market = nullptr;
 };
+
+}  // namespace provisio

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <optional>
 
+namespace provisio {
+
 namespace {
 std::optional<Date>& Pinned() {
     static std::optional<Date> pinned;
@@ -22,3 +24,5 @@ Date Clock::Now() {
 
 void Clock::Pin(const Date& now) { Pinned() = now; }
 void Clock::Unpin() { Pinned().reset(); }
+
+}  // namespace provisio

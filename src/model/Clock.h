@@ -5,9 +5,13 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 class Clock {
 public:
     static Date Now();
     static void Pin(const Date& now);
     static void Unpin();
 };
+
+}  // namespace provisio

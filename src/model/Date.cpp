@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace provisio {
+
 namespace {
 
 using namespace std::chrono;
@@ -180,3 +182,5 @@ bool Date::Parse(std::string_view text, Date& out) {
     out = FromDays(*days);
     return true;
 }
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 class Date {
 public:
     enum class Status { Valid, Invalid, Null };
@@ -51,3 +53,5 @@ private:
     double m_days = 0.0;
     Status m_status = Status::Null;
 };
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 
 #include "model/Random.h"
 
+namespace provisio {
+
 namespace {
 
 // Enough draws to find the last free id (other than 550) with near certainty, few
@@ -161,3 +163,5 @@ void Family::CancelEdit() {
     m_snapshot.clear();
     m_editing = false;
 }
+
+}  // namespace provisio

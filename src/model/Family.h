@@ -15,6 +15,8 @@
 #include "model/FamilyMember.h"
 #include "model/Group.h"
 
+namespace provisio {
+
 class Family {
 public:
     // Members added without an id get one drawn from this range.
@@ -76,3 +78,5 @@ private:
     // draw never walks the family: a file of many nameless rows opens in linear time.
     std::array<std::uint32_t, kLastMemberId - kFirstMemberId + 1> m_idUses{};
 };
+
+}  // namespace provisio

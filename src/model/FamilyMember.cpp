@@ -5,6 +5,8 @@
 
 #include "model/Clock.h"
 
+namespace provisio {
+
 namespace {
 
 // Days from the birthday up to now. A birthday in the future, or none at all,
@@ -42,3 +44,5 @@ int FamilyMember::GetAge() const {
 std::unique_ptr<FamilyMember> FamilyMember::Clone() const {
     return std::make_unique<FamilyMember>(*this);
 }
+
+}  // namespace provisio

@@ -9,6 +9,8 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 class FamilyMember {
 public:
     static constexpr std::int32_t kMale = 0;
@@ -35,3 +37,5 @@ public:
     bool m_customFactor = false;
     double m_factor = 0.0;  // meaningful only when m_customFactor
 };
+
+}  // namespace provisio

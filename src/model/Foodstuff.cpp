@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Foodstuff.h"
 
+namespace provisio {
+
 Foodstuff::Foodstuff(std::int32_t nID)
     : m_id(nID)
 {
@@ -22,3 +24,5 @@ std::string_view TimeUnitName(std::int32_t nTime) {
     default: return {};
     }
 }
+
+}  // namespace provisio

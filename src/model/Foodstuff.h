@@ -12,6 +12,8 @@
 
 #include "model/Priority.h"
 
+namespace provisio {
+
 // What a foodstuff's quantity is counted per. The values are the ones the files hold.
 enum class TimeUnit : std::int32_t {
     Week = 0,
@@ -64,3 +66,5 @@ public:
     // A built-in group 1000..1008 or a family member's id.
     std::int32_t m_group = 1000;
 };
+
+}  // namespace provisio

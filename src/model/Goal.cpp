@@ -6,6 +6,8 @@
 
 #include "model/Clock.h"
 
+namespace provisio {
+
 namespace {
 
 constexpr std::array<std::string_view, Goal::kIntervalCount> kIntervalNames = {
@@ -43,3 +45,5 @@ std::int32_t PurchasesInWeeks(std::int32_t interval, std::int32_t weeks) {
     default: return 1;
     }
 }
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 // How often purchases are made. The values are the ones the files hold.
 enum class PurchaseInterval : std::int32_t {
     Weekly = 0,
@@ -43,3 +45,5 @@ std::string_view GoalIntervalName(std::int32_t interval);
 // The interval's entry in the Goals page's choice list ("Weekly", "Bi-Weekly",
 // "Monthly", "Quarterly", "Semi-Annually", "All At Once"); empty outside 0..5.
 std::string_view GoalIntervalEntry(std::int32_t interval);
+
+}  // namespace provisio

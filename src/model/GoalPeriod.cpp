@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 
+namespace provisio {
+
 namespace {
 
 constexpr std::array<std::string_view, GOAL_UNIT_COUNT> kUnitNames = {"Week(s)", "Month(s)",
@@ -62,3 +64,5 @@ GoalPeriodText FormatGoalPeriod(std::int32_t weeks) {
     }
     return result;
 }
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 // Units of the goal period, in the order of the Goals page's unit list.
 inline constexpr int GOAL_UNIT_WEEKS = 0;
 inline constexpr int GOAL_UNIT_MONTHS = 1;
@@ -28,3 +30,5 @@ struct GoalPeriodText {
 // Weeks as years when a multiple of 52, else as months when the weeks undo a month
 // count, else as weeks. Some month counts (7, 10, 11) come back as weeks.
 GoalPeriodText FormatGoalPeriod(std::int32_t weeks);
+
+}  // namespace provisio

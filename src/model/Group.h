@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace provisio {
+
 // The identifiers of the built-in groups, as the files hold them. Any other group
 // value names a family member, so a foodstuff's m_group stays a plain number.
 enum class BuiltInGroup : std::int32_t {
@@ -41,3 +43,5 @@ public:
     std::int32_t m_id;
     std::string m_name;
 };
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 
 #include "model/Random.h"
 
+namespace provisio {
+
 namespace {
 
 // Draws that find only taken identifiers before the range is counted for room.
@@ -314,3 +316,5 @@ int Market::FillVendorList(std::vector<std::string>& list, std::string_view strC
             return static_cast<int>(i);
     return -1;
 }
+
+}  // namespace provisio

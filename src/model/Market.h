@@ -15,6 +15,8 @@
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 
+namespace provisio {
+
 class Market {
 public:
     // Identifiers of the two ranges NewAisleId / NewFoodstuffId draw from
@@ -108,3 +110,5 @@ private:
     // identifier in several aisles).
     std::unordered_map<std::int32_t, std::vector<Aisle*>> m_foodstuffIndex;
 };
+
+}  // namespace provisio

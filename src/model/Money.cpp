@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace provisio {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -73,3 +75,5 @@ bool Money::IsAmountText(std::string_view text) {
     while (nEnd < text.size() && IsBlank(text[nEnd])) ++nEnd;
     return nEnd == text.size();
 }
+
+}  // namespace provisio

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 class Money {
 public:
     // The most a plan stores in one amount (a unit cost, a shopping budget):
@@ -69,3 +71,5 @@ private:
 
     std::uint64_t m_cents = 0;
 };
+
+}  // namespace provisio

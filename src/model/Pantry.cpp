@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace provisio {
+
 namespace {
 
 template <typename Items>
@@ -51,3 +53,5 @@ void Pantry::Remove(std::int32_t foodstuffId) {
     const auto it = LowerBound(m_items, foodstuffId);
     if (it != m_items.end() && (*it)->m_id == foodstuffId) m_items.erase(it);
 }
+
+}  // namespace provisio

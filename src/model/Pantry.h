@@ -10,6 +10,8 @@
 
 #include "model/PantryItem.h"
 
+namespace provisio {
+
 class Pantry {
 public:
     Pantry() = default;
@@ -37,3 +39,5 @@ public:
 private:
     std::vector<std::unique_ptr<PantryItem>> m_items;  // sorted by m_id
 };
+
+}  // namespace provisio

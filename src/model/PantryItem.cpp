@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace provisio {
+
 std::size_t PantryItem::AddPurchase(const Date& purchased, std::uint32_t quantity,
                                      const Date& expires) {
     m_purchases.push_front(std::make_unique<Purchase>(purchased, quantity, expires));
@@ -74,3 +76,5 @@ Purchase* PantryItem::GetPurchaseAt(std::size_t index) {
 const Purchase* PantryItem::GetPurchaseAt(std::size_t index) const {
     return index < m_purchases.size() ? m_purchases[index].get() : nullptr;
 }
+
+}  // namespace provisio

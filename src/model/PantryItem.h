@@ -10,6 +10,8 @@
 
 #include "model/Purchase.h"
 
+namespace provisio {
+
 class PantryItem {
 public:
     explicit PantryItem(std::int32_t foodstuffId) : m_id(foodstuffId) {}
@@ -51,3 +53,5 @@ public:
 private:
     std::deque<std::unique_ptr<Purchase>> m_purchases;
 };
+
+}  // namespace provisio

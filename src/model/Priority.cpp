@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Priority.h"
 
+namespace provisio {
+
 std::string_view PriorityName(std::int32_t nPriority) {
     switch (nPriority) {
     case PriorityBit(Priority::Survival): return "Survival";
@@ -9,3 +11,5 @@ std::string_view PriorityName(std::int32_t nPriority) {
     default: return {};
     }
 }
+
+}  // namespace provisio

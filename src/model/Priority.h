@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace provisio {
+
 enum class Priority : std::int32_t {
     Survival = 1,
     Standard = 2,
@@ -23,3 +25,5 @@ inline constexpr std::array<Priority, 3> kPriorities = {Priority::Survival, Prio
 // "Survival", "Standard" or "Luxury"; empty for any other value (a catalog row may
 // hold one).
 std::string_view PriorityName(std::int32_t nPriority);
+
+}  // namespace provisio

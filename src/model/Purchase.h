@@ -7,6 +7,8 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 class Purchase {
 public:
     Purchase() = default;
@@ -17,3 +19,5 @@ public:
     Date m_expires;  // null: the goods do not expire
     std::uint32_t m_quantity = 0;
 };
+
+}  // namespace provisio

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace provisio {
+
 namespace {
 std::uint32_t g_state = 1;
 }
@@ -13,3 +15,5 @@ int Random::Next() {
 }
 
 void Random::Reset() { g_state = 1; }
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+namespace provisio {
+
 namespace {
 
 // The leading integer as atoi reads it (blanks, sign, digits; 0 without digits),
@@ -55,3 +57,5 @@ Date ExpirationAfter(const Date& dtFrom, std::int32_t nMonths) {
         std::clamp<std::int64_t>(nDays, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     return dt.IsValid() ? dt : Date::Null();
 }
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 // The leading whole number of the text, in months unless the first "m"/"y" letter
 // of the text (either case) is a "y": then in years. "2 Yrs" -> 24, "18" -> 18,
 // "N/A" -> 0. A result beyond the 32-bit range is held at its bound.
@@ -19,3 +21,5 @@ std::string FormatShelfLife(std::int32_t months);
 // The expiration a purchase made on dtFrom gets from a shelf life of nMonths: that
 // many twelfths of 365 days later; null (no expiration) past the last valid date.
 Date ExpirationAfter(const Date& dtFrom, std::int32_t nMonths);
+
+}  // namespace provisio

@@ -9,6 +9,8 @@
 #include "reports/ReportRows.h"
 #include "storage/DelimitedTable.h"
 
+namespace provisio {
+
 namespace {
 constexpr char kTab = '\t';
 }
@@ -37,3 +39,5 @@ bool ExportReport::WriteFile(const ReportRows& rows, const std::string& strPath,
     strReason.clear();
     return FileSaver::Save(strPath, ToBytes(rows), strReason);
 }
+
+}  // namespace provisio

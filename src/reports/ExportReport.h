@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace provisio {
+
 class DelimitedTable;
 class ReportRows;
 
@@ -31,3 +33,5 @@ public:
     // naming the file in strReason when it cannot be written.
     static bool WriteFile(const ReportRows& rows, const std::string& strPath, std::string& strReason);
 };
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include "reports/ReportCells.h"
 #include "reports/SpoilageForecast.h"
 
+namespace provisio {
+
 const ReportDefinition& ForecastRows::Definition() {
     static const ReportDefinition def{ReportWindowKind::Forecast,
                                       {{"Expiration", ReportAlign::Left, 75},
@@ -68,3 +70,5 @@ void ForecastRows::Build(std::vector<ReportRow>& rows) {
     m_today = SpoilageForecast::Today();
     ReportRows::Build(rows);
 }
+
+}  // namespace provisio

@@ -12,6 +12,8 @@
 
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 class Aisle;
 class Foodstuff;
 
@@ -39,3 +41,5 @@ private:
     // The day the rows were last built for; a new day rebuilds them all.
     std::int64_t m_today = 0;
 };
+
+}  // namespace provisio

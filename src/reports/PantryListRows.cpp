@@ -4,6 +4,8 @@
 #include "document/PlanDocument.h"
 #include "reports/ReportCells.h"
 
+namespace provisio {
+
 const ReportDefinition& PantryListRows::Definition() {
     static const ReportDefinition def{
         ReportWindowKind::PantryList,
@@ -35,7 +37,7 @@ const ReportDefinition& PantryListRows::Definition() {
 
 PantryListRows::PantryListRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
 
-void PantryListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+void PantryListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
     const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id);
     if (pItem == nullptr || pItem->GetTotalQuantity() == 0) return;
     ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
@@ -43,3 +45,5 @@ void PantryListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food,
     row.m_values.emplace_back(std::int64_t{food.m_priority});
     rows.push_back(std::move(row));
 }
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 class PantryListRows final : public ReportRows {
 public:
     // Key codes (= column indexes).
@@ -18,6 +20,8 @@ public:
     static const ReportDefinition& Definition();
 
 protected:
-    void BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
+    void BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
     bool FollowsShownPriorities() const override { return false; }
 };
+
+}  // namespace provisio

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace provisio {
+
 namespace {
 
 // Cuts a UTF-8 text to at most n bytes without splitting a character.
@@ -235,3 +237,5 @@ std::string PrintLayout::PageText(int nPage)
 {
     return "Page " + std::to_string(nPage);
 }
+
+}  // namespace provisio

@@ -39,6 +39,8 @@
 
 #include "reports/ReportColumn.h"
 
+namespace provisio {
+
 // A rectangle of device units; right and bottom are exclusive.
 struct PrintRect {
     int m_left = 0;
@@ -166,3 +168,5 @@ private:
     int m_insetRight = 2;
     bool m_textsFit = true;
 };
+
+}  // namespace provisio

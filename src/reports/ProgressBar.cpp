@@ -6,6 +6,8 @@
 #include "document/PlanDocument.h"
 #include "reports/ReportCells.h"
 
+namespace provisio {
+
 std::string ProgressBar::GetLabel() const {
     return m_name + "  " + ReportCountText(m_figures.m_percent) + " %  " +
            ReportDollarText(m_figures.m_lackingValue) + " lacking";
@@ -26,3 +28,5 @@ std::vector<ProgressBar> ProgressBar::Collect(const PlanDocument& doc) {
     });
     return bars;
 }
+
+}  // namespace provisio

@@ -10,6 +10,8 @@
 
 #include "document/AisleFigures.h"
 
+namespace provisio {
+
 class PlanDocument;
 
 struct ProgressBar {
@@ -30,3 +32,5 @@ struct ProgressBar {
     // ordered by name byte by byte and equal names by ascending id.
     static std::vector<ProgressBar> Collect(const PlanDocument& doc);
 };
+
+}  // namespace provisio

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace provisio {
+
 ProgressChartLayout::ProgressChartLayout(const PrintRect& area, int nLineHeight)
     : m_area(area), m_lineHeight(std::max(nLineHeight, 1)), m_slotHeight(2 * m_lineHeight + m_lineHeight / 2) {}
 
@@ -39,3 +41,5 @@ int ProgressChartLayout::PageCount(std::size_t nBars, std::size_t slotsPerPage) 
     if (slotsPerPage == 0) slotsPerPage = 1;
     return std::max(static_cast<int>((nBars + slotsPerPage - 1) / slotsPerPage), 1);
 }
+
+}  // namespace provisio

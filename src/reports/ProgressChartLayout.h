@@ -17,6 +17,8 @@
 
 #include "reports/PrintLayout.h"
 
+namespace provisio {
+
 struct ProgressSlot {
     PrintRect m_label;      // one line for "Grains  14 %  $752.45 lacking"
     PrintRect m_bar;        // the whole bar: 100 %
@@ -48,3 +50,5 @@ private:
     int m_lineHeight;
     int m_slotHeight;
 };
+
+}  // namespace provisio

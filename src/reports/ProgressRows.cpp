@@ -5,6 +5,8 @@
 
 #include "reports/ReportCells.h"
 
+namespace provisio {
+
 const ReportDefinition& ProgressRows::Definition() {
     static const ReportDefinition def{ReportWindowKind::Progress,
                                       {{"Aisle", ReportAlign::Left, 150},
@@ -34,3 +36,5 @@ void ProgressRows::Build(std::vector<ReportRow>& rows) {
         rows.push_back(std::move(row));
     }
 }
+
+}  // namespace provisio

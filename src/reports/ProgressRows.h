@@ -10,6 +10,8 @@
 #include "reports/ProgressBar.h"
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 class ProgressRows final : public ReportRows {
 public:
     explicit ProgressRows(const PlanDocument& doc);
@@ -30,3 +32,5 @@ private:
     // Kept with the rows so that the chart draws exactly what the table says.
     std::vector<ProgressBar> m_bars;
 };
+
+}  // namespace provisio

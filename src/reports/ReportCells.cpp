@@ -8,6 +8,8 @@
 #include "model/Money.h"
 #include "model/Priority.h"
 
+namespace provisio {
+
 std::string ReportCountText(std::uint64_t count) { return std::to_string(count); }
 
 std::string ReportDollarText(std::uint64_t cents) { return Money::FromCents(cents).Format(Money::Style::Dollar); }
@@ -51,3 +53,5 @@ std::string ReportPercentText(std::uint64_t have, std::uint64_t required) {
 }
 
 std::string ReportLackText(std::uint64_t lacking) { return lacking > 0 ? ReportCountText(lacking) : std::string(); }
+
+}  // namespace provisio

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace provisio {
+
 class Date;
 
 // A quantity as a plain decimal ("12").
@@ -30,3 +32,5 @@ std::uint64_t ReportPercentValue(std::uint64_t have, std::uint64_t required);
 std::string ReportPercentText(std::uint64_t have, std::uint64_t required);
 // A lacking quantity as a cell: empty when nothing is lacking.
 std::string ReportLackText(std::uint64_t lacking);
+
+}  // namespace provisio

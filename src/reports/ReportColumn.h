@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace provisio {
+
 enum class ReportAlign { Left, Center, Right };
 
 struct ReportColumn {
@@ -13,3 +15,5 @@ struct ReportColumn {
     ReportAlign m_align;
     int m_width;
 };
+
+}  // namespace provisio

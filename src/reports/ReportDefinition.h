@@ -11,6 +11,8 @@
 #include "reports/ReportColumn.h"
 #include "reports/ReportSortMenuItem.h"
 
+namespace provisio {
+
 struct ReportDefinition {
     ReportWindowKind m_kind;
     // The list's columns in order; a sortable report's key code n is column n.
@@ -32,3 +34,5 @@ struct ReportDefinition {
     // The export's date row: "March 5, 1999" when true, else "3/5/1999".
     bool m_longExportDate;
 };
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 #include "document/PlanDocument.h"
 #include "model/Clock.h"
 
+namespace provisio {
+
 ReportPlanState ReportPlanState::Of(const PlanDocument& doc) {
     ReportPlanState state;
     const Date now = Clock::Now();
@@ -25,3 +27,5 @@ bool ReportPlanState::SameApartFromShown(const ReportPlanState& other) const {
     return m_day == other.m_day && m_midnight == other.m_midnight && m_weeks == other.m_weeks &&
            m_counts == other.m_counts;
 }
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace provisio {
+
 class PlanDocument;
 
 class ReportPlanState {
@@ -27,3 +29,5 @@ private:
     // CountGroup of the built-in groups, then of each member; compared bit for bit.
     std::vector<std::uint64_t> m_counts;
 };
+
+}  // namespace provisio

@@ -11,6 +11,8 @@
 
 #include "reports/ReportSortValue.h"
 
+namespace provisio {
+
 struct ReportRow {
     // Where a row comes when the report is built: rows are built aisle by aisle in
     // ascending identifier order, each aisle's foodstuffs in ascending identifier
@@ -35,3 +37,5 @@ struct ReportRow {
     // One value per key code (empty in a report with a fixed order).
     std::vector<ReportSortValue> m_values;
 };
+
+}  // namespace provisio

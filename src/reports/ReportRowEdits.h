@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace provisio {
+
 class ReportRowEdits {
 public:
     virtual ~ReportRowEdits() = default;
@@ -29,3 +31,5 @@ public:
     virtual void BeginRearrange() = 0;
     virtual void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) = 0;
 };
+
+}  // namespace provisio

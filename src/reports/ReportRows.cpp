@@ -15,6 +15,8 @@
 #include "reports/ShoppingListRows.h"
 #include "reports/SummaryRows.h"
 
+namespace provisio {
+
 ReportRows::ReportRows(const PlanDocument& doc, const ReportDefinition& def)
     : m_doc(doc), m_def(def), m_keys(def.m_keyNames) {
     // Every sortable report opens ordered by Aisle, then Item.
@@ -285,3 +287,5 @@ std::string ReportRows::GetPrintFooter() const { return m_def.m_footerShowsSort 
 std::string ReportRows::GetExportDateText(const Date& date) const {
     return m_def.m_longExportDate ? ReportLongDateText(date) : ReportShortDateText(date);
 }
+
+}  // namespace provisio

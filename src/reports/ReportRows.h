@@ -37,6 +37,8 @@
 #include "reports/ReportRow.h"
 #include "reports/ReportSortKeys.h"
 
+namespace provisio {
+
 class Aisle;
 class Date;
 class Foodstuff;
@@ -166,3 +168,5 @@ private:
     std::vector<ReportRow> m_rows;  // display order
     ReportPlanState m_state;        // as the rows were built
 };
+
+}  // namespace provisio

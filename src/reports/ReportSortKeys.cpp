@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace provisio {
+
 namespace {
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -72,3 +74,5 @@ int ReportSortKeys::Compare(const std::vector<ReportSortValue>& a, const std::ve
     }
     return 0;
 }
+
+}  // namespace provisio

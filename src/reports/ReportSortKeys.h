@@ -19,6 +19,8 @@
 
 #include "reports/ReportSortValue.h"
 
+namespace provisio {
+
 struct ReportSortKey {
     int m_key;
     bool m_ascending;
@@ -58,3 +60,5 @@ private:
     std::vector<std::string_view> m_keyNames;
     std::vector<ReportSortKey> m_keys;
 };
+
+}  // namespace provisio

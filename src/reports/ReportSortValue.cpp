@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+namespace provisio {
+
 namespace {
 template <typename T>
 int Order(const T& a, const T& b) {
@@ -33,3 +35,5 @@ int CompareReportSortValues(const ReportSortValue& a, const ReportSortValue& b) 
         },
         a);
 }
+
+}  // namespace provisio

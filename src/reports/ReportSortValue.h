@@ -9,8 +9,12 @@
 #include <string>
 #include <variant>
 
+namespace provisio {
+
 using ReportSortValue = std::variant<std::string, std::uint64_t, std::int64_t, double>;
 
 // -1, 0 or 1. Texts compare as unsigned bytes, which for UTF-8 is code-point order.
 // Values of different kinds (never produced by one key) order by kind.
 int CompareReportSortValues(const ReportSortValue& a, const ReportSortValue& b);
+
+}  // namespace provisio

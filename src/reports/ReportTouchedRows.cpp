@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace provisio {
+
 ReportTouchedRows::ReportTouchedRows(ReportRowEdits* pNext, std::size_t nLimit) : m_next(pNext), m_limit(nLimit) {}
 
 void ReportTouchedRows::BeginReset() {
@@ -85,3 +87,5 @@ std::vector<std::size_t> ReportTouchedRows::GetRows() const {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
+
+}  // namespace provisio

@@ -14,6 +14,8 @@
 
 #include "reports/ReportRowEdits.h"
 
+namespace provisio {
+
 class ReportTouchedRows final : public ReportRowEdits {
 public:
     ReportTouchedRows(ReportRowEdits* pNext, std::size_t nLimit);
@@ -43,3 +45,5 @@ private:
     // Rows gone in all: as many rows as that may have come up from below the limit.
     std::size_t m_removed = 0;
 };
+
+}  // namespace provisio

@@ -12,6 +12,8 @@
 #include "reports/ReportCells.h"
 #include "reports/RotationEntry.h"
 
+namespace provisio {
+
 const ReportDefinition& RotationRows::Definition() {
     static const ReportDefinition def{ReportWindowKind::Rotation,
                                       {{"Expiration", ReportAlign::Left, 75},
@@ -140,3 +142,5 @@ void RotationRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std
     for (const Entry& e : entries)
         if (IsWithinHorizon(e, now)) rows.push_back(MakeRow(e));
 }
+
+}  // namespace provisio

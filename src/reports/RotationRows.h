@@ -14,6 +14,8 @@
 
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 class Date;
 class Purchase;
 
@@ -60,3 +62,5 @@ private:
     // Every expiration date collected is a whole day (no time of day).
     bool m_wholeDays = true;
 };
+
+}  // namespace provisio

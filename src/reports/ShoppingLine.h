@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace provisio {
+
 struct ShoppingLine {
     std::int32_t m_id = 0;         // the foodstuff
     std::uint32_t m_cost = 0;      // its unit cost in cents when the line was built
@@ -11,3 +13,5 @@ struct ShoppingLine {
     std::uint64_t m_lacking = 0;   // required - have when the line was built
     std::int32_t m_priority = 0;   // 1, 2 or 4
 };
+
+}  // namespace provisio

@@ -8,6 +8,8 @@
 #include "reports/ReportCells.h"
 #include "reports/ShoppingLine.h"
 
+namespace provisio {
+
 namespace {
 
 std::string AmountText(std::uint32_t cents, Money::Style style) { return Money::FromCents(cents).Format(style); }
@@ -72,7 +74,7 @@ bool ShoppingListRows::EnterAmount(std::string_view text) {
     return true;
 }
 
-void ShoppingListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
     if (!m_doc.IsShown(food.m_priority)) return;
     ShoppingLine line;
     line.m_id = food.m_id;
@@ -114,3 +116,5 @@ void ShoppingListRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& foo
                     std::int64_t{line.m_priority}};
     rows.push_back(std::move(row));
 }
+
+}  // namespace provisio

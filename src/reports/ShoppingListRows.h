@@ -23,6 +23,8 @@
 
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 class ShoppingListRows final : public ReportRows {
 public:
     // Key codes (= column indexes).
@@ -57,10 +59,12 @@ public:
     bool EnterAmount(std::string_view text);
 
 protected:
-    void BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
+    void BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
 
 private:
     bool m_showAll = true;
     std::uint32_t m_budget = kDefaultBudget;
     std::string m_amountText;
 };
+
+}  // namespace provisio

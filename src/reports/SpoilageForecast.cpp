@@ -7,6 +7,8 @@
 #include "document/PlanDocument.h"
 #include "model/Clock.h"
 
+namespace provisio {
+
 std::int64_t SpoilageForecast::DayNumber(const Date& date) {
     return static_cast<std::int64_t>(std::floor(date.Days()));
 }
@@ -87,3 +89,5 @@ std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc) {
         }
     return sum;
 }
+
+}  // namespace provisio

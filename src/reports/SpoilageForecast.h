@@ -13,6 +13,8 @@
 
 #include "model/Date.h"
 
+namespace provisio {
+
 class Foodstuff;
 class PlanDocument;
 
@@ -52,3 +54,5 @@ public:
     // of the whole catalog.
     static std::uint64_t TotalValue(const PlanDocument& doc);
 };
+
+}  // namespace provisio

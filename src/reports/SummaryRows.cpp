@@ -4,6 +4,8 @@
 #include "document/PlanDocument.h"
 #include "reports/ReportCells.h"
 
+namespace provisio {
+
 const ReportDefinition& SummaryRows::Definition() {
     static const ReportDefinition def{
         ReportWindowKind::Summary,
@@ -43,7 +45,7 @@ const ReportDefinition& SummaryRows::Definition() {
 
 SummaryRows::SummaryRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
 
-void SummaryRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+void SummaryRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
     if (!m_doc.IsShown(food.m_priority)) return;
     const double factor = m_doc.GetFamily().CountGroup(food.m_group);
 
@@ -53,3 +55,5 @@ void SummaryRows::BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, st
                                              ReportSortValue{std::int64_t{food.m_priority}}});
     rows.push_back(std::move(row));
 }
+
+}  // namespace provisio

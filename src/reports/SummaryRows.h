@@ -6,6 +6,8 @@
 
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 class SummaryRows final : public ReportRows {
 public:
     // Key codes (= column indexes).
@@ -17,5 +19,7 @@ public:
     static const ReportDefinition& Definition();
 
 protected:
-    void BuildFoodstuff(const ::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
+    void BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
 };
+
+}  // namespace provisio

@@ -10,6 +10,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace provisio {
+
 #endif
 
 // Bit i is set where p[i] is one of a, b, c and d, for the sixteen bytes from p;
@@ -83,3 +86,5 @@ private:
     const char m_delimiter;
     std::uint64_t m_mask;
 };
+
+}  // namespace provisio

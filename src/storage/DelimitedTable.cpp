@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace provisio {
+
 namespace {
 
 struct FileCloser {
@@ -546,3 +548,5 @@ int DelimitedTable::Write(const std::string& path, char delimiter) const
     ok = std::fclose(f.release()) == 0 && ok;
     return ok ? 0 : 1;
 }
+
+}  // namespace provisio

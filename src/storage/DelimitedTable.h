@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace provisio {
+
 class DelimitedTable {
 public:
     DelimitedTable() = default;
@@ -110,3 +112,5 @@ private:
     std::size_t m_textFreeBytes = 0;
     std::int32_t m_rowCount = 0;
 };
+
+}  // namespace provisio

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace provisio {
+
 std::int32_t TextToInt(std::string_view text)
 {
     std::size_t i = 0;
@@ -63,3 +65,5 @@ double TextToDecimal(std::string_view text)
         return 0.0;
     return negative ? -value : value;
 }
+
+}  // namespace provisio

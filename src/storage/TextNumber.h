@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace provisio {
+
 // The value atoi gives: leading blanks skipped, an optional sign, then decimal
 // digits up to the first other byte; empty or non-numeric text gives 0. Values
 // beyond the 32-bit range saturate instead of being undefined.
@@ -24,3 +26,5 @@ std::uint32_t TextToCount(std::string_view text);
 // optional exponent; the decimal point is always '.'. 0 when no number starts the
 // text, and for anything that is not a finite number ("inf", "nan", "1e999").
 double TextToDecimal(std::string_view text);
+
+}  // namespace provisio

@@ -4,6 +4,8 @@
 #include <QCalendarWidget>
 #include <QVBoxLayout>
 
+namespace provisio {
+
 Calendar::Calendar(QWidget* pParent)
     : QWidget(pParent)
     , m_calendar(new QCalendarWidget(this))
@@ -80,3 +82,5 @@ void Calendar::OnPageChanged(int /*year*/, int /*month*/)
     }
     emit MonthChanged();
 }
+
+}  // namespace provisio

@@ -12,6 +12,8 @@
 
 class QCalendarWidget;
 
+namespace provisio {
+
 class Calendar : public QWidget {
     Q_OBJECT
 public:
@@ -47,3 +49,5 @@ private:
     // month and year selectors, one that moved it came from choosing a day.
     QDate m_lastSelected;
 };
+
+}  // namespace provisio

@@ -16,6 +16,8 @@
 #include "document/UpdateHint.h"
 #include "ui/Resources.h"
 
+namespace provisio {
+
 namespace {
 
 constexpr int kIdRole = Qt::UserRole;
@@ -678,3 +680,5 @@ void CatalogTree::OnAisleAdded(std::int32_t id)
     InsertNode(nullptr, pAisle->m_name, id, IMAGE_AISLE);
     SortSubtree(m_sortMode, nullptr);
 }
+
+}  // namespace provisio

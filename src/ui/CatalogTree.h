@@ -14,6 +14,8 @@
 
 #include "document/DocumentView.h"
 
+namespace provisio {
+
 class Aisle;
 class PlanDocument;
 
@@ -120,3 +122,5 @@ private:
     // Every living node by its identifier, whether in the tree or taken out of it.
     QMultiHash<std::int32_t, QTreeWidgetItem*> m_nodesById;
 };
+
+}  // namespace provisio

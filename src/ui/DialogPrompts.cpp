@@ -8,6 +8,8 @@
 
 #include "ui/RecoveryDialog.h"
 
+namespace provisio {
+
 namespace {
 const QString kCaption = QStringLiteral("Provisio");
 }
@@ -94,3 +96,5 @@ int DialogPrompts::RunModal(QDialog& dlg)
 {
     return dlg.exec();
 }
+
+}  // namespace provisio

@@ -4,6 +4,8 @@
 
 #include "ui/Prompts.h"
 
+namespace provisio {
+
 class DialogPrompts : public Prompts {
 public:
     bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) override;
@@ -17,3 +19,5 @@ public:
                             const QString& strFilter) override;
     int RunModal(QDialog& dlg) override;
 };
+
+}  // namespace provisio

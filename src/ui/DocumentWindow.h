@@ -7,8 +7,11 @@
 #include <QMdiSubWindow>
 #include <QString>
 
-class PlanDocument;
 class QMenu;
+
+namespace provisio {
+
+class PlanDocument;
 
 class DocumentWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -39,3 +42,5 @@ protected:
 private:
     PlanDocument* m_doc;
 };
+
+}  // namespace provisio

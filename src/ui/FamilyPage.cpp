@@ -23,6 +23,8 @@
 #include "storage/TextNumber.h"
 #include "ui/SetupDialog.h"
 
+namespace provisio {
+
 namespace {
 
 struct Column {
@@ -367,3 +369,5 @@ void FamilyPage::keyPressEvent(QKeyEvent* pEvent)
     if (!SetupDialog::SwallowPageKey(pEvent))
         QWidget::keyPressEvent(pEvent);
 }
+
+}  // namespace provisio

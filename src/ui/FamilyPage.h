@@ -9,13 +9,16 @@
 
 #include "document/SetupEdit.h"
 
-class FamilyMember;
-class PlanDocument;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+
+namespace provisio {
+
+class FamilyMember;
+class PlanDocument;
 
 class FamilyPage : public QWidget {
     Q_OBJECT
@@ -79,3 +82,5 @@ private:
     QCheckBox* m_custom = nullptr;
     QLineEdit* m_factorBox = nullptr;
 };
+
+}  // namespace provisio

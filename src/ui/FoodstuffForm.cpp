@@ -38,6 +38,8 @@
 #include "ui/RecordUsageDialog.h"
 #include "ui/Resources.h"
 
+namespace provisio {
+
 namespace {
 
 constexpr int kPurchaseRole = Qt::UserRole;
@@ -1112,3 +1114,5 @@ void FoodstuffForm::OnEditPaste()
     if (QLineEdit* pEdit = FocusedTextBox())
         pEdit->paste();
 }
+
+}  // namespace provisio

@@ -13,6 +13,15 @@
 
 #include "document/DocumentView.h"
 
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace provisio {
+
 class Aisle;
 class Foodstuff;
 class PantryItem;
@@ -21,12 +30,6 @@ class PiePercent;
 class Prompts;
 class Purchase;
 class PlanDocument;
-class QBoxLayout;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 class FoodstuffForm : public QScrollArea, public DocumentView {
     Q_OBJECT
@@ -166,3 +169,5 @@ private:
     QComboBox* m_vendorChoice = nullptr;
     QLabel* m_goalDate = nullptr;
 };
+
+}  // namespace provisio

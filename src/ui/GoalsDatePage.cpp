@@ -6,6 +6,8 @@
 
 #include "ui/SetupDialog.h"
 
+namespace provisio {
+
 GoalsDatePage::GoalsDatePage(PlanDocument& doc, Prompts* pPrompts, QWidget* pParent)
     : GoalsPage(doc, pPrompts, pParent)
 {
@@ -59,3 +61,5 @@ bool GoalsDatePage::eventFilter(QObject* pWatched, QEvent* pEvent)
         OnDateBoxLeft();
     return GoalsPage::eventFilter(pWatched, pEvent);
 }
+
+}  // namespace provisio

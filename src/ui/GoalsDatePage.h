@@ -8,6 +8,8 @@
 
 #include "ui/GoalsPage.h"
 
+namespace provisio {
+
 class GoalsDatePage : public GoalsPage {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ private:
     QString m_dateText;
     QLineEdit* m_dateBox = nullptr;
 };
+
+}  // namespace provisio

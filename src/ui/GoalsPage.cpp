@@ -24,6 +24,8 @@
 #include "ui/Prompts.h"
 #include "ui/SetupDialog.h"
 
+namespace provisio {
+
 const char* const GoalsPage::kInvalidNumber = kInvalidNumberMessage;
 
 namespace {
@@ -285,3 +287,5 @@ void GoalsPage::hideEvent(QHideEvent* pEvent)
     QWidget::hideEvent(pEvent);
     RecomputeSummary();
 }
+
+}  // namespace provisio

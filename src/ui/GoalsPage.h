@@ -13,13 +13,16 @@
 
 #include "model/Date.h"
 
-class Calendar;
-class Prompts;
-class PlanDocument;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+
+namespace provisio {
+
+class Calendar;
+class Prompts;
+class PlanDocument;
 
 class GoalsPage : public QWidget {
     Q_OBJECT
@@ -110,3 +113,5 @@ private:
     QLabel* m_budgetLabel = nullptr;
     Calendar* m_calendar = nullptr;
 };
+
+}  // namespace provisio

@@ -37,6 +37,8 @@
 #include "ui/Resources.h"
 #include "ui/reports/ReportPrinter.h"
 
+namespace provisio {
+
 namespace {
 
 const QString kPvoFilter = QStringLiteral("PVO Files (*.pvo);;All Files (*)");
@@ -1113,3 +1115,5 @@ void MainWindow::dropEvent(QDropEvent* pEvent)
         if (url.isLocalFile())
             OpenDocumentFile(url.toLocalFile());
 }
+
+}  // namespace provisio

@@ -17,6 +17,17 @@
 #include "document/ReportWindowKind.h"
 #include "document/WindowHooks.h"
 
+class QAction;
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+namespace provisio {
+
 class Aisle;
 class PantryWindow;
 class DocumentWindow;
@@ -27,14 +38,6 @@ class PlanDocument;
 class RecentFileList;
 class RecoveryManager;
 class ReportWindow;
-class QAction;
-class QDialog;
-class QLabel;
-class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
-class QPrinter;
-class QToolBar;
 
 class MainWindow : public QMainWindow,
                    public PantryWindowActivator,
@@ -201,3 +204,5 @@ private:
     QPointer<QMdiSubWindow> m_lastActive;
     bool m_lastActiveMaximized = false;
 };
+
+}  // namespace provisio

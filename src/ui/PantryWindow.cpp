@@ -16,6 +16,8 @@
 #include "ui/FoodstuffForm.h"
 #include "ui/WindowSettings.h"
 
+namespace provisio {
+
 namespace {
 constexpr int kTreeWidth = 175;
 constexpr int kFormWidth = 100;
@@ -298,3 +300,5 @@ bool PantryWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
         EndSplit(true);
     return DocumentWindow::eventFilter(pWatched, pEvent);
 }
+
+}  // namespace provisio

@@ -8,13 +8,16 @@
 
 #include "ui/DocumentWindow.h"
 
+class QAction;
+class QActionGroup;
+class QSplitter;
+
+namespace provisio {
+
 class CatalogTree;
 class MainWindow;
 class Prompts;
 class FoodstuffForm;
-class QAction;
-class QActionGroup;
-class QSplitter;
 
 class PantryWindow : public DocumentWindow {
     Q_OBJECT
@@ -80,3 +83,5 @@ private:
     QList<int> m_splitSizes;
     QPointer<QWidget> m_focusBeforeSplit;
 };
+
+}  // namespace provisio

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace provisio {
+
 namespace {
 // The share of a full turn per percent point.
 constexpr double kRadiansPerPercent = 0.062831854;
@@ -112,3 +114,5 @@ void PiePercent::paintEvent(QPaintEvent* pEvent)
     // Qt counts angles counter-clockwise from 3 o'clock in sixteenths of a degree.
     painter.drawPie(rcDraw, 90 * 16, -qRound(deg * 16));
 }
+
+}  // namespace provisio

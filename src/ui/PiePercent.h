@@ -10,6 +10,8 @@
 
 class QLabel;
 
+namespace provisio {
+
 class PiePercent : public QGroupBox {
     Q_OBJECT
 public:
@@ -40,3 +42,5 @@ private:
     int m_percent = -1;
     QLabel* m_percentText;
 };
+
+}  // namespace provisio

@@ -11,6 +11,8 @@
 class QDialog;
 class QWidget;
 
+namespace provisio {
+
 class Prompts {
 public:
     enum class SaveAnswer { Save, Discard, Cancel };
@@ -42,3 +44,5 @@ public:
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int RunModal(QDialog& dlg) = 0;
 };
+
+}  // namespace provisio

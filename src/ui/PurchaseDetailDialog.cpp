@@ -16,6 +16,8 @@
 #include "model/ShelfLife.h"
 #include "ui/Prompts.h"
 
+namespace provisio {
+
 const QString PurchaseDetailDialog::kInvalidNumber = QString::fromUtf8(kInvalidNumberMessage);
 
 PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
@@ -164,3 +166,5 @@ void PurchaseDetailDialog::OnPurchaseDateLeft()
     m_expirationDate = ProposeExpiration(dtPurchased, m_months).Format();
     UpdateData(false);
 }
+
+}  // namespace provisio

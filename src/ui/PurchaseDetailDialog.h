@@ -12,9 +12,12 @@
 
 #include "model/Date.h"
 
-class Prompts;
 class QLineEdit;
 class QPushButton;
+
+namespace provisio {
+
+class Prompts;
 
 class PurchaseDetailDialog : public QDialog {
     Q_OBJECT
@@ -71,3 +74,5 @@ private:
     QPushButton* m_cancel;
     bool m_initialized = false;
 };
+
+}  // namespace provisio

@@ -10,6 +10,8 @@
 #include "ui/Prompts.h"
 #include "ui/PurchaseDetailDialog.h"
 
+namespace provisio {
+
 RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
     : QDialog(pParent)
     , m_prompts(prompts)
@@ -78,3 +80,5 @@ void RecordUsageDialog::accept()
         return;
     QDialog::accept();
 }
+
+}  // namespace provisio

@@ -6,9 +6,12 @@
 #include <QDialog>
 #include <cstdint>
 
-class Prompts;
 class QLineEdit;
 class QPushButton;
+
+namespace provisio {
+
+class Prompts;
 
 class RecordUsageDialog : public QDialog {
     Q_OBJECT
@@ -39,3 +42,5 @@ private:
     QPushButton* m_cancel;
     bool m_initialized = false;
 };
+
+}  // namespace provisio

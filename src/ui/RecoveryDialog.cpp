@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace provisio {
+
 RecoveryDialog::RecoveryDialog(const QStringList& lines, QWidget* pParent)
     : QDialog(pParent)
     , m_answers(lines.size(), Prompts::RecoveryAnswer::Later)
@@ -67,3 +69,5 @@ void RecoveryDialog::UpdateButtons()
     for (QPushButton* pButton : {m_recover, m_discard, m_later})
         pButton->setEnabled(bChosen);
 }
+
+}  // namespace provisio

@@ -13,6 +13,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace provisio {
+
 class RecoveryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     QPushButton* m_discard = nullptr;
     QPushButton* m_later = nullptr;
 };
+
+}  // namespace provisio

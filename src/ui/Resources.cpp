@@ -9,6 +9,8 @@ static void InitResources()
     Q_INIT_RESOURCE(provisio);
 }
 
+namespace provisio {
+
 void EnsureProvisioResources()
 {
     static const bool bDone = [] {
@@ -17,3 +19,5 @@ void EnsureProvisioResources()
     }();
     (void)bDone;
 }
+
+}  // namespace provisio

@@ -30,6 +30,8 @@ static void EnsureSetupResources()
     (void)bDone;
 }
 
+namespace provisio {
+
 const char* const SetupDialog::kSettingsKey = "Settings/WhichGoal";
 
 namespace {
@@ -262,3 +264,5 @@ bool SetupDialog::IsLeavingBox(const QEvent* pEvent)
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(pEvent)->reason();
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
+
+}  // namespace provisio

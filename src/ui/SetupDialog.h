@@ -15,16 +15,19 @@
 #include <QMouseEvent>
 #include <functional>
 
+class QFrame;
+class QKeyEvent;
+class QListWidget;
+class QPushButton;
+
+namespace provisio {
+
 class FamilyPage;
 class GoalsDatePage;
 class GoalsPage;
 class Prompts;
 class PlanDocument;
 class VendorsPage;
-class QFrame;
-class QKeyEvent;
-class QListWidget;
-class QPushButton;
 
 class SetupDialog : public QDialog {
     Q_OBJECT
@@ -101,3 +104,5 @@ private:
     GoalsDatePage* m_goalsDatePage = nullptr;
     VendorsPage* m_vendorsPage = nullptr;
 };
+
+}  // namespace provisio

@@ -15,6 +15,8 @@
 #include "model/Market.h"
 #include "ui/SetupDialog.h"
 
+namespace provisio {
+
 namespace {
 // The row's text before the edit under way: the old name of a rename.
 constexpr int kShownNameRole = Qt::UserRole;
@@ -133,3 +135,5 @@ void VendorsPage::keyPressEvent(QKeyEvent* pEvent)
     if (!SetupDialog::SwallowPageKey(pEvent))
         QWidget::keyPressEvent(pEvent);
 }
+
+}  // namespace provisio

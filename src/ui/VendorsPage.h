@@ -13,10 +13,13 @@
 #include <utility>
 #include <vector>
 
-class PlanDocument;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+
+namespace provisio {
+
+class PlanDocument;
 
 class VendorsPage : public QWidget {
     Q_OBJECT
@@ -57,3 +60,5 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_editButton = nullptr;
 };
+
+}  // namespace provisio

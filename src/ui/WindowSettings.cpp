@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStringList>
 
+namespace provisio {
+
 namespace {
 
 const QString kTreeWidthKey = QStringLiteral("Windows/CatalogTreeWidth");
@@ -63,3 +65,5 @@ void Clear()
 }
 
 } // namespace WindowSettings
+
+}  // namespace provisio

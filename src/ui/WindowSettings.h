@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+namespace provisio {
+
 namespace WindowSettings {
 
 // The catalog tree pane's width in pixels, or 0 when the person never set one.
@@ -22,3 +24,5 @@ void SetReportColumnWidths(const QString& strReport, const QList<int>& widths);
 void Clear();
 
 } // namespace WindowSettings
+
+}  // namespace provisio

@@ -15,6 +15,8 @@
 #include "model/Clock.h"
 #include "model/Date.h"
 
+using namespace provisio;
+
 namespace fs = std::filesystem;
 
 namespace {

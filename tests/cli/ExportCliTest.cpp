@@ -23,6 +23,8 @@
 #include "model/Clock.h"
 #include "reports/ReportCells.h"
 
+using namespace provisio;
+
 namespace fs = std::filesystem;
 
 namespace {

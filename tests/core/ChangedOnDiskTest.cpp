@@ -22,6 +22,8 @@
 #include "model/Clock.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 namespace {
 
 namespace fs = std::filesystem;

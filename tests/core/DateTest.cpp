@@ -7,6 +7,8 @@
 #include "model/Date.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 namespace {
 
 struct ParseCase {

@@ -13,6 +13,8 @@
 #include <vector>
 #include "../support/TempDir.h"
 
+using namespace provisio;
+
 namespace {
 
 namespace fs = std::filesystem;

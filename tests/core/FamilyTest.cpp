@@ -13,6 +13,8 @@
 #include "model/FamilyMember.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 namespace {
 
 // 15 June 2026, 2:24 pm: a time of day that makes fractions of days visible.

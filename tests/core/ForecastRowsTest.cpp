@@ -17,6 +17,8 @@
 #include "reports/SpoilageForecast.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);

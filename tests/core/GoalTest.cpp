@@ -10,6 +10,8 @@
 #include "model/Goal.h"
 #include "model/GoalPeriod.h"
 
+using namespace provisio;
+
 namespace {
 
 TEST(Goal, NewGoalIsUnsetAndDueAYearFromNow) {

@@ -28,6 +28,8 @@
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
 
+using namespace provisio;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,6 +12,8 @@
 #include "../support/TempDir.h"
 #include "document/CatalogFile.h"
 
+using namespace provisio;
+
 namespace {
 
 namespace fs = std::filesystem;

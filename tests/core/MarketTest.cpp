@@ -16,6 +16,8 @@
 #include "storage/TextNumber.h"
 #include "../support/TempDir.h"
 
+using namespace provisio;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <random>
 
+using namespace provisio;
+
 namespace {
 
 struct FormatCase {

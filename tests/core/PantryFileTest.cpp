@@ -24,6 +24,8 @@
 #include "model/Clock.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 namespace fs = std::filesystem;
 
 namespace {

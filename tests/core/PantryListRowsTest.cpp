@@ -7,6 +7,8 @@
 #include "reports/PantryListRows.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 using PantryListRowsTest = ReportPlanTest;

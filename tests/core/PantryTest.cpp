@@ -10,6 +10,8 @@
 #include "model/Pantry.h"
 #include "model/PantryItem.h"
 
+using namespace provisio;
+
 namespace {
 
 const Date kBought = Date::FromYmd(1999, 6, 1);

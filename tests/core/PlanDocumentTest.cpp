@@ -19,6 +19,8 @@
 #include "model/Group.h"
 #include "model/Random.h"
 
+using namespace provisio;
+
 namespace {
 
 const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);

@@ -10,6 +10,8 @@
 
 #include "reports/PrintLayout.h"
 
+using namespace provisio;
+
 namespace {
 
 std::vector<PrintColumn> Columns(const std::vector<int>& widths)

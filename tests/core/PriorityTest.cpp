@@ -8,6 +8,8 @@
 #include "model/Foodstuff.h"
 #include "reports/ReportCells.h"
 
+using namespace provisio;
+
 namespace {
 
 TEST(PriorityTest, EachBitHasItsNameAndNothingElseHasOne) {

@@ -5,6 +5,8 @@
 
 #include "reports/ProgressChartLayout.h"
 
+using namespace provisio;
+
 namespace {
 
 // Lines 10 high: every slot is a label line, a bar line and 5 units of space.

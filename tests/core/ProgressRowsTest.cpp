@@ -14,6 +14,8 @@
 #include "reports/ProgressRows.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 using ProgressRowsTest = ReportPlanTest;

@@ -14,6 +14,8 @@
 #include "ReportTestFixture.h"
 #include "../support/TempDir.h"
 
+using namespace provisio;
+
 namespace {
 
 std::string Expected(const char* name) {

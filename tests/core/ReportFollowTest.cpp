@@ -32,6 +32,8 @@
 #include "reports/SummaryRows.h"
 #include "reports/ReportTouchedRows.h"
 
+using namespace provisio;
+
 namespace {
 
 // A row as the list shows it: its foodstuff and its texts.

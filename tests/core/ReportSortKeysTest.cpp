@@ -11,6 +11,8 @@
 #include "reports/SummaryRows.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 const std::vector<std::string_view> kNames = {"Aisle", "Item", "Unit", "Quantity", "Cost"};

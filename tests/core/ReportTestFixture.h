@@ -15,6 +15,8 @@
 #include "model/Date.h"
 #include "reports/ReportRows.h"
 
+using namespace provisio;
+
 class ReportPlanTest : public ::testing::Test {
 protected:
     void SetUp() override {

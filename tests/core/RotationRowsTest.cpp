@@ -7,6 +7,8 @@
 #include "reports/RotationRows.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 using RotationRowsTest = ReportPlanTest;

@@ -33,6 +33,8 @@
 #include "reports/ExportReport.h"
 #include "reports/SummaryRows.h"
 
+using namespace provisio;
+
 namespace {
 
 namespace fs = std::filesystem;

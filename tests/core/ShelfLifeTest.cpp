@@ -8,6 +8,8 @@
 
 #include "model/ShelfLife.h"
 
+using namespace provisio;
+
 namespace {
 
 struct ParseCase {

@@ -8,6 +8,8 @@
 #include "reports/ShoppingListRows.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 using ShoppingListRowsTest = ReportPlanTest;

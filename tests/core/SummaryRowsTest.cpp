@@ -8,6 +8,8 @@
 #include "reports/SummaryRows.h"
 #include "ReportTestFixture.h"
 
+using namespace provisio;
+
 namespace {
 
 using SummaryRowsTest = ReportPlanTest;

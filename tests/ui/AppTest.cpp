@@ -12,6 +12,8 @@
 #include "app/ProvisioApp.h"
 #include "app/SplashScreen.h"
 
+using namespace provisio;
+
 TEST(SplashRule, StrictlyMoreThan2000MillisecondsAcrossAWrap)
 {
     const struct {

@@ -5,6 +5,8 @@
 
 #include "UiTestSupport.h"
 
+using namespace provisio;
+
 TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
 {
     PlanDocument& doc = OpenCatalog();

@@ -10,6 +10,8 @@
 
 #include "UiTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 const QStringList kByItem = {"Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches", "  Zucchini",
                              "  apple", "Empty", "Honey", "Salt"};

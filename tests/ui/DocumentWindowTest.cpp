@@ -9,6 +9,8 @@
 
 #include "UiTestSupport.h"
 
+using namespace provisio;
+
 TEST_F(MainWindowTest, ClosingAModifiedPlanAsksToSave)
 {
     const struct {

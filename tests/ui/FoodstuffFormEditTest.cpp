@@ -9,6 +9,8 @@
 
 #include "FoodstuffFormTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 struct BoxCase {

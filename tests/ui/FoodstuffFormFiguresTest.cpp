@@ -4,6 +4,8 @@
 
 #include "FoodstuffFormTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 struct FigureCase {

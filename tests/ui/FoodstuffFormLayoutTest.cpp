@@ -7,6 +7,8 @@
 
 #include "FoodstuffFormTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 class FoodstuffFormLayoutTest : public FoodstuffFormTest {

@@ -8,6 +8,8 @@
 
 #include "FoodstuffFormTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 enum class Shade { Grey, Yellow, Neither };

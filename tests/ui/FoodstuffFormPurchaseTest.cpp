@@ -4,6 +4,8 @@
 
 #include "FoodstuffFormTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 // Fills the Purchase Detail dialog and presses OK; the texts are left as proposed

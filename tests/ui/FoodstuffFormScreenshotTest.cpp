@@ -10,6 +10,8 @@
 #include "UiTestSupport.h"
 #include "model/FamilyMember.h"
 
+using namespace provisio;
+
 TEST_F(MainWindowTest, DISABLED_PantryWindowScreenshot)
 {
     PlanDocument& doc = OpenCatalog();

@@ -4,6 +4,8 @@
 
 #include "FoodstuffFormTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 bool SpoilsShown(const FoodstuffForm& form)

@@ -22,6 +22,8 @@
 #include "ui/PurchaseDetailDialog.h"
 #include "ui/RecordUsageDialog.h"
 
+using namespace provisio;
+
 // Each modal dialog is shown for real and handed to the next action in the queue,
 // which types and clicks in it; the dialog's own result is returned. A dialog still
 // open after its action is cancelled.

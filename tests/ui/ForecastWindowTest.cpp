@@ -13,6 +13,8 @@
 #include "reports/ForecastRows.h"
 #include "ui/reports/ForecastView.h"
 
+using namespace provisio;
+
 namespace {
 
 // The test plan's goal has no weeks (its Setup was not confirmed), so nothing is

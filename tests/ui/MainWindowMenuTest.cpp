@@ -9,6 +9,8 @@
 
 #include "UiTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 QStringList BarTitles(QMainWindow& window)

@@ -10,6 +10,8 @@
 #include "ReportTestSupport.h"
 #include "reports/ExportReport.h"
 
+using namespace provisio;
+
 namespace {
 
 // One kind of box: where to type, what, and how the plan stores it (Wheat, 101, of

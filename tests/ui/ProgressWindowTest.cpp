@@ -15,6 +15,8 @@
 #include "ui/reports/ProgressChart.h"
 #include "ui/reports/ProgressView.h"
 
+using namespace provisio;
+
 namespace {
 
 QStringList BarLabels(const ProgressChart& chart)

@@ -12,6 +12,8 @@
 #include "ui/PurchaseDetailDialog.h"
 #include "ui/RecordUsageDialog.h"
 
+using namespace provisio;
+
 namespace {
 
 class PurchaseDialogsTest : public ::testing::Test {

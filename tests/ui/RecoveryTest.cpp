@@ -22,6 +22,8 @@
 #include "document/RecoveryFile.h"
 #include "ui/RecoveryDialog.h"
 
+using namespace provisio;
+
 namespace {
 
 QByteArray ReadAll(const QString& strPath)

@@ -14,6 +14,8 @@
 #include "app/RecoveryWriter.h"
 #include "document/RecoveryFile.h"
 
+using namespace provisio;
+
 namespace {
 
 using namespace std::chrono_literals;

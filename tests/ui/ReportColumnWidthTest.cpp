@@ -18,6 +18,8 @@
 #include "ReportTestSupport.h"
 #include "ui/reports/ReportCellDelegate.h"
 
+using namespace provisio;
+
 namespace {
 
 // The room a cell's text has: the column less the style's margins and the grid.

@@ -7,6 +7,8 @@
 #include "ReportTestSupport.h"
 #include "reports/ExportReport.h"
 
+using namespace provisio;
+
 TEST_F(ReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
 {
     NewPlan();

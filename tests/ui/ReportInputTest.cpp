@@ -12,6 +12,8 @@
 #include "ui/reports/RotationView.h"
 #include "ui/reports/ShoppingListView.h"
 
+using namespace provisio;
+
 namespace {
 
 void FocusIn(QWidget* pWidget)

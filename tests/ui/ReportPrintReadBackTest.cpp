@@ -18,6 +18,8 @@
 #include "../support/TestPaths.h"
 #include "ReportTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 // The lines of a PDF as drawn, or an empty list without pdftotext.

@@ -10,6 +10,8 @@
 
 #include "ReportTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 // Prints to strPdf through the main window's shared printer.

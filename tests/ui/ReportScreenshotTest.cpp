@@ -15,6 +15,8 @@
 #include "document/CatalogFile.h"
 #include "model/Family.h"
 
+using namespace provisio;
+
 namespace {
 
 // A household of four planning a year of storage from the starter catalog, with

@@ -25,6 +25,8 @@
 #include "ui/reports/ReportListModel.h"
 #include "ui/reports/ReportView.h"
 
+using namespace provisio;
+
 // Fake prompts that, asked to run a print preview, render it and count its pages.
 class ReportPrompts : public FakePrompts {
 public:

@@ -7,6 +7,8 @@
 
 #include "ReportTestSupport.h"
 
+using namespace provisio;
+
 namespace {
 
 struct KindCase {

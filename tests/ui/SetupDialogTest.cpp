@@ -20,6 +20,8 @@
 #include "ui/GoalsPage.h"
 #include "ui/VendorsPage.h"
 
+using namespace provisio;
+
 namespace {
 
 using SetupDialogTest = SetupTest;

@@ -9,6 +9,8 @@
 #include "SetupTestSupport.h"
 #include "ui/FamilyPage.h"
 
+using namespace provisio;
+
 namespace {
 
 class SetupFamilyTest : public SetupTest {

@@ -13,6 +13,8 @@
 #include "ui/GoalsDatePage.h"
 #include "ui/GoalsPage.h"
 
+using namespace provisio;
+
 namespace {
 
 class SetupGoalsTest : public SetupTest, public ::testing::WithParamInterface<bool> {

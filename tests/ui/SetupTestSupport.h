@@ -33,6 +33,8 @@
 #include "model/Random.h"
 #include "ui/SetupDialog.h"
 
+using namespace provisio;
+
 // Prompts that record what the dialog says; every question is answered No, every
 // modal dialog is run by the script (or cancelled without one).
 class SetupPrompts : public Prompts {

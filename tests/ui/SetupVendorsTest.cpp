@@ -8,6 +8,8 @@
 #include "SetupTestSupport.h"
 #include "ui/VendorsPage.h"
 
+using namespace provisio;
+
 namespace {
 
 class SetupVendorsTest : public SetupTest {

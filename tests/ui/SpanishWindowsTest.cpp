@@ -24,6 +24,8 @@
 #include "reports/ProgressRows.h"
 #include "ui/reports/ProgressChart.h"
 
+using namespace provisio;
+
 namespace {
 
 class SpanishWindowsTest : public ReportWindowTest {

@@ -12,6 +12,8 @@
 #include "app/AboutDialog.h"
 #include "app/AppTranslations.h"
 
+using namespace provisio;
+
 namespace {
 
 struct AboutTexts {

@@ -31,6 +31,8 @@
 #include "ui/FoodstuffForm.h"
 #include "ui/WindowSettings.h"
 
+using namespace provisio;
+
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& strText, std::ostream* pOut)
 {

@@ -11,6 +11,8 @@
 #include "ui/FamilyPage.h"
 #include "ui/SetupDialog.h"
 
+using namespace provisio;
+
 namespace {
 
 class UndoRedoTest : public MainWindowFixture<AnsweringPrompts> {

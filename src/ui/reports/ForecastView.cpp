@@ -7,6 +7,8 @@
 #include "reports/ReportCells.h"
 #include "reports/ForecastRows.h"
 
+namespace provisio {
+
 ForecastView::ForecastView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<ForecastRows>(doc), pParent)
 {
@@ -32,3 +34,5 @@ void ForecastView::OnRowsChanged()
         m_headline->setText(tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
                                  .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
 }
+
+}  // namespace provisio

@@ -8,6 +8,9 @@
 #include "ui/reports/ReportView.h"
 
 class QLabel;
+
+namespace provisio {
+
 class ForecastRows;
 
 class ForecastView : public ReportView {
@@ -24,3 +27,5 @@ protected:
 private:
     QLabel* m_headline = nullptr;
 };
+
+}  // namespace provisio

@@ -3,8 +3,12 @@
 
 #include "reports/PantryListRows.h"
 
+namespace provisio {
+
 PantryListView::PantryListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<PantryListRows>(doc), pParent)
 {
     setObjectName(QStringLiteral("pantryListView"));
 }
+
+}  // namespace provisio

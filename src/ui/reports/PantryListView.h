@@ -5,8 +5,12 @@
 
 #include "ui/reports/ReportView.h"
 
+namespace provisio {
+
 class PantryListView : public ReportView {
     Q_OBJECT
 public:
     PantryListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
 };
+
+}  // namespace provisio

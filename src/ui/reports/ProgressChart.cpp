@@ -12,6 +12,8 @@
 #include "reports/ReportCells.h"
 #include "ui/PiePercent.h"
 
+namespace provisio {
+
 namespace {
 
 QRect ToQRect(const PrintRect& r)
@@ -162,3 +164,5 @@ QByteArray ProgressChart::ToSvg(const QString& strTitle) const
     }
     return bytes;
 }
+
+}  // namespace provisio

@@ -12,8 +12,11 @@
 
 #include "reports/ProgressBar.h"
 
-class ProgressChartLayout;
 class QPainter;
+
+namespace provisio {
+
+class ProgressChartLayout;
 
 class ProgressChart : public QWidget {
     Q_OBJECT
@@ -66,3 +69,5 @@ private:
 
     std::vector<ProgressBar> m_bars;
 };
+
+}  // namespace provisio

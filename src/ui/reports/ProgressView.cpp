@@ -18,6 +18,8 @@
 #include "ui/reports/ProgressChart.h"
 #include "ui/reports/ReportPrinter.h"
 
+namespace provisio {
+
 QString ProgressView::ProgressExportFilter()
 {
     return tr("PNG pictures (*.png);;SVG pictures (*.svg);;Tab-delimited files (*.txt)");
@@ -126,3 +128,5 @@ int ProgressView::Print(QPrinter& printer)
     painter.end();
     return nPrinted;
 }
+
+}  // namespace provisio

@@ -8,8 +8,11 @@
 
 #include "ui/reports/ReportView.h"
 
-class ProgressChart;
 class QScrollArea;
+
+namespace provisio {
+
+class ProgressChart;
 class ProgressRows;
 
 class ProgressView : public ReportView {
@@ -39,3 +42,5 @@ private:
     QScrollArea* m_scroll = nullptr;
     ProgressChart* m_chart = nullptr;
 };
+
+}  // namespace provisio

@@ -5,6 +5,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+namespace provisio {
+
 bool ReportCellDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     return index.isValid() && sizeHint(option, index).width() > option.rect.width();
@@ -22,3 +24,5 @@ bool ReportCellDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView,
         QToolTip::hideText();
     return true;
 }
+
+}  // namespace provisio

@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace provisio {
+
 class ReportCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
     bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 };
+
+}  // namespace provisio

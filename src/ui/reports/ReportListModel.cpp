@@ -4,6 +4,8 @@
 #include "app/AppTranslations.h"
 #include "reports/ReportRows.h"
 
+namespace provisio {
+
 Qt::Alignment ReportListModel::AlignmentOf(ReportAlign align)
 {
     switch (align) {
@@ -119,3 +121,5 @@ void ReportListModel::EndRearrange(const std::vector<std::size_t>& /*dropped*/, 
 {
     endResetModel();
 }
+
+}  // namespace provisio

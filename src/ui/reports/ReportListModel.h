@@ -10,6 +10,8 @@
 #include "reports/ReportColumn.h"
 #include "reports/ReportRowEdits.h"
 
+namespace provisio {
+
 class ReportRows;
 
 class ReportListModel : public QAbstractTableModel, public ReportRowEdits {
@@ -52,3 +54,5 @@ public:
 private:
     const ReportRows& m_rows;
 };
+
+}  // namespace provisio

@@ -17,6 +17,8 @@
 #include "reports/ReportRows.h"
 #include "ui/reports/ReportListModel.h"
 
+namespace provisio {
+
 namespace {
 
 QRect ToQRect(const PrintRect& r)
@@ -243,3 +245,5 @@ int ReportPrinter::Print(QPrinter& printer)
     painter.end();
     return nPrinted;
 }
+
+}  // namespace provisio

@@ -24,6 +24,9 @@
 class QHeaderView;
 class QPainter;
 class QPrinter;
+
+namespace provisio {
+
 class ReportRows;
 
 class ReportPrinter {
@@ -85,3 +88,5 @@ private:
     std::unique_ptr<QFont> m_titleFont;
     double m_bodyPoints = 0;
 };
+
+}  // namespace provisio

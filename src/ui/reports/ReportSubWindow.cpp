@@ -17,6 +17,8 @@
 #include "ui/reports/ShoppingListView.h"
 #include "ui/reports/ReportView.h"
 
+namespace provisio {
+
 namespace {
 
 // The document's caption for the window ("Plan: Shopping List"), its report's
@@ -170,3 +172,5 @@ void ReportSubWindow::closeEvent(QCloseEvent* pEvent)
         deleteLater();
     m_mainWindow.UpdateCommandStates();
 }
+
+}  // namespace provisio

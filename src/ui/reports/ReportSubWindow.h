@@ -13,6 +13,8 @@
 #include "ui/DocumentWindow.h"
 #include "ui/MainWindow.h"
 
+namespace provisio {
+
 class Prompts;
 class ReportView;
 
@@ -65,3 +67,5 @@ private:
     ReportView* m_view = nullptr;
     bool m_activatedOnce = false;
 };
+
+}  // namespace provisio

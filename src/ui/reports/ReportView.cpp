@@ -28,6 +28,8 @@
 #include "ui/reports/ReportCellDelegate.h"
 #include "ui/reports/ReportListModel.h"
 
+namespace provisio {
+
 namespace {
 
 // The advance of the widest printable ASCII character in a font, kept for the
@@ -471,3 +473,5 @@ void ReportView::OnFilePrintPreview(QPrinter& printer)
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) { Print(*pPrinter); });
     m_prompts.RunModal(dialog);
 }
+
+}  // namespace provisio

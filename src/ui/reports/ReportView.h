@@ -18,12 +18,15 @@
 #include "document/DocumentView.h"
 #include "ui/reports/ReportPrinter.h"
 
-class Prompts;
-class PlanDocument;
 class QMenu;
 class QPrinter;
 class QTableView;
 class QVBoxLayout;
+
+namespace provisio {
+
+class Prompts;
+class PlanDocument;
 class ReportListModel;
 class ReportRows;
 
@@ -165,3 +168,5 @@ private:
     bool m_personSized = false;
     ReportPrinter m_printer;
 };
+
+}  // namespace provisio

@@ -13,6 +13,8 @@
 #include "reports/RotationRows.h"
 #include "ui/Prompts.h"
 
+namespace provisio {
+
 RotationView::RotationView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<RotationRows>(doc), pParent)
 {
@@ -90,3 +92,5 @@ bool RotationView::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     return ReportView::eventFilter(pWatched, pEvent);
 }
+
+}  // namespace provisio

@@ -9,6 +9,9 @@
 #include "ui/reports/ReportView.h"
 
 class QLineEdit;
+
+namespace provisio {
+
 class RotationRows;
 
 class RotationView : public ReportView {
@@ -30,3 +33,5 @@ private:
 
     QLineEdit* m_monthsBox = nullptr;
 };
+
+}  // namespace provisio

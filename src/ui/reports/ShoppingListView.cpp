@@ -12,6 +12,8 @@
 #include "model/Money.h"
 #include "reports/ShoppingListRows.h"
 
+namespace provisio {
+
 ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<ShoppingListRows>(doc), pParent)
 {
@@ -118,3 +120,5 @@ bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     return ReportView::eventFilter(pWatched, pEvent);
 }
+
+}  // namespace provisio

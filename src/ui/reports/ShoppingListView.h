@@ -10,6 +10,9 @@
 
 class QCheckBox;
 class QLineEdit;
+
+namespace provisio {
+
 class ShoppingListRows;
 
 class ShoppingListView : public ReportView {
@@ -37,3 +40,5 @@ private:
     QLineEdit* m_amountBox = nullptr;
     QCheckBox* m_showAllBox = nullptr;
 };
+
+}  // namespace provisio

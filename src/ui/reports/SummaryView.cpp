@@ -3,8 +3,12 @@
 
 #include "reports/SummaryRows.h"
 
+namespace provisio {
+
 SummaryView::SummaryView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<SummaryRows>(doc), pParent)
 {
     setObjectName(QStringLiteral("summaryView"));
 }
+
+}  // namespace provisio

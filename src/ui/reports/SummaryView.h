@@ -5,8 +5,12 @@
 
 #include "ui/reports/ReportView.h"
 
+namespace provisio {
+
 class SummaryView : public ReportView {
     Q_OBJECT
 public:
     SummaryView(PlanDocument& doc, Prompts& prompts, QWidget* pParent = nullptr);
 };
+
+}  // namespace provisio
