@@ -17,16 +17,24 @@ const char* BenchDefaultDataDir();
 
 namespace bench {
 
-inline std::filesystem::path DataDir() {
-    if (const char* psz = std::getenv("PROVISIO_BENCH_DATA"); psz != nullptr && *psz != '\0') return psz;
+inline std::filesystem::path DataDir()
+{
+    if (const char* psz = std::getenv("PROVISIO_BENCH_DATA"); psz != nullptr && *psz != '\0')
+        return psz;
     return BenchDefaultDataDir();
 }
 
-inline std::string DataFile(const char* pszName) { return (DataDir() / pszName).string(); }
+inline std::string DataFile(const char* pszName)
+{
+    return (DataDir() / pszName).string();
+}
 
 // The plans were made as of this day; pinning the clock keeps what the reports
 // show (ages, expirations, intervals left) the same from run to run.
-inline void PinClock() { Clock::Pin(Date::FromYmd(2026, 12, 15, 10, 0, 0)); }
+inline void PinClock()
+{
+    Clock::Pin(Date::FromYmd(2026, 12, 15, 10, 0, 0));
+}
 
 // The two plans every figure is measured on.
 inline constexpr const char* kPlans[] = {"large", "family"};

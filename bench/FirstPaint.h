@@ -15,12 +15,14 @@ class QuitAfterFirstPaint : public QObject {
 public:
     // isWatched tells whether a top-level window is the one to wait for.
     explicit QuitAfterFirstPaint(std::function<bool(const QWidget*)> isWatched)
-        : m_isWatched(std::move(isWatched)) {
+        : m_isWatched(std::move(isWatched))
+    {
         qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
         if (!m_done && pEvent->type() == QEvent::Paint && pWatched->isWidgetType() &&
             m_isWatched(static_cast<QWidget*>(pWatched)->window())) {
             m_done = true;

@@ -16,8 +16,8 @@
 #include "BenchData.h"
 #include "document/PlanDocument.h"
 #include "document/RecoveryFile.h"
-#include "model/Clock.h"
 #include "document/ReportWindowKind.h"
+#include "model/Clock.h"
 #include "reports/ReportDefinition.h"
 #include "reports/ReportRows.h"
 #include "storage/DelimitedTable.h"
@@ -26,7 +26,8 @@ using namespace provisio;
 
 namespace {
 
-std::string Slurp(const std::string& path) {
+std::string Slurp(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -34,7 +35,8 @@ std::string Slurp(const std::string& path) {
 }
 
 // Plans are opened once per run and shared by the benchmarks that only read them.
-PlanDocument* Plan(const std::string& name) {
+PlanDocument* Plan(const std::string& name)
+{
     static std::map<std::string, std::unique_ptr<PlanDocument>> plans;
     auto& pDoc = plans[name];
     if (!pDoc) {
@@ -50,14 +52,17 @@ PlanDocument* Plan(const std::string& name) {
     return pDoc.get();
 }
 
-void BM_TableRead(benchmark::State& state) {
+void BM_TableRead(benchmark::State& state)
+{
     const std::string path = bench::DataFile("table.csv");
     const auto nSize = static_cast<std::int64_t>(Slurp(path).size());
-    if (nSize == 0) return state.SkipWithError("table.csv missing: run provisio_bench_plans");
+    if (nSize == 0)
+        return state.SkipWithError("table.csv missing: run provisio_bench_plans");
     std::int32_t nRows = 0;
     for (auto _ : state) {
         DelimitedTable table;
-        if (table.Read(path, ',') != 0) return state.SkipWithError("table.csv cannot be read");
+        if (table.Read(path, ',') != 0)
+            return state.SkipWithError("table.csv cannot be read");
         nRows = table.GetRowCount();
         benchmark::DoNotOptimize(nRows);
     }
@@ -67,16 +72,19 @@ void BM_TableRead(benchmark::State& state) {
 BENCHMARK(BM_TableRead)->Name("Table/read")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The ceiling: finding every line end of the same bytes already in memory.
-void BM_ByteScan(benchmark::State& state) {
+void BM_ByteScan(benchmark::State& state)
+{
     const std::string bytes = Slurp(bench::DataFile("table.csv"));
-    if (bytes.empty()) return state.SkipWithError("table.csv missing: run provisio_bench_plans");
+    if (bytes.empty())
+        return state.SkipWithError("table.csv missing: run provisio_bench_plans");
     for (auto _ : state) {
         std::size_t nLines = 0;
         const char* p = bytes.data();
         const char* const pEnd = p + bytes.size();
         while (p < pEnd) {
             const void* pHit = std::memchr(p, '\n', static_cast<std::size_t>(pEnd - p));
-            if (pHit == nullptr) break;
+            if (pHit == nullptr)
+                break;
             ++nLines;
             p = static_cast<const char*>(pHit) + 1;
         }
@@ -86,25 +94,29 @@ void BM_ByteScan(benchmark::State& state) {
 }
 BENCHMARK(BM_ByteScan)->Name("Table/memchr scan")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_TableWrite(benchmark::State& state) {
+void BM_TableWrite(benchmark::State& state)
+{
     DelimitedTable table;
     if (table.Read(bench::DataFile("table.csv"), ',') != 0)
         return state.SkipWithError("table.csv missing: run provisio_bench_plans");
     const std::string out = bench::DataFile("table-written.csv");
     for (auto _ : state)
-        if (table.Write(out, ',') != 0) return state.SkipWithError("cannot write table-written.csv");
+        if (table.Write(out, ',') != 0)
+            return state.SkipWithError("cannot write table-written.csv");
     const auto nSize = static_cast<std::int64_t>(Slurp(out).size());
     std::remove(out.c_str());
     state.SetBytesProcessed(state.iterations() * nSize);
 }
 BENCHMARK(BM_TableWrite)->Name("Table/write")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PlanOpen(benchmark::State& state, std::string name) {
+void BM_PlanOpen(benchmark::State& state, std::string name)
+{
     const std::string path = bench::DataFile((name + ".pvo").c_str());
     for (auto _ : state) {
         auto pDoc = std::make_unique<PlanDocument>();
         std::string strError;
-        if (!pDoc->OnOpenDocument(path, &strError)) return state.SkipWithError(strError.c_str());
+        if (!pDoc->OnOpenDocument(path, &strError))
+            return state.SkipWithError(strError.c_str());
         state.PauseTiming();
         pDoc.reset();
         state.ResumeTiming();
@@ -113,14 +125,17 @@ void BM_PlanOpen(benchmark::State& state, std::string name) {
 
 // A save goes through a temporary file that is flushed to disk before it replaces
 // the old one; that flush is part of what the person waits for.
-void BM_PlanSave(benchmark::State& state, std::string name) {
+void BM_PlanSave(benchmark::State& state, std::string name)
+{
     PlanDocument* pDoc = Plan(name);
-    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    if (pDoc == nullptr)
+        return state.SkipWithError("plan missing: run provisio_bench_plans");
     const std::string out = bench::DataFile((name + "-saved.pvo").c_str());
     const std::string original = pDoc->GetPathName();
     for (auto _ : state) {
         std::string strError;
-        if (!pDoc->OnSaveDocument(out, &strError)) return state.SkipWithError(strError.c_str());
+        if (!pDoc->OnSaveDocument(out, &strError))
+            return state.SkipWithError(strError.c_str());
     }
     pDoc->SetPathName(original);
     std::remove(out.c_str());
@@ -128,22 +143,27 @@ void BM_PlanSave(benchmark::State& state, std::string name) {
 
 // What the recovery timer does while the person works: the plan's state written to a
 // recovery file with the same flushed save as File > Save.
-void BM_RecoveryWrite(benchmark::State& state, std::string name) {
+void BM_RecoveryWrite(benchmark::State& state, std::string name)
+{
     PlanDocument* pDoc = Plan(name);
-    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    if (pDoc == nullptr)
+        return state.SkipWithError("plan missing: run provisio_bench_plans");
     const std::string out = bench::DataFile((name + ".recovery").c_str());
     for (auto _ : state) {
         std::string strError;
-        if (!RecoveryFile::Save(*pDoc, out, Clock::Now(), strError)) return state.SkipWithError(strError.c_str());
+        if (!RecoveryFile::Save(*pDoc, out, Clock::Now(), strError))
+            return state.SkipWithError(strError.c_str());
     }
     std::remove(out.c_str());
 }
 
 // What the window thread does when the recovery timer fires: copy the plan's state,
 // which the writer's thread then turns into the file.
-void BM_RecoverySnapshot(benchmark::State& state, std::string name) {
+void BM_RecoverySnapshot(benchmark::State& state, std::string name)
+{
     PlanDocument* pDoc = Plan(name);
-    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    if (pDoc == nullptr)
+        return state.SkipWithError("plan missing: run provisio_bench_plans");
     for (auto _ : state) {
         auto pSnapshot = RecoveryFile::Snapshot(*pDoc);
         benchmark::DoNotOptimize(pSnapshot.get());
@@ -155,15 +175,20 @@ void BM_RecoverySnapshot(benchmark::State& state, std::string name) {
 
 // The other way to free the window thread: the file's text made in memory, only the
 // disk write left to the writer's thread.
-void BM_RecoveryText(benchmark::State& state, std::string name) {
+void BM_RecoveryText(benchmark::State& state, std::string name)
+{
     PlanDocument* pDoc = Plan(name);
-    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
-    for (auto _ : state) benchmark::DoNotOptimize(RecoveryFile::ToText(*pDoc, Clock::Now()));
+    if (pDoc == nullptr)
+        return state.SkipWithError("plan missing: run provisio_bench_plans");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecoveryFile::ToText(*pDoc, Clock::Now()));
 }
 
-void BM_LackingCost(benchmark::State& state, std::string name) {
+void BM_LackingCost(benchmark::State& state, std::string name)
+{
     PlanDocument* pDoc = Plan(name);
-    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    if (pDoc == nullptr)
+        return state.SkipWithError("plan missing: run provisio_bench_plans");
     for (auto _ : state) {
         pDoc->SetShownPriorities(pDoc->GetShownPriorities());  // drops the cached value
         benchmark::DoNotOptimize(pDoc->GetLackingCost());
@@ -172,11 +197,14 @@ void BM_LackingCost(benchmark::State& state, std::string name) {
 
 // The rows rebuilt from the plan and put in the order of one Sort menu command:
 // what a report window does on every change announced to it.
-void BM_Report(benchmark::State& state, std::string name, ReportWindowKind kind, int nSort) {
+void BM_Report(benchmark::State& state, std::string name, ReportWindowKind kind, int nSort)
+{
     PlanDocument* pDoc = Plan(name);
-    if (pDoc == nullptr) return state.SkipWithError("plan missing: run provisio_bench_plans");
+    if (pDoc == nullptr)
+        return state.SkipWithError("plan missing: run provisio_bench_plans");
     auto pRows = ReportRows::Create(kind, *pDoc);
-    if (nSort >= 0) pRows->SortBy(nSort);
+    if (nSort >= 0)
+        pRows->SortBy(nSort);
     for (auto _ : state) {
         pRows->Refill();
         benchmark::DoNotOptimize(pRows->GetRowCount());
@@ -184,7 +212,8 @@ void BM_Report(benchmark::State& state, std::string name, ReportWindowKind kind,
     state.counters["rows"] = static_cast<double>(pRows->GetRowCount());
 }
 
-const char* KindName(ReportWindowKind kind) {
+const char* KindName(ReportWindowKind kind)
+{
     switch (kind) {
     case ReportWindowKind::Summary: return "Summary";
     case ReportWindowKind::ShoppingList: return "Shopping List";
@@ -196,34 +225,45 @@ const char* KindName(ReportWindowKind kind) {
     return "?";
 }
 
-void RegisterPlanBenchmarks() {
+void RegisterPlanBenchmarks()
+{
     for (const char* pszPlan : bench::kPlans) {
         const std::string plan = pszPlan;
         if (plan == "large") {
-            benchmark::RegisterBenchmark("Plan/open/large", BM_PlanOpen, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::RegisterBenchmark("Plan/save/large", BM_PlanSave, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark("Plan/open/large", BM_PlanOpen, plan)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark("Plan/save/large", BM_PlanSave, plan)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         }
         benchmark::RegisterBenchmark(("Recovery/write/" + plan).c_str(), BM_RecoveryWrite, plan)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("Recovery/snapshot/" + plan).c_str(), BM_RecoverySnapshot, plan)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("Recovery/text/" + plan).c_str(), BM_RecoveryText, plan)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("LackingCost/" + plan).c_str(), BM_LackingCost, plan)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         for (ReportWindowKind kind : kAllReportWindowKinds) {
             const ReportDefinition& def = ReportRows::DefinitionOf(kind);
             const std::string prefix = "Report/" + plan + "/" + KindName(kind);
             if (def.m_sortMenu.empty()) {
-                benchmark::RegisterBenchmark(prefix.c_str(), BM_Report, plan, kind, -1)->Unit(benchmark::kMillisecond)->UseRealTime();
+                benchmark::RegisterBenchmark(prefix.c_str(), BM_Report, plan, kind, -1)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
                 continue;
             }
             for (std::size_t i = 0; i < def.m_sortMenu.size(); ++i) {
                 std::string text(def.m_sortMenu[i].m_text);
                 std::erase(text, '&');
-                benchmark::RegisterBenchmark((prefix + "/" + text).c_str(), BM_Report, plan, kind,
-                                             static_cast<int>(i))
-                    ->Unit(benchmark::kMillisecond)->UseRealTime();
+                benchmark::RegisterBenchmark((prefix + "/" + text).c_str(), BM_Report, plan, kind, static_cast<int>(i))
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
             }
         }
     }
@@ -231,11 +271,13 @@ void RegisterPlanBenchmarks() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     bench::PinClock();
     RegisterPlanBenchmarks();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

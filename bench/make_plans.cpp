@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "document/PantryFile.h"
 #include "document/CatalogFile.h"
+#include "document/PantryFile.h"
 #include "document/PlanDocument.h"
 #include "model/Aisle.h"
 #include "model/Clock.h"
@@ -41,32 +41,39 @@ namespace {
 const Date kAsOf = Date::FromYmd(2026, 12, 15);
 
 // 30 bits from two draws of the one generator.
-std::uint32_t Draw() {
+std::uint32_t Draw()
+{
     const auto hi = static_cast<std::uint32_t>(Random::Next());
     const auto lo = static_cast<std::uint32_t>(Random::Next());
     return (hi << 15) | lo;
 }
-std::uint32_t Below(std::uint32_t n) { return Draw() % n; }
+std::uint32_t Below(std::uint32_t n)
+{
+    return Draw() % n;
+}
 
-const char* const kWords[] = {"Red",    "Wheat",  "Rice",   "Oats",   "Beans",  "Honey",   "Salt",
-                              "Sugar",  "Canned", "Dried",  "Whole",  "Ground", "Peach",   "Corn",
-                              "Powder", "Milk",   "Flour",  "Lentil", "Tuna",   "Apple",   "Tomato",
-                              "Pasta",  "Soup",   "Cocoa",  "Yeast",  "Butter", "Cheddar", "Barley"};
+const char* const kWords[] = {"Red",    "Wheat",  "Rice",  "Oats",   "Beans",  "Honey",   "Salt",
+                              "Sugar",  "Canned", "Dried", "Whole",  "Ground", "Peach",   "Corn",
+                              "Powder", "Milk",   "Flour", "Lentil", "Tuna",   "Apple",   "Tomato",
+                              "Pasta",  "Soup",   "Cocoa", "Yeast",  "Butter", "Cheddar", "Barley"};
 const char* const kUnits[] = {"lb", "can", "jar", "#10 can", "gal", "box", "bag", "oz", "bucket", ""};
 constexpr std::size_t kWordCount = sizeof(kWords) / sizeof(kWords[0]);
 constexpr std::size_t kUnitCount = sizeof(kUnits) / sizeof(kUnits[0]);
 
-std::string Words(int count) {
+std::string Words(int count)
+{
     std::string s;
     for (int i = 0; i < count; ++i) {
-        if (i > 0) s += ' ';
+        if (i > 0)
+            s += ' ';
         s += kWords[Below(kWordCount)];
     }
     return s;
 }
 
 // Some names carry a comma or a double quote, so the writer must quote them.
-std::string FoodName(int n) {
+std::string FoodName(int n)
+{
     std::string s = Words(2 + static_cast<int>(Below(2)));
     switch (Below(10)) {
     case 0: s += ", bulk"; break;
@@ -76,12 +83,12 @@ std::string FoodName(int n) {
     return s + " " + std::to_string(n);
 }
 
-void AddMembers(Family& family, int count) {
+void AddMembers(Family& family, int count)
+{
     for (int i = 0; i < count; ++i) {
         const int year = 1950 + static_cast<int>(Below(76));
         auto pMember = std::make_unique<FamilyMember>(
-            "Member " + std::to_string(i + 1) + " " + kWords[Below(kWordCount)],
-            static_cast<std::int32_t>(Below(2)),
+            "Member " + std::to_string(i + 1) + " " + kWords[Below(kWordCount)], static_cast<std::int32_t>(Below(2)),
             Date::FromYmd(year, 1 + static_cast<int>(Below(12)), 1 + static_cast<int>(Below(28))));
         pMember->m_id = Family::kFirstMemberId + i;
         if (Below(4) == 0) {
@@ -94,18 +101,21 @@ void AddMembers(Family& family, int count) {
 
 // Purchases over the two years before kAsOf; goods with a shelf life expire
 // that many months after purchase, and some have already expired.
-void AddPurchases(PlanDocument& doc, const std::vector<Foodstuff*>& foods, int count) {
+void AddPurchases(PlanDocument& doc, const std::vector<Foodstuff*>& foods, int count)
+{
     Pantry& pantry = doc.GetPantry();
     for (int i = 0; i < count; ++i) {
         const Foodstuff* pFood = foods[Below(static_cast<std::uint32_t>(foods.size()))];
         const Date bought = kAsOf.AddDays(-static_cast<int>(Below(730)));
-        const Date expires =
-            pFood->m_shelfLife == 0 ? Date::Null() : bought.AddDays(pFood->m_shelfLife * 30 + static_cast<int>(Below(20)));
+        const Date expires = pFood->m_shelfLife == 0
+                                 ? Date::Null()
+                                 : bought.AddDays(pFood->m_shelfLife * 30 + static_cast<int>(Below(20)));
         pantry.AddPurchase(pFood->m_id, bought, 1 + Below(24), expires);
     }
 }
 
-bool Save(const PlanDocument& doc, const std::filesystem::path& path) {
+bool Save(const PlanDocument& doc, const std::filesystem::path& path)
+{
     std::string strReason;
     if (!PantryFile::Save(doc, path.string(), strReason)) {
         std::fprintf(stderr, "%s\n", strReason.c_str());
@@ -114,7 +124,8 @@ bool Save(const PlanDocument& doc, const std::filesystem::path& path) {
     return true;
 }
 
-bool MakeLarge(const std::filesystem::path& path) {
+bool MakeLarge(const std::filesystem::path& path)
+{
     Random::Reset();
     PlanDocument doc;
     Goal& goal = doc.GetGoal();
@@ -144,8 +155,9 @@ bool MakeLarge(const std::filesystem::path& path) {
         pFood->m_priority = 1 << Below(3);
         // The nine built-in groups and single members, in turn.
         const std::int32_t nGroupChoice = static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(9 + nMembers)));
-        pFood->m_group = nGroupChoice < 9 ? GROUP_BY_FACTOR + nGroupChoice
-                                           : doc.GetFamily().GetMemberAt(static_cast<std::size_t>(nGroupChoice - 9))->m_id;
+        pFood->m_group = nGroupChoice < 9
+                             ? GROUP_BY_FACTOR + nGroupChoice
+                             : doc.GetFamily().GetMemberAt(static_cast<std::size_t>(nGroupChoice - 9))->m_id;
         // One in a hundred stays at the top level.
         const std::int32_t nAisle = n % 100 == 50 ? 0 : 1 + n % 200;
         foods.push_back(pFood.get());
@@ -157,7 +169,8 @@ bool MakeLarge(const std::filesystem::path& path) {
     return Save(doc, path);
 }
 
-bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::path& path) {
+bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::path& path)
+{
     Random::Reset();
     Market templateCatalog;
     if (!CatalogFile::Load(templateCatalog, catalog.string())) {
@@ -173,7 +186,8 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
     AddMembers(doc.GetFamily(), 4);
     std::vector<Foodstuff*> foods;
     for (const auto& pAisle : doc.GetMarket().Aisles())
-        for (const auto& pFood : pAisle->Foodstuffs()) foods.push_back(pFood.get());
+        for (const auto& pFood : pAisle->Foodstuffs())
+            foods.push_back(pFood.get());
     if (foods.empty()) {
         std::fprintf(stderr, "%s: no foodstuffs\n", catalog.string().c_str());
         return false;
@@ -185,23 +199,24 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
 
 // Rows of eight cells in the shapes the program's files hold: numbers, dates,
 // names (some quoted), empty cells and a longer note.
-bool MakeTable(const std::filesystem::path& path) {
+bool MakeTable(const std::filesystem::path& path)
+{
     Random::Reset();
     constexpr std::size_t kTarget = 20u * 1000u * 1000u;
     DelimitedTable table;
     std::size_t nBytes = 0;
     for (std::int32_t row = 0; nBytes < kTarget; ++row) {
-        const std::string cells[8] = {
-            std::to_string(100000 + row),
-            FoodName(row),
-            kUnits[Below(kUnitCount)],
-            kAsOf.AddDays(-static_cast<int>(Below(3000))).Format(),
-            std::to_string(Below(100000)),
-            Below(3) == 0 ? std::string() : "Vendor " + std::to_string(Below(40)),
-            Below(4) == 0 ? std::string() : std::to_string(Below(6000)),
-            Words(4 + static_cast<int>(Below(6))) + (Below(8) == 0 ? ", \"see label\"" : "")};
+        const std::string cells[8] = {std::to_string(100000 + row),
+                                      FoodName(row),
+                                      kUnits[Below(kUnitCount)],
+                                      kAsOf.AddDays(-static_cast<int>(Below(3000))).Format(),
+                                      std::to_string(Below(100000)),
+                                      Below(3) == 0 ? std::string() : "Vendor " + std::to_string(Below(40)),
+                                      Below(4) == 0 ? std::string() : std::to_string(Below(6000)),
+                                      Words(4 + static_cast<int>(Below(6))) + (Below(8) == 0 ? ", \"see label\"" : "")};
         for (std::int32_t c = 0; c < 8; ++c) {
-            if (!cells[c].empty() || c == 0) table.Cell(row, c) = cells[c];
+            if (!cells[c].empty() || c == 0)
+                table.Cell(row, c) = cells[c];
             nBytes += cells[c].size() + 1;
         }
         nBytes += 1;
@@ -215,7 +230,8 @@ bool MakeTable(const std::filesystem::path& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <catalog.pvm> <output folder>\n", argv[0]);
         return 2;
@@ -225,6 +241,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     Clock::Pin(kAsOf);
-    const bool bOk = MakeLarge(out / "large.pvo") && MakeFamily(catalog, out / "family.pvo") && MakeTable(out / "table.csv");
+    const bool bOk =
+        MakeLarge(out / "large.pvo") && MakeFamily(catalog, out / "family.pvo") && MakeTable(out / "table.csv");
     return bOk ? 0 : 1;
 }

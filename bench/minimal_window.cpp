@@ -7,7 +7,8 @@
 
 #include "FirstPaint.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     QWidget window;
     window.resize(800, 600);

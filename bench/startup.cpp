@@ -10,14 +10,16 @@
 
 using namespace provisio;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     ProvisioApp::SetUpApplication();
 
     ProvisioApp theApp;
     QStringList files = QApplication::arguments();
     files.removeFirst();
-    if (!theApp.InitInstance(files)) return 1;
+    if (!theApp.InitInstance(files))
+        return 1;
     // Installed once the plans are open: the paint it waits for shows them.
     QuitAfterFirstPaint quit([](const QWidget* p) { return qobject_cast<const QMainWindow*>(p) != nullptr; });
     return QApplication::exec();

@@ -27,11 +27,11 @@
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 #include "model/Market.h"
-#include "ui/PantryWindow.h"
 #include "ui/CatalogTree.h"
-#include "ui/MainWindow.h"
-#include "ui/Prompts.h"
 #include "ui/FoodstuffForm.h"
+#include "ui/MainWindow.h"
+#include "ui/PantryWindow.h"
+#include "ui/Prompts.h"
 #include "ui/reports/ReportSubWindow.h"
 
 using namespace provisio;
@@ -58,7 +58,8 @@ public:
 };
 
 // Until nothing is left to do: posted events, layouts, timers due and repaints.
-void Drain() {
+void Drain()
+{
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -70,21 +71,24 @@ void Drain() {
 class Session {
 public:
     explicit Session(const std::string& name)
-        : m_settings(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
-          m_recent(m_settings),
-          m_main(m_prompts, m_recent, m_template) {
+        : m_settings(m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)
+        , m_recent(m_settings)
+        , m_main(m_prompts, m_recent, m_template)
+    {
         m_main.SetReportWindowMaker(ReportSubWindow::Maker(m_prompts));
         m_main.resize(1280, 900);
         m_main.show();
         Drain();
         m_doc = m_main.OpenDocumentFile(QString::fromStdString(bench::DataFile((name + ".pvo").c_str())), true);
-        if (m_doc == nullptr) return;
+        if (m_doc == nullptr)
+            return;
         m_doc->OnViewSummary();
         m_doc->OnViewShoppingList();
         m_doc->OnViewPantryList();
         m_doc->OnViewRotation();
         const auto frames = m_main.GetPantryFrames(*m_doc);
-        if (frames.isEmpty()) return;
+        if (frames.isEmpty())
+            return;
         m_frame = frames.first();
         m_main.GetMdiArea()->tileSubWindows();
         Drain();
@@ -96,30 +100,41 @@ public:
                     m_food = pFood.get();
                     break;
                 }
-        if (m_food == nullptr) return;
+        if (m_food == nullptr)
+            return;
         m_quantityBox = m_frame->GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("quantity"));
         Select();
     }
-    ~Session() {
-        if (m_doc != nullptr) m_doc->SetModifiedFlag(false);
+    ~Session()
+    {
+        if (m_doc != nullptr)
+            m_doc->SetModifiedFlag(false);
         m_main.close();
         Drain();
     }
 
     // Empty when the session is ready, else what went wrong.
-    const char* Problem() const {
-        if (m_doc == nullptr) return "plan missing: run provisio_bench_plans";
-        if (m_frame == nullptr) return "no pantry window";
+    const char* Problem() const
+    {
+        if (m_doc == nullptr)
+            return "plan missing: run provisio_bench_plans";
+        if (m_frame == nullptr)
+            return "no pantry window";
         for (ReportWindowKind kind : kMeasuredReports)
-            if (m_doc->GetReportWindow(kind) == nullptr) return "a report window did not open";
-        if (m_food == nullptr || m_quantityBox == nullptr) return "no foodstuff in the detail form";
-        if (m_frame->GetFoodstuffForm()->m_foodstuff != m_food) return "the detail form shows another foodstuff";
+            if (m_doc->GetReportWindow(kind) == nullptr)
+                return "a report window did not open";
+        if (m_food == nullptr || m_quantityBox == nullptr)
+            return "no foodstuff in the detail form";
+        if (m_frame->GetFoodstuffForm()->m_foodstuff != m_food)
+            return "the detail form shows another foodstuff";
         return nullptr;
     }
 
     // Shows the foodstuff in the detail form, as a click on its tree node does.
-    void Select() {
-        if (m_frame == nullptr || m_food == nullptr) return;
+    void Select()
+    {
+        if (m_frame == nullptr || m_food == nullptr)
+            return;
         CatalogTree* pTree = m_frame->GetCatalogTree();
         if (QTreeWidgetItem* pNode = pTree->FindNode(m_food->m_id)) {
             pTree->setCurrentItem(pNode);
@@ -129,7 +144,8 @@ public:
 
     // Types a quantity into the detail form and leaves the box, as a person would.
     // Kept out of line so a profiler can collect this call alone.
-    [[gnu::noinline]] void EditQuantity(std::uint32_t n) {
+    [[gnu::noinline]] void EditQuantity(std::uint32_t n)
+    {
         m_quantityBox->setText(QString::number(n));
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(m_quantityBox, &leave);
@@ -152,33 +168,41 @@ private:
     QLineEdit* m_quantityBox = nullptr;
 };
 
-std::map<std::string, std::unique_ptr<Session>>& Sessions() {
+std::map<std::string, std::unique_ptr<Session>>& Sessions()
+{
     static std::map<std::string, std::unique_ptr<Session>> sessions;
     return sessions;
 }
 
-Session& SessionNamed(const std::string& name) {
+Session& SessionNamed(const std::string& name)
+{
     auto& p = Sessions()[name];
-    if (!p) p = std::make_unique<Session>(name);
+    if (!p)
+        p = std::make_unique<Session>(name);
     return *p;
 }
 
-void BM_DetailEdit(benchmark::State& state, std::string name) {
+void BM_DetailEdit(benchmark::State& state, std::string name)
+{
     Session& s = SessionNamed(name);
     s.Select();
-    if (const char* psz = s.Problem()) return state.SkipWithError(psz);
+    if (const char* psz = s.Problem())
+        return state.SkipWithError(psz);
     std::uint32_t n = s.Food().m_quantity;
     for (auto _ : state) {
         n = n % 50 + 1;  // always a different value, so the edit is announced
         s.EditQuantity(n);
-        if (s.Food().m_quantity != n) return state.SkipWithError("the edit did not reach the plan");
+        if (s.Food().m_quantity != n)
+            return state.SkipWithError("the edit did not reach the plan");
     }
 }
 
-void BM_ShowLuxury(benchmark::State& state, std::string name) {
+void BM_ShowLuxury(benchmark::State& state, std::string name)
+{
     Session& s = SessionNamed(name);
     s.Select();
-    if (const char* psz = s.Problem()) return state.SkipWithError(psz);
+    if (const char* psz = s.Problem())
+        return state.SkipWithError(psz);
     const std::int32_t nMask = s.Doc().GetShownPriorities();
     for (auto _ : state) {
         s.Doc().OnShowLuxury();
@@ -190,41 +214,51 @@ void BM_ShowLuxury(benchmark::State& state, std::string name) {
     }
 }
 
-double PeakRssMb() {
+double PeakRssMb()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 // Meaningful only when run alone in its process (the script does so).
-void BM_PeakRss(benchmark::State& state, std::string name) {
+void BM_PeakRss(benchmark::State& state, std::string name)
+{
     const double dBefore = PeakRssMb();
     Session& s = SessionNamed(name);
     s.Select();
-    if (const char* psz = s.Problem()) return state.SkipWithError(psz);
+    if (const char* psz = s.Problem())
+        return state.SkipWithError(psz);
     s.EditQuantity(s.Food().m_quantity % 50 + 1);
-    for (auto _ : state) benchmark::DoNotOptimize(PeakRssMb());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PeakRssMb());
     state.counters["peak_rss_mb"] = PeakRssMb();
     state.counters["rss_before_plan_mb"] = dBefore;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     bench::PinClock();
     for (const char* pszPlan : bench::kPlans) {
         const std::string plan = pszPlan;
-        benchmark::RegisterBenchmark(("Edit/" + plan).c_str(), BM_DetailEdit, plan)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("Edit/" + plan).c_str(), BM_DetailEdit, plan)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("ShowLuxury/" + plan).c_str(), BM_ShowLuxury, plan)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     benchmark::RegisterBenchmark("Memory/large", BM_PeakRss, std::string("large"))->Iterations(1);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Sessions().clear();

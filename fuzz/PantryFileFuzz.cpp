@@ -16,7 +16,8 @@
 
 using namespace provisio;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static FuzzInput input("pantry");
     // Unreadable dates fall back to now and members without an id draw one, so
     // both are fixed for a repeatable run.
@@ -27,10 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlanDocument opened;
     std::string reason;
     if (!opened.OnOpenDocument(input.Fill(bytes), &reason)) {
-        if (reason.empty()) FuzzFail("a failed open gave no reason");
+        if (reason.empty())
+            FuzzFail("a failed open gave no reason");
         return 0;
     }
-    if (opened.IsModified()) FuzzFail("a freshly opened plan is marked modified");
+    if (opened.IsModified())
+        FuzzFail("a freshly opened plan is marked modified");
     const std::string firstSave = PantryFile::ToText(opened);
 
     PlanDocument reopened;

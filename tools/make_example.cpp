@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "document/PlanDocument.h"
 #include "document/CatalogFile.h"
+#include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 #include "model/FamilyMember.h"
@@ -57,25 +57,25 @@ struct BuyRow {
 
 const BuyRow kPurchases[] = {
     // Survival: bulk goods in buckets and cases, bought a few times a year.
-    {101, 17, 2, 50},   // Hard Red Wheat, 50 lb bucket
-    {103, 10, 1, 25},   // White Rice, 25 lb bag
-    {105, 10, 3, 10},   // Rolled Oats
-    {301, 17, 5, 25},   // Pinto Beans
-    {302, 20, 8, 10},   // Black Beans
-    {306, 26, 6, 5},    // Lentils
-    {401, 12, 4, 2},    // Vegetable Oil
-    {404, 16, 0, 4},    // Peanut Butter
-    {501, 16, 7, 10},   // Nonfat Dry Milk
-    {601, 26, 10, 25},  // Granulated Sugar
-    {604, 52, 18, 3},   // Honey
-    {701, 52, 14, 8},   // Iodized Salt
-    {801, 26, 0, 14},   // Drinking Water
-    {802, 52, 20, 1},   // Water Storage Barrel
-    {1005, 8, 0, 12},   // Diced Tomatoes
-    {1009, 52, 30, 10}, // Potato Flakes
-    {1101, 10, 2, 12},  // Canned Tuna
-    {1102, 13, 9, 6},   // Canned Chicken
-    {1209, 52, 25, 12}, // Meals, Ready-to-Eat
+    {101, 17, 2, 50},    // Hard Red Wheat, 50 lb bucket
+    {103, 10, 1, 25},    // White Rice, 25 lb bag
+    {105, 10, 3, 10},    // Rolled Oats
+    {301, 17, 5, 25},    // Pinto Beans
+    {302, 20, 8, 10},    // Black Beans
+    {306, 26, 6, 5},     // Lentils
+    {401, 12, 4, 2},     // Vegetable Oil
+    {404, 16, 0, 4},     // Peanut Butter
+    {501, 16, 7, 10},    // Nonfat Dry Milk
+    {601, 26, 10, 25},   // Granulated Sugar
+    {604, 52, 18, 3},    // Honey
+    {701, 52, 14, 8},    // Iodized Salt
+    {801, 26, 0, 14},    // Drinking Water
+    {802, 52, 20, 1},    // Water Storage Barrel
+    {1005, 8, 0, 12},    // Diced Tomatoes
+    {1009, 52, 30, 10},  // Potato Flakes
+    {1101, 10, 2, 12},   // Canned Tuna
+    {1102, 13, 9, 6},    // Canned Chicken
+    {1209, 52, 25, 12},  // Meals, Ready-to-Eat
     // Standard: everyday goods with shorter lives, rotated through the kitchen.
     {201, 17, 0, 25},   // All-Purpose Flour, 12 months
     {202, 26, 4, 5},    // Whole Wheat Flour, 6 months
@@ -110,26 +110,31 @@ const UseRow kUsage[] = {
 
 // The day `months` calendar months after `date`, the day of the month held at the
 // month's last day (8/31 + 6 months = 2/28 or 2/29).
-Date AddMonths(const Date& date, int months) {
+Date AddMonths(const Date& date, int months)
+{
     const int total = date.Year() * 12 + (date.Month() - 1) + months;
     const int year = total / 12;
     const int month = total % 12 + 1;
     for (int day = date.Day(); day >= 28; --day) {
         const Date result = Date::FromYmd(year, month, day);
-        if (result.IsValid()) return result;
+        if (result.IsValid())
+            return result;
     }
     return Date::FromYmd(year, month, date.Day() < 28 ? date.Day() : 28);
 }
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message)
+{
     std::fprintf(stderr, "make_example: %s\n", message.c_str());
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 3) return Fail("usage: make_example CATALOG.pvm OUT.pvo");
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return Fail("usage: make_example CATALOG.pvm OUT.pvo");
     Clock::Pin(kAsOf);
     Random::Reset();
 
@@ -147,13 +152,15 @@ int main(int argc, char** argv) {
 
     for (const MemberRow& row : kMembers) {
         auto member = std::make_unique<FamilyMember>(row.name, row.gender, Date::FromYmd(row.year, row.month, row.day));
-        if (!doc.GetFamily().AddMember(std::move(member))) return Fail("family is full");
+        if (!doc.GetFamily().AddMember(std::move(member)))
+            return Fail("family is full");
     }
 
     const Date firstTrip = kAsOf.AddDays(-52 * 7);
     for (const BuyRow& row : kPurchases) {
         const Foodstuff* food = doc.GetMarket().FindFoodstuff(row.foodstuff);
-        if (food == nullptr) return Fail("the catalog has no foodstuff " + std::to_string(row.foodstuff));
+        if (food == nullptr)
+            return Fail("the catalog has no foodstuff " + std::to_string(row.foodstuff));
         for (int week = row.firstWeek; week < 52; week += row.everyWeeks) {
             const Date bought = firstTrip.AddDays(week * 7);
             const Date expires = food->m_shelfLife > 0 ? AddMonths(bought, food->m_shelfLife) : Date::Null();
@@ -161,12 +168,15 @@ int main(int argc, char** argv) {
         }
     }
     for (const UseRow& row : kUsage)
-        if (PantryItem* item = doc.GetPantry().Find(row.foodstuff); item == nullptr || item->UseQuantity(row.quantity) != 0)
-            return Fail("cannot use " + std::to_string(row.quantity) + " of foodstuff " + std::to_string(row.foodstuff));
+        if (PantryItem* item = doc.GetPantry().Find(row.foodstuff);
+            item == nullptr || item->UseQuantity(row.quantity) != 0)
+            return Fail("cannot use " + std::to_string(row.quantity) + " of foodstuff " +
+                        std::to_string(row.foodstuff));
 
     doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
 
     std::string error;
-    if (!doc.OnSaveDocument(argv[2], &error)) return Fail(error);
+    if (!doc.OnSaveDocument(argv[2], &error))
+        return Fail(error);
     return 0;
 }

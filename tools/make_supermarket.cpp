@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "model/Market.h"
 #include "document/CatalogFile.h"
+#include "model/Market.h"
 
 using namespace provisio;
 
@@ -48,11 +48,21 @@ struct FoodRow {
 };
 
 const AisleRow kAisles[] = {
-    {1, "Grains and Cereals"},       {2, "Flours, Mixes and Pasta"}, {3, "Legumes"},
-    {4, "Fats and Oils"},            {5, "Dairy and Eggs"},          {6, "Sugars and Sweeteners"},
-    {7, "Salt, Leavening and Spices"}, {8, "Water and Drinks"},      {9, "Canned Fruit"},
-    {10, "Canned Vegetables"},       {11, "Canned Meat and Fish"},   {12, "Soups and Ready Meals"},
-    {13, "Infant Needs"},            {14, "Kitchen and Equipment"},  {15, "Hygiene and First Aid"},
+    {1, "Grains and Cereals"},
+    {2, "Flours, Mixes and Pasta"},
+    {3, "Legumes"},
+    {4, "Fats and Oils"},
+    {5, "Dairy and Eggs"},
+    {6, "Sugars and Sweeteners"},
+    {7, "Salt, Leavening and Spices"},
+    {8, "Water and Drinks"},
+    {9, "Canned Fruit"},
+    {10, "Canned Vegetables"},
+    {11, "Canned Meat and Fish"},
+    {12, "Soups and Ready Meals"},
+    {13, "Infant Needs"},
+    {14, "Kitchen and Equipment"},
+    {15, "Hygiene and First Aid"},
 };
 
 const FoodRow kFoods[] = {
@@ -237,7 +247,7 @@ const FoodRow kFoods[] = {
     {1515, 15, "Garbage Bags, 90 count", "box", YEAR, 4, 1500, 0, "Costco", STANDARD, PANTRY},
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

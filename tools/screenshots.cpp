@@ -36,10 +36,10 @@
 #include "model/Date.h"
 #include "model/Market.h"
 #include "model/Random.h"
-#include "ui/PantryWindow.h"
-#include "ui/DialogPrompts.h"
 #include "ui/CatalogTree.h"
+#include "ui/DialogPrompts.h"
 #include "ui/MainWindow.h"
+#include "ui/PantryWindow.h"
 #include "ui/SetupDialog.h"
 #include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportView.h"
@@ -127,7 +127,7 @@ void TypeIntoField(ReportSubWindow& frame, const char* pszField, const QString& 
     frame.GetView()->GetList()->setFocus();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -36,7 +36,10 @@ bool Save(const QString& path, int size, const Draw& draw)
     return image.save(path);
 }
 
-QPen Outline(double width = 1.4) { return QPen(QColor(60, 60, 60), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Outline(double width = 1.4)
+{
+    return QPen(QColor(60, 60, 60), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void StoreFront(QPainter& p)
 {
@@ -141,7 +144,8 @@ void OpenFolder(QPainter& p)
 {
     p.setPen(Outline());
     p.setBrush(QColor(230, 180, 60));
-    p.drawPolygon(QPolygonF({QPointF(2, 7), QPointF(11, 7), QPointF(14, 10), QPointF(26, 10), QPointF(26, 27), QPointF(2, 27)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(2, 7), QPointF(11, 7), QPointF(14, 10), QPointF(26, 10), QPointF(26, 27), QPointF(2, 27)}));
     p.setBrush(QColor(250, 210, 100));
     p.drawPolygon(QPolygonF({QPointF(6, 14), QPointF(31, 14), QPointF(26, 27), QPointF(2, 27)}));
 }
@@ -168,8 +172,8 @@ void Export(QPainter& p)
     // Arrow leaving the page.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 150, 60));
-    p.drawPolygon(QPolygonF({QPointF(16, 22), QPointF(24, 22), QPointF(24, 18), QPointF(31, 25),
-                             QPointF(24, 32), QPointF(24, 28), QPointF(16, 28)}));
+    p.drawPolygon(QPolygonF({QPointF(16, 22), QPointF(24, 22), QPointF(24, 18), QPointF(31, 25), QPointF(24, 32),
+                             QPointF(24, 28), QPointF(16, 28)}));
 }
 
 void Scissors(QPainter& p)
@@ -313,19 +317,23 @@ QImage Banner(int width, int height, const QString& subtitle)
     QFont sub("DejaVu Sans", 8);
     p.setFont(sub);
     p.setPen(QColor(90, 70, 50));
-    p.drawText(QRectF(16, height / 2.0 + 24, shelfX - 20, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, subtitle);
+    p.drawText(QRectF(16, height / 2.0 + 24, shelfX - 20, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               subtitle);
     p.end();
     return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(dir);
-    struct Small { const char* name; Draw draw; };
+    struct Small {
+        const char* name;
+        Draw draw;
+    };
     const Small pictures[] = {
         {"store", StoreFront},
         {"cart_red", [](QPainter& p) { Cart(p, QColor(210, 40, 40)); }},

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileLock.h"
 
-#include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 
 namespace provisio {
 
@@ -22,7 +22,8 @@ bool FileLock::TryLock(const QString& strPath, QString* pstrReason)
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (pstrReason)
-            *pstrReason = QStringLiteral("%1: cannot be created: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
+            *pstrReason =
+                QStringLiteral("%1: cannot be created: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // flock, not fcntl: its locks belong to the open file, so they also exclude each
@@ -31,7 +32,8 @@ bool FileLock::TryLock(const QString& strPath, QString* pstrReason)
         const int err = errno;
         ::close(fd);
         if (pstrReason && err != EWOULDBLOCK)
-            *pstrReason = QStringLiteral("%1: cannot be locked: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(err)));
+            *pstrReason =
+                QStringLiteral("%1: cannot be locked: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(err)));
         return false;
     }
     m_fd = fd;

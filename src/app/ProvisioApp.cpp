@@ -17,8 +17,8 @@
 #include "document/CatalogFile.h"
 #include "ui/DialogPrompts.h"
 #include "ui/MainWindow.h"
-#include "ui/reports/ReportSubWindow.h"
 #include "ui/SetupDialog.h"
+#include "ui/reports/ReportSubWindow.h"
 
 namespace provisio {
 

@@ -15,10 +15,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "document/PlanDocument.h"
-#include "document/UpdateHint.h"
 #include "document/DocumentView.h"
+#include "document/PlanDocument.h"
 #include "document/RecoveryFile.h"
+#include "document/UpdateHint.h"
 #include "model/Clock.h"
 
 namespace provisio {
@@ -33,7 +33,7 @@ QString InstanceOf(const QString& strFileName)
     return strFileName.left(strFileName.lastIndexOf(QLatin1Char('-')));
 }
 
-} // namespace
+}  // namespace
 
 // Follows one plan's changes and writes its recovery file once they settle.
 class RecoveryWatcher : public DocumentView {
@@ -86,8 +86,8 @@ RecoveryManager::RecoveryManager(const QString& strFolder, QObject* pParent)
     : QObject(pParent)
     , m_folder(strFolder.isEmpty() ? DefaultFolder() : strFolder)
     , m_instance(QStringLiteral("%1-%2")
-                        .arg(QCoreApplication::applicationPid())
-                        .arg(QUuid::createUuid().toString(QUuid::Id128).left(12)))
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(QUuid::createUuid().toString(QUuid::Id128).left(12)))
 {
     bool bOk = false;
     const int nDelay = qEnvironmentVariableIntValue("PROVISIO_RECOVERY_DELAY_MS", &bOk);
@@ -95,8 +95,8 @@ RecoveryManager::RecoveryManager(const QString& strFolder, QObject* pParent)
         m_quietMs = std::min(nDelay, kLongestMilliseconds);
     m_writer = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& result) {
         if (!result.bWritten)
-            QMetaObject::invokeMethod(this, [this, strReason = result.strReason] { ReportProblem(strReason); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, strReason = result.strReason] { ReportProblem(strReason); }, Qt::QueuedConnection);
     });
 }
 
@@ -152,7 +152,8 @@ void RecoveryManager::Watch(PlanDocument& doc)
     Start();
     auto pWatched = std::make_unique<Watched>();
     pWatched->pDoc = &doc;
-    pWatched->strFile = QDir(m_folder).filePath(QStringLiteral("%1-%2%3").arg(m_instance).arg(++m_nextFile).arg(kSuffix));
+    pWatched->strFile =
+        QDir(m_folder).filePath(QStringLiteral("%1-%2%3").arg(m_instance).arg(++m_nextFile).arg(kSuffix));
     pWatched->pWatcher = std::make_unique<RecoveryWatcher>(*this, doc);
     doc.AddView(pWatched->pWatcher.get());
     LockPlan(*pWatched);
@@ -162,9 +163,9 @@ void RecoveryManager::Watch(PlanDocument& doc)
 QString RecoveryManager::OpenLockPath(const QString& strFolder, const QString& strPlan)
 {
     const QString strCanonical = QFileInfo(strPlan).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash((strCanonical.isEmpty() ? QFileInfo(strPlan).absoluteFilePath()
-                                                                              : strCanonical).toUtf8(),
-                                                     QCryptographicHash::Sha1);
+    const QByteArray hash = QCryptographicHash::hash(
+        (strCanonical.isEmpty() ? QFileInfo(strPlan).absoluteFilePath() : strCanonical).toUtf8(),
+        QCryptographicHash::Sha1);
     return QDir(strFolder).filePath(QStringLiteral("open-%1.lock").arg(QString::fromLatin1(hash.toHex())));
 }
 

@@ -12,14 +12,17 @@ namespace provisio {
 
 namespace {
 
-bool ParseDay(const std::string& text, Date& date) {
+bool ParseDay(const std::string& text, Date& date)
+{
     Date parsed;
-    if (!Date::Parse(text, parsed) || !parsed.IsValid()) return false;
+    if (!Date::Parse(text, parsed) || !parsed.IsValid())
+        return false;
     date = parsed.DatePart();
     return true;
 }
 
-int RunBuy(const CliCommand& self, const std::vector<std::string>& args) {
+int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
+{
     CliArgs cli;
     if (const int status = ParseCommandLine(self, args, {{"--date", true}, {"--expires", true}}, 3, cli); status >= 0)
         return status;
@@ -34,16 +37,20 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args) {
     Date expires;
     const std::string* expiresText = cli.Value("--expires");
     if (expiresText && !ParseDay(*expiresText, expires))
-        return UsageError(self, "buy: --expires takes a date such as 3/7/2026 or 2026-03-07, not '" + *expiresText + "'");
+        return UsageError(self,
+                          "buy: --expires takes a date such as 3/7/2026 or 2026-03-07, not '" + *expiresText + "'");
 
     PlanDocument doc;
-    if (!OpenPlan(path, doc)) return kExitFileError;
+    if (!OpenPlan(path, doc))
+        return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, item);
-    if (match.ids.size() != 1) return PlanItemError(self, item, match);
+    if (match.ids.size() != 1)
+        return PlanItemError(self, item, match);
     const std::int32_t id = match.ids.front();
     const std::int32_t months = doc.GetMarket().FindFoodstuff(id)->m_shelfLife;
     if (months == 0) {
-        if (expiresText) return UsageError(self, "buy: " + PlanItemPath(doc, id) + " does not expire; leave out --expires");
+        if (expiresText)
+            return UsageError(self, "buy: " + PlanItemPath(doc, id) + " does not expire; leave out --expires");
         expires = Date::Null();
     } else if (!expiresText) {
         expires = ExpirationAfter(purchased, months);

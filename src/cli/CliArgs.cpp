@@ -3,8 +3,8 @@
 
 namespace provisio {
 
-std::string CliArgs::Parse(const std::vector<std::string>& args,
-                           const std::vector<CliOptionSpec>& optionSpecs) {
+std::string CliArgs::Parse(const std::vector<std::string>& args, const std::vector<CliOptionSpec>& optionSpecs)
+{
     m_help = false;
     m_positionals.clear();
     m_options.clear();
@@ -34,12 +34,16 @@ std::string CliArgs::Parse(const std::vector<std::string>& args,
         }
         const CliOptionSpec* optionSpec = nullptr;
         for (const auto& s : optionSpecs)
-            if (s.name == name) optionSpec = &s;
-        if (optionSpec == nullptr) return "unknown option " + name;
-        if (m_options.count(name) != 0) return name + " given more than once";
+            if (s.name == name)
+                optionSpec = &s;
+        if (optionSpec == nullptr)
+            return "unknown option " + name;
+        if (m_options.count(name) != 0)
+            return name + " given more than once";
         if (optionSpec->takesValue) {
             if (!hasInlineValue) {
-                if (i + 1 >= args.size()) return name + " needs a value";
+                if (i + 1 >= args.size())
+                    return name + " needs a value";
                 value = args[++i];
             }
         } else if (hasInlineValue) {
@@ -50,7 +54,8 @@ std::string CliArgs::Parse(const std::vector<std::string>& args,
     return {};
 }
 
-const std::string* CliArgs::Value(std::string_view name) const {
+const std::string* CliArgs::Value(std::string_view name) const
+{
     const auto it = m_options.find(std::string(name));
     return it == m_options.end() ? nullptr : &it->second;
 }

@@ -12,7 +12,8 @@ namespace provisio {
 
 namespace {
 
-int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
+int RunNew(const CliCommand& self, const std::vector<std::string>& args)
+{
     CliArgs cli;
     if (const int status = ParseCommandLine(self, args, {{"--catalog", true}}, 1, cli); status >= 0)
         return status;
@@ -32,21 +33,23 @@ int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
         }
         if (catalogPath.empty()) {
             std::string where;
-            for (const auto& candidate : candidates) where += (where.empty() ? "" : ", ") + candidate;
+            for (const auto& candidate : candidates)
+                where += (where.empty() ? "" : ", ") + candidate;
             return FileError(std::string(CatalogFile::kTemplateFileName) + ": not found (looked for " + where + ")");
         }
     }
 
     Market catalog;
-    if (!LoadCatalog(catalogPath, catalog)) return kExitFileError;
+    if (!LoadCatalog(catalogPath, catalog))
+        return kExitFileError;
     PlanDocument doc;
     doc.OnNewDocument(catalog);
     return SavePlan(doc, out);
 }
 
-const CliCommandRegistrar kRegistrar({"new", "new OUT.pvo [--catalog FILE]",
-                                      "Make a new plan from the catalog (default: supermarket.pvm) and write it to OUT.pvo.",
-                                      &RunNew});
+const CliCommandRegistrar kRegistrar(
+    {"new", "new OUT.pvo [--catalog FILE]",
+     "Make a new plan from the catalog (default: supermarket.pvm) and write it to OUT.pvo.", &RunNew});
 
 }  // namespace
 

@@ -16,9 +16,13 @@ namespace provisio {
 
 namespace {
 
-std::string Dollars(std::uint64_t cents) { return Money::FromCents(cents).Format(Money::Style::Dollar); }
+std::string Dollars(std::uint64_t cents)
+{
+    return Money::FromCents(cents).Format(Money::Style::Dollar);
+}
 
-std::string ShownNames(std::int32_t mask) {
+std::string ShownNames(std::int32_t mask)
+{
     std::string names;
     for (const Priority priority : kPriorities)
         if (mask & PriorityBit(priority))
@@ -26,7 +30,8 @@ std::string ShownNames(std::int32_t mask) {
     return names.empty() ? "nothing" : names;
 }
 
-void WriteJson(const PlanDocument& doc, std::ostream& out) {
+void WriteJson(const PlanDocument& doc, std::ostream& out)
+{
     const Goal& goal = doc.GetGoal();
     out << "{\n";
     out << "  \"version\": " << doc.GetMarket().m_version << ",\n";
@@ -39,8 +44,8 @@ void WriteJson(const PlanDocument& doc, std::ostream& out) {
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
         const FamilyMember* m = family.GetMemberAt(i);
         out << (i ? ",\n    " : "\n    ") << "{\"id\": " << m->m_id << ", \"name\": " << JsonString(m->m_name)
-            << ", \"gender\": \"" << (m->m_gender != 0 ? "F" : "M") << "\", \"birthday\": "
-            << JsonString(m->m_birthday.Format()) << ", \"age\": " << m->GetAge()
+            << ", \"gender\": \"" << (m->m_gender != 0 ? "F" : "M")
+            << "\", \"birthday\": " << JsonString(m->m_birthday.Format()) << ", \"age\": " << m->GetAge()
             << ", \"factor\": " << JsonReal(m->GetFactor()) << "}";
     }
     out << (family.GetMemberCount() ? "\n  ],\n" : "],\n");
@@ -70,7 +75,8 @@ void WriteJson(const PlanDocument& doc, std::ostream& out) {
     out << "}\n";
 }
 
-void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream& out) {
+void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream& out)
+{
     const Goal& goal = doc.GetGoal();
     const std::string_view interval = GoalIntervalName(goal.m_interval);
     out << "Plan: " << path << " (version " << doc.GetMarket().m_version << ")\n";
@@ -84,8 +90,8 @@ void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream
         const FamilyMember* m = family.GetMemberAt(i);
         char factor[32];
         std::snprintf(factor, sizeof factor, "%.2f", m->GetFactor());
-        out << "  " << m->m_name << " (" << m->m_id << "), " << (m->m_gender != 0 ? "female" : "male")
-            << ", born " << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor " << factor << "\n";
+        out << "  " << m->m_name << " (" << m->m_id << "), " << (m->m_gender != 0 ? "female" : "male") << ", born "
+            << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor " << factor << "\n";
     }
 
     out << "Cost of everything lacking: " << Dollars(doc.GetLackingCost()) << "\n";
@@ -97,18 +103,20 @@ void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream
 
     out << "Foodstuffs (required / have / lacking, lacking value, percent complete):\n";
     for (const auto& aisle : doc.GetMarket().Aisles()) {
-        if (aisle->Foodstuffs().empty()) continue;
+        if (aisle->Foodstuffs().empty())
+            continue;
         out << "  " << (aisle->m_id == 0 ? std::string("(no aisle)") : aisle->m_name) << "\n";
         for (const auto& food : aisle->Foodstuffs()) {
             const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_id);
-            out << "    " << food->m_name << ": " << fig.m_required << " / " << fig.m_have << " / "
-                << fig.m_lacking << " " << food->m_unit << ", " << Dollars(fig.m_lackingValue) << ", "
-                << fig.PercentComplete() << "%" << (fig.m_shown ? "" : " (not shown)") << "\n";
+            out << "    " << food->m_name << ": " << fig.m_required << " / " << fig.m_have << " / " << fig.m_lacking
+                << " " << food->m_unit << ", " << Dollars(fig.m_lackingValue) << ", " << fig.PercentComplete() << "%"
+                << (fig.m_shown ? "" : " (not shown)") << "\n";
         }
     }
 }
 
-int RunPlan(const CliCommand& self, const std::vector<std::string>& args) {
+int RunPlan(const CliCommand& self, const std::vector<std::string>& args)
+{
     CliArgs cli;
     if (const int status = ParseCommandLine(self, args, {{"--show", true}, {"--json", false}}, 1, cli); status >= 0)
         return status;
@@ -118,14 +126,19 @@ int RunPlan(const CliCommand& self, const std::vector<std::string>& args) {
 
     const std::string& path = cli.Positionals()[0];
     PlanDocument doc;
-    if (!OpenPlan(path, doc)) return kExitFileError;
-    if (mask >= 0) doc.SetShownPriorities(mask);
+    if (!OpenPlan(path, doc))
+        return kExitFileError;
+    if (mask >= 0)
+        doc.SetShownPriorities(mask);
 
     std::ostringstream text;
-    if (cli.Has("--json")) WriteJson(doc, text);
-    else WriteSummary(doc, path, text);
+    if (cli.Has("--json"))
+        WriteJson(doc, text);
+    else
+        WriteSummary(doc, path, text);
     std::cout << text.str() << std::flush;
-    if (!std::cout) return FileError("standard output: cannot be written");
+    if (!std::cout)
+        return FileError("standard output: cannot be written");
     return kExitOk;
 }
 

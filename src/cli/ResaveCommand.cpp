@@ -8,11 +8,14 @@ namespace provisio {
 
 namespace {
 
-int RunResave(const CliCommand& self, const std::vector<std::string>& args) {
+int RunResave(const CliCommand& self, const std::vector<std::string>& args)
+{
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {}, 2, cli); status >= 0) return status;
+    if (const int status = ParseCommandLine(self, args, {}, 2, cli); status >= 0)
+        return status;
     PlanDocument doc;
-    if (!OpenPlan(cli.Positionals()[0], doc)) return kExitFileError;
+    if (!OpenPlan(cli.Positionals()[0], doc))
+        return kExitFileError;
     return SavePlan(doc, cli.Positionals()[1]);
 }
 

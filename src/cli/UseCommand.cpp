@@ -12,9 +12,11 @@ namespace provisio {
 
 namespace {
 
-int RunUse(const CliCommand& self, const std::vector<std::string>& args) {
+int RunUse(const CliCommand& self, const std::vector<std::string>& args)
+{
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {}, 3, cli); status >= 0) return status;
+    if (const int status = ParseCommandLine(self, args, {}, 3, cli); status >= 0)
+        return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
     std::uint32_t quantity = 0;
@@ -22,9 +24,11 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args) {
         return UsageError(self, "use: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
 
     PlanDocument doc;
-    if (!OpenPlan(path, doc)) return kExitFileError;
+    if (!OpenPlan(path, doc))
+        return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, item);
-    if (match.ids.size() != 1) return PlanItemError(self, item, match);
+    if (match.ids.size() != 1)
+        return PlanItemError(self, item, match);
     const std::int32_t id = match.ids.front();
     const std::uint32_t left = doc.GetEditor().RecordUsage(nullptr, id, quantity);
     if (left == quantity) {

@@ -11,7 +11,8 @@
 
 using namespace provisio;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "provisio-cli: no command given\n";

@@ -15,7 +15,7 @@ namespace {
 const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",     "Time", "Qty",
                                         "Cost", "Expires", "Vendor", "Priority", "Group"};
 
-} // namespace
+}  // namespace
 
 // ---- File sections ---------------------------------------------------------
 

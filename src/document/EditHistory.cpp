@@ -3,8 +3,10 @@
 
 namespace provisio {
 
-void EditHistory::Push(EditStep step) {
-    if (m_clean > m_done) m_cleanReachable = false;
+void EditHistory::Push(EditStep step)
+{
+    if (m_clean > m_done)
+        m_cleanReachable = false;
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
     m_steps.push_back(std::move(step));
     ++m_done;
@@ -18,22 +20,36 @@ void EditHistory::Push(EditStep step) {
     }
 }
 
-const EditStep* EditHistory::GetUndoStep() const { return CanUndo() ? &m_steps[m_done - 1] : nullptr; }
+const EditStep* EditHistory::GetUndoStep() const
+{
+    return CanUndo() ? &m_steps[m_done - 1] : nullptr;
+}
 
-const EditStep* EditHistory::GetRedoStep() const { return CanRedo() ? &m_steps[m_done] : nullptr; }
+const EditStep* EditHistory::GetRedoStep() const
+{
+    return CanRedo() ? &m_steps[m_done] : nullptr;
+}
 
-const EditStep& EditHistory::StepBack() { return m_steps[--m_done]; }
+const EditStep& EditHistory::StepBack()
+{
+    return m_steps[--m_done];
+}
 
-const EditStep& EditHistory::StepForward() { return m_steps[m_done++]; }
+const EditStep& EditHistory::StepForward()
+{
+    return m_steps[m_done++];
+}
 
-void EditHistory::Clear() {
+void EditHistory::Clear()
+{
     m_steps.clear();
     m_done = 0;
     m_clean = 0;
     m_cleanReachable = true;
 }
 
-void EditHistory::MarkClean() {
+void EditHistory::MarkClean()
+{
     m_clean = m_done;
     m_cleanReachable = true;
 }

@@ -99,7 +99,7 @@ struct SetupChange {
 };
 
 using PlanChange = std::variant<FoodstuffFieldsChange, RenameChange, MoveChange, PurchasesChange,
-                                 FoodstuffPresenceChange, AislePresenceChange, SetupChange>;
+                                FoodstuffPresenceChange, AislePresenceChange, SetupChange>;
 
 struct EditStep {
     // What the Edit menu calls the step ("Purchase", "Rename", "Setup", ...).

@@ -1,40 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/FileSaver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace provisio {
 
 namespace {
 
-std::string Reason(const std::string& path, const char* what, int err) {
+std::string Reason(const std::string& path, const char* what, int err)
+{
     std::string text = path + ": " + what;
-    if (err != 0) text += std::string(": ") + std::strerror(err);
+    if (err != 0)
+        text += std::string(": ") + std::strerror(err);
     return text;
 }
 
 // Writes every byte, retrying short and interrupted writes; 0 or the errno.
-int WriteAll(int fd, std::string_view bytes) {
+int WriteAll(int fd, std::string_view bytes)
+{
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return errno;
         }
-        if (n == 0) return EIO;
+        if (n == 0)
+            return EIO;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
 }
 
 // A device or a pipe: there is nothing to rename over, so write in place.
-bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& reason)
+{
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
         reason = Reason(path, "cannot be written", errno);
@@ -42,8 +48,10 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& 
     }
     int err = WriteAll(fd, bytes);
     // Devices that cannot be synced say so with EINVAL/EROFS; that is no failure.
-    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
     if (err != 0) {
         reason = Reason(path, "cannot be written", err);
         return false;
@@ -51,16 +59,20 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& 
     return true;
 }
 
-std::string DirectoryOf(const std::string& path) {
+std::string DirectoryOf(const std::string& path)
+{
     const auto pos = path.find_last_of('/');
-    if (pos == std::string::npos) return ".";
-    if (pos == 0) return "/";
+    if (pos == std::string::npos)
+        return ".";
+    if (pos == 0)
+        return "/";
     return path.substr(0, pos);
 }
 
 }  // namespace
 
-bool FileSaver::Save(const std::string& strPath, std::string_view bytes, std::string& strReason) {
+bool FileSaver::Save(const std::string& strPath, std::string_view bytes, std::string& strReason)
+{
     if (strPath.empty()) {
         strReason = "cannot save: no file name";
         return false;
@@ -82,7 +94,8 @@ bool FileSaver::Save(const std::string& strPath, std::string_view bytes, std::st
             strReason = Reason(strPath, "is a directory", 0);
             return false;
         }
-        if (!S_ISREG(st.st_mode)) return WriteInPlace(target, bytes, strReason);
+        if (!S_ISREG(st.st_mode))
+            return WriteInPlace(target, bytes, strReason);
         // Renaming needs only the folder's permission; a read-only file must still
         // not be replaced behind the user's back.
         if (::access(target.c_str(), W_OK) != 0) {
@@ -106,12 +119,17 @@ bool FileSaver::Save(const std::string& strPath, std::string_view bytes, std::st
         return false;
     }
     int err = WriteAll(fd, bytes);
-    if (err == 0 && ::fchmod(fd, mode) != 0) err = errno;
+    if (err == 0 && ::fchmod(fd, mode) != 0)
+        err = errno;
     // Only root can hand the file back to its owner; for anyone else this is a no-op.
-    if (err == 0 && keepOwner && ::geteuid() == 0) (void)!::fchown(fd, st.st_uid, st.st_gid);
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err == 0 && keepOwner && ::geteuid() == 0)
+        (void)!::fchown(fd, st.st_uid, st.st_gid);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());
         strReason = Reason(strPath, "cannot be written", err);

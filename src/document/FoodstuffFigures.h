@@ -19,9 +19,7 @@ public:
 
     // have x 100 / required, integer division, not capped; 100 when nothing is
     // required (the detail form's rule; reports with other rules use the fields).
-    std::uint64_t PercentComplete() const {
-        return m_required == 0 ? 100 : m_have * 100 / m_required;
-    }
+    std::uint64_t PercentComplete() const { return m_required == 0 ? 100 : m_have * 100 / m_required; }
 };
 
 }  // namespace provisio

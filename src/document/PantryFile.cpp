@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/PantryFile.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 #include "document/CatalogFile.h"
@@ -30,33 +30,38 @@ constexpr std::int32_t kFirstMemberRow = 7;
 
 // Foodstuffs of the first catalog whose quantity is needed once per goal period;
 // version 1 files counted them per year.
-constexpr std::int32_t kVersion1GoalPeriodIds[] = {
-    33045, 33081, 33090, 33091, 33092, 33093, 33095, 33096, 33097, 33098, 33099, 33100, 33102,
-    33104, 33105, 33108, 33109, 33112, 33114, 33115, 33116, 33119, 33120, 33121, 33122};
+constexpr std::int32_t kVersion1GoalPeriodIds[] = {33045, 33081, 33090, 33091, 33092, 33093, 33095, 33096, 33097,
+                                                   33098, 33099, 33100, 33102, 33104, 33105, 33108, 33109, 33112,
+                                                   33114, 33115, 33116, 33119, 33120, 33121, 33122};
 
 // The text of a cell without creating it (a created column-0 cell would count as a row).
-const std::string& Text(DelimitedTable& table, std::int32_t row, std::int32_t column) {
+const std::string& Text(DelimitedTable& table, std::int32_t row, std::int32_t column)
+{
     static const std::string empty;
     return table.HasCell(row, column) ? table.Cell(row, column) : empty;
 }
 
 // The same text read in place, without making the cell a string of its own: for
 // the purchase rows, of which a plan may hold hundreds of thousands.
-std::string_view View(const DelimitedTable& table, std::int32_t row, std::int32_t column) {
+std::string_view View(const DelimitedTable& table, std::int32_t row, std::int32_t column)
+{
     return table.GetCell(row, column);
 }
 
-bool IsSectionRow(const DelimitedTable& table, std::int32_t row) {
+bool IsSectionRow(const DelimitedTable& table, std::int32_t row)
+{
     const std::string_view c0 = View(table, row, 0);
     return !c0.empty() && c0[0] == '[';
 }
 
 // Digits of text[from, from + count), or -1 when one of them is not a digit.
-int Digits(std::string_view text, std::size_t from, std::size_t count) {
+int Digits(std::string_view text, std::size_t from, std::size_t count)
+{
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9') return -1;
+        if (c < '0' || c > '9')
+            return -1;
         value = value * 10 + (c - '0');
     }
     return value;
@@ -65,7 +70,8 @@ int Digits(std::string_view text, std::size_t from, std::size_t count) {
 // The date the file holds, or fallback. Files hold dates as m/d/yyyy; those are
 // read directly (a plan holds one or two per purchase), anything else, and any
 // m/d/yyyy that is not a real date, goes through the general reader.
-Date DateOr(std::string_view text, const Date& fallback) {
+Date DateOr(std::string_view text, const Date& fallback)
+{
     const std::size_t first = text.find('/');
     const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
     if (first >= 1 && first <= 2 && second != std::string_view::npos && second - first - 1 >= 1 &&
@@ -75,7 +81,8 @@ Date DateOr(std::string_view text, const Date& fallback) {
         const int y = Digits(text, second + 1, 4);
         if (m >= 0 && d >= 0 && y >= 0) {
             const Date date = Date::FromYmd(y, m, d);
-            if (date.IsValid()) return date;
+            if (date.IsValid())
+                return date;
         }
     }
     Date date;
@@ -83,7 +90,8 @@ Date DateOr(std::string_view text, const Date& fallback) {
 }
 
 // "%lf": six decimals, always with a point, whatever the process locale is.
-std::string FormatFactor(double value) {
+std::string FormatFactor(double value)
+{
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
     return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0.000000");
@@ -92,24 +100,30 @@ std::string FormatFactor(double value) {
 // atof with the point as decimal separator: leading blanks, a sign, then as much of
 // a number as there is; 0 for no number. Infinity and NaN also read as 0, since a
 // factor has to take part in sums.
-double ParseFactor(const std::string& text) {
+double ParseFactor(const std::string& text)
+{
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     double value = 0.0;
     const auto res = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    if (res.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
     return negative ? -value : value;
 }
 
 }  // namespace
 
-void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table) {
+void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table)
+{
     // Sized up front: a large plan has hundreds of thousands of cells.
     const Pantry& pantry = doc.GetPantry();
     std::size_t purchases = 0;
-    for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i) purchases += item->GetPurchaseCount();
+    for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i)
+        purchases += item->GetPurchaseCount();
     const std::size_t members = doc.GetFamily().GetMemberCount();
     const auto aisles = static_cast<std::size_t>(doc.GetMarket().GetAisleCount());
     const auto foods = static_cast<std::size_t>(doc.GetMarket().GetFoodstuffCount());
@@ -162,15 +176,18 @@ void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table) {
     }
 }
 
-std::string PantryFile::ToText(const PlanDocument& doc) {
+std::string PantryFile::ToText(const PlanDocument& doc)
+{
     DelimitedTable table;
     WriteTable(doc, table);
     return table.ToText(kDelimiter);
 }
 
-bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
+bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc)
+{
     const std::int32_t n = table.GetRowCount();
-    if (n < kMinRows) return false;
+    if (n < kMinRows)
+        return false;
 
     Market& market = doc.GetMarket();
     market.m_version = TextToInt(Text(table, 1, 0));
@@ -184,9 +201,8 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     std::int32_t row = kFirstMemberRow;
     for (; row < n && !IsSectionRow(table, row); ++row) {
         const std::string& gender = Text(table, row, 2);
-        auto member = std::make_unique<FamilyMember>(
-            Text(table, row, 1), !gender.empty() && gender[0] == 'M' ? 0 : 1,
-            DateOr(Text(table, row, 3), Clock::Now()));
+        auto member = std::make_unique<FamilyMember>(Text(table, row, 1), !gender.empty() && gender[0] == 'M' ? 0 : 1,
+                                                     DateOr(Text(table, row, 3), Clock::Now()));
         member->m_id = TextToInt(Text(table, row, 0));
         if (const std::string& factor = Text(table, row, 4); !factor.empty()) {
             member->m_customFactor = true;
@@ -205,9 +221,11 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     std::vector<std::int32_t> ids;
     ids.reserve(static_cast<std::size_t>(market.GetFoodstuffCount()));
     for (const auto& aisle : market.Aisles())
-        for (const auto& food : aisle->Foodstuffs()) ids.push_back(food->m_id);
+        for (const auto& food : aisle->Foodstuffs())
+            ids.push_back(food->m_id);
     std::sort(ids.begin(), ids.end());
-    for (const std::int32_t id : ids) pantry.GetOrCreate(id);
+    for (const std::int32_t id : ids)
+        pantry.GetOrCreate(id);
 
     PantryItem* current = nullptr;
     for (row = pantryRow + 1; row < n; ++row) {
@@ -217,7 +235,8 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
             current = id != 0 ? &item : nullptr;
             continue;
         }
-        if (current == nullptr) continue;
+        if (current == nullptr)
+            continue;
         const Date purchased = DateOr(View(table, row, 0), Clock::Now());
         const Date expires = DateOr(View(table, row, 1), Date::Null());
         const auto quantity = static_cast<std::uint32_t>(TextToInt(View(table, row, 2)));
@@ -228,7 +247,8 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     if (market.m_version == 1) {
         for (const std::int32_t id : kVersion1GoalPeriodIds)
             if (Aisle* aisle = market.FindAisleOfFoodstuff(id))
-                if (Foodstuff* food = aisle->FindFoodstuff(id)) food->m_time = Foodstuff::TIME_GOAL_PERIOD;
+                if (Foodstuff* food = aisle->FindFoodstuff(id))
+                    food->m_time = Foodstuff::TIME_GOAL_PERIOD;
         market.m_version = kCurrentVersion;
     } else if (market.m_version == 2) {
         market.m_version = kCurrentVersion;
@@ -236,11 +256,13 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc) {
     return true;
 }
 
-bool PantryFile::Save(const PlanDocument& doc, const std::string& strPath, std::string& strReason) {
+bool PantryFile::Save(const PlanDocument& doc, const std::string& strPath, std::string& strReason)
+{
     return FileSaver::Save(strPath, ToText(doc), strReason);
 }
 
-bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string& strReason) {
+bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string& strReason)
+{
     struct stat st {};
     if (::stat(strPath.c_str(), &st) != 0) {
         strReason = strPath + ": cannot be read: " + std::strerror(errno);
@@ -255,7 +277,8 @@ bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string
     if (table.Read(strPath, kDelimiter, -1) != 0) {
         const int err = errno;
         strReason = strPath + ": cannot be read";
-        if (err != 0) strReason += std::string(": ") + std::strerror(err);
+        if (err != 0)
+            strReason += std::string(": ") + std::strerror(err);
         return false;
     }
     if (!ReadTable(table, doc)) {

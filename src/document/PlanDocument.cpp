@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "document/DocumentView.h"
 #include "document/FileSaver.h"
 #include "document/PantryFile.h"
-#include "document/DocumentView.h"
 #include "document/RecoveryFile.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
@@ -17,19 +17,20 @@ namespace provisio {
 namespace {
 
 // How many of the time unit fit in a period of w weeks.
-double PeriodFactor(std::int32_t nTime, std::uint32_t w) {
+double PeriodFactor(std::int32_t nTime, std::uint32_t w)
+{
     switch (nTime) {
     case Foodstuff::TIME_WEEK: return static_cast<double>(w);
-    case Foodstuff::TIME_MONTH: return static_cast<double>(w) * 0.25;  // a month counts as 4 weeks
+    case Foodstuff::TIME_MONTH: return static_cast<double>(w) * 0.25;                 // a month counts as 4 weeks
     case Foodstuff::TIME_YEAR: return static_cast<double>(w) * 0.019230769230769232;  // w / 52
     case Foodstuff::TIME_GOAL_PERIOD: return 1.0;
     default: return 0.0;
     }
 }
 
-std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
-    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
-                                                             : a + b;
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b)
+{
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
 }
 
 }  // namespace
@@ -39,22 +40,26 @@ PlanDocument::~PlanDocument() = default;
 
 // ---------------------------------------------------------------- views
 
-void PlanDocument::AddView(DocumentView* pView) {
+void PlanDocument::AddView(DocumentView* pView)
+{
     if (pView != nullptr && std::find(m_views.begin(), m_views.end(), pView) == m_views.end())
         m_views.push_back(pView);
 }
 
-void PlanDocument::RemoveView(DocumentView* pView) {
+void PlanDocument::RemoveView(DocumentView* pView)
+{
     m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
 }
 
-void PlanDocument::UpdateAllViews(DocumentView* pSender, const UpdateHint* pHint) {
+void PlanDocument::UpdateAllViews(DocumentView* pSender, const UpdateHint* pHint)
+{
     // The side effect comes first, so every view sees the flag and the cache as
     // they will stay.
     if (pHint != nullptr) {
         switch (pHint->m_type) {
         case HintType::Select:
-            if (m_activator != nullptr) m_activator->ActivatePantryWindows(*this);
+            if (m_activator != nullptr)
+                m_activator->ActivatePantryWindows(*this);
             break;
         case HintType::ItemChanged:
             AdjustLackingCost(pHint->m_id);
@@ -70,47 +75,54 @@ void PlanDocument::UpdateAllViews(DocumentView* pSender, const UpdateHint* pHint
         case HintType::NameChanged:
         case HintType::ItemMoved:
         case HintType::AisleAdded:
-        case HintType::AisleDeleted:
-            MarkChanged();
-            break;
-        default:
-            break;
+        case HintType::AisleDeleted: MarkChanged(); break;
+        default: break;
         }
     }
     // A view may attach or detach views (closing a window) while it reacts; walk a
     // copy and skip any view that has gone in the meantime.
     const std::vector<DocumentView*> views = m_views;
     for (DocumentView* pView : views) {
-        if (pView == pSender) continue;
-        if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end()) continue;
+        if (pView == pSender)
+            continue;
+        if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end())
+            continue;
         pView->OnUpdate(pSender, pHint);
     }
 }
 
-void PlanDocument::MarkChanged() {
+void PlanDocument::MarkChanged()
+{
     m_modified = true;
     // Inside an editor operation the step carries the change and the editor sets
     // the flag from the clean point when the operation is over.
-    if (m_editDepth == 0) m_changedOutsideHistory = true;
+    if (m_editDepth == 0)
+        m_changedOutsideHistory = true;
 }
 
-void PlanDocument::SetModifiedFlag(bool bModified) {
+void PlanDocument::SetModifiedFlag(bool bModified)
+{
     m_modified = bModified;
     m_changedOutsideHistory = bModified;
-    if (!bModified) m_editor.MarkClean();
+    if (!bModified)
+        m_editor.MarkClean();
 }
 
-void PlanDocument::UpdateAllViews(DocumentView* pSender, HintType type, std::int32_t nID) {
+void PlanDocument::UpdateAllViews(DocumentView* pSender, HintType type, std::int32_t nID)
+{
     const UpdateHint hint(type, nID);
     UpdateAllViews(pSender, &hint);
 }
 
-bool PlanDocument::CommitPendingEdits() {
+bool PlanDocument::CommitPendingEdits()
+{
     // Writing a value broadcasts, and a view may go away while it reacts.
     const std::vector<DocumentView*> views = m_views;
     for (DocumentView* pView : views) {
-        if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end()) continue;
-        if (!pView->CommitPendingEdits()) return false;
+        if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end())
+            continue;
+        if (!pView->CommitPendingEdits())
+            return false;
     }
     return true;
 }
@@ -118,43 +130,56 @@ bool PlanDocument::CommitPendingEdits() {
 // ---------------------------------------------------------------- figures
 
 std::uint32_t PlanDocument::GetRequired(std::int32_t nID, std::int32_t nWeeks, std::uint32_t* pCost,
-                                   std::int32_t* pPriority) const {
+                                        std::int32_t* pPriority) const
+{
     // Looked up as a foodstuff: an aisle that happens to share the identifier
     // (16768 belongs to both ranges) must not hide the foodstuff's requirement.
     const Foodstuff* pFood = m_market.FindFoodstuff(nID);
-    if (pFood == nullptr) return 0;
-    if (pPriority != nullptr) *pPriority = pFood->m_priority;
-    if (pCost != nullptr) *pCost = pFood->m_cost;
+    if (pFood == nullptr)
+        return 0;
+    if (pPriority != nullptr)
+        *pPriority = pFood->m_priority;
+    if (pCost != nullptr)
+        *pCost = pFood->m_cost;
     return RequiredOf(*pFood, nWeeks, m_family.CountGroup(pFood->m_group));
 }
 
-std::uint32_t PlanDocument::RequiredOf(const Foodstuff& food, std::int32_t nWeeks, double count) const {
-    if (nWeeks < 0) nWeeks = m_goal.m_weeks;
+std::uint32_t PlanDocument::RequiredOf(const Foodstuff& food, std::int32_t nWeeks, double count) const
+{
+    if (nWeeks < 0)
+        nWeeks = m_goal.m_weeks;
     const double f = PeriodFactor(food.m_time, static_cast<std::uint32_t>(nWeeks));
     const double p = static_cast<double>(food.m_quantity) * f;
     const double r = count * p + 0.6;
     // Anything a 32-bit count cannot hold (a negative custom factor, absurd
     // quantities) is held at the nearest bound instead of wrapping.
-    if (!(r >= 1.0)) return 0;
-    if (r >= 4294967295.0) return std::numeric_limits<std::uint32_t>::max();
+    if (!(r >= 1.0))
+        return 0;
+    if (r >= 4294967295.0)
+        return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(r);
 }
 
 std::uint64_t PlanDocument::LackingCostOf(const PantryItem& item, std::int32_t nWeeks,
-                                     std::vector<std::pair<std::int32_t, double>>& counts) const {
+                                          std::vector<std::pair<std::int32_t, double>>& counts) const
+{
     const Foodstuff* pFood = m_market.FindFoodstuff(item.m_id);
-    if (pFood == nullptr || !IsShown(pFood->m_priority)) return 0;  // an item without a foodstuff stays unshown
+    if (pFood == nullptr || !IsShown(pFood->m_priority))
+        return 0;  // an item without a foodstuff stays unshown
     // A plan uses a handful of groups: each is counted once, not once per foodstuff.
     auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pFood->m_group; });
-    if (it == counts.end()) it = counts.emplace(counts.end(), pFood->m_group, m_family.CountGroup(pFood->m_group));
+    if (it == counts.end())
+        it = counts.emplace(counts.end(), pFood->m_group, m_family.CountGroup(pFood->m_group));
     const std::uint64_t required = RequiredOf(*pFood, nWeeks, it->second);
     const std::uint64_t have = item.GetTotalQuantity();
     return have < required ? (required - have) * pFood->m_cost : 0;
 }
 
-std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const {
+std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const
+{
     const bool bGoalPeriod = nWeeks < 0;
-    if (bGoalPeriod && m_lackingCostValid) return m_lackingCost;
+    if (bGoalPeriod && m_lackingCostValid)
+        return m_lackingCost;
     std::uint64_t sum = 0;
     if (bGoalPeriod) {
         m_lackingCosts.clear();
@@ -163,10 +188,12 @@ std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const {
     std::vector<std::pair<std::int32_t, double>> counts;
     for (std::size_t i = 0;; ++i) {
         const PantryItem* pItem = m_pantry.GetItemAt(i);
-        if (pItem == nullptr) break;
+        if (pItem == nullptr)
+            break;
         const std::uint64_t part = LackingCostOf(*pItem, nWeeks, counts);
         sum = SaturatingAdd(sum, part);
-        if (bGoalPeriod) m_lackingCosts.emplace_back(pItem->m_id, part);
+        if (bGoalPeriod)
+            m_lackingCosts.emplace_back(pItem->m_id, part);
     }
     if (bGoalPeriod) {
         m_lackingCost = sum;
@@ -175,16 +202,18 @@ std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const {
     return sum;
 }
 
-void PlanDocument::AdjustLackingCost(std::int32_t nID) {
-    if (!m_lackingCostValid) return;
+void PlanDocument::AdjustLackingCost(std::int32_t nID)
+{
+    if (!m_lackingCostValid)
+        return;
     // Exact only while the sum has not been held at the bound (then it is the true
     // sum, which holds the old part of this item) and while every other part is
     // what it would be now: the family's counts follow the clock.
     const auto it = std::lower_bound(m_lackingCosts.begin(), m_lackingCosts.end(), nID,
                                      [](const auto& entry, std::int32_t id) { return entry.first < id; });
     const PantryItem* pItem = m_pantry.Find(nID);
-    if (m_lackingCost == std::numeric_limits<std::uint64_t>::max() || it == m_lackingCosts.end() ||
-        it->first != nID || pItem == nullptr || m_family.GetGroupCounts() != m_lackingCostCounts) {
+    if (m_lackingCost == std::numeric_limits<std::uint64_t>::max() || it == m_lackingCosts.end() || it->first != nID ||
+        pItem == nullptr || m_family.GetGroupCounts() != m_lackingCostCounts) {
         m_lackingCostValid = false;
         return;
     }
@@ -194,31 +223,37 @@ void PlanDocument::AdjustLackingCost(std::int32_t nID) {
     it->second = part;
 }
 
-std::int32_t PlanDocument::GetIntervalCount(const Date& dtGoal, std::int32_t nInterval) const {
+std::int32_t PlanDocument::GetIntervalCount(const Date& dtGoal, std::int32_t nInterval) const
+{
     const Date now = Clock::Now();
-    if (!dtGoal.IsValid() || !now.IsValid()) return 1;
+    if (!dtGoal.IsValid() || !now.IsValid())
+        return 1;
     const double weeks = std::trunc(dtGoal.DaysSince(now) * 0.14285714285714285);
     // A goal date already past: everything lacking is due now, in one purchase.
-    if (weeks < 0.0) return 1;
+    if (weeks < 0.0)
+        return 1;
     const auto left = static_cast<std::int32_t>(std::min(weeks, 2147483647.0));
     const std::int32_t count = PurchasesInWeeks(nInterval, left);
     return count == 0 ? 1 : count;
 }
 
-std::uint64_t PlanDocument::GetBudgetPerInterval(std::int32_t nWeeks, const Date& dtGoal,
-                                            std::int32_t nInterval) const {
+std::uint64_t PlanDocument::GetBudgetPerInterval(std::int32_t nWeeks, const Date& dtGoal, std::int32_t nInterval) const
+{
     return GetLackingCost(nWeeks) / static_cast<std::uint64_t>(GetIntervalCount(dtGoal, nInterval));
 }
 
-void PlanDocument::SetShownPriorities(std::int32_t nMask) {
+void PlanDocument::SetShownPriorities(std::int32_t nMask)
+{
     m_shownPriorities = nMask;
     m_lackingCostValid = false;
 }
 
-FoodstuffFigures PlanDocument::GetFoodstuffFigures(std::int32_t nID) const {
+FoodstuffFigures PlanDocument::GetFoodstuffFigures(std::int32_t nID) const
+{
     FoodstuffFigures fig;
     fig.m_required = GetRequired(nID, -1, &fig.m_cost, &fig.m_priority);
-    if (const PantryItem* pItem = m_pantry.Find(nID)) fig.m_have = pItem->GetTotalQuantity();
+    if (const PantryItem* pItem = m_pantry.Find(nID))
+        fig.m_have = pItem->GetTotalQuantity();
     fig.m_lacking = fig.m_required > fig.m_have ? fig.m_required - fig.m_have : 0;
     fig.m_lackingValue = fig.m_lacking * fig.m_cost;
     fig.m_shown = IsShown(fig.m_priority);
@@ -227,7 +262,8 @@ FoodstuffFigures PlanDocument::GetFoodstuffFigures(std::int32_t nID) const {
 
 // ---------------------------------------------------------------- lifecycle
 
-bool PlanDocument::OnNewDocument(const Market& templateCatalog) {
+bool PlanDocument::OnNewDocument(const Market& templateCatalog)
+{
     m_pathName.clear();
     m_modified = false;
     m_changedOutsideHistory = false;
@@ -236,7 +272,8 @@ bool PlanDocument::OnNewDocument(const Market& templateCatalog) {
     m_market.Copy(templateCatalog);
     m_pantry = Pantry();
     for (const auto& pAisle : m_market.Aisles())
-        for (const auto& pFood : pAisle->Foodstuffs()) m_pantry.GetOrCreate(pFood->m_id);
+        for (const auto& pFood : pAisle->Foodstuffs())
+            m_pantry.GetOrCreate(pFood->m_id);
     SetShownPriorities(PriorityBit(Priority::Survival));
     OnSetup();
     // A new plan starts with an empty history; a confirmed Setup leaves it modified.
@@ -246,7 +283,8 @@ bool PlanDocument::OnNewDocument(const Market& templateCatalog) {
     return true;
 }
 
-bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrError) {
+bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrError)
+{
     // Stamped before reading: a change made while the file is read then shows up as
     // a change at the next save rather than slipping through.
     const FileStamp stamp = FileStamp::OfFile(strPath);
@@ -254,7 +292,8 @@ bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrE
     PlanDocument fresh;
     std::string strError;
     if (!PantryFile::Load(fresh, strPath, strError)) {
-        if (pstrError != nullptr) *pstrError = strError;
+        if (pstrError != nullptr)
+            *pstrError = strError;
         return false;
     }
     TakePlanFrom(fresh);
@@ -267,17 +306,20 @@ bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrE
     return true;
 }
 
-bool PlanDocument::OnRecoverDocument(const std::string& strRecoveryPath, std::string* pstrError) {
+bool PlanDocument::OnRecoverDocument(const std::string& strRecoveryPath, std::string* pstrError)
+{
     PlanDocument fresh;
     RecoveryFile::Header header;
     std::string strError;
     if (!RecoveryFile::Load(strRecoveryPath, fresh, header, strError)) {
-        if (pstrError != nullptr) *pstrError = strError;
+        if (pstrError != nullptr)
+            *pstrError = strError;
         return false;
     }
     TakePlanFrom(fresh);
     m_pathName = header.m_planPath;
-    if (!m_pathName.empty()) m_title = FileNameOf(m_pathName);
+    if (!m_pathName.empty())
+        m_title = FileNameOf(m_pathName);
     m_fileStamp = m_pathName.empty() ? FileStamp() : header.m_planStamp;
     // No history leads back to the file's state: modified until saved.
     m_editor.ClearHistory();
@@ -285,7 +327,8 @@ bool PlanDocument::OnRecoverDocument(const std::string& strRecoveryPath, std::st
     return true;
 }
 
-void PlanDocument::TakePlanFrom(PlanDocument& other) {
+void PlanDocument::TakePlanFrom(PlanDocument& other)
+{
     m_goal = other.m_goal;
     m_family = std::move(other.m_family);
     m_market = std::move(other.m_market);
@@ -293,11 +336,13 @@ void PlanDocument::TakePlanFrom(PlanDocument& other) {
     SetShownPriorities(other.m_shownPriorities);
 }
 
-bool PlanDocument::OnSaveDocument(const std::string& strPath, std::string* pstrError) {
+bool PlanDocument::OnSaveDocument(const std::string& strPath, std::string* pstrError)
+{
     const std::string bytes = PantryFile::ToText(*this);
     std::string strError;
     if (!FileSaver::Save(strPath, bytes, strError)) {
-        if (pstrError != nullptr) *pstrError = strError;
+        if (pstrError != nullptr)
+            *pstrError = strError;
         return false;
     }
     SetModifiedFlag(false);
@@ -308,29 +353,36 @@ bool PlanDocument::OnSaveDocument(const std::string& strPath, std::string* pstrE
     return true;
 }
 
-bool PlanDocument::HasFileChangedOnDisk() const {
+bool PlanDocument::HasFileChangedOnDisk() const
+{
     return !m_pathName.empty() && !m_fileStamp.StillMatches(m_pathName);
 }
 
-std::string PlanDocument::FileNameOf(const std::string& strPath) {
+std::string PlanDocument::FileNameOf(const std::string& strPath)
+{
     const auto pos = strPath.find_last_of("/\\");
     return pos == std::string::npos ? strPath : strPath.substr(pos + 1);
 }
 
 // ---------------------------------------------------------------- commands
 
-void PlanDocument::OnSetup() {
-    if (m_setupRunner == nullptr) return;
+void PlanDocument::OnSetup()
+{
+    if (m_setupRunner == nullptr)
+        return;
     const SetupSnapshot before = m_editor.SnapshotSetup();
-    if (m_setupRunner->RunSetup(*this)) m_editor.RecordSetup(before);
+    if (m_setupRunner->RunSetup(*this))
+        m_editor.RecordSetup(before);
 }
 
-void PlanDocument::TogglePriority(std::int32_t nBit) {
+void PlanDocument::TogglePriority(std::int32_t nBit)
+{
     m_shownPriorities ^= nBit;
     UpdateAllViews(nullptr, HintType::PrioritiesChanged);
 }
 
-ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind) {
+ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind)
+{
     switch (kind) {
     case ReportWindowKind::Summary: return m_summaryFrame;
     case ReportWindowKind::ShoppingList: return m_shoppingFrame;
@@ -342,11 +394,13 @@ ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind) {
     return m_rotationFrame;
 }
 
-ReportWindow* PlanDocument::GetReportWindow(ReportWindowKind kind) const {
+ReportWindow* PlanDocument::GetReportWindow(ReportWindowKind kind) const
+{
     return const_cast<PlanDocument*>(this)->ReportWindowSlot(kind);
 }
 
-void PlanDocument::ToggleReportWindow(ReportWindowKind kind) {
+void PlanDocument::ToggleReportWindow(ReportWindowKind kind)
+{
     ReportWindow*& slot = ReportWindowSlot(kind);
     if (slot != nullptr) {
         // Forget the window before closing it: its closing notice then finds nothing.
@@ -355,21 +409,26 @@ void PlanDocument::ToggleReportWindow(ReportWindowKind kind) {
         pWindow->Close();
         return;
     }
-    if (m_reportFactory == nullptr) return;
-    ReportWindow* pWindow = m_reportFactory->OpenReportWindow(
-        *this, kind, m_title + std::string(ReportWindowTitleSuffix(kind)));
+    if (m_reportFactory == nullptr)
+        return;
+    ReportWindow* pWindow =
+        m_reportFactory->OpenReportWindow(*this, kind, m_title + std::string(ReportWindowTitleSuffix(kind)));
     ReportWindowSlot(kind) = pWindow;
 }
 
-void PlanDocument::OnReportWindowClosed(ReportWindow* pWindow) {
-    if (pWindow == nullptr) return;
+void PlanDocument::OnReportWindowClosed(ReportWindow* pWindow)
+{
+    if (pWindow == nullptr)
+        return;
     for (ReportWindowKind kind : kAllReportWindowKinds) {
         ReportWindow*& slot = ReportWindowSlot(kind);
-        if (slot == pWindow) slot = nullptr;
+        if (slot == pWindow)
+            slot = nullptr;
     }
 }
 
-void PlanDocument::RetitleReportWindows(const std::string& strTitle) {
+void PlanDocument::RetitleReportWindows(const std::string& strTitle)
+{
     for (ReportWindowKind kind : kAllReportWindowKinds)
         if (ReportWindow* pWindow = ReportWindowSlot(kind))
             pWindow->SetTitle(strTitle + std::string(ReportWindowTitleSuffix(kind)));

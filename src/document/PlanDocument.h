@@ -20,8 +20,8 @@
 #include "document/FileStamp.h"
 #include "document/FoodstuffFigures.h"
 #include "document/PlanEditor.h"
-#include "document/UpdateHint.h"
 #include "document/ReportWindowKind.h"
+#include "document/UpdateHint.h"
 #include "model/Date.h"
 #include "model/Family.h"
 #include "model/Goal.h"
@@ -114,19 +114,17 @@ public:
     // of its time unit x Family::CountGroup of its group, + 0.6, truncated (a
     // requirement too large for 32 bits is clamped). 0 for an id that names no
     // foodstuff, in which case pCost and pPriority are left untouched.
-    std::uint32_t GetRequired(std::int32_t nID, std::int32_t nWeeks = -1,
-                              std::uint32_t* pCost = nullptr,
+    std::uint32_t GetRequired(std::int32_t nID, std::int32_t nWeeks = -1, std::uint32_t* pCost = nullptr,
                               std::int32_t* pPriority = nullptr) const;
     // The cost in cents of everything lacking among the shown foodstuffs for the
-    // period. The goal-period value (-1) is cached until an ItemChanged, ItemDeleted, DocumentChanged or PrioritiesChanged hint or a
-    // change through SetShownPriorities; other periods never touch the cache.
+    // period. The goal-period value (-1) is cached until an ItemChanged, ItemDeleted, DocumentChanged or
+    // PrioritiesChanged hint or a change through SetShownPriorities; other periods never touch the cache.
     std::uint64_t GetLackingCost(std::int32_t nWeeks = -1) const;
     // The number of purchase intervals (code 0..5, other codes: one purchase) left
     // until the goal date; at least 1, and 1 for a goal date already past.
     std::int32_t GetIntervalCount(const Date& dtGoal, std::int32_t nInterval) const;
     // GetLackingCost(nWeeks) / GetIntervalCount(dtGoal, nInterval), in cents.
-    std::uint64_t GetBudgetPerInterval(std::int32_t nWeeks, const Date& dtGoal,
-                                       std::int32_t nInterval) const;
+    std::uint64_t GetBudgetPerInterval(std::int32_t nWeeks, const Date& dtGoal, std::int32_t nInterval) const;
     // The shown-priorities mask (1 Survival, 2 Standard, 4 Luxury).
     std::int32_t GetShownPriorities() const { return m_shownPriorities; }
     // True when a foodstuff of this priority is shown under the current mask.

@@ -4,39 +4,47 @@
 #include <memory>
 #include <utility>
 
+#include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
-#include "document/DocumentView.h"
 
 namespace provisio {
 
 namespace {
 
-bool SameMember(const FamilyMember& a, const FamilyMember& b) {
-    return a.m_id == b.m_id && a.m_name == b.m_name && a.m_gender == b.m_gender &&
-           a.m_birthday == b.m_birthday && a.m_customFactor == b.m_customFactor &&
+bool SameMember(const FamilyMember& a, const FamilyMember& b)
+{
+    return a.m_id == b.m_id && a.m_name == b.m_name && a.m_gender == b.m_gender && a.m_birthday == b.m_birthday &&
+           a.m_customFactor == b.m_customFactor &&
            (a.m_factor == b.m_factor || (a.m_factor != a.m_factor && b.m_factor != b.m_factor));
 }
 
-bool SameMembers(const std::vector<FamilyMember>& a, const Family& family) {
-    if (a.size() != family.GetMemberCount()) return false;
+bool SameMembers(const std::vector<FamilyMember>& a, const Family& family)
+{
+    if (a.size() != family.GetMemberCount())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!SameMember(a[i], *family.GetMemberAt(i))) return false;
+        if (!SameMember(a[i], *family.GetMemberAt(i)))
+            return false;
     return true;
 }
 
-std::vector<FamilyMember> CopyMembers(const Family& family) {
+std::vector<FamilyMember> CopyMembers(const Family& family)
+{
     std::vector<FamilyMember> members;
     members.reserve(family.GetMemberCount());
-    for (std::size_t i = 0; i < family.GetMemberCount(); ++i) members.push_back(*family.GetMemberAt(i));
+    for (std::size_t i = 0; i < family.GetMemberCount(); ++i)
+        members.push_back(*family.GetMemberAt(i));
     return members;
 }
 
-bool SameGoal(const Goal& a, const Goal& b) {
+bool SameGoal(const Goal& a, const Goal& b)
+{
     return a.m_weeks == b.m_weeks && a.m_interval == b.m_interval && a.m_haveBy == b.m_haveBy;
 }
 
-bool SamePurchase(const Purchase& a, const Purchase& b) {
+bool SamePurchase(const Purchase& a, const Purchase& b)
+{
     return a.m_purchased == b.m_purchased && a.m_expires == b.m_expires && a.m_quantity == b.m_quantity;
 }
 
@@ -46,10 +54,16 @@ bool SamePurchase(const Purchase& a, const Purchase& b) {
 // is over: the hints' own side effect marks the plan modified while they travel.
 class PlanEditor::Scope {
 public:
-    explicit Scope(PlanEditor& editor) : m_editor(editor) { ++m_editor.m_doc.m_editDepth; }
-    ~Scope() {
+    explicit Scope(PlanEditor& editor)
+        : m_editor(editor)
+    {
+        ++m_editor.m_doc.m_editDepth;
+    }
+    ~Scope()
+    {
         PlanDocument& doc = m_editor.m_doc;
-        if (--doc.m_editDepth == 0) doc.m_modified = doc.m_changedOutsideHistory || !m_editor.m_history.IsClean();
+        if (--doc.m_editDepth == 0)
+            doc.m_modified = doc.m_changedOutsideHistory || !m_editor.m_history.IsClean();
     }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -58,16 +72,21 @@ private:
     PlanEditor& m_editor;
 };
 
-PlanEditor::PlanEditor(PlanDocument& doc) : m_doc(doc) {}
+PlanEditor::PlanEditor(PlanDocument& doc)
+    : m_doc(doc)
+{
+}
 
 // ---------------------------------------------------------------- foodstuff fields
 
 template <class Change>
-bool PlanEditor::ChangeFields(DocumentView* pSender, std::int32_t nID, const char* pszName, Change change) {
+bool PlanEditor::ChangeFields(DocumentView* pSender, std::int32_t nID, const char* pszName, Change change)
+{
     Market& market = m_doc.GetMarket();
     Aisle* pAisle = market.FindAisleOfFoodstuff(nID);
     Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(nID) : nullptr;
-    if (pFood == nullptr) return false;
+    if (pFood == nullptr)
+        return false;
     Foodstuff after = *pFood;
     change(after);
     FoodstuffFieldsChange fields{pAisle->m_id, *pFood, after};
@@ -81,7 +100,8 @@ bool PlanEditor::ChangeFields(DocumentView* pSender, std::int32_t nID, const cha
 }
 
 void PlanEditor::CommitOne(const char* pszName, PlanChange change, std::int32_t nSelectID, DocumentView* pSender,
-                            bool bSelectAisle) {
+                           bool bSelectAisle)
+{
     EditStep step;
     step.strName = pszName;
     step.changes.emplace_back(std::move(change));
@@ -91,53 +111,65 @@ void PlanEditor::CommitOne(const char* pszName, PlanChange change, std::int32_t 
     Commit(std::move(step), pSender);
 }
 
-bool PlanEditor::SetPriority(DocumentView* pSender, std::int32_t nID, std::int32_t nPriority) {
+bool PlanEditor::SetPriority(DocumentView* pSender, std::int32_t nID, std::int32_t nPriority)
+{
     return ChangeFields(pSender, nID, "Priority", [&](Foodstuff& f) { f.m_priority = nPriority; });
 }
 
-bool PlanEditor::SetShelfLife(DocumentView* pSender, std::int32_t nID, std::int32_t nMonths) {
+bool PlanEditor::SetShelfLife(DocumentView* pSender, std::int32_t nID, std::int32_t nMonths)
+{
     return ChangeFields(pSender, nID, "Shelf Life", [&](Foodstuff& f) { f.m_shelfLife = nMonths; });
 }
 
-bool PlanEditor::SetUnitCost(DocumentView* pSender, std::int32_t nID, std::uint32_t nCents) {
+bool PlanEditor::SetUnitCost(DocumentView* pSender, std::int32_t nID, std::uint32_t nCents)
+{
     return ChangeFields(pSender, nID, "Unit Cost", [&](Foodstuff& f) { f.m_cost = nCents; });
 }
 
-bool PlanEditor::SetVendor(DocumentView* pSender, std::int32_t nID, const std::string& strVendor) {
+bool PlanEditor::SetVendor(DocumentView* pSender, std::int32_t nID, const std::string& strVendor)
+{
     return ChangeFields(pSender, nID, "Vendor", [&](Foodstuff& f) { f.SetVendor(strVendor); });
 }
 
-bool PlanEditor::SetQuantity(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity) {
+bool PlanEditor::SetQuantity(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity)
+{
     return ChangeFields(pSender, nID, "Quantity", [&](Foodstuff& f) { f.m_quantity = nQuantity; });
 }
 
-bool PlanEditor::SetUnit(DocumentView* pSender, std::int32_t nID, const std::string& strUnit) {
+bool PlanEditor::SetUnit(DocumentView* pSender, std::int32_t nID, const std::string& strUnit)
+{
     return ChangeFields(pSender, nID, "Unit", [&](Foodstuff& f) { f.SetUnit(strUnit); });
 }
 
-bool PlanEditor::SetTimeUnit(DocumentView* pSender, std::int32_t nID, std::int32_t nTime) {
+bool PlanEditor::SetTimeUnit(DocumentView* pSender, std::int32_t nID, std::int32_t nTime)
+{
     return ChangeFields(pSender, nID, "Time Unit", [&](Foodstuff& f) { f.m_time = nTime; });
 }
 
-bool PlanEditor::SetGroup(DocumentView* pSender, std::int32_t nID, std::int32_t nGroup) {
+bool PlanEditor::SetGroup(DocumentView* pSender, std::int32_t nID, std::int32_t nGroup)
+{
     return ChangeFields(pSender, nID, "Group", [&](Foodstuff& f) { f.m_group = nGroup; });
 }
 
-bool PlanEditor::MoveFoodstuff(DocumentView* pSender, std::int32_t nID, std::int32_t nAisle) {
+bool PlanEditor::MoveFoodstuff(DocumentView* pSender, std::int32_t nID, std::int32_t nAisle)
+{
     Market& market = m_doc.GetMarket();
     Aisle* pFrom = market.FindAisleOfFoodstuff(nID);
     Aisle* pTo = market.FindAisle(nAisle);
     // The destination refuses a foodstuff whose identifier it already holds.
-    if (pFrom == nullptr || pTo == nullptr || pFrom == pTo || pTo->FindFoodstuff(nID) != nullptr) return false;
+    if (pFrom == nullptr || pTo == nullptr || pFrom == pTo || pTo->FindFoodstuff(nID) != nullptr)
+        return false;
     CommitOne("Move", MoveChange{nID, pFrom->m_id, nAisle, true}, nID, pSender);
     return true;
 }
 
-bool PlanEditor::Rename(DocumentView* pSender, std::int32_t nID, const std::string& strName) {
+bool PlanEditor::Rename(DocumentView* pSender, std::int32_t nID, const std::string& strName)
+{
     Aisle* pAisle = nullptr;
     Foodstuff* pFood = nullptr;
     m_doc.GetMarket().FindById(nID, pAisle, pFood);
-    if (pAisle == nullptr) return false;
+    if (pAisle == nullptr)
+        return false;
     const std::string& strOld = pFood != nullptr ? pFood->m_name : pAisle->m_name;
     if (strOld == strName) {
         // Nothing changes, yet the views hear of the finished edit as they always have.
@@ -152,8 +184,10 @@ bool PlanEditor::Rename(DocumentView* pSender, std::int32_t nID, const std::stri
 // ---------------------------------------------------------------- purchases
 
 bool PlanEditor::RecordPurchase(DocumentView* pSender, std::int32_t nID, const Date& dtPurchased,
-                                 std::uint32_t nQuantity, const Date& dtExpires) {
-    if (m_doc.GetMarket().FindFoodstuff(nID) == nullptr) return false;
+                                std::uint32_t nQuantity, const Date& dtExpires)
+{
+    if (m_doc.GetMarket().FindFoodstuff(nID) == nullptr)
+        return false;
     PurchasesChange change;
     change.nID = nID;
     change.bItemCreated = m_doc.GetPantry().Find(nID) == nullptr;
@@ -163,12 +197,15 @@ bool PlanEditor::RecordPurchase(DocumentView* pSender, std::int32_t nID, const D
 }
 
 bool PlanEditor::ChangePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex, const Date& dtPurchased,
-                                 std::uint32_t nQuantity, const Date& dtExpires) {
+                                std::uint32_t nQuantity, const Date& dtExpires)
+{
     const PantryItem* pItem = m_doc.GetPantry().Find(nID);
     const Purchase* pPurchase = pItem != nullptr ? pItem->GetPurchaseAt(nIndex) : nullptr;
-    if (pPurchase == nullptr) return false;
+    if (pPurchase == nullptr)
+        return false;
     const Purchase after(dtPurchased, nQuantity, dtExpires);
-    if (SamePurchase(*pPurchase, after)) return false;
+    if (SamePurchase(*pPurchase, after))
+        return false;
     PurchasesChange change;
     change.nID = nID;
     change.changed.push_back({nIndex, *pPurchase, after});
@@ -176,10 +213,12 @@ bool PlanEditor::ChangePurchase(DocumentView* pSender, std::int32_t nID, std::si
     return true;
 }
 
-bool PlanEditor::DeletePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex) {
+bool PlanEditor::DeletePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex)
+{
     const PantryItem* pItem = m_doc.GetPantry().Find(nID);
     const Purchase* pPurchase = pItem != nullptr ? pItem->GetPurchaseAt(nIndex) : nullptr;
-    if (pPurchase == nullptr) return false;
+    if (pPurchase == nullptr)
+        return false;
     PurchasesChange change;
     change.nID = nID;
     change.removed.push_back({nIndex, *pPurchase});
@@ -187,9 +226,11 @@ bool PlanEditor::DeletePurchase(DocumentView* pSender, std::int32_t nID, std::si
     return true;
 }
 
-std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity) {
+std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity)
+{
     const PantryItem* pItem = m_doc.GetPantry().Find(nID);
-    if (pItem == nullptr || nQuantity == 0) return nQuantity;
+    if (pItem == nullptr || nQuantity == 0)
+        return nQuantity;
     // Used on a scratch copy first: the step keeps only the purchases that changed.
     PantryItem scratch(nID);
     std::vector<const Purchase*> copies;
@@ -199,14 +240,16 @@ std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, s
         copies.push_back(scratch.GetPurchaseAt(i));
     }
     const std::uint32_t nLeft = scratch.UseQuantity(nQuantity);
-    if (nLeft == nQuantity) return nLeft;
+    if (nLeft == nQuantity)
+        return nLeft;
     PurchasesChange change;
     change.nID = nID;
     std::size_t nKept = 0;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Purchase& before = *pItem->GetPurchaseAt(i);
         if (nKept < scratch.GetPurchaseCount() && scratch.GetPurchaseAt(nKept) == copies[i]) {
-            if (copies[i]->m_quantity != before.m_quantity) change.changed.push_back({i, before, *copies[i]});
+            if (copies[i]->m_quantity != before.m_quantity)
+                change.changed.push_back({i, before, *copies[i]});
             ++nKept;
         } else {
             change.removed.push_back({i, before});
@@ -218,23 +261,27 @@ std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, s
 
 // ---------------------------------------------------------------- catalog
 
-std::optional<std::int32_t> PlanEditor::NewAisle(DocumentView* pSender) {
+std::optional<std::int32_t> PlanEditor::NewAisle(DocumentView* pSender)
+{
     const std::optional<std::int32_t> id = m_doc.GetMarket().NewAisleId(true);
-    if (!id) return std::nullopt;  // every aisle identifier is taken
+    if (!id)
+        return std::nullopt;  // every aisle identifier is taken
     CommitOne("New Aisle", AislePresenceChange{true, *id, "Untitled Aisle", {}}, *id, pSender, true);
     return id;
 }
 
-std::optional<std::int32_t> PlanEditor::NewItem(DocumentView* pSender) {
+std::optional<std::int32_t> PlanEditor::NewItem(DocumentView* pSender)
+{
     const std::int32_t nMask = m_doc.GetShownPriorities();
     if ((nMask & (Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD | Foodstuff::PRIORITY_LUXURY)) == 0)
         return std::nullopt;
     const std::int32_t nPriority = (nMask & Foodstuff::PRIORITY_SURVIVAL)   ? Foodstuff::PRIORITY_SURVIVAL
                                    : (nMask & Foodstuff::PRIORITY_STANDARD) ? Foodstuff::PRIORITY_STANDARD
-                                                                             : Foodstuff::PRIORITY_LUXURY;
+                                                                            : Foodstuff::PRIORITY_LUXURY;
     Market& market = m_doc.GetMarket();
     const std::optional<std::int32_t> id = market.NewFoodstuffId(true);
-    if (!id) return std::nullopt;  // every foodstuff identifier is taken
+    if (!id)
+        return std::nullopt;  // every foodstuff identifier is taken
     Foodstuff food(*id);
     food.m_name = "Untitled Item";
     food.m_priority = nPriority;
@@ -245,11 +292,13 @@ std::optional<std::int32_t> PlanEditor::NewItem(DocumentView* pSender) {
     return id;
 }
 
-bool PlanEditor::DeleteAisle(std::int32_t nID) {
+bool PlanEditor::DeleteAisle(std::int32_t nID)
+{
     Market& market = m_doc.GetMarket();
     Aisle* pAisle = market.FindAisle(nID);
     Aisle* pTop = market.GetTopLevel();
-    if (pAisle == nullptr || nID == 0) return false;
+    if (pAisle == nullptr || nID == 0)
+        return false;
     EditStep step;
     step.strName = "Delete Aisle";
     AislePresenceChange gone{false, nID, pAisle->m_name, {}};
@@ -269,14 +318,17 @@ bool PlanEditor::DeleteAisle(std::int32_t nID) {
     return true;
 }
 
-bool PlanEditor::DeleteItem(std::int32_t nID) {
+bool PlanEditor::DeleteItem(std::int32_t nID)
+{
     Aisle* pAisle = m_doc.GetMarket().FindAisleOfFoodstuff(nID);
     Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(nID) : nullptr;
-    if (pFood == nullptr) return false;
+    if (pFood == nullptr)
+        return false;
     FoodstuffPresenceChange gone{false, pAisle->m_id, *pFood, false, {}};
     if (const PantryItem* pItem = m_doc.GetPantry().Find(nID)) {
         gone.bHasItem = true;
-        for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) gone.purchases.push_back(*pItem->GetPurchaseAt(i));
+        for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i)
+            gone.purchases.push_back(*pItem->GetPurchaseAt(i));
     }
     CommitOne("Delete Item", std::move(gone), nID, nullptr);
     return true;
@@ -284,16 +336,19 @@ bool PlanEditor::DeleteItem(std::int32_t nID) {
 
 // ---------------------------------------------------------------- Setup
 
-SetupSnapshot PlanEditor::SnapshotSetup() const {
+SetupSnapshot PlanEditor::SnapshotSetup() const
+{
     SetupSnapshot snapshot;
     snapshot.members = CopyMembers(m_doc.GetFamily());
     snapshot.goal = m_doc.GetGoal();
     for (const auto& pAisle : m_doc.GetMarket().Aisles())
-        for (const auto& pFood : pAisle->Foodstuffs()) snapshot.vendors.emplace_back(pFood.get(), pFood->m_vendor);
+        for (const auto& pFood : pAisle->Foodstuffs())
+            snapshot.vendors.emplace_back(pFood.get(), pFood->m_vendor);
     return snapshot;
 }
 
-void PlanEditor::RecordSetup(const SetupSnapshot& before) {
+void PlanEditor::RecordSetup(const SetupSnapshot& before)
+{
     SetupChange change;
     if (!SameMembers(before.members, m_doc.GetFamily())) {
         change.bFamily = true;
@@ -307,9 +362,11 @@ void PlanEditor::RecordSetup(const SetupSnapshot& before) {
     }
     const Market& market = m_doc.GetMarket();
     for (const auto& [pFood, strVendor] : before.vendors) {
-        if (pFood->m_vendor == strVendor) continue;
+        if (pFood->m_vendor == strVendor)
+            continue;
         const Aisle* pAisle = market.FindAisleOfFoodstuff(pFood);
-        if (pAisle != nullptr) change.vendors.push_back({pAisle->m_id, pFood->m_id, strVendor, pFood->m_vendor});
+        if (pAisle != nullptr)
+            change.vendors.push_back({pAisle->m_id, pFood->m_id, strVendor, pFood->m_vendor});
     }
     if (!change.bFamily && !change.bGoal && change.vendors.empty()) {
         // Nothing Setup owns changed: announced as ever, and nothing to take back.
@@ -327,57 +384,73 @@ void PlanEditor::RecordSetup(const SetupSnapshot& before) {
 
 // ---------------------------------------------------------------- history
 
-std::string PlanEditor::GetUndoName() const {
+std::string PlanEditor::GetUndoName() const
+{
     const EditStep* pStep = m_history.GetUndoStep();
     return pStep != nullptr ? pStep->strName : std::string();
 }
 
-std::string PlanEditor::GetRedoName() const {
+std::string PlanEditor::GetRedoName() const
+{
     const EditStep* pStep = m_history.GetRedoStep();
     return pStep != nullptr ? pStep->strName : std::string();
 }
 
-bool PlanEditor::Undo() {
-    if (!CanUndo() || m_doc.m_editDepth > 0) return false;
+bool PlanEditor::Undo()
+{
+    if (!CanUndo() || m_doc.m_editDepth > 0)
+        return false;
     Scope scope(*this);
     // A copy: a view reacting to the hints must not pull the step from under us.
     const EditStep step = m_history.StepBack();
-    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) Apply(*it, false, nullptr);
+    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it)
+        Apply(*it, false, nullptr);
     AnnounceSelection(step);
     return true;
 }
 
-bool PlanEditor::Redo() {
-    if (!CanRedo() || m_doc.m_editDepth > 0) return false;
+bool PlanEditor::Redo()
+{
+    if (!CanRedo() || m_doc.m_editDepth > 0)
+        return false;
     Scope scope(*this);
     const EditStep step = m_history.StepForward();
-    for (const PlanChange& change : step.changes) Apply(change, true, nullptr);
+    for (const PlanChange& change : step.changes)
+        Apply(change, true, nullptr);
     AnnounceSelection(step);
     return true;
 }
 
-void PlanEditor::Commit(EditStep step, DocumentView* pSender) {
+void PlanEditor::Commit(EditStep step, DocumentView* pSender)
+{
     Scope scope(*this);
-    for (const PlanChange& change : step.changes) Apply(change, true, pSender);
+    for (const PlanChange& change : step.changes)
+        Apply(change, true, pSender);
     m_history.Push(std::move(step));
 }
 
-void PlanEditor::AnnounceSelection(const EditStep& step) {
-    if (!step.bSelect) return;
+void PlanEditor::AnnounceSelection(const EditStep& step)
+{
+    if (!step.bSelect)
+        return;
     const Market& market = m_doc.GetMarket();
     const bool bThere = step.bSelectAisle ? market.FindAisle(step.nSelectID) != nullptr
                                           : market.FindFoodstuff(step.nSelectID) != nullptr;
-    if (bThere) m_doc.UpdateAllViews(nullptr, HintType::Select, step.nSelectID);
+    if (bThere)
+        m_doc.UpdateAllViews(nullptr, HintType::Select, step.nSelectID);
 }
 
-void PlanEditor::LetGo(const Aisle* pAisle, const Foodstuff* pFood) {
+void PlanEditor::LetGo(const Aisle* pAisle, const Foodstuff* pFood)
+{
     const std::vector<DocumentView*> views = m_doc.GetViews();
-    for (DocumentView* pView : views) pView->LetGo(pAisle, pFood);
+    for (DocumentView* pView : views)
+        pView->LetGo(pAisle, pFood);
 }
 
 // ---------------------------------------------------------------- applying a change
 
-void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pSender) {
+void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pSender)
+{
     Market& market = m_doc.GetMarket();
     Pantry& pantry = m_doc.GetPantry();
 
@@ -385,13 +458,15 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
         const Foodstuff& state = bForward ? pFields->after : pFields->before;
         Aisle* pAisle = market.FindAisle(pFields->nAisle);
         Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(state.m_id) : nullptr;
-        if (pFood == nullptr) return;
+        if (pFood == nullptr)
+            return;
         *pFood = state;
         m_doc.UpdateAllViews(pSender, HintType::ItemChanged, state.m_id);
     } else if (const auto* pRename = std::get_if<RenameChange>(&change)) {
         const std::string& strName = bForward ? pRename->strAfter : pRename->strBefore;
         if (pRename->bAisle) {
-            if (Aisle* pAisle = market.FindAisle(pRename->nID)) pAisle->SetName(strName);
+            if (Aisle* pAisle = market.FindAisle(pRename->nID))
+                pAisle->SetName(strName);
         } else if (Foodstuff* pFood = market.FindFoodstuff(pRename->nID)) {
             pFood->SetName(strName);
         }
@@ -400,65 +475,85 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
         Aisle* pFrom = market.FindAisle(bForward ? pMove->nFromAisle : pMove->nToAisle);
         Aisle* pTo = market.FindAisle(bForward ? pMove->nToAisle : pMove->nFromAisle);
         Foodstuff* pFood = pFrom != nullptr ? pFrom->FindFoodstuff(pMove->nID) : nullptr;
-        if (pFood == nullptr || pTo == nullptr) return;
+        if (pFood == nullptr || pTo == nullptr)
+            return;
         market.MoveFoodstuff(pFood, pTo);
         m_doc.UpdateAllViews(pSender, HintType::ItemMoved, pMove->nID);
-        if (pMove->bAnnounceChange) m_doc.UpdateAllViews(pSender, HintType::ItemChanged, pMove->nID);
+        if (pMove->bAnnounceChange)
+            m_doc.UpdateAllViews(pSender, HintType::ItemChanged, pMove->nID);
     } else if (const auto* pPurchases = std::get_if<PurchasesChange>(&change)) {
         const PurchasesChange& c = *pPurchases;
         if (bForward) {
             PantryItem& item = pantry.GetOrCreate(c.nID);
             for (const auto& u : c.changed)
-                if (Purchase* p = item.GetPurchaseAt(u.nIndex)) *p = u.after;
-            for (auto it = c.removed.rbegin(); it != c.removed.rend(); ++it) item.RemovePurchaseAt(it->nIndex);
-            for (const auto& e : c.inserted) item.InsertPurchaseAt(e.nIndex, e.purchase);
+                if (Purchase* p = item.GetPurchaseAt(u.nIndex))
+                    *p = u.after;
+            for (auto it = c.removed.rbegin(); it != c.removed.rend(); ++it)
+                item.RemovePurchaseAt(it->nIndex);
+            for (const auto& e : c.inserted)
+                item.InsertPurchaseAt(e.nIndex, e.purchase);
         } else if (PantryItem* pItem = pantry.Find(c.nID)) {
-            for (auto it = c.inserted.rbegin(); it != c.inserted.rend(); ++it) pItem->RemovePurchaseAt(it->nIndex);
-            for (const auto& e : c.removed) pItem->InsertPurchaseAt(e.nIndex, e.purchase);
+            for (auto it = c.inserted.rbegin(); it != c.inserted.rend(); ++it)
+                pItem->RemovePurchaseAt(it->nIndex);
+            for (const auto& e : c.removed)
+                pItem->InsertPurchaseAt(e.nIndex, e.purchase);
             for (const auto& u : c.changed)
-                if (Purchase* p = pItem->GetPurchaseAt(u.nIndex)) *p = u.before;
-            if (c.bItemCreated) pantry.Remove(c.nID);
+                if (Purchase* p = pItem->GetPurchaseAt(u.nIndex))
+                    *p = u.before;
+            if (c.bItemCreated)
+                pantry.Remove(c.nID);
         }
         m_doc.UpdateAllViews(pSender, HintType::ItemChanged, c.nID);
     } else if (const auto* pFoodPresence = std::get_if<FoodstuffPresenceChange>(&change)) {
         const FoodstuffPresenceChange& c = *pFoodPresence;
         const std::int32_t nID = c.food.m_id;
         Aisle* pAisle = market.FindAisle(c.nAisle);
-        if (pAisle == nullptr) return;
+        if (pAisle == nullptr)
+            return;
         if (bForward == c.bAdded) {
-            if (!pAisle->AddFoodstuff(std::make_unique<Foodstuff>(c.food))) return;
+            if (!pAisle->AddFoodstuff(std::make_unique<Foodstuff>(c.food)))
+                return;
             if (c.bHasItem) {
                 PantryItem& item = pantry.GetOrCreate(nID);
-                for (const Purchase& p : c.purchases) item.AppendPurchase(p.m_purchased, p.m_quantity, p.m_expires);
+                for (const Purchase& p : c.purchases)
+                    item.AppendPurchase(p.m_purchased, p.m_quantity, p.m_expires);
             }
             m_doc.UpdateAllViews(pSender, HintType::ItemAdded, nID);
             // A deleted foodstuff coming back brings its requirement and its
             // purchases: the figures change as they did when it went.
-            if (!c.bAdded) m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
+            if (!c.bAdded)
+                m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         } else {
             Foodstuff* pFood = pAisle->FindFoodstuff(nID);
-            if (pFood == nullptr) return;
+            if (pFood == nullptr)
+                return;
             m_doc.UpdateAllViews(pSender, HintType::ItemDeleted, nID);
             LetGo(nullptr, pFood);
             pAisle->RemoveFoodstuff(pFood);
-            if (c.bHasItem) pantry.Remove(nID);
+            if (c.bHasItem)
+                pantry.Remove(nID);
             m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         }
     } else if (const auto* pAislePresence = std::get_if<AislePresenceChange>(&change)) {
         const AislePresenceChange& c = *pAislePresence;
         if (bForward == c.bAdded) {
             auto pAisle = std::make_unique<Aisle>(c.nID, c.strName);
-            for (const Foodstuff& food : c.held) pAisle->AddFoodstuff(std::make_unique<Foodstuff>(food));
-            if (!market.AddAisle(std::move(pAisle))) return;
+            for (const Foodstuff& food : c.held)
+                pAisle->AddFoodstuff(std::make_unique<Foodstuff>(food));
+            if (!market.AddAisle(std::move(pAisle)))
+                return;
             m_doc.UpdateAllViews(pSender, HintType::AisleAdded, c.nID);
-            if (!c.held.empty()) m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
+            if (!c.held.empty())
+                m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         } else {
             Aisle* pAisle = market.FindAisle(c.nID);
-            if (pAisle == nullptr || c.nID == 0) return;
+            if (pAisle == nullptr || c.nID == 0)
+                return;
             m_doc.UpdateAllViews(pSender, HintType::AisleDeleted, c.nID);
             // A form that showed the aisle without its tree selecting it lets go now.
             LetGo(pAisle, nullptr);
-            for (const auto& pFood : pAisle->Foodstuffs()) LetGo(nullptr, pFood.get());
+            for (const auto& pFood : pAisle->Foodstuffs())
+                LetGo(nullptr, pFood.get());
             market.RemoveAisle(pAisle);
             m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         }
@@ -470,7 +565,8 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
                 family.AddMember(std::make_unique<FamilyMember>(member));
             m_doc.GetFamily() = std::move(family);
         }
-        if (c.bGoal) m_doc.GetGoal() = bForward ? c.goalAfter : c.goalBefore;
+        if (c.bGoal)
+            m_doc.GetGoal() = bForward ? c.goalAfter : c.goalBefore;
         for (const auto& v : c.vendors) {
             Aisle* pAisle = market.FindAisle(v.nAisle);
             if (Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(v.nID) : nullptr)

@@ -16,13 +16,26 @@ namespace {
 constexpr char kDelimiter = ',';
 constexpr const char* kMarker = "Recovery";
 
-enum Column { kMarkerColumn = 1, kPathColumn, kWrittenColumn, kTitleColumn, kKnownColumn, kSizeColumn,
-              kTimeColumn, kChecksumColumn };
+enum Column {
+    kMarkerColumn = 1,
+    kPathColumn,
+    kWrittenColumn,
+    kTitleColumn,
+    kKnownColumn,
+    kSizeColumn,
+    kTimeColumn,
+    kChecksumColumn
+};
 
-std::string Number(std::uint64_t n) { return std::to_string(n); }
+std::string Number(std::uint64_t n)
+{
+    return std::to_string(n);
+}
 
-bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header) {
-    if (table.GetCell(0, kMarkerColumn) != kMarker) return false;
+bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header)
+{
+    if (table.GetCell(0, kMarkerColumn) != kMarker)
+        return false;
     header.m_planPath = std::string(table.GetCell(0, kPathColumn));
     header.m_title = std::string(table.GetCell(0, kTitleColumn));
     const std::string written(table.GetCell(0, kWrittenColumn));
@@ -32,16 +45,17 @@ bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header) 
         const std::string size(table.GetCell(0, kSizeColumn));
         const std::string time(table.GetCell(0, kTimeColumn));
         const std::string sum(table.GetCell(0, kChecksumColumn));
-        header.m_planStamp = FileStamp::FromParts(std::strtoull(size.c_str(), nullptr, 10),
-                                                   std::strtoll(time.c_str(), nullptr, 10),
-                                                   std::strtoull(sum.c_str(), nullptr, 10));
+        header.m_planStamp =
+            FileStamp::FromParts(std::strtoull(size.c_str(), nullptr, 10), std::strtoll(time.c_str(), nullptr, 10),
+                                 std::strtoull(sum.c_str(), nullptr, 10));
     }
     return true;
 }
 
 }  // namespace
 
-std::string RecoveryFile::ToText(const PlanDocument& doc, const Date& dtWritten) {
+std::string RecoveryFile::ToText(const PlanDocument& doc, const Date& dtWritten)
+{
     DelimitedTable table;
     PantryFile::WriteTable(doc, table);
     char days[40];
@@ -58,7 +72,8 @@ std::string RecoveryFile::ToText(const PlanDocument& doc, const Date& dtWritten)
     return table.ToText(kDelimiter);
 }
 
-std::unique_ptr<PlanDocument> RecoveryFile::Snapshot(const PlanDocument& doc) {
+std::unique_ptr<PlanDocument> RecoveryFile::Snapshot(const PlanDocument& doc)
+{
     auto pCopy = std::make_unique<PlanDocument>();
     pCopy->SetPathName(doc.GetPathName());
     pCopy->SetTitle(doc.GetTitle());
@@ -79,17 +94,21 @@ std::unique_ptr<PlanDocument> RecoveryFile::Snapshot(const PlanDocument& doc) {
 }
 
 bool RecoveryFile::Save(const PlanDocument& doc, const std::string& strPath, const Date& dtWritten,
-                         std::string& strReason) {
+                        std::string& strReason)
+{
     return FileSaver::Save(strPath, ToText(doc, dtWritten), strReason);
 }
 
-bool RecoveryFile::ReadHeader(const std::string& strPath, Header& header) {
+bool RecoveryFile::ReadHeader(const std::string& strPath, Header& header)
+{
     DelimitedTable table;
-    if (table.Read(strPath, kDelimiter, 1) != 0) return false;
+    if (table.Read(strPath, kDelimiter, 1) != 0)
+        return false;
     return ReadHeaderCells(table, header);
 }
 
-bool RecoveryFile::Load(const std::string& strPath, PlanDocument& doc, Header& header, std::string& strReason) {
+bool RecoveryFile::Load(const std::string& strPath, PlanDocument& doc, Header& header, std::string& strReason)
+{
     DelimitedTable table;
     if (table.Read(strPath, kDelimiter, -1) != 0) {
         strReason = strPath + ": cannot be read";

@@ -7,21 +7,15 @@
 
 namespace provisio {
 
-enum class ReportWindowKind {
-    Summary = 0,
-    ShoppingList = 1,
-    PantryList = 2,
-    Rotation = 3,
-    Forecast = 4,
-    Progress = 5
-};
+enum class ReportWindowKind { Summary = 0, ShoppingList = 1, PantryList = 2, Rotation = 3, Forecast = 4, Progress = 5 };
 
 inline constexpr std::array<ReportWindowKind, 6> kAllReportWindowKinds = {
     ReportWindowKind::Summary,  ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
     ReportWindowKind::Rotation, ReportWindowKind::Forecast,     ReportWindowKind::Progress};
 
 // What follows the document's title in the caption of a report window of this kind.
-inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind) {
+inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
+{
     switch (kind) {
     case ReportWindowKind::Summary: return ": Summary";
     case ReportWindowKind::ShoppingList: return ": Shopping List";

@@ -20,7 +20,10 @@ class PlanDocument;
 
 class SetupEdit {
 public:
-    explicit SetupEdit(PlanDocument& doc) : m_doc(doc) {}
+    explicit SetupEdit(PlanDocument& doc)
+        : m_doc(doc)
+    {
+    }
 
     // ---- The family (Family::BeginEdit, CommitEdit, CancelEdit).
     void BeginFamilyEdit();

@@ -25,7 +25,11 @@ enum class HintType : std::int32_t {
 class UpdateHint {
 public:
     UpdateHint() = default;
-    UpdateHint(HintType type, std::int32_t nID) : m_type(type), m_id(nID) {}
+    UpdateHint(HintType type, std::int32_t nID)
+        : m_type(type)
+        , m_id(nID)
+    {
+    }
 
     HintType m_type = HintType::Select;
     // The aisle or foodstuff concerned; 0 when the code concerns no single object.

@@ -46,8 +46,7 @@ public:
     // Creates, shows and returns a report window of this kind attached to doc with the
     // given caption, or null when none could be made. The window stays owned by the
     // desktop layer.
-    virtual ReportWindow* OpenReportWindow(PlanDocument& doc, ReportWindowKind kind,
-                                            const std::string& strTitle) = 0;
+    virtual ReportWindow* OpenReportWindow(PlanDocument& doc, ReportWindowKind kind, const std::string& strTitle) = 0;
 };
 
 // Runs the Setup dialog (family, goals, vendors) for a document; tests use fakes.

@@ -16,7 +16,7 @@ auto LowerBound(Vector& v, std::int32_t nID)
                             [](const std::unique_ptr<Foodstuff>& f, std::int32_t id) { return f->m_id < id; });
 }
 
-} // namespace
+}  // namespace
 
 Aisle::Aisle(std::int32_t nID)
     : m_id(nID)

@@ -15,7 +15,8 @@ std::unique_ptr<Foodstuff> Foodstuff::Clone() const
     return std::make_unique<Foodstuff>(*this);
 }
 
-std::string_view TimeUnitName(std::int32_t nTime) {
+std::string_view TimeUnitName(std::int32_t nTime)
+{
     switch (nTime) {
     case static_cast<std::int32_t>(TimeUnit::Week): return "Week";
     case static_cast<std::int32_t>(TimeUnit::Month): return "Month";

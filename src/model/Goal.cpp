@@ -15,25 +15,30 @@ constexpr std::array<std::string_view, Goal::kIntervalCount> kIntervalNames = {
 constexpr std::array<std::string_view, Goal::kIntervalCount> kIntervalEntries = {
     "Weekly", "Bi-Weekly", "Monthly", "Quarterly", "Semi-Annually", "All At Once"};
 
-bool IsInterval(std::int32_t interval) {
+bool IsInterval(std::int32_t interval)
+{
     return interval >= 0 && interval < Goal::kIntervalCount;
 }
 
 }  // namespace
 
-Goal::Goal() : m_haveBy(Clock::Now().AddDays(365)) {}
-
-std::string_view GoalIntervalName(std::int32_t interval) {
-    return IsInterval(interval) ? kIntervalNames[static_cast<std::size_t>(interval)]
-                                : std::string_view();
+Goal::Goal()
+    : m_haveBy(Clock::Now().AddDays(365))
+{
 }
 
-std::string_view GoalIntervalEntry(std::int32_t interval) {
-    return IsInterval(interval) ? kIntervalEntries[static_cast<std::size_t>(interval)]
-                                : std::string_view();
+std::string_view GoalIntervalName(std::int32_t interval)
+{
+    return IsInterval(interval) ? kIntervalNames[static_cast<std::size_t>(interval)] : std::string_view();
 }
 
-std::int32_t PurchasesInWeeks(std::int32_t interval, std::int32_t weeks) {
+std::string_view GoalIntervalEntry(std::int32_t interval)
+{
+    return IsInterval(interval) ? kIntervalEntries[static_cast<std::size_t>(interval)] : std::string_view();
+}
+
+std::int32_t PurchasesInWeeks(std::int32_t interval, std::int32_t weeks)
+{
     switch (interval) {
     case static_cast<std::int32_t>(PurchaseInterval::Weekly): return weeks;
     case static_cast<std::int32_t>(PurchaseInterval::BiWeekly): return weeks / 2;

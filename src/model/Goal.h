@@ -31,7 +31,7 @@ public:
 
     std::int32_t m_weeks = 0;      // goal period; 0 = not yet set
     std::int32_t m_interval = -1;  // purchase interval code 0..5; -1 = not yet set
-    Date m_haveBy;               // goal date
+    Date m_haveBy;                 // goal date
 };
 
 // How many purchases of the interval fall in a number of whole weeks: weeks / 1, 2,

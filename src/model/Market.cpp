@@ -60,7 +60,7 @@ std::optional<std::int32_t> DrawFreeId(bool bNegative, std::int32_t first, std::
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 Market::Market()
 {

@@ -8,18 +8,27 @@ namespace provisio {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-std::string Money::Format(Style style) const {
+std::string Money::Format(Style style) const
+{
     // Whole dollars and cents as integers: a double would lose cents beyond about
     // ten trillion dollars.
     char text[40];
     char* p = text;
-    if (style != Style::Plain) *p++ = '$';
-    if (style == Style::SpacedDollar) *p++ = ' ';
+    if (style != Style::Plain)
+        *p++ = '$';
+    if (style == Style::SpacedDollar)
+        *p++ = ' ';
     p = std::to_chars(p, text + sizeof text - 3, m_cents / 100).ptr;
     *p++ = '.';
     *p++ = static_cast<char>('0' + m_cents % 100 / 10);
@@ -27,11 +36,14 @@ std::string Money::Format(Style style) const {
     return std::string(text, p);
 }
 
-std::optional<Money::Reading> Money::ReadLeading(std::string_view text) {
+std::optional<Money::Reading> Money::ReadLeading(std::string_view text)
+{
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     Reading reading;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) reading.bNegative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        reading.bNegative = text[i++] == '-';
     // Decimal digits only, so that 0.29 is 29 cents exactly (0.29 x 100 in binary
     // lies just below 29). Dollars are held just above the cap: more is all the same.
     constexpr std::uint64_t kDollarCap = kMaxStoredCents / 100 + 1;
@@ -56,23 +68,29 @@ std::optional<Money::Reading> Money::ReadLeading(std::string_view text) {
                 bHalfCentOrMore = nDigit >= 5;
         }
     }
-    if (!bDigits) return std::nullopt;
+    if (!bDigits)
+        return std::nullopt;
     reading.nEnd = i;
     reading.nCents = std::min<std::uint64_t>(nDollars * 100 + nCents + (bHalfCentOrMore ? 1 : 0), kMaxStoredCents);
     return reading;
 }
 
-Money Money::FromText(std::string_view text) {
+Money Money::FromText(std::string_view text)
+{
     const std::optional<Reading> reading = ReadLeading(text);
-    if (!reading || reading->bNegative) return Money();
+    if (!reading || reading->bNegative)
+        return Money();
     return Money(reading->nCents);
 }
 
-bool Money::IsAmountText(std::string_view text) {
+bool Money::IsAmountText(std::string_view text)
+{
     const std::optional<Reading> reading = ReadLeading(text);
-    if (!reading) return false;
+    if (!reading)
+        return false;
     std::size_t nEnd = reading->nEnd;
-    while (nEnd < text.size() && IsBlank(text[nEnd])) ++nEnd;
+    while (nEnd < text.size() && IsBlank(text[nEnd]))
+        ++nEnd;
     return nEnd == text.size();
 }
 

@@ -31,11 +31,13 @@ public:
 
     constexpr std::uint64_t Cents() const { return m_cents; }
     // The amount as a plan stores it, held at kMaxStoredCents.
-    constexpr std::uint32_t StoredCents() const {
+    constexpr std::uint32_t StoredCents() const
+    {
         return static_cast<std::uint32_t>(m_cents < kMaxStoredCents ? m_cents : kMaxStoredCents);
     }
 
-    constexpr Money& operator+=(Money other) {
+    constexpr Money& operator+=(Money other)
+    {
         m_cents += other.m_cents;
         return *this;
     }
@@ -58,7 +60,10 @@ public:
     static bool IsAmountText(std::string_view text);
 
 private:
-    constexpr explicit Money(std::uint64_t nCents) : m_cents(nCents) {}
+    constexpr explicit Money(std::uint64_t nCents)
+        : m_cents(nCents)
+    {
+    }
 
     // Where a number at the front of text ends, whether it is negative, and its
     // amount; nothing when no number starts the text.

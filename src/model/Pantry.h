@@ -27,8 +27,8 @@ public:
     PantryItem& GetOrCreate(std::int32_t foodstuffId);
     // Records a purchase at the front of the id's item (created when missing);
     // returns the item's number of purchases.
-    std::size_t AddPurchase(std::int32_t foodstuffId, const Date& purchased,
-                            std::uint32_t quantity, const Date& expires);
+    std::size_t AddPurchase(std::int32_t foodstuffId, const Date& purchased, std::uint32_t quantity,
+                            const Date& expires);
     // The item at this position in ascending id order, or nullptr past the end.
     PantryItem* GetItemAt(std::size_t index);
     const PantryItem* GetItemAt(std::size_t index) const;

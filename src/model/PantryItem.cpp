@@ -5,46 +5,56 @@
 
 namespace provisio {
 
-std::size_t PantryItem::AddPurchase(const Date& purchased, std::uint32_t quantity,
-                                     const Date& expires) {
+std::size_t PantryItem::AddPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
+{
     m_purchases.push_front(std::make_unique<Purchase>(purchased, quantity, expires));
     return m_purchases.size();
 }
 
-std::size_t PantryItem::AppendPurchase(const Date& purchased, std::uint32_t quantity,
-                                        const Date& expires) {
+std::size_t PantryItem::AppendPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
+{
     m_purchases.push_back(std::make_unique<Purchase>(purchased, quantity, expires));
     return m_purchases.size();
 }
 
-void PantryItem::RemovePurchase(const Purchase* purchase) {
-    const auto it = std::find_if(m_purchases.begin(), m_purchases.end(),
-                                 [purchase](const auto& p) { return p.get() == purchase; });
-    if (it != m_purchases.end()) m_purchases.erase(it);
+void PantryItem::RemovePurchase(const Purchase* purchase)
+{
+    const auto it =
+        std::find_if(m_purchases.begin(), m_purchases.end(), [purchase](const auto& p) { return p.get() == purchase; });
+    if (it != m_purchases.end())
+        m_purchases.erase(it);
 }
 
-void PantryItem::InsertPurchaseAt(std::size_t index, const Purchase& purchase) {
+void PantryItem::InsertPurchaseAt(std::size_t index, const Purchase& purchase)
+{
     const auto at = m_purchases.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_purchases.size()));
     m_purchases.insert(at, std::make_unique<Purchase>(purchase));
 }
 
-void PantryItem::RemovePurchaseAt(std::size_t index) {
-    if (index < m_purchases.size()) m_purchases.erase(m_purchases.begin() + static_cast<std::ptrdiff_t>(index));
+void PantryItem::RemovePurchaseAt(std::size_t index)
+{
+    if (index < m_purchases.size())
+        m_purchases.erase(m_purchases.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::size_t PantryItem::IndexOf(const Purchase* purchase) const {
+std::size_t PantryItem::IndexOf(const Purchase* purchase) const
+{
     for (std::size_t i = 0; i < m_purchases.size(); ++i)
-        if (m_purchases[i].get() == purchase) return i;
+        if (m_purchases[i].get() == purchase)
+            return i;
     return m_purchases.size();
 }
 
-std::uint64_t PantryItem::GetTotalQuantity() const {
+std::uint64_t PantryItem::GetTotalQuantity() const
+{
     std::uint64_t total = 0;
-    for (const auto& p : m_purchases) total += p->m_quantity;
+    for (const auto& p : m_purchases)
+        total += p->m_quantity;
     return total;
 }
 
-std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity) {
+std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity)
+{
     while (quantity > 0 && !m_purchases.empty()) {
         // One pass: the earliest valid expiration (the first of equals wins), else the
         // last purchase that never expires.
@@ -53,7 +63,8 @@ std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity) {
         for (auto it = m_purchases.begin(); it != m_purchases.end(); ++it) {
             const Date& expires = (*it)->m_expires;
             if (expires.IsValid()) {
-                if (dated == m_purchases.end() || expires < (*dated)->m_expires) dated = it;
+                if (dated == m_purchases.end() || expires < (*dated)->m_expires)
+                    dated = it;
             } else {
                 undated = it;
             }
@@ -69,11 +80,13 @@ std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity) {
     return quantity;
 }
 
-Purchase* PantryItem::GetPurchaseAt(std::size_t index) {
+Purchase* PantryItem::GetPurchaseAt(std::size_t index)
+{
     return index < m_purchases.size() ? m_purchases[index].get() : nullptr;
 }
 
-const Purchase* PantryItem::GetPurchaseAt(std::size_t index) const {
+const Purchase* PantryItem::GetPurchaseAt(std::size_t index) const
+{
     return index < m_purchases.size() ? m_purchases[index].get() : nullptr;
 }
 

@@ -14,7 +14,10 @@ namespace provisio {
 
 class PantryItem {
 public:
-    explicit PantryItem(std::int32_t foodstuffId) : m_id(foodstuffId) {}
+    explicit PantryItem(std::int32_t foodstuffId)
+        : m_id(foodstuffId)
+    {
+    }
     PantryItem(const PantryItem&) = delete;
     PantryItem& operator=(const PantryItem&) = delete;
     ~PantryItem() = default;

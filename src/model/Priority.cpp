@@ -3,7 +3,8 @@
 
 namespace provisio {
 
-std::string_view PriorityName(std::int32_t nPriority) {
+std::string_view PriorityName(std::int32_t nPriority)
+{
     switch (nPriority) {
     case PriorityBit(Priority::Survival): return "Survival";
     case PriorityBit(Priority::Standard): return "Standard";

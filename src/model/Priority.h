@@ -17,7 +17,10 @@ enum class Priority : std::int32_t {
 };
 
 // The priority's bit, as a foodstuff's m_priority and the shown mask hold it.
-constexpr std::int32_t PriorityBit(Priority priority) { return static_cast<std::int32_t>(priority); }
+constexpr std::int32_t PriorityBit(Priority priority)
+{
+    return static_cast<std::int32_t>(priority);
+}
 
 // Every priority, most important first: the order of choice lists and of names.
 inline constexpr std::array<Priority, 3> kPriorities = {Priority::Survival, Priority::Standard, Priority::Luxury};

@@ -13,7 +13,11 @@ class Purchase {
 public:
     Purchase() = default;
     Purchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
-        : m_purchased(purchased), m_expires(expires), m_quantity(quantity) {}
+        : m_purchased(purchased)
+        , m_expires(expires)
+        , m_quantity(quantity)
+    {
+    }
 
     Date m_purchased;
     Date m_expires;  // null: the goods do not expire

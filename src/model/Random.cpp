@@ -9,11 +9,15 @@ namespace {
 std::uint32_t g_state = 1;
 }
 
-int Random::Next() {
+int Random::Next()
+{
     g_state = g_state * 214013u + 2531011u;
     return static_cast<int>((g_state >> 16) & 0x7FFF);
 }
 
-void Random::Reset() { g_state = 1; }
+void Random::Reset()
+{
+    g_state = 1;
+}
 
 }  // namespace provisio

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "model/Date.h"
 #include <string>
 #include <string_view>
+#include "model/Date.h"
 
 namespace provisio {
 

@@ -15,27 +15,34 @@ namespace {
 constexpr char kTab = '\t';
 }
 
-void ExportReport::FillTable(const ReportRows& rows, DelimitedTable& table) {
+void ExportReport::FillTable(const ReportRows& rows, DelimitedTable& table)
+{
     std::int32_t r = 0;
     table.Cell(r++, 0) = std::string(rows.GetExportTitle());
     table.Cell(r++, 0) = rows.GetExportDateText(Clock::Now());
-    if (std::string note = rows.GetExportNote(); !note.empty()) table.Cell(r++, 0) = std::move(note);
-    if (rows.HasExportSortRow()) table.Cell(r++, 0) = rows.GetStatusText();
+    if (std::string note = rows.GetExportNote(); !note.empty())
+        table.Cell(r++, 0) = std::move(note);
+    if (rows.HasExportSortRow())
+        table.Cell(r++, 0) = rows.GetStatusText();
     const auto& headers = rows.GetExportHeaders();
-    for (std::size_t c = 0; c < headers.size(); ++c) table.Cell(r, static_cast<std::int32_t>(c)) = std::string(headers[c]);
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        table.Cell(r, static_cast<std::int32_t>(c)) = std::string(headers[c]);
     ++r;
     const int columns = static_cast<int>(headers.size());
     for (std::size_t i = 0; i < rows.GetRowCount(); ++i, ++r)
-        for (int c = 0; c < columns; ++c) table.Cell(r, c) = rows.GetCell(i, c);
+        for (int c = 0; c < columns; ++c)
+            table.Cell(r, c) = rows.GetCell(i, c);
 }
 
-std::string ExportReport::ToBytes(const ReportRows& rows) {
+std::string ExportReport::ToBytes(const ReportRows& rows)
+{
     DelimitedTable table;
     FillTable(rows, table);
     return table.ToText(kTab);
 }
 
-bool ExportReport::WriteFile(const ReportRows& rows, const std::string& strPath, std::string& strReason) {
+bool ExportReport::WriteFile(const ReportRows& rows, const std::string& strPath, std::string& strReason)
+{
     strReason.clear();
     return FileSaver::Save(strPath, ToBytes(rows), strReason);
 }

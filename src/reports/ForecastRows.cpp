@@ -10,42 +10,56 @@
 
 namespace provisio {
 
-const ReportDefinition& ForecastRows::Definition() {
-    static const ReportDefinition def{ReportWindowKind::Forecast,
-                                      {{"Expiration", ReportAlign::Left, 75},
-                                       {"Aisle", ReportAlign::Left, 100},
-                                       {"Item", ReportAlign::Left, 150},
-                                       {"Unit", ReportAlign::Left, 50},
-                                       {"Qty", ReportAlign::Center, 36},
-                                       {"Spoils", ReportAlign::Center, 45},
-                                       {"Value", ReportAlign::Right, 60},
-                                       {"Purchased", ReportAlign::Left, 75},
-                                       {"Life", ReportAlign::Right, 50}},
-                                      {},
-                                      {},
-                                      "Spoilage Forecast",
-                                      false,
-                                      "Spoilage Forecast.txt",
-                                      "Spoilage Forecast",
-                                      {"Expiration", "Aisle", "Item", "Unit", "Qty", "Spoils", "Value", "Purchased",
-                                       "Life"},
-                                      false};
+const ReportDefinition& ForecastRows::Definition()
+{
+    static const ReportDefinition def{
+        ReportWindowKind::Forecast,
+        {{"Expiration", ReportAlign::Left, 75},
+         {"Aisle", ReportAlign::Left, 100},
+         {"Item", ReportAlign::Left, 150},
+         {"Unit", ReportAlign::Left, 50},
+         {"Qty", ReportAlign::Center, 36},
+         {"Spoils", ReportAlign::Center, 45},
+         {"Value", ReportAlign::Right, 60},
+         {"Purchased", ReportAlign::Left, 75},
+         {"Life", ReportAlign::Right, 50}},
+        {},
+        {},
+        "Spoilage Forecast",
+        false,
+        "Spoilage Forecast.txt",
+        "Spoilage Forecast",
+        {"Expiration", "Aisle", "Item", "Unit", "Qty", "Spoils", "Value", "Purchased", "Life"},
+        false};
     return def;
 }
 
-ForecastRows::ForecastRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+ForecastRows::ForecastRows(const PlanDocument& doc)
+    : ReportRows(doc, Definition())
+{
+    Refill();
+}
 
-std::uint64_t ForecastRows::GetTotalValue() const { return SpoilageForecast::TotalValue(m_doc); }
+std::uint64_t ForecastRows::GetTotalValue() const
+{
+    return SpoilageForecast::TotalValue(m_doc);
+}
 
-std::string ForecastRows::GetHeadline() const {
+std::string ForecastRows::GetHeadline() const
+{
     return "If you lived on your storage from today, eating what expires first, this would spoil: " +
            ReportDollarText(GetTotalValue());
 }
 
-std::string ForecastRows::GetExportNote() const { return "Would spoil: " + ReportDollarText(GetTotalValue()); }
+std::string ForecastRows::GetExportNote() const
+{
+    return "Would spoil: " + ReportDollarText(GetTotalValue());
+}
 
-void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    if (!m_doc.IsShown(food.m_priority)) return;
+void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows)
+{
+    if (!m_doc.IsShown(food.m_priority))
+        return;
     std::int32_t nEaten = 0;
     for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_today)) {
         ReportRow row;
@@ -65,7 +79,8 @@ void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std
     }
 }
 
-void ForecastRows::Build(std::vector<ReportRow>& rows) {
+void ForecastRows::Build(std::vector<ReportRow>& rows)
+{
     // One day for every foodstuff, even when midnight passes during the build.
     m_today = SpoilageForecast::Today();
     ReportRows::Build(rows);

@@ -6,7 +6,8 @@
 
 namespace provisio {
 
-const ReportDefinition& PantryListRows::Definition() {
+const ReportDefinition& PantryListRows::Definition()
+{
     static const ReportDefinition def{
         ReportWindowKind::PantryList,
         {{"Aisle", ReportAlign::Left, 65},
@@ -35,11 +36,17 @@ const ReportDefinition& PantryListRows::Definition() {
     return def;
 }
 
-PantryListRows::PantryListRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+PantryListRows::PantryListRows(const PlanDocument& doc)
+    : ReportRows(doc, Definition())
+{
+    Refill();
+}
 
-void PantryListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
+void PantryListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows)
+{
     const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id);
-    if (pItem == nullptr || pItem->GetTotalQuantity() == 0) return;
+    if (pItem == nullptr || pItem->GetTotalQuantity() == 0)
+        return;
     ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
     row.m_cells.push_back(ReportPriorityText(food.m_priority));
     row.m_values.emplace_back(std::int64_t{food.m_priority});

@@ -22,8 +22,8 @@ std::string CutText(std::string text, std::size_t n)
 
 int ClampToInt(std::int64_t value)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Widths for columns that each need needs[i] and would take captured[i] of the
@@ -96,7 +96,7 @@ std::vector<int> WidthsCappingTheWidest(const std::vector<std::int64_t>& needs, 
     return widths;
 }
 
-} // namespace
+}  // namespace
 
 PrintRect PrintPageLayout::CellRect(std::size_t k, std::size_t c) const
 {
@@ -147,7 +147,8 @@ void PrintLayout::BeginJob(const PrintRect& drawRect, int nTitleHeight, int nBod
     const std::int64_t pageWidth = std::max(drawRect.Width(), 0);
     m_columns = m_captured;
     for (PrintColumn& column : m_columns)
-        column.m_width = ClampToInt(static_cast<std::int64_t>(column.m_width) * pageWidth / (m_totalWidth + std::int64_t{1}));
+        column.m_width =
+            ClampToInt(static_cast<std::int64_t>(column.m_width) * pageWidth / (m_totalWidth + std::int64_t{1}));
     m_textsFit = true;
     if (!textWidths.empty()) {
         std::vector<int> captured;

@@ -63,29 +63,29 @@ struct PrintLine {
 
 // One column of the printed table, in the order the list shows its columns.
 struct PrintColumn {
-    int m_width = 0;          // screen pixels when captured, device units once scaled
-    std::string m_header;   // at most kMaxHeaderLength bytes
-    int m_source = 0;         // the report column whose cells it prints
+    int m_width = 0;       // screen pixels when captured, device units once scaled
+    std::string m_header;  // at most kMaxHeaderLength bytes
+    int m_source = 0;      // the report column whose cells it prints
     ReportAlign m_align = ReportAlign::Left;
 };
 
 // Everything drawn on one page.
 struct PrintPageLayout {
-    int m_page = 0;                       // from 1
-    PrintRect m_titleBand;                 // title centred; subtitle left and date right, both at the bottom
-    PrintRect m_footerBand;                // footer text left, "Page n" right
-    PrintRect m_frame;                     // the one-unit frame around the table
+    int m_page = 0;          // from 1
+    PrintRect m_titleBand;   // title centred; subtitle left and date right, both at the bottom
+    PrintRect m_footerBand;  // footer text left, "Page n" right
+    PrintRect m_frame;       // the one-unit frame around the table
     int m_headerTop = 0;
     int m_bodyBottom = 0;
-    int m_bodyHeight = 0;                 // the body font's character height
-    int m_rowGap = 1;                     // between one row and the next
-    int m_insetLeft = 4;                  // a cell's text from its column's left line
-    int m_insetRight = 2;                 // and from its right line
+    int m_bodyHeight = 0;                  // the body font's character height
+    int m_rowGap = 1;                      // between one row and the next
+    int m_insetLeft = 4;                   // a cell's text from its column's left line
+    int m_insetRight = 2;                  // and from its right line
     std::vector<PrintLine> m_columnLines;  // one at the left edge of every column
     std::vector<PrintRect> m_headerRects;  // one per column, header text centred
     PrintLine m_headerRule;                // the line under the headers
-    std::size_t m_firstRow = 0;           // the first report row on this page
-    std::size_t m_rowCount = 0;           // how many rows this page holds
+    std::size_t m_firstRow = 0;            // the first report row on this page
+    std::size_t m_rowCount = 0;            // how many rows this page holds
     std::vector<int> m_columnLefts;        // x of every column's left edge
     std::vector<int> m_columnWidths;       // every column's width
 

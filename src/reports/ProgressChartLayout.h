@@ -20,9 +20,9 @@
 namespace provisio {
 
 struct ProgressSlot {
-    PrintRect m_label;      // one line for "Grains  14 %  $752.45 lacking"
-    PrintRect m_bar;        // the whole bar: 100 %
-    int m_fillRight = 0;   // the complete part runs from m_bar.m_left to here
+    PrintRect m_label;    // one line for "Grains  14 %  $752.45 lacking"
+    PrintRect m_bar;      // the whole bar: 100 %
+    int m_fillRight = 0;  // the complete part runs from m_bar.m_left to here
 };
 
 class ProgressChartLayout {

@@ -7,7 +7,8 @@
 
 namespace provisio {
 
-const ReportDefinition& ProgressRows::Definition() {
+const ReportDefinition& ProgressRows::Definition()
+{
     static const ReportDefinition def{ReportWindowKind::Progress,
                                       {{"Aisle", ReportAlign::Left, 150},
                                        {"Counted", ReportAlign::Center, 60},
@@ -24,15 +25,20 @@ const ReportDefinition& ProgressRows::Definition() {
     return def;
 }
 
-ProgressRows::ProgressRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+ProgressRows::ProgressRows(const PlanDocument& doc)
+    : ReportRows(doc, Definition())
+{
+    Refill();
+}
 
-void ProgressRows::Build(std::vector<ReportRow>& rows) {
+void ProgressRows::Build(std::vector<ReportRow>& rows)
+{
     m_bars = ProgressBar::Collect(m_doc);
     for (const ProgressBar& bar : m_bars) {
         ReportRow row;
         row.m_id = bar.m_aisleId;
-        row.m_cells = {bar.m_name, ReportCountText(bar.m_figures.m_counted),
-                       ReportCountText(bar.m_figures.m_percent), ReportDollarText(bar.m_figures.m_lackingValue)};
+        row.m_cells = {bar.m_name, ReportCountText(bar.m_figures.m_counted), ReportCountText(bar.m_figures.m_percent),
+                       ReportDollarText(bar.m_figures.m_lackingValue)};
         rows.push_back(std::move(row));
     }
 }

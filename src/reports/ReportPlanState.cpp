@@ -9,7 +9,8 @@
 
 namespace provisio {
 
-ReportPlanState ReportPlanState::Of(const PlanDocument& doc) {
+ReportPlanState ReportPlanState::Of(const PlanDocument& doc)
+{
     ReportPlanState state;
     const Date now = Clock::Now();
     const double days = now.IsValid() ? now.Days() : 0.0;
@@ -23,7 +24,8 @@ ReportPlanState ReportPlanState::Of(const PlanDocument& doc) {
     return state;
 }
 
-bool ReportPlanState::SameApartFromShown(const ReportPlanState& other) const {
+bool ReportPlanState::SameApartFromShown(const ReportPlanState& other) const
+{
     return m_day == other.m_day && m_midnight == other.m_midnight && m_weeks == other.m_weeks &&
            m_counts == other.m_counts;
 }

@@ -6,11 +6,11 @@
 
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
-#include "reports/ReportCells.h"
 #include "reports/ForecastRows.h"
-#include "reports/ReportRowEdits.h"
 #include "reports/PantryListRows.h"
 #include "reports/ProgressRows.h"
+#include "reports/ReportCells.h"
+#include "reports/ReportRowEdits.h"
 #include "reports/RotationRows.h"
 #include "reports/ShoppingListRows.h"
 #include "reports/SummaryRows.h"
@@ -18,14 +18,18 @@
 namespace provisio {
 
 ReportRows::ReportRows(const PlanDocument& doc, const ReportDefinition& def)
-    : m_doc(doc), m_def(def), m_keys(def.m_keyNames) {
+    : m_doc(doc)
+    , m_def(def)
+    , m_keys(def.m_keyNames)
+{
     // Every sortable report opens ordered by Aisle, then Item.
     m_keys.SetKeys({0, 1});
 }
 
 ReportRows::~ReportRows() = default;
 
-ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig) {
+ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig)
+{
     const std::uint64_t required = fig.m_required;
     const std::uint64_t have = fig.m_have;
 
@@ -54,7 +58,8 @@ ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const 
     return row;
 }
 
-std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const PlanDocument& doc) {
+std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const PlanDocument& doc)
+{
     switch (kind) {
     case ReportWindowKind::Summary: return std::make_unique<SummaryRows>(doc);
     case ReportWindowKind::ShoppingList: return std::make_unique<ShoppingListRows>(doc);
@@ -66,7 +71,8 @@ std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const Plan
     return nullptr;
 }
 
-const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
+const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind)
+{
     switch (kind) {
     case ReportWindowKind::Summary: return SummaryRows::Definition();
     case ReportWindowKind::ShoppingList: return ShoppingListRows::Definition();
@@ -78,66 +84,86 @@ const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind) {
     return SummaryRows::Definition();
 }
 
-bool ReportRows::RebuildsOn(const UpdateHint* pHint) {
+bool ReportRows::RebuildsOn(const UpdateHint* pHint)
+{
     return pHint != nullptr && pHint->m_type != HintType::Select;
 }
 
-const ReportRow& ReportRows::Row(std::size_t row) const {
+const ReportRow& ReportRows::Row(std::size_t row) const
+{
     static const ReportRow kNone;
     return row < m_rows.size() ? m_rows[row] : kNone;
 }
 
-const std::string& ReportRows::GetCell(std::size_t row, int column) const {
+const std::string& ReportRows::GetCell(std::size_t row, int column) const
+{
     static const std::string kEmpty;
     const auto& cells = Row(row).m_cells;
-    if (column < 0 || static_cast<std::size_t>(column) >= cells.size()) return kEmpty;
+    if (column < 0 || static_cast<std::size_t>(column) >= cells.size())
+        return kEmpty;
     return cells[static_cast<std::size_t>(column)];
 }
 
-std::int32_t ReportRows::GetRowId(std::size_t row) const { return Row(row).m_id; }
-
-void ReportRows::Build(std::vector<ReportRow>& rows) {
-    for (const auto& pAisle : m_doc.GetMarket().Aisles())
-        for (const auto& pFood : pAisle->Foodstuffs()) BuildFoodstuff(*pAisle, *pFood, rows);
+std::int32_t ReportRows::GetRowId(std::size_t row) const
+{
+    return Row(row).m_id;
 }
 
-void ReportRows::Refill() {
+void ReportRows::Build(std::vector<ReportRow>& rows)
+{
+    for (const auto& pAisle : m_doc.GetMarket().Aisles())
+        for (const auto& pFood : pAisle->Foodstuffs())
+            BuildFoodstuff(*pAisle, *pFood, rows);
+}
+
+void ReportRows::Refill()
+{
     m_state = ReportPlanState::Of(m_doc);
     m_rows.clear();
     Build(m_rows);
     Sort();
 }
 
-bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const {
+bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const
+{
     const int c = m_keys.Compare(a.m_values, b.m_values);
-    if (c != 0) return c < 0;
+    if (c != 0)
+        return c < 0;
     return a.m_place < b.m_place;
 }
 
-void ReportRows::Sort() {
+void ReportRows::Sort()
+{
     // Ties go by place, which is build order: the order of a stable sort from build
     // order, whatever order was shown before. Stable as well, for a report whose
     // rows leave their places unset.
     std::vector<std::size_t> order(m_rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
-              [this](std::size_t a, std::size_t b) { return Precedes(m_rows[a], m_rows[b]); });
+                     [this](std::size_t a, std::size_t b) { return Precedes(m_rows[a], m_rows[b]); });
     std::vector<ReportRow> sorted;
     sorted.reserve(m_rows.size());
-    for (std::size_t i : order) sorted.push_back(std::move(m_rows[i]));
+    for (std::size_t i : order)
+        sorted.push_back(std::move(m_rows[i]));
     m_rows = std::move(sorted);
 }
 
-void ReportRows::RefillTelling(ReportRowEdits* pEdits) {
-    if (pEdits != nullptr) pEdits->BeginReset();
+void ReportRows::RefillTelling(ReportRowEdits* pEdits)
+{
+    if (pEdits != nullptr)
+        pEdits->BeginReset();
     Refill();
-    if (pEdits != nullptr) pEdits->EndReset();
+    if (pEdits != nullptr)
+        pEdits->EndReset();
 }
 
-void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits) {
-    if (!RebuildsOn(pHint)) return;
+void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits)
+{
+    if (!RebuildsOn(pHint))
+        return;
     const ReportPlanState now = ReportPlanState::Of(m_doc);
-    if (!now.SameApartFromShown(m_state)) return RefillTelling(pEdits);
+    if (!now.SameApartFromShown(m_state))
+        return RefillTelling(pEdits);
     const std::int32_t nOldShown = m_state.GetShownPriorities();
     m_state = now;
     const Market& market = m_doc.GetMarket();
@@ -146,7 +172,8 @@ void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits) {
     case HintType::ItemChanged:
     case HintType::ItemDeleted:  // still in the catalog: its rows stay as they are built
     case HintType::ItemMoved:
-        if (nOldShown != now.GetShownPriorities()) return RefillTelling(pEdits);
+        if (nOldShown != now.GetShownPriorities())
+            return RefillTelling(pEdits);
         return RebuildFoodstuff(pHint->m_id, pEdits);
     case HintType::NameChanged:
         // An aisle's name is in every row of its foodstuffs.
@@ -160,24 +187,26 @@ void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits) {
             return RefillTelling(pEdits);
         return;
     }
-    case HintType::PrioritiesChanged:
-        return FollowShownPriorities(nOldShown, pEdits);
-    default:
-        return RefillTelling(pEdits);
+    case HintType::PrioritiesChanged: return FollowShownPriorities(nOldShown, pEdits);
+    default: return RefillTelling(pEdits);
     }
 }
 
-void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits) {
+void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits)
+{
     std::vector<ReportRow> fresh;
     const Market& market = m_doc.GetMarket();
     for (Aisle* pAisle : market.AislesOfFoodstuff(nID))
-        if (const Foodstuff* pFood = pAisle->FindFoodstuff(nID)) BuildFoodstuff(*pAisle, *pFood, fresh);
-    if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
+        if (const Foodstuff* pFood = pAisle->FindFoodstuff(nID))
+            BuildFoodstuff(*pAisle, *pFood, fresh);
+    if (!CanRebuildOneFoodstuff())
+        return RefillTelling(pEdits);
     std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
 
     std::vector<std::size_t> old;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].m_id == nID) old.push_back(i);
+        if (m_rows[i].m_id == nID)
+            old.push_back(i);
 
     // The usual edit: one row whose new texts keep it where it was.
     if (old.size() == 1 && fresh.size() == 1) {
@@ -185,7 +214,8 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits) {
         if ((p == 0 || Precedes(m_rows[p - 1], fresh.front())) &&
             (p + 1 == m_rows.size() || Precedes(fresh.front(), m_rows[p + 1]))) {
             m_rows[p] = std::move(fresh.front());
-            if (pEdits != nullptr) pEdits->RowsChanged(p, p);
+            if (pEdits != nullptr)
+                pEdits->RowsChanged(p, p);
             return;
         }
     }
@@ -193,26 +223,33 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits) {
     // of the others hold.
     for (std::size_t end = old.size(); end > 0;) {
         std::size_t begin = end - 1;
-        while (begin > 0 && old[begin - 1] + 1 == old[begin]) --begin;
+        while (begin > 0 && old[begin - 1] + 1 == old[begin])
+            --begin;
         const std::size_t first = old[begin], last = old[end - 1];
-        if (pEdits != nullptr) pEdits->BeginRemove(first, last);
+        if (pEdits != nullptr)
+            pEdits->BeginRemove(first, last);
         m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
                      m_rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
-        if (pEdits != nullptr) pEdits->EndRemove();
+        if (pEdits != nullptr)
+            pEdits->EndRemove();
         end = begin;
     }
     for (ReportRow& row : fresh) {
         const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row,
                                          [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
         const auto at = static_cast<std::size_t>(it - m_rows.begin());
-        if (pEdits != nullptr) pEdits->BeginInsert(at, at);
+        if (pEdits != nullptr)
+            pEdits->BeginInsert(at, at);
         m_rows.insert(it, std::move(row));
-        if (pEdits != nullptr) pEdits->EndInsert();
+        if (pEdits != nullptr)
+            pEdits->EndInsert();
     }
 }
 
-void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* pEdits) {
-    if (!FollowsShownPriorities()) return;
+void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* pEdits)
+{
+    if (!FollowsShownPriorities())
+        return;
     const std::int32_t nNewShown = m_state.GetShownPriorities();
     // A row's texts do not depend on the mask, only whether it is there: rows of
     // priorities now hidden go, those of priorities just shown are built and merged in.
@@ -221,13 +258,16 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
         for (const auto& pFood : pAisle->Foodstuffs())
             if ((pFood->m_priority & nNewShown) != 0 && (pFood->m_priority & nOldShown) == 0)
                 BuildFoodstuff(*pAisle, *pFood, fresh);
-    if (!CanRebuildOneFoodstuff()) return RefillTelling(pEdits);
+    if (!CanRebuildOneFoodstuff())
+        return RefillTelling(pEdits);
     std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
 
     const bool bDrops = std::any_of(m_rows.begin(), m_rows.end(),
                                     [nNewShown](const ReportRow& row) { return (row.m_priority & nNewShown) == 0; });
-    if (fresh.empty() && !bDrops) return;
-    if (pEdits != nullptr) pEdits->BeginRearrange();
+    if (fresh.empty() && !bDrops)
+        return;
+    if (pEdits != nullptr)
+        pEdits->BeginRearrange();
     std::vector<ReportRow> merged;
     merged.reserve(m_rows.size() + fresh.size());
     std::vector<std::size_t> dropped;
@@ -244,47 +284,67 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
             dropped.push_back(i);
             continue;
         }
-        while (next != fresh.end() && Precedes(*next, row)) arrive(*next++);
+        while (next != fresh.end() && Precedes(*next, row))
+            arrive(*next++);
         merged.push_back(std::move(row));
     }
-    while (next != fresh.end()) arrive(*next++);
+    while (next != fresh.end())
+        arrive(*next++);
     m_rows = std::move(merged);
-    if (pEdits != nullptr) pEdits->EndRearrange(dropped, arrived);
+    if (pEdits != nullptr)
+        pEdits->EndRearrange(dropped, arrived);
 }
 
-bool ReportRows::SortBy(int index) {
-    if (index < 0 || index >= GetSortMenuCount()) return false;
+bool ReportRows::SortBy(int index)
+{
+    if (index < 0 || index >= GetSortMenuCount())
+        return false;
     m_keys.SetKeys(m_def.m_sortMenu[static_cast<std::size_t>(index)].m_keys);
     m_menuSort = index;
     Sort();
     return true;
 }
 
-void ReportRows::OnColumnClick(int column) {
-    if (!IsSortable() || column < 0 || column >= static_cast<int>(m_def.m_keyNames.size())) return;
-    if (m_menuSort >= 0) m_keys.SetKeys({column});
-    else m_keys.Push(column);
+void ReportRows::OnColumnClick(int column)
+{
+    if (!IsSortable() || column < 0 || column >= static_cast<int>(m_def.m_keyNames.size()))
+        return;
+    if (m_menuSort >= 0)
+        m_keys.SetKeys({column});
+    else
+        m_keys.Push(column);
     m_menuSort = -1;
     Sort();
 }
 
-bool ReportRows::AssignSortKeys(const std::vector<ReportSortKey>& keys) {
-    if (!IsSortable() || !m_keys.Assign(keys)) return false;
+bool ReportRows::AssignSortKeys(const std::vector<ReportSortKey>& keys)
+{
+    if (!IsSortable() || !m_keys.Assign(keys))
+        return false;
     m_menuSort = -1;
     Sort();
     return true;
 }
 
-std::string ReportRows::GetStatusText() const {
-    if (!IsSortable()) return {};
+std::string ReportRows::GetStatusText() const
+{
+    if (!IsSortable())
+        return {};
     return "Sorted: " + m_keys.GetText();
 }
 
-std::string ReportRows::GetPrintSubtitle() const { return m_doc.GetTitle(); }
+std::string ReportRows::GetPrintSubtitle() const
+{
+    return m_doc.GetTitle();
+}
 
-std::string ReportRows::GetPrintFooter() const { return m_def.m_footerShowsSort ? GetStatusText() : std::string(); }
+std::string ReportRows::GetPrintFooter() const
+{
+    return m_def.m_footerShowsSort ? GetStatusText() : std::string();
+}
 
-std::string ReportRows::GetExportDateText(const Date& date) const {
+std::string ReportRows::GetExportDateText(const Date& date) const
+{
     return m_def.m_longExportDate ? ReportLongDateText(date) : ReportShortDateText(date);
 }
 

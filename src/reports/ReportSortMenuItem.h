@@ -11,7 +11,7 @@ namespace provisio {
 struct ReportSortMenuItem {
     std::string_view m_text;    // "by Vendor, Cost"
     std::string_view m_prompt;  // "Sort by Vendor, then by Cost."
-    std::vector<int> m_keys;       // key codes, primary first
+    std::vector<int> m_keys;    // key codes, primary first
 };
 
 }  // namespace provisio

@@ -8,13 +8,16 @@ namespace provisio {
 
 namespace {
 template <typename T>
-int Order(const T& a, const T& b) {
+int Order(const T& a, const T& b)
+{
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 }  // namespace
 
-int CompareReportSortValues(const ReportSortValue& a, const ReportSortValue& b) {
-    if (a.index() != b.index()) return a.index() < b.index() ? -1 : 1;
+int CompareReportSortValues(const ReportSortValue& a, const ReportSortValue& b)
+{
+    if (a.index() != b.index())
+        return a.index() < b.index() ? -1 : 1;
     return std::visit(
         [&b](const auto& va) -> int {
             using T = std::decay_t<decltype(va)>;
@@ -27,7 +30,8 @@ int CompareReportSortValues(const ReportSortValue& a, const ReportSortValue& b) 
                 // A factor read from a damaged file may be NaN; it sorts first so
                 // the order stays a strict weak order.
                 const bool na = std::isnan(va), nb = std::isnan(vb);
-                if (na || nb) return Order(!na, !nb);
+                if (na || nb)
+                    return Order(!na, !nb);
                 return Order(va, vb);
             } else {
                 return Order(va, vb);

@@ -12,7 +12,7 @@ namespace provisio {
 struct RotationEntry {
     std::int32_t m_id = 0;  // the foodstuff
     Date m_purchased;
-    Date m_expires;       // always a valid date
+    Date m_expires;  // always a valid date
     std::uint32_t m_quantity = 0;
 };
 

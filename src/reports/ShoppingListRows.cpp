@@ -12,11 +12,15 @@ namespace provisio {
 
 namespace {
 
-std::string AmountText(std::uint32_t cents, Money::Style style) { return Money::FromCents(cents).Format(style); }
+std::string AmountText(std::uint32_t cents, Money::Style style)
+{
+    return Money::FromCents(cents).Format(style);
+}
 
 }  // namespace
 
-const ReportDefinition& ShoppingListRows::Definition() {
+const ReportDefinition& ShoppingListRows::Definition()
+{
     static const ReportDefinition def{
         ReportWindowKind::ShoppingList,
         {{"Aisle", ReportAlign::Left, 65},
@@ -35,8 +39,7 @@ const ReportDefinition& ShoppingListRows::Definition() {
          {"by Cost", "Sort by Cost.", {Cost}},
          {"by Priority", "Sort by Priority, then Item.", {Priority}},
          {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
-         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.",
-          {Vendor, Priority, Cost}}},
+         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.", {Vendor, Priority, Cost}}},
         "Shopping List",
         false,
         "Shopping List.txt",
@@ -47,24 +50,32 @@ const ReportDefinition& ShoppingListRows::Definition() {
 }
 
 ShoppingListRows::ShoppingListRows(const PlanDocument& doc)
-    : ReportRows(doc, Definition()), m_amountText(AmountText(kDefaultBudget, Money::Style::Dollar)) {
+    : ReportRows(doc, Definition())
+    , m_amountText(AmountText(kDefaultBudget, Money::Style::Dollar))
+{
     Refill();
 }
 
-void ShoppingListRows::SetShowAll(bool bShowAll) {
+void ShoppingListRows::SetShowAll(bool bShowAll)
+{
     m_showAll = bShowAll;
     Refill();
 }
 
-void ShoppingListRows::SetBudget(std::uint32_t nCents) {
+void ShoppingListRows::SetBudget(std::uint32_t nCents)
+{
     m_budget = nCents;
     m_amountText = AmountText(m_budget, Money::Style::Dollar);
     Refill();
 }
 
-std::string ShoppingListRows::GetAmountEditText() const { return AmountText(m_budget, Money::Style::Plain); }
+std::string ShoppingListRows::GetAmountEditText() const
+{
+    return AmountText(m_budget, Money::Style::Plain);
+}
 
-bool ShoppingListRows::EnterAmount(std::string_view text) {
+bool ShoppingListRows::EnterAmount(std::string_view text)
+{
     const std::uint32_t cents = Money::FromText(text).StoredCents();
     if (cents == m_budget) {
         m_amountText = AmountText(m_budget, Money::Style::Dollar);
@@ -74,16 +85,20 @@ bool ShoppingListRows::EnterAmount(std::string_view text) {
     return true;
 }
 
-void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    if (!m_doc.IsShown(food.m_priority)) return;
+void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows)
+{
+    if (!m_doc.IsShown(food.m_priority))
+        return;
     ShoppingLine line;
     line.m_id = food.m_id;
     line.m_cost = food.m_cost;
     line.m_priority = food.m_priority;
     const std::uint64_t required = m_doc.GetRequired(food.m_id);
     std::uint64_t have = 0;
-    if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id)) have = pItem->GetTotalQuantity();
-    if (have >= required) return;  // nothing lacking, or nothing required
+    if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id))
+        have = pItem->GetTotalQuantity();
+    if (have >= required)
+        return;  // nothing lacking, or nothing required
     line.m_lacking = required - have;
     // In 64 bits: a large lacking quantity times its cost must not wrap round
     // into an amount that seems affordable.
@@ -91,7 +106,8 @@ void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodst
     if (!m_showAll && line.m_cost != 0 && m_budget < line.m_lacking * line.m_cost)
         quantity = m_budget / line.m_cost;
     line.m_quantity = static_cast<std::uint32_t>(quantity);  // never above required
-    if (line.m_quantity == 0) return;  // not one unit fits in the amount
+    if (line.m_quantity == 0)
+        return;  // not one unit fits in the amount
 
     const std::uint64_t cost = std::uint64_t{line.m_quantity} * line.m_cost;
     ReportRow row;
@@ -106,14 +122,8 @@ void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodst
                    ReportDollarText(cost),
                    food.m_vendor,
                    ReportPriorityText(line.m_priority)};
-    row.m_values = {aisle.m_name,
-                    food.m_name,
-                    std::uint64_t{line.m_quantity},
-                    food.m_unit,
-                    line.m_lacking,
-                    cost,
-                    food.m_vendor,
-                    std::int64_t{line.m_priority}};
+    row.m_values = {aisle.m_name, food.m_name,   std::uint64_t{line.m_quantity}, food.m_unit, line.m_lacking,
+                    cost,         food.m_vendor, std::int64_t{line.m_priority}};
     rows.push_back(std::move(row));
 }
 

@@ -9,13 +9,18 @@
 
 namespace provisio {
 
-std::int64_t SpoilageForecast::DayNumber(const Date& date) {
+std::int64_t SpoilageForecast::DayNumber(const Date& date)
+{
     return static_cast<std::int64_t>(std::floor(date.Days()));
 }
 
-std::int64_t SpoilageForecast::Today() { return DayNumber(Clock::Now()); }
+std::int64_t SpoilageForecast::Today()
+{
+    return DayNumber(Clock::Now());
+}
 
-double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food) {
+double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food)
+{
     const double count = doc.GetFamily().CountGroup(food.m_group);
     const double q = static_cast<double>(food.m_quantity);
     switch (food.m_time) {
@@ -31,10 +36,12 @@ double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food
 }
 
 std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& doc, const Foodstuff& food,
-                                                           std::int64_t today) {
+                                                           std::int64_t today)
+{
     std::vector<SpoiledPurchase> spoiled;
     const PantryItem* pItem = doc.GetPantry().Find(food.m_id);
-    if (pItem == nullptr) return spoiled;
+    if (pItem == nullptr)
+        return spoiled;
 
     struct Dated {
         std::int64_t day;
@@ -66,26 +73,32 @@ std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& d
                 t = e;
             }
         }
-        if (lost == 0) continue;
-        spoiled.push_back({d.day, d.pPurchase->m_purchased, d.pPurchase->m_expires, n, lost,
-                           std::uint64_t{lost} * food.m_cost});
+        if (lost == 0)
+            continue;
+        spoiled.push_back(
+            {d.day, d.pPurchase->m_purchased, d.pPurchase->m_expires, n, lost, std::uint64_t{lost} * food.m_cost});
     }
     return spoiled;
 }
 
-std::uint64_t SpoilageForecast::SpoiledQuantity(const PlanDocument& doc, const Foodstuff& food) {
+std::uint64_t SpoilageForecast::SpoiledQuantity(const PlanDocument& doc, const Foodstuff& food)
+{
     std::uint64_t sum = 0;
-    for (const SpoiledPurchase& s : OfFoodstuff(doc, food, Today())) sum += s.m_spoiled;
+    for (const SpoiledPurchase& s : OfFoodstuff(doc, food, Today()))
+        sum += s.m_spoiled;
     return sum;
 }
 
-std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc) {
+std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc)
+{
     const std::int64_t today = Today();
     std::uint64_t sum = 0;
     for (const auto& pAisle : doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs()) {
-            if (!doc.IsShown(pFood->m_priority)) continue;
-            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today)) sum += s.m_value;
+            if (!doc.IsShown(pFood->m_priority))
+                continue;
+            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today))
+                sum += s.m_value;
         }
     return sum;
 }

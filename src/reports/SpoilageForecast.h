@@ -20,12 +20,12 @@ class PlanDocument;
 
 // One purchase that would partly or wholly spoil.
 struct SpoiledPurchase {
-    std::int64_t m_day = 0;          // whole-day number of the expiration date
+    std::int64_t m_day = 0;  // whole-day number of the expiration date
     Date m_purchased;
     Date m_expires;                // always a valid date
-    std::uint32_t m_quantity = 0;    // the purchase's quantity
-    std::uint32_t m_spoiled = 0;     // above 0
-    std::uint64_t m_value = 0;       // spoiled x unit cost, in cents
+    std::uint32_t m_quantity = 0;  // the purchase's quantity
+    std::uint32_t m_spoiled = 0;   // above 0
+    std::uint64_t m_value = 0;     // spoiled x unit cost, in cents
 };
 
 class SpoilageForecast {

@@ -6,7 +6,8 @@
 
 namespace provisio {
 
-const ReportDefinition& SummaryRows::Definition() {
+const ReportDefinition& SummaryRows::Definition()
+{
     static const ReportDefinition def{
         ReportWindowKind::Summary,
         {{"Aisle", ReportAlign::Left, 65},
@@ -32,8 +33,7 @@ const ReportDefinition& SummaryRows::Definition() {
          {"by Cost", "Sort by Cost.", {Cost}},
          {"by Priority", "Sort by Priority, then Item.", {Priority}},
          {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
-         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.",
-          {Vendor, Priority, Cost}}},
+         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.", {Vendor, Priority, Cost}}},
         "Summary Report",
         true,
         "Summary.txt",
@@ -43,14 +43,21 @@ const ReportDefinition& SummaryRows::Definition() {
     return def;
 }
 
-SummaryRows::SummaryRows(const PlanDocument& doc) : ReportRows(doc, Definition()) { Refill(); }
+SummaryRows::SummaryRows(const PlanDocument& doc)
+    : ReportRows(doc, Definition())
+{
+    Refill();
+}
 
-void SummaryRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) {
-    if (!m_doc.IsShown(food.m_priority)) return;
+void SummaryRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows)
+{
+    if (!m_doc.IsShown(food.m_priority))
+        return;
     const double factor = m_doc.GetFamily().CountGroup(food.m_group);
 
     ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
-    row.m_cells.insert(row.m_cells.end(), {ReportFactorText(factor), food.m_vendor, ReportPriorityText(food.m_priority)});
+    row.m_cells.insert(row.m_cells.end(),
+                       {ReportFactorText(factor), food.m_vendor, ReportPriorityText(food.m_priority)});
     row.m_values.insert(row.m_values.end(), {ReportSortValue{factor}, ReportSortValue{food.m_vendor},
                                              ReportSortValue{std::int64_t{food.m_priority}}});
     rows.push_back(std::move(row));

@@ -21,8 +21,9 @@ inline unsigned MatchMask16(const char* p, char a, char b, char c, char d)
 {
 #if defined(__SSE2__)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(a)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(b))),
-                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(d))));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(a)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(b))),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(d))));
     return static_cast<unsigned>(_mm_movemask_epi8(hits));
 #else
     unsigned mask = 0;
@@ -36,7 +37,9 @@ inline unsigned MatchMask16(const char* p, char a, char b, char c, char d)
 class CellEndFinder {
 public:
     CellEndFinder(const char* begin, const char* end, char delimiter)
-        : m_base(begin), m_end(end), m_delimiter(delimiter)
+        : m_base(begin)
+        , m_end(end)
+        , m_delimiter(delimiter)
     {
         m_mask = Scan(begin);
     }

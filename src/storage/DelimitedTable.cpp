@@ -4,9 +4,9 @@
 #include "storage/CellEndFinder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
 #include <limits>
 #include <new>
 
@@ -128,7 +128,7 @@ bool HasQuotedByte(std::string_view text, char delimiter)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 DelimitedTable::~DelimitedTable() = default;
 
@@ -206,12 +206,9 @@ DelimitedTable::CellSlot& DelimitedTable::DenseSlot(Row& r, std::int32_t column)
 std::string_view DelimitedTable::SlotText(const CellSlot& slot) const
 {
     switch (slot.kind) {
-    case kView:
-        return {slot.view, slot.size};
-    case kOwned:
-        return m_owned[slot.size];
-    default:
-        return {};
+    case kView: return {slot.view, slot.size};
+    case kOwned: return m_owned[slot.size];
+    default: return {};
     }
 }
 
@@ -349,8 +346,8 @@ void DelimitedTable::ReserveFor(const char* begin, const char* end, char delimit
         lineEnds = static_cast<std::size_t>(std::count(begin, begin + sampled, kCR));
     cellEnds += lineEnds;
     auto scaled = [&](std::size_t count) {
-        const double estimate = static_cast<double>(count + 1) * static_cast<double>(size) /
-                                static_cast<double>(sampled) * 1.125;
+        const double estimate =
+            static_cast<double>(count + 1) * static_cast<double>(size) / static_cast<double>(sampled) * 1.125;
         return std::min(static_cast<std::size_t>(estimate) + 16, size + 1);
     };
     const std::size_t rows = std::min<std::size_t>(scaled(lineEnds), std::size_t{1} << 26);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;
 
-} // namespace
+}  // namespace
 
 // A node orders itself among its siblings through the tree's CompareNodes, so the
 // tree widget's own stable sort keeps equal nodes where they were. It leaves the
@@ -55,8 +55,7 @@ namespace {
 class LabelDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void setModelData(QWidget* pEditor, QAbstractItemModel* /*pModel*/,
-                      const QModelIndex& index) const override
+    void setModelData(QWidget* pEditor, QAbstractItemModel* /*pModel*/, const QModelIndex& index) const override
     {
         auto* pView = qobject_cast<CatalogTree*>(parent());
         auto* pEdit = qobject_cast<QLineEdit*>(pEditor);
@@ -82,7 +81,7 @@ int CompareBytes(const std::string& a, const std::string& b)
     return n < 0 ? -1 : (n > 0 ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 CatalogTree::CatalogTree(PlanDocument& doc, QWidget* pParent)
     : QTreeWidget(pParent)
@@ -102,7 +101,8 @@ CatalogTree::CatalogTree(PlanDocument& doc, QWidget* pParent)
     setItemDelegate(new LabelDelegate(this));
     // The selection stays visible while the focus is in the detail form.
     QPalette pal = palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight).lighter(130));
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Active, QPalette::Highlight).lighter(130));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(pal);
     // The selection, not Qt's current item, is what the tree has chosen: the current
@@ -184,8 +184,8 @@ void CatalogTree::ForgetNode(QTreeWidgetItem* pNode)
     m_nodesById.remove(NodeId(pNode), pNode);
 }
 
-QTreeWidgetItem* CatalogTree::InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
-                                       std::int32_t id, int nImage)
+QTreeWidgetItem* CatalogTree::InsertNode(QTreeWidgetItem* pParent, const std::string& strName, std::int32_t id,
+                                         int nImage)
 {
     QTreeWidgetItem* pNode = MakeNode(strName, id, nImage);
     (pParent ? pParent : invisibleRootItem())->addChild(pNode);
@@ -225,8 +225,7 @@ void CatalogTree::FillCatalogTree(std::int32_t selectId)
         for (std::int32_t j = 0; Foodstuff* pFood = pAisle->GetFoodstuffAt(j); ++j) {
             if (!m_doc->IsShown(pFood->m_priority))
                 continue;
-            QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_name, pFood->m_id,
-                                                PriorityImage(pFood->m_priority));
+            QTreeWidgetItem* pNode = InsertNode(pParent, pFood->m_name, pFood->m_id, PriorityImage(pFood->m_priority));
             if (pFood->m_id == selectId && !pSelect)
                 pSelect = pNode;
         }
@@ -306,7 +305,8 @@ void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
     QHash<std::int32_t, QTreeWidgetItem*> oldAisles;
     QHash<std::int32_t, QTreeWidgetItem*> oldRootFoods;
     for (QTreeWidgetItem* pNode : hadTop)
-        (pNode->data(0, Qt::UserRole + 1).toInt() == IMAGE_AISLE ? oldAisles : oldRootFoods).insert(NodeId(pNode), pNode);
+        (pNode->data(0, Qt::UserRole + 1).toInt() == IMAGE_AISLE ? oldAisles : oldRootFoods)
+            .insert(NodeId(pNode), pNode);
     QList<QTreeWidgetItem*> wantedTop;
     bool bTopGained = false;
     QTreeWidgetItem* pSelect = nullptr;
@@ -509,8 +509,9 @@ QItemSelectionModel::SelectionFlags CatalogTree::selectionCommand(const QModelIn
 {
     // Without this, a single-selection tree clears its selection, and the form beside
     // it shows the top level instead of what the person was working on.
-    const bool bMouse = pEvent && (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease ||
-                                   pEvent->type() == QEvent::MouseButtonDblClick || pEvent->type() == QEvent::MouseMove);
+    const bool bMouse =
+        pEvent && (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease ||
+                   pEvent->type() == QEvent::MouseButtonDblClick || pEvent->type() == QEvent::MouseMove);
     if (!index.isValid() && bMouse)
         return QItemSelectionModel::NoUpdate;
     return QTreeWidget::selectionCommand(index, pEvent);

@@ -58,8 +58,7 @@ public:
     int GetSortMode() const { return m_sortMode; }
 
     // Adds a node after the last child of pParent (null: the top level).
-    QTreeWidgetItem* InsertNode(QTreeWidgetItem* pParent, const std::string& strName,
-                                std::int32_t id, int nImage);
+    QTreeWidgetItem* InsertNode(QTreeWidgetItem* pParent, const std::string& strName, std::int32_t id, int nImage);
     // Scrolls the node into view, selects it and opens its label for typing.
     void EditNode(QTreeWidgetItem* pNode);
     // The identifier a node stands for.

@@ -86,8 +86,7 @@ QString DialogPrompts::GetOpenFileName(QWidget* pParent, const QString& strFilte
     return QFileDialog::getOpenFileName(pParent, QStringLiteral("Open"), QString(), strFilter);
 }
 
-QString DialogPrompts::GetSaveFileName(QWidget* pParent, const QString& strProposed,
-                                        const QString& strFilter)
+QString DialogPrompts::GetSaveFileName(QWidget* pParent, const QString& strProposed, const QString& strFilter)
 {
     return QFileDialog::getSaveFileName(pParent, QStringLiteral("Save As"), strProposed, strFilter);
 }

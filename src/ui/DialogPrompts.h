@@ -15,8 +15,7 @@ public:
     QList<RecoveryAnswer> AskRecovery(QWidget* pParent, const QStringList& lines) override;
     void ShowError(QWidget* pParent, const QString& strText) override;
     QString GetOpenFileName(QWidget* pParent, const QString& strFilter) override;
-    QString GetSaveFileName(QWidget* pParent, const QString& strProposed,
-                            const QString& strFilter) override;
+    QString GetSaveFileName(QWidget* pParent, const QString& strProposed, const QString& strFilter) override;
     int RunModal(QDialog& dlg) override;
 };
 

@@ -224,7 +224,8 @@ void FamilyPage::FillList()
 void FamilyPage::ShowMember()
 {
     const bool bMember = m_current != nullptr;
-    for (QWidget* pControl : std::initializer_list<QWidget*>{m_nameBox, m_male, m_female, m_birthdayBox, m_custom, m_delete})
+    for (QWidget* pControl :
+         std::initializer_list<QWidget*>{m_nameBox, m_male, m_female, m_birthdayBox, m_custom, m_delete})
         pControl->setEnabled(bMember);
     if (!bMember) {
         m_nameBox->clear();

@@ -110,7 +110,7 @@ QLabel* MakeValue(QWidget* pParent, const char* pszName)
     return pLabel;
 }
 
-} // namespace
+}  // namespace
 
 FoodstuffForm::FoodstuffForm(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : QScrollArea(pParent)
@@ -219,7 +219,8 @@ void FoodstuffForm::CreateControls()
     m_quantityBox = new QLineEdit(pPantry);
     m_quantityBox->setObjectName(QStringLiteral("quantity"));
     m_quantityBox->setAlignment(Qt::AlignCenter);
-    m_quantityBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantityBox));
+    m_quantityBox->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantityBox));
     m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     m_unitBox = new QLineEdit(pPantry);
     m_unitBox->setObjectName(QStringLiteral("unit"));
@@ -279,7 +280,8 @@ void FoodstuffForm::CreateControls()
 
     m_purchaseList = new QTableWidget(0, 3, pPantry);
     m_purchaseList->setObjectName(QStringLiteral("purchaseList"));
-    m_purchaseList->setHorizontalHeaderLabels({QStringLiteral("Purchased"), QStringLiteral("Expires"), QStringLiteral("Qty")});
+    m_purchaseList->setHorizontalHeaderLabels(
+        {QStringLiteral("Purchased"), QStringLiteral("Expires"), QStringLiteral("Qty")});
     m_purchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
     m_purchaseList->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
     m_purchaseList->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -363,17 +365,15 @@ void FoodstuffForm::CreateControls()
     m_wideWidth = m_form->minimumSizeHint().width();
 
     // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
-    QWidget* const order[] = {m_aisleChoice, m_priorityChoice, m_shelfLifeBox, m_unitCost,
-                              m_quantityBox, m_unitBox, m_timeChoice, m_groupChoice,
-                              m_purchaseButton, m_editButton, m_deleteButton, m_useButton,
-                              m_purchaseList, m_vendorChoice};
+    QWidget* const order[] = {m_aisleChoice,  m_priorityChoice, m_shelfLifeBox, m_unitCost,       m_quantityBox,
+                              m_unitBox,      m_timeChoice,     m_groupChoice,  m_purchaseButton, m_editButton,
+                              m_deleteButton, m_useButton,      m_purchaseList, m_vendorChoice};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     for (QObject* pWatched : {static_cast<QObject*>(m_shelfLifeBox), static_cast<QObject*>(m_unitBox),
                               static_cast<QObject*>(m_quantityBox), static_cast<QObject*>(m_unitCost),
-                              static_cast<QObject*>(m_vendorChoice),
-                              static_cast<QObject*>(m_vendorChoice->lineEdit())})
+                              static_cast<QObject*>(m_vendorChoice), static_cast<QObject*>(m_vendorChoice->lineEdit())})
         pWatched->installEventFilter(this);
 
     connect(m_timeChoice, &QComboBox::activated, this, &FoodstuffForm::OnTimeSelected);
@@ -572,7 +572,7 @@ void FoodstuffForm::ShowFoodstuff()
     m_aisleChoice->clear();
     if (m_aisle) {
         m_aisleChoice->addItem(m_aisle->m_name.empty() ? QStringLiteral(" <none>") : Text(m_aisle->m_name),
-                                m_aisle->m_id);
+                               m_aisle->m_id);
         m_aisleChoice->setCurrentIndex(0);
     }
 
@@ -640,7 +640,7 @@ void FoodstuffForm::ShowPriorityPicture(std::int32_t nPriority)
     const int nShown = nPriority == Foodstuff::PRIORITY_SURVIVAL   ? 0
                        : nPriority == Foodstuff::PRIORITY_STANDARD ? 1
                        : nPriority == Foodstuff::PRIORITY_LUXURY   ? 2
-                                                                     : -1;
+                                                                   : -1;
     for (int i = 0; i < 3; ++i)
         m_priorityPictures[i]->setVisible(i == nShown);
 }
@@ -699,8 +699,8 @@ void FoodstuffForm::FillPurchaseList()
         auto* pPurchased = new QTableWidgetItem(Text(pPurchase->m_purchased.Format()));
         pPurchased->setTextAlignment(Qt::AlignCenter);
         pPurchased->setData(kPurchaseRole, QVariant::fromValue(reinterpret_cast<quintptr>(pPurchase)));
-        auto* pExpires = new QTableWidgetItem(pPurchase->m_expires.IsNull() ? QString()
-                                                                              : Text(pPurchase->m_expires.Format()));
+        auto* pExpires =
+            new QTableWidgetItem(pPurchase->m_expires.IsNull() ? QString() : Text(pPurchase->m_expires.Format()));
         pExpires->setTextAlignment(Qt::AlignCenter);
         auto* pQuantity = new QTableWidgetItem(QString::number(pPurchase->m_quantity));
         pQuantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -903,8 +903,8 @@ void FoodstuffForm::OnPriorityDropDown()
         return;
     const std::int32_t nShown = m_doc->GetShownPriorities();
     m_priorityChoice->clear();
-    for (std::int32_t nPriority : {Foodstuff::PRIORITY_SURVIVAL, Foodstuff::PRIORITY_STANDARD,
-                                   Foodstuff::PRIORITY_LUXURY})
+    for (std::int32_t nPriority :
+         {Foodstuff::PRIORITY_SURVIVAL, Foodstuff::PRIORITY_STANDARD, Foodstuff::PRIORITY_LUXURY})
         if (nShown & nPriority)
             m_priorityChoice->addItem(PriorityText(nPriority), nPriority);
     m_priorityChoice->setCurrentIndex(m_priorityChoice->findData(m_foodstuff->m_priority));
@@ -1024,9 +1024,8 @@ void FoodstuffForm::OnEditPurchase()
         dtPurchased = Clock::Now().DatePart();
     Date dtExpires = pPurchase->m_expires;
     if (bHasExpiration)
-        Date::Parse(dlg.m_expirationDate, dtExpires); // unchanged when not a date
-    if (!Editor().ChangePurchase(this, nID, m_pantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_quantity,
-                                 dtExpires))
+        Date::Parse(dlg.m_expirationDate, dtExpires);  // unchanged when not a date
+    if (!Editor().ChangePurchase(this, nID, m_pantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_quantity, dtExpires))
         return;
     FillPurchaseList();
     UpdateFigures();
@@ -1052,12 +1051,11 @@ void FoodstuffForm::OnUse()
     const std::int32_t nID = m_foodstuff->m_id;
     RecordUsageDialog dlg(m_prompts, this);
     dlg.m_quantity = 0;
-    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID ||
-        !m_pantryItem)
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID || !m_pantryItem)
         return;
     const std::uint32_t nLeft = Editor().RecordUsage(this, nID, dlg.m_quantity);
     if (nLeft == dlg.m_quantity)
-        return; // nothing was taken
+        return;  // nothing was taken
     FillPurchaseList();
     UpdateFigures();
 }

@@ -75,7 +75,7 @@ bool GoalsPage::Create()
     m_unitBox->setObjectName(QStringLiteral("unit"));
     for (int nUnit = 0; nUnit < GOAL_UNIT_COUNT; ++nUnit)
         m_unitBox->addItem(QString::fromUtf8(GoalPeriodUnitName(nUnit).data(),
-                                           static_cast<qsizetype>(GoalPeriodUnitName(nUnit).size())));
+                                             static_cast<qsizetype>(GoalPeriodUnitName(nUnit).size())));
     auto* pGoalRow = new QHBoxLayout;
     pGoalRow->addWidget(m_countBox);
     pGoalRow->addWidget(m_unitBox);
@@ -84,7 +84,8 @@ bool GoalsPage::Create()
     pGrid->addLayout(pGoalRow, 0, 1);
 
     // The text is kept as the form has it; its carriage returns only end lines.
-    QString strDateText = QStringLiteral("Select a goal date for obtaining your storage.\n\r\n\rThis date is used to calculate your budget below.");
+    QString strDateText = QStringLiteral(
+        "Select a goal date for obtaining your storage.\n\r\n\rThis date is used to calculate your budget below.");
     strDateText.remove(QLatin1Char('\r'));
     auto* pDateText = new QLabel(strDateText, pGoals);
     pDateText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -106,7 +107,8 @@ bool GoalsPage::Create()
     auto* pSummary = new QGroupBox(QStringLiteral("Planning Summary"), this);
     auto* pSummaryGrid = new QGridLayout(pSummary);
     auto* pTotalText = new QLabel(QStringLiteral("Total estimated cost of your storage:"), pSummary);
-    auto* pBudgetText = new QLabel(QStringLiteral("Amount you need to budget for each interval to reach your goal:"), pSummary);
+    auto* pBudgetText =
+        new QLabel(QStringLiteral("Amount you need to budget for each interval to reach your goal:"), pSummary);
     m_total = new QLabel(pSummary);
     m_total->setObjectName(QStringLiteral("total"));
     m_budgetLabel = new QLabel(pSummary);
@@ -150,8 +152,7 @@ bool GoalsPage::Create()
     m_count = static_cast<std::uint32_t>(std::max(period.number, 0));
     m_unit = period.unit;
     // The list holds codes 0..5 only; anything else is not set.
-    m_interval = goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount ? goal.m_interval
-                                                                                      : kDefaultInterval;
+    m_interval = goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount ? goal.m_interval : kDefaultInterval;
     ShowGoalDate(goal.m_haveBy);
     m_created = true;
     RecomputeSummary();

@@ -27,13 +27,13 @@
 #include "app/AboutDialog.h"
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
-#include "document/PlanDocument.h"
 #include "document/DocumentView.h"
+#include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
-#include "ui/PantryWindow.h"
 #include "ui/CatalogTree.h"
-#include "ui/Prompts.h"
 #include "ui/FoodstuffForm.h"
+#include "ui/PantryWindow.h"
+#include "ui/Prompts.h"
 #include "ui/Resources.h"
 #include "ui/reports/ReportPrinter.h"
 
@@ -76,7 +76,7 @@ QString WhenText(const Date& dt)
         .arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Market& templateCatalog)
     : m_prompts(prompts)
@@ -89,8 +89,10 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     // With its size given, a picture is read only when the icon is first drawn at
     // it; without, every picture was decoded here, before the window could paint.
     QIcon appIcon;
-    for (const auto& [pszFile, nSize] : {std::pair{":/images/provisio.png", 16}, {":/images/provisio-48.png", 48},
-                                         {":/images/provisio-64.png", 64}, {":/images/provisio-128.png", 128},
+    for (const auto& [pszFile, nSize] : {std::pair{":/images/provisio.png", 16},
+                                         {":/images/provisio-48.png", 48},
+                                         {":/images/provisio-64.png", 64},
+                                         {":/images/provisio-128.png", 128},
                                          {":/images/provisio-256.png", 256}})
         appIcon.addFile(QString::fromLatin1(pszFile), QSize(nSize, nSize));
     setWindowIcon(appIcon);
@@ -180,20 +182,34 @@ void MainWindow::CreateActions()
     p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     p->setIcon(ToolIcon("document-save", ":/images/save.png"));
     connect(p, &QAction::triggered, this, &MainWindow::OnFileSave);
-    p = MakeAction("actionSaveAs", QStringLiteral("Save &As..."), QStringLiteral("Save the active pantry under a new name\nSave As"));
+    p = MakeAction("actionSaveAs", QStringLiteral("Save &As..."),
+                   QStringLiteral("Save the active pantry under a new name\nSave As"));
     connect(p, &QAction::triggered, this, &MainWindow::OnFileSaveAs);
-    p = MakeAction("actionExport", QStringLiteral("&Export"), QStringLiteral("Export the report as a text file\nExport"));
+    p = MakeAction("actionExport", QStringLiteral("&Export"),
+                   QStringLiteral("Export the report as a text file\nExport"));
     p->setIcon(ToolIcon("document-export", ":/images/export.png"));
-    connect(p, &QAction::triggered, this, [this] { if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits()) f->OnFileExport(); });
+    connect(p, &QAction::triggered, this, [this] {
+        if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits())
+            f->OnFileExport();
+    });
     p = MakeAction("actionPrint", QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print the report\nPrint"));
     p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     p->setIcon(ToolIcon("document-print", ":/images/print.png"));
-    connect(p, &QAction::triggered, this, [this] { if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits()) f->OnFilePrint(); });
-    p = MakeAction("actionPrintPreview", QStringLiteral("Print Pre&view"), QStringLiteral("Show the pages as they will print\nPrint Preview"));
-    connect(p, &QAction::triggered, this, [this] { if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits()) f->OnFilePrintPreview(); });
-    p = MakeAction("actionPrintSetup", QStringLiteral("P&rint Setup..."), QStringLiteral("Choose the printer and its options\nPrint Setup"));
+    connect(p, &QAction::triggered, this, [this] {
+        if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits())
+            f->OnFilePrint();
+    });
+    p = MakeAction("actionPrintPreview", QStringLiteral("Print Pre&view"),
+                   QStringLiteral("Show the pages as they will print\nPrint Preview"));
+    connect(p, &QAction::triggered, this, [this] {
+        if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits())
+            f->OnFilePrintPreview();
+    });
+    p = MakeAction("actionPrintSetup", QStringLiteral("P&rint Setup..."),
+                   QStringLiteral("Choose the printer and its options\nPrint Setup"));
     connect(p, &QAction::triggered, this, &MainWindow::OnFilePrintSetup);
-    p = MakeAction("actionExit", QStringLiteral("E&xit"), QStringLiteral("Quit the program; asks to save changes\nExit"));
+    p = MakeAction("actionExit", QStringLiteral("E&xit"),
+                   QStringLiteral("Quit the program; asks to save changes\nExit"));
     p->setMenuRole(QAction::QuitRole);
     connect(p, &QAction::triggered, this, &QWidget::close);
 
@@ -203,7 +219,7 @@ void MainWindow::CreateActions()
         pRecent->setStatusTip(QStringLiteral("Open this pantry"));
         connect(pRecent, &QAction::triggered, this, [this, i] {
             if (i < m_recentFiles.Files().size()) {
-                const QString strPath = m_recentFiles.Files().at(i); // the list changes while opening
+                const QString strPath = m_recentFiles.Files().at(i);  // the list changes while opening
                 OpenDocumentFile(strPath);
             }
         });
@@ -216,20 +232,33 @@ void MainWindow::CreateActions()
     p = MakeAction("actionUndo", QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("Undo the last change\nUndo"));
     p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     connect(p, &QAction::triggered, this, &MainWindow::OnEditUndo);
-    p = MakeAction("actionRedo", QStringLiteral("&Redo\tCtrl+Shift+Z"), QStringLiteral("Redo the last change undone\nRedo"));
+    p = MakeAction("actionRedo", QStringLiteral("&Redo\tCtrl+Shift+Z"),
+                   QStringLiteral("Redo the last change undone\nRedo"));
     p->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     connect(p, &QAction::triggered, this, &MainWindow::OnEditRedo);
-    p = MakeAction("actionCut", QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("Cut the selection to the clipboard\nCut"));
+    p = MakeAction("actionCut", QStringLiteral("Cu&t\tCtrl+X"),
+                   QStringLiteral("Cut the selection to the clipboard\nCut"));
     p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
     p->setIcon(ToolIcon("edit-cut", ":/images/cut.png"));
-    connect(p, &QAction::triggered, this, [this] { if (PantryWindow* f = GetActivePantryFrame()) f->GetFoodstuffForm()->OnEditCut(); });
-    p = MakeAction("actionCopy", QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("Copy the selection to the clipboard\nCopy"));
+    connect(p, &QAction::triggered, this, [this] {
+        if (PantryWindow* f = GetActivePantryFrame())
+            f->GetFoodstuffForm()->OnEditCut();
+    });
+    p = MakeAction("actionCopy", QStringLiteral("&Copy\tCtrl+C"),
+                   QStringLiteral("Copy the selection to the clipboard\nCopy"));
     p->setIcon(ToolIcon("edit-copy", ":/images/copy.png"));
-    connect(p, &QAction::triggered, this, [this] { if (PantryWindow* f = GetActivePantryFrame()) f->GetFoodstuffForm()->OnEditCopy(); });
-    p = MakeAction("actionPaste", QStringLiteral("&Paste\tCtrl+V"), QStringLiteral("Insert the clipboard's text\nPaste"));
+    connect(p, &QAction::triggered, this, [this] {
+        if (PantryWindow* f = GetActivePantryFrame())
+            f->GetFoodstuffForm()->OnEditCopy();
+    });
+    p = MakeAction("actionPaste", QStringLiteral("&Paste\tCtrl+V"),
+                   QStringLiteral("Insert the clipboard's text\nPaste"));
     p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     p->setIcon(ToolIcon("edit-paste", ":/images/paste.png"));
-    connect(p, &QAction::triggered, this, [this] { if (PantryWindow* f = GetActivePantryFrame()) f->GetFoodstuffForm()->OnEditPaste(); });
+    connect(p, &QAction::triggered, this, [this] {
+        if (PantryWindow* f = GetActivePantryFrame())
+            f->GetFoodstuffForm()->OnEditPaste();
+    });
     p = MakeAction("actionSetup", QStringLiteral("&Setup..."), QStringLiteral("Show the Setup dialog\nSetup Dialog"));
     connect(p, &QAction::triggered, this, [this] {
         if (PlanDocument* d = ActiveDocument(); d && CommitPendingEdits())
@@ -238,14 +267,20 @@ void MainWindow::CreateActions()
     });
 
     // View.
-    p = MakeAction("actionToolbar", QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
+    p = MakeAction("actionToolbar", QStringLiteral("&Toolbar"),
+                   QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
     p->setCheckable(true);
     connect(p, &QAction::triggered, this, [this](bool bOn) { m_toolBar->setVisible(bOn); });
-    p = MakeAction("actionStatusBar", QStringLiteral("Status &Bar"), QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
+    p = MakeAction("actionStatusBar", QStringLiteral("Status &Bar"),
+                   QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
     p->setCheckable(true);
     connect(p, &QAction::triggered, this, [this](bool bOn) { statusBar()->setVisible(bOn); });
-    p = MakeAction("actionSplit", QStringLiteral("S&plit"), QStringLiteral("Move the divider between the catalog and the detail form\nSplit"));
-    connect(p, &QAction::triggered, this, [this] { if (PantryWindow* f = GetActivePantryFrame()) f->OnSplit(); });
+    p = MakeAction("actionSplit", QStringLiteral("S&plit"),
+                   QStringLiteral("Move the divider between the catalog and the detail form\nSplit"));
+    connect(p, &QAction::triggered, this, [this] {
+        if (PantryWindow* f = GetActivePantryFrame())
+            f->OnSplit();
+    });
     // A command that acts on the active pantry (when there is one), after which the
     // checks and enabled states are brought up to date.
     auto MakeCommand = [this](const char* pszName, const char* pszText, const char* pszPrompt, auto run) {
@@ -256,10 +291,17 @@ void MainWindow::CreateActions()
         });
         return pAction;
     };
-    struct Report { const char* pszName; const char* pszText; const char* pszPrompt; Qt::Key key; ReportWindowKind kind; };
+    struct Report {
+        const char* pszName;
+        const char* pszText;
+        const char* pszPrompt;
+        Qt::Key key;
+        ReportWindowKind kind;
+    };
     const Report reports[] = {
         {"actionViewSummary", "&Summary", "Show the Summary view.", Qt::Key_Y, ReportWindowKind::Summary},
-        {"actionViewShoppingList", "Shopping &List", "Show the shopping list report.", Qt::Key_L, ReportWindowKind::ShoppingList},
+        {"actionViewShoppingList", "Shopping &List", "Show the shopping list report.", Qt::Key_L,
+         ReportWindowKind::ShoppingList},
         {"actionViewPantryList", "&Pantry List", "Show the Inventory view.", Qt::Key_I, ReportWindowKind::PantryList},
         {"actionViewRotation", "&Rotation", "Show the Rotation view.", Qt::Key_T, ReportWindowKind::Rotation},
         {"actionViewForecast", "Spoilage &Forecast", "Show what would spoil before it is eaten.", Qt::Key_F,
@@ -278,11 +320,19 @@ void MainWindow::CreateActions()
     }
 
     // Supermarket.
-    struct Show { const char* pszName; const char* pszText; const char* pszPrompt; void (PlanDocument::*pfn)(); };
+    struct Show {
+        const char* pszName;
+        const char* pszText;
+        const char* pszPrompt;
+        void (PlanDocument::*pfn)();
+    };
     const Show shows[] = {
-        {"actionShowSurvival", "Show &Survival", "Includes Survival items in lists and reports.", &PlanDocument::OnShowSurvival},
-        {"actionShowStandard", "Show S&tandard", "Includes Standard items in lists and reports.", &PlanDocument::OnShowStandard},
-        {"actionShowLuxury", "Show &Luxury", "Includes Luxury items in lists and reports.", &PlanDocument::OnShowLuxury},
+        {"actionShowSurvival", "Show &Survival", "Includes Survival items in lists and reports.",
+         &PlanDocument::OnShowSurvival},
+        {"actionShowStandard", "Show S&tandard", "Includes Standard items in lists and reports.",
+         &PlanDocument::OnShowStandard},
+        {"actionShowLuxury", "Show &Luxury", "Includes Luxury items in lists and reports.",
+         &PlanDocument::OnShowLuxury},
     };
     for (const Show& s : shows) {
         auto pfn = s.pfn;
@@ -292,14 +342,22 @@ void MainWindow::CreateActions()
         });
         p->setCheckable(true);
     }
-    struct Catalog { const char* pszName; const char* pszText; const char* pszPrompt; void (PantryWindow::*pfn)(); };
+    struct Catalog {
+        const char* pszName;
+        const char* pszText;
+        const char* pszPrompt;
+        void (PantryWindow::*pfn)();
+    };
     const Catalog catalog[] = {
         {"actionNewAisle", "New &Aisle", "Creates a new Aisle in the Supermarket.", &PantryWindow::OnNewAisle},
-        {"actionDeleteAisle", "Delete Aisle", "Removes the selected Aisle from the Supermarket.", &PantryWindow::OnDeleteAisle},
+        {"actionDeleteAisle", "Delete Aisle", "Removes the selected Aisle from the Supermarket.",
+         &PantryWindow::OnDeleteAisle},
         {"actionExpandAll", "&Expand All Aisles", "Expands all Aisles in the Supermarket.", &PantryWindow::OnExpandAll},
-        {"actionCollapseAll", "&Collapse All Aisles", "Collapse all Aisles in the Supermarket.", &PantryWindow::OnCollapseAll},
+        {"actionCollapseAll", "&Collapse All Aisles", "Collapse all Aisles in the Supermarket.",
+         &PantryWindow::OnCollapseAll},
         {"actionNewItem", "&New Item\tCtrl+Ins", "Creates a new Item in the Supermarket.", &PantryWindow::OnNewItem},
-        {"actionDeleteItem", "&Delete Item\tCtrl+Del", "Removes the selected Item from the Supermarket.", &PantryWindow::OnDeleteItem},
+        {"actionDeleteItem", "&Delete Item\tCtrl+Del", "Removes the selected Item from the Supermarket.",
+         &PantryWindow::OnDeleteItem},
     };
     for (const Catalog& c : catalog) {
         auto pfn = c.pfn;
@@ -312,21 +370,29 @@ void MainWindow::CreateActions()
     m_plainSort->setObjectName(QStringLiteral("actionPlainSort"));
 
     // Window.
-    p = MakeAction("actionNewWindow", QStringLiteral("&New Window"), QStringLiteral("Open another window for the active pantry\nNew Window"));
+    p = MakeAction("actionNewWindow", QStringLiteral("&New Window"),
+                   QStringLiteral("Open another window for the active pantry\nNew Window"));
     connect(p, &QAction::triggered, this, &MainWindow::OnWindowNew);
-    p = MakeAction("actionCascade", QStringLiteral("&Cascade"), QStringLiteral("Arrange the windows so they overlap\nCascade Windows"));
+    p = MakeAction("actionCascade", QStringLiteral("&Cascade"),
+                   QStringLiteral("Arrange the windows so they overlap\nCascade Windows"));
     connect(p, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    p = MakeAction("actionTile", QStringLiteral("&Tile"), QStringLiteral("Arrange the windows side by side\nTile Windows"));
+    p = MakeAction("actionTile", QStringLiteral("&Tile"),
+                   QStringLiteral("Arrange the windows side by side\nTile Windows"));
     connect(p, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    p = MakeAction("actionArrangeIcons", QStringLiteral("&Arrange Icons"), QStringLiteral("Line up the minimized windows along the bottom\nArrange Icons"));
+    p = MakeAction("actionArrangeIcons", QStringLiteral("&Arrange Icons"),
+                   QStringLiteral("Line up the minimized windows along the bottom\nArrange Icons"));
     connect(p, &QAction::triggered, this, &MainWindow::OnArrangeIcons);
     // F6 and Shift+F6 move the focus between the catalog and the detail form.
     p = MakeAction("actionNextPane", QStringLiteral("Next Pane"), QStringLiteral("Move to the next pane\nNext Pane"));
     p->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
-    connect(p, &QAction::triggered, this, [this] { if (PantryWindow* f = GetActivePantryFrame()) f->OnNextPane(); });
+    connect(p, &QAction::triggered, this, [this] {
+        if (PantryWindow* f = GetActivePantryFrame())
+            f->OnNextPane();
+    });
 
     // Help.
-    p = MakeAction("actionAbout", QStringLiteral("&About Provisio"), QStringLiteral("Show the program's version and notices\nAbout"));
+    p = MakeAction("actionAbout", QStringLiteral("&About Provisio"),
+                   QStringLiteral("Show the program's version and notices\nAbout"));
     p->setMenuRole(QAction::AboutRole);
     connect(p, &QAction::triggered, this, &MainWindow::OnAppAbout);
 }
@@ -342,7 +408,7 @@ void MainWindow::CreateMenus()
     m_fileMenu = new QMenu(QStringLiteral("&File"), this);
     m_fileMenu->setObjectName(QStringLiteral("menuFile"));
     m_fileMenu->addActions({Act("actionNew"), Act("actionOpen"), Act("actionClose"), Act("actionSave"),
-                             Act("actionSaveAs"), Act("actionExport")});
+                            Act("actionSaveAs"), Act("actionExport")});
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({Act("actionPrint"), Act("actionPrintPreview"), Act("actionPrintSetup")});
     m_fileMenu->addSeparator();
@@ -373,7 +439,7 @@ void MainWindow::CreateMenus()
     m_viewMenu->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({Act("actionViewSummary"), Act("actionViewShoppingList"), Act("actionViewPantryList"),
-                             Act("actionViewRotation"), Act("actionViewForecast"), Act("actionViewProgress")});
+                            Act("actionViewRotation"), Act("actionViewForecast"), Act("actionViewProgress")});
 
     m_viewMenuNoDoc = new QMenu(QStringLiteral("&View"), this);
     m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
@@ -383,22 +449,23 @@ void MainWindow::CreateMenus()
     m_marketMenu->setObjectName(QStringLiteral("menuSupermarket"));
     m_marketMenu->addActions({Act("actionShowSurvival"), Act("actionShowStandard"), Act("actionShowLuxury")});
     m_marketMenu->addSeparator();
-    m_marketMenu->addActions({Act("actionNewAisle"), Act("actionDeleteAisle"), Act("actionExpandAll"),
-                               Act("actionCollapseAll")});
+    m_marketMenu->addActions(
+        {Act("actionNewAisle"), Act("actionDeleteAisle"), Act("actionExpandAll"), Act("actionCollapseAll")});
     m_marketMenu->addSeparator();
     m_marketMenu->addActions({Act("actionNewItem"), Act("actionDeleteItem")});
 
     m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
     m_windowMenu->setObjectName(QStringLiteral("menuWindow"));
-    m_windowMenu->addActions({Act("actionNewWindow"), Act("actionCascade"), Act("actionTile"), Act("actionArrangeIcons")});
+    m_windowMenu->addActions(
+        {Act("actionNewWindow"), Act("actionCascade"), Act("actionTile"), Act("actionArrangeIcons")});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
 
     m_helpMenu = new QMenu(QStringLiteral("&Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
     m_helpMenu->addAction(Act("actionAbout"));
 
-    for (QMenu* pMenu : {m_fileMenu, m_fileMenuNoDoc, m_editMenu, m_viewMenu, m_viewMenuNoDoc, m_marketMenu,
-                         m_windowMenu, m_helpMenu})
+    for (QMenu* pMenu :
+         {m_fileMenu, m_fileMenuNoDoc, m_editMenu, m_viewMenu, m_viewMenuNoDoc, m_marketMenu, m_windowMenu, m_helpMenu})
         connect(pMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
 
     RebuildMenuBar(MenuBarKind::NoDocument, nullptr);
@@ -439,12 +506,15 @@ void MainWindow::RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame)
     if (!bPantry)
         copyKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     GetAction(QStringLiteral("actionCopy"))->setShortcuts(copyKeys);
-    GetAction(QStringLiteral("actionNewItem"))->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Insert) : QKeySequence());
-    GetAction(QStringLiteral("actionDeleteItem"))->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence());
-    for (const char* pszName : {"actionViewSummary", "actionViewShoppingList", "actionViewPantryList", "actionViewRotation",
-                                "actionViewForecast", "actionViewProgress"}) {
+    GetAction(QStringLiteral("actionNewItem"))
+        ->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Insert) : QKeySequence());
+    GetAction(QStringLiteral("actionDeleteItem"))
+        ->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence());
+    for (const char* pszName : {"actionViewSummary", "actionViewShoppingList", "actionViewPantryList",
+                                "actionViewRotation", "actionViewForecast", "actionViewProgress"}) {
         QAction* pAction = GetAction(QString::fromLatin1(pszName));
-        pAction->setShortcut(bPantry ? QKeySequence(Qt::CTRL | static_cast<Qt::Key>(pAction->data().toInt())) : QKeySequence());
+        pAction->setShortcut(bPantry ? QKeySequence(Qt::CTRL | static_cast<Qt::Key>(pAction->data().toInt()))
+                                     : QKeySequence());
     }
 }
 
@@ -454,7 +524,8 @@ void MainWindow::CreateToolBar()
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_toolBar->addActions({GetAction("actionNew"), GetAction("actionOpen"), GetAction("actionSave"), GetAction("actionExport")});
+    m_toolBar->addActions(
+        {GetAction("actionNew"), GetAction("actionOpen"), GetAction("actionSave"), GetAction("actionExport")});
     m_toolBar->addSeparator();
     m_toolBar->addActions({GetAction("actionCut"), GetAction("actionCopy"), GetAction("actionPaste")});
     m_toolBar->addSeparator();
@@ -517,8 +588,12 @@ void MainWindow::UpdateCommandStates()
     PlanDocument* pDoc = pFrame ? pFrame->GetDocument() : nullptr;
     RebuildMenuBar(!pFrame ? MenuBarKind::NoDocument : (pChild ? MenuBarKind::Pantry : MenuBarKind::Report), pFrame);
 
-    auto Set = [this](const char* pszName, bool bEnabled) { GetAction(QString::fromLatin1(pszName))->setEnabled(bEnabled); };
-    auto Check = [this](const char* pszName, bool bChecked) { GetAction(QString::fromLatin1(pszName))->setChecked(bChecked); };
+    auto Set = [this](const char* pszName, bool bEnabled) {
+        GetAction(QString::fromLatin1(pszName))->setEnabled(bEnabled);
+    };
+    auto Check = [this](const char* pszName, bool bChecked) {
+        GetAction(QString::fromLatin1(pszName))->setChecked(bChecked);
+    };
 
     for (const char* pszName : {"actionClose", "actionSave", "actionSaveAs", "actionSetup", "actionNewWindow"})
         Set(pszName, pDoc != nullptr);
@@ -534,7 +609,10 @@ void MainWindow::UpdateCommandStates()
     Check("actionToolbar", !m_toolBar->isHidden());
     Check("actionStatusBar", !statusBar()->isHidden());
 
-    const struct { const char* pszName; ReportWindowKind kind; } reports[] = {
+    const struct {
+        const char* pszName;
+        ReportWindowKind kind;
+    } reports[] = {
         {"actionViewSummary", ReportWindowKind::Summary},
         {"actionViewShoppingList", ReportWindowKind::ShoppingList},
         {"actionViewPantryList", ReportWindowKind::PantryList},
@@ -548,7 +626,10 @@ void MainWindow::UpdateCommandStates()
         Check(r.pszName, bOpen);
     }
     const std::int32_t nMask = pDoc ? pDoc->GetShownPriorities() : 0;
-    const struct { const char* pszName; std::int32_t nBit; } shows[] = {
+    const struct {
+        const char* pszName;
+        std::int32_t nBit;
+    } shows[] = {
         {"actionShowSurvival", Foodstuff::PRIORITY_SURVIVAL},
         {"actionShowStandard", Foodstuff::PRIORITY_STANDARD},
         {"actionShowLuxury", Foodstuff::PRIORITY_LUXURY},
@@ -650,8 +731,8 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* pWindow)
     // The window area maximizes a window activated while the active one is
     // maximized, but forgets that when the active window closes: the one that takes
     // its place would come up restored at a small size.
-    const bool bClosed = m_lastActive.isNull() || !m_mdi->subWindowList().contains(m_lastActive.data()) ||
-                         m_lastActive->isHidden();
+    const bool bClosed =
+        m_lastActive.isNull() || !m_mdi->subWindowList().contains(m_lastActive.data()) || m_lastActive->isHidden();
     if (pWindow && pWindow != m_lastActive && bClosed && m_lastActiveMaximized && !pWindow->isMaximized())
         pWindow->showMaximized();
     if (pWindow) {
@@ -695,7 +776,8 @@ void MainWindow::UpdateWindowMenu()
     m_windowListActions.append(m_windowMenu->addSeparator());
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* pWindow = windows[i];
-        QAction* pAction = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(pWindow->windowTitle())));
+        QAction* pAction =
+            m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(pWindow->windowTitle())));
         pAction->setCheckable(true);
         pAction->setChecked(pWindow == m_mdi->currentSubWindow());
         connect(pAction, &QAction::triggered, this, [this, pWindow = QPointer<QMdiSubWindow>(pWindow)] {

@@ -39,10 +39,7 @@ class RecentFileList;
 class RecoveryManager;
 class ReportWindow;
 
-class MainWindow : public QMainWindow,
-                   public PantryWindowActivator,
-                   public SetupRunner,
-                   public ReportWindowFactory {
+class MainWindow : public QMainWindow, public PantryWindowActivator, public SetupRunner, public ReportWindowFactory {
     Q_OBJECT
 public:
     // Which menu bar is up: no document window, a pantry window or a report window.

@@ -11,9 +11,9 @@
 
 #include "document/PlanDocument.h"
 #include "ui/CatalogTree.h"
+#include "ui/FoodstuffForm.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompts.h"
-#include "ui/FoodstuffForm.h"
 #include "ui/WindowSettings.h"
 
 namespace provisio {
@@ -22,7 +22,7 @@ namespace {
 constexpr int kTreeWidth = 175;
 constexpr int kFormWidth = 100;
 constexpr int kSplitStep = 8;
-}
+}  // namespace
 
 PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& prompts)
     : DocumentWindow(doc)
@@ -58,7 +58,8 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     m_sortByItem = m_sortMenu->addAction(QStringLiteral("by Item"), this, &PantryWindow::OnSortByItem);
     m_sortByItem->setStatusTip(QStringLiteral("Sort by Item."));
     m_sortByItem->setObjectName(QStringLiteral("actionSortByItem"));
-    m_sortByPriority = m_sortMenu->addAction(QStringLiteral("by Priority, Item"), this, &PantryWindow::OnSortByPriority);
+    m_sortByPriority =
+        m_sortMenu->addAction(QStringLiteral("by Priority, Item"), this, &PantryWindow::OnSortByPriority);
     m_sortByPriority->setStatusTip(QStringLiteral("Sort by Priority, then Item."));
     m_sortByPriority->setObjectName(QStringLiteral("actionSortByPriority"));
     for (QAction* pAction : {m_sortByItem, m_sortByPriority}) {
@@ -126,7 +127,7 @@ void PantryWindow::OnNewAisle()
         return;
     const std::optional<std::int32_t> id = pDoc->GetEditor().NewAisle(m_catalogTree);
     if (!id)
-        return; // every aisle identifier is taken
+        return;  // every aisle identifier is taken
     QTreeWidgetItem* pNode = m_catalogTree->InsertNode(nullptr, "Untitled Aisle", *id, CatalogTree::IMAGE_AISLE);
     m_catalogTree->SortSubtree(m_sortMode, nullptr);
     m_catalogTree->EditNode(pNode);
@@ -178,7 +179,7 @@ void PantryWindow::OnNewItem()
         return;
     const std::optional<std::int32_t> id = pDoc->GetEditor().NewItem(m_catalogTree);
     if (!id)
-        return; // every foodstuff identifier is taken
+        return;  // every foodstuff identifier is taken
     const Foodstuff* pFood = pDoc->GetMarket().FindFoodstuff(*id);
     QTreeWidgetItem* pNode =
         m_catalogTree->InsertNode(nullptr, pFood->m_name, *id, CatalogTree::PriorityImage(pFood->m_priority));
@@ -200,9 +201,10 @@ void PantryWindow::OnDeleteItem()
     const std::int32_t id = pFood->m_id;
     const PantryItem* pItem = pDoc->GetPantry().Find(id);
     if (pItem && pItem->GetTotalQuantity() != 0) {
-        const QString strText = QStringLiteral("You currently have %1 in your pantry.\n"
-                                               "Deleting it will destroy your purchase history.\n"
-                                               "Are you sure you want to delete it?")
+        const QString strText = QStringLiteral(
+                                    "You currently have %1 in your pantry.\n"
+                                    "Deleting it will destroy your purchase history.\n"
+                                    "Are you sure you want to delete it?")
                                     .arg(QString::fromStdString(pFood->m_name));
         if (!m_prompts.AskYesNo(this, strText, true))
             return;
@@ -292,8 +294,7 @@ bool PantryWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
                 EndSplit(pKey->key() != Qt::Key_Escape);
             pEvent->accept();
             return true;
-        default:
-            break;
+        default: break;
         }
     }
     if (m_splitting && pEvent->type() == QEvent::MouseButtonPress)

@@ -13,7 +13,7 @@ namespace {
 // The share of a full turn per percent point.
 constexpr double kRadiansPerPercent = 0.062831854;
 constexpr double kPi = 3.14159265358979323846;
-} // namespace
+}  // namespace
 
 PiePercent::PiePercent(QWidget* pParent)
     : QGroupBox(QStringLiteral("Percent Complete"), pParent)

@@ -39,8 +39,7 @@ public:
     // A file to open, or empty when the person cancelled.
     virtual QString GetOpenFileName(QWidget* pParent, const QString& strFilter) = 0;
     // A file to save to, starting from strProposed; empty when cancelled.
-    virtual QString GetSaveFileName(QWidget* pParent, const QString& strProposed,
-                                    const QString& strFilter) = 0;
+    virtual QString GetSaveFileName(QWidget* pParent, const QString& strProposed, const QString& strFilter) = 0;
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int RunModal(QDialog& dlg) = 0;
 };

@@ -91,7 +91,7 @@ bool PurchaseDetailDialog::ReadQuantity(const QString& strText, std::uint32_t& n
 }
 
 bool PurchaseDetailDialog::ReadQuantityBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox,
-                                         std::uint32_t& nQuantity)
+                                           std::uint32_t& nQuantity)
 {
     if (ReadQuantity(pBox->text(), nQuantity))
         return true;

@@ -15,9 +15,10 @@ RecoveryDialog::RecoveryDialog(const QStringList& lines, QWidget* pParent)
 {
     setObjectName(QStringLiteral("recoveryDialog"));
     setWindowTitle(QStringLiteral("Recover Unsaved Changes"));
-    auto* pText = new QLabel(QStringLiteral("Provisio ended before these plans were saved. Their unsaved changes were kept.\n"
-                                            "Recover them, discard them, or decide later:"),
-                             this);
+    auto* pText =
+        new QLabel(QStringLiteral("Provisio ended before these plans were saved. Their unsaved changes were kept.\n"
+                                  "Recover them, discard them, or decide later:"),
+                   this);
     pText->setWordWrap(true);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("recoveryList"));

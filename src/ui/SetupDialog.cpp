@@ -39,7 +39,10 @@ namespace {
 // The page list places its three entries at fixed points, one below the other.
 class PageList : public QListWidget {
 public:
-    explicit PageList(QWidget* pParent) : QListWidget(pParent) {}
+    explicit PageList(QWidget* pParent)
+        : QListWidget(pParent)
+    {
+    }
     void PlaceEntry(int nRow, const QPoint& pos) { setPositionForIndex(pos, model()->index(nRow, 0)); }
 };
 
@@ -60,7 +63,8 @@ const std::array<PageEntry, 3> kEntries = {{
 QSize DialogUnits(const QWidget* pWidget, int cx, int cy)
 {
     const QFontMetrics fm = pWidget->fontMetrics();
-    const double avg = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+    const double avg =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
     return QSize(static_cast<int>(cx * avg / 4.0 + 0.5), static_cast<int>(cy * fm.height() / 8.0 + 0.5));
 }
 
@@ -168,7 +172,8 @@ void SetupDialog::CreatePageList()
     pList->setFixedWidth(kListWidth);
     pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const PageEntry& entry : kEntries) {
-        auto* pItem = new QListWidgetItem(QIcon(QString::fromLatin1(entry.pszIcon)), QString::fromLatin1(entry.pszText));
+        auto* pItem =
+            new QListWidgetItem(QIcon(QString::fromLatin1(entry.pszIcon)), QString::fromLatin1(entry.pszText));
         pItem->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         pList->addItem(pItem);
@@ -249,11 +254,8 @@ bool SetupDialog::SwallowPageKey(QKeyEvent* pEvent)
     switch (pEvent->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        pEvent->accept();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: pEvent->accept(); return true;
+    default: return false;
     }
 }
 

@@ -44,7 +44,7 @@ public:
     // pPrompts shows the pages' messages (a number that is not one); without it
     // they appear in a plain message box.
     explicit SetupDialog(PlanDocument& doc, QWidget* pParent = nullptr, Prompts* pPrompts = nullptr,
-                       ModifierSource modifiers = {});
+                         ModifierSource modifiers = {});
     // A dialog destroyed without being closed drops the pages' edits.
     ~SetupDialog() override;
 

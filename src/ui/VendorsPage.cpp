@@ -21,7 +21,7 @@ namespace {
 // The row's text before the edit under way: the old name of a rename.
 constexpr int kShownNameRole = Qt::UserRole;
 constexpr int kListWidth = 170;
-}
+}  // namespace
 
 VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     : QWidget(pParent)

@@ -16,7 +16,7 @@ QSettings Store()
     return QSettings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
 }
 
-} // namespace
+}  // namespace
 
 namespace WindowSettings {
 
@@ -36,8 +36,10 @@ void SetCatalogTreeWidth(int nWidth)
 QList<int> ReportColumnWidths(const QString& strReport)
 {
     // Kept as "120 80 64": a damaged entry gives no widths rather than odd ones.
-    const QStringList parts =
-        Store().value(kReportGroup + QLatin1Char('/') + strReport).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts = Store()
+                                  .value(kReportGroup + QLatin1Char('/') + strReport)
+                                  .toString()
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<int> widths;
     for (const QString& strPart : parts) {
         bool bOk = false;
@@ -64,6 +66,6 @@ void Clear()
     settings.remove(kReportGroup);
 }
 
-} // namespace WindowSettings
+}  // namespace WindowSettings
 
 }  // namespace provisio

@@ -23,6 +23,6 @@ void SetReportColumnWidths(const QString& strReport, const QList<int>& widths);
 // Forgets everything above (a fresh start, and tests).
 void Clear();
 
-} // namespace WindowSettings
+}  // namespace WindowSettings
 
 }  // namespace provisio

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -14,15 +16,13 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
-#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/JsonReader.h"
 #include "../support/TempDir.h"
+#include "../support/TestPaths.h"
 #include "../support/Utf8Check.h"
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -43,7 +43,8 @@ protected:
     void TearDown() override { RemoveTestDir(m_dir); }
 
     // Runs the tool with args in folder cwd (default: the test's folder).
-    RunResult Run(const std::vector<std::string>& args, const fs::path& cwd = {}) const {
+    RunResult Run(const std::vector<std::string>& args, const fs::path& cwd = {}) const
+    {
         return RunCli(args, cwd.empty() ? m_dir : cwd, m_dir);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
@@ -53,7 +54,6 @@ protected:
 
 // ---------------------------------------------------------------- usage and errors
 
-
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
@@ -61,11 +61,15 @@ struct UsageCase {
     const char* expectInOut;  // for --help: printed on standard output
 };
 
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliUsage : public CliTest, public ::testing::WithParamInterface<UsageCase> {};
 
-TEST_P(CliUsage, ExitsWithTheContractStatus) {
+TEST_P(CliUsage, ExitsWithTheContractStatus)
+{
     const UsageCase& c = GetParam();
     const RunResult r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << r.err;
@@ -106,20 +110,27 @@ struct FileErrorCase {
     const char* what;
 };
 
-void PrintTo(const FileErrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FileErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliFileError : public CliTest, public ::testing::WithParamInterface<FileErrorCase> {};
 
-std::string Expand(const std::string& s, const fs::path& dir) {
+std::string Expand(const std::string& s, const fs::path& dir)
+{
     std::string out = s;
-    for (std::size_t p; (p = out.find('@')) != std::string::npos;) out.replace(p, 1, dir.string());
+    for (std::size_t p; (p = out.find('@')) != std::string::npos;)
+        out.replace(p, 1, dir.string());
     return out;
 }
 
-TEST_P(CliFileError, ExitsWithOneAndOneLineNamingTheFile) {
+TEST_P(CliFileError, ExitsWithOneAndOneLineNamingTheFile)
+{
     const FileErrorCase& c = GetParam();
     std::vector<std::string> args;
-    for (const auto& a : c.args) args.push_back(Expand(a, m_dir));
+    for (const auto& a : c.args)
+        args.push_back(Expand(a, m_dir));
     const RunResult r = Run(args);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out, "");
@@ -134,25 +145,31 @@ INSTANTIATE_TEST_SUITE_P(
         FileErrorCase{"PlanMissingFile", {"plan", "@/missing.pvo"}, "@/missing.pvo", "cannot be read"},
         FileErrorCase{"PlanNotAPantry",
                       {"plan", std::string(TestPaths::Data()) + "/pantry/nine-rows.pvo", "--json"},
-                      std::string(TestPaths::Data()) + "/pantry/nine-rows.pvo", "is not a pantry file"},
+                      std::string(TestPaths::Data()) + "/pantry/nine-rows.pvo",
+                      "is not a pantry file"},
         FileErrorCase{"PlanFolder", {"plan", "@"}, "@", "is a directory"},
-        FileErrorCase{"ResaveMissingInput", {"resave", "@/missing.pvo", "@/out.pvo"}, "@/missing.pvo", "cannot be read"},
+        FileErrorCase{
+            "ResaveMissingInput", {"resave", "@/missing.pvo", "@/out.pvo"}, "@/missing.pvo", "cannot be read"},
         FileErrorCase{"ResaveIntoMissingFolder",
                       {"resave", std::string(TestPaths::Data()) + "/pantry/written.pvo", "@/no/such/out.pvo"},
-                      "@/no/such/out.pvo", "cannot be written"},
+                      "@/no/such/out.pvo",
+                      "cannot be written"},
         FileErrorCase{"ResaveOntoFullDevice",
-                      {"resave", std::string(TestPaths::Data()) + "/pantry/written.pvo", "/dev/full"}, "/dev/full",
+                      {"resave", std::string(TestPaths::Data()) + "/pantry/written.pvo", "/dev/full"},
+                      "/dev/full",
                       "cannot be written: No space left on device"},
-        FileErrorCase{"NewWithMissingCatalog", {"new", "@/out.pvo", "--catalog", "@/none.pvm"}, "@/none.pvm",
-                      "cannot be read"},
+        FileErrorCase{
+            "NewWithMissingCatalog", {"new", "@/out.pvo", "--catalog", "@/none.pvm"}, "@/none.pvm", "cannot be read"},
         FileErrorCase{"NewIntoMissingFolder",
                       {"new", "@/no/such/out.pvo", "--catalog", std::string(TestPaths::Data()) + "/cli/small.pvm"},
-                      "@/no/such/out.pvo", "cannot be written"}),
+                      "@/no/such/out.pvo",
+                      "cannot be written"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- resave and new
 
-TEST_F(CliTest, ResaveWritesWhatFileSaveWrites) {
+TEST_F(CliTest, ResaveWritesWhatFileSaveWrites)
+{
     struct Case {
         const char* in;
         const char* expected;
@@ -170,7 +187,8 @@ TEST_F(CliTest, ResaveWritesWhatFileSaveWrites) {
 }
 
 // The bytes of a new plan made from tests/data/cli/small.pvm today.
-std::string NewPlanFromSmallCatalog() {
+std::string NewPlanFromSmallCatalog()
+{
     return "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n0," +
            Clock::Now().AddDays(365).Format() +
            ",-1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n[Isles]\r\nId,Name\r\n1,Grains\r\n"
@@ -179,22 +197,26 @@ std::string NewPlanFromSmallCatalog() {
            "[Pantry]\r\n[Item],11\r\n[Item],12\r\n";
 }
 
-TEST_F(CliTest, NewCopiesTheNamedCatalog) {
+TEST_F(CliTest, NewCopiesTheNamedCatalog)
+{
     const RunResult r = Run({"new", "plan.pvo", "--catalog", kData + "cli/small.pvm"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadBytes(Path("plan.pvo")), NewPlanFromSmallCatalog());
 }
 
-TEST_F(CliTest, NewFindsTheCatalogInTheWorkingDirectory) {
+TEST_F(CliTest, NewFindsTheCatalogInTheWorkingDirectory)
+{
     fs::copy_file(kData + "cli/small.pvm", m_dir / "supermarket.pvm");
     const RunResult r = Run({"new", "plan.pvo"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadBytes(Path("plan.pvo")), NewPlanFromSmallCatalog());
 }
 
-TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff) {
+TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff)
+{
     const std::string shipped = std::string(TestPaths::Resources()) + "/supermarket.pvm";
-    if (!fs::exists(shipped)) GTEST_SKIP() << "no shipped catalog yet";
+    if (!fs::exists(shipped))
+        GTEST_SKIP() << "no shipped catalog yet";
     ASSERT_EQ(Run({"new", "plan.pvo", "--catalog", shipped}).status, 0);
     const RunResult r = Run({"plan", "plan.pvo", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -209,7 +231,8 @@ TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff) {
     const std::string bytes = ReadBytes(Path("plan.pvo"));
     const std::string pantry = bytes.substr(bytes.find("[Pantry]\r\n") + 10);
     std::size_t items = 0;
-    for (std::size_t p = 0; (p = pantry.find("[Item],", p)) != std::string::npos; ++p) ++items;
+    for (std::size_t p = 0; (p = pantry.find("[Item],", p)) != std::string::npos; ++p)
+        ++items;
     EXPECT_EQ(items, j["foodstuffs"].size());
     EXPECT_EQ(std::count(pantry.begin(), pantry.end(), '\n'), static_cast<long>(items));
 }
@@ -218,24 +241,26 @@ TEST_F(CliTest, NewFromTheShippedCatalogOpensWithAnItemPerFoodstuff) {
 
 // A plan whose figures are those of the tool's documented example: today's goal
 // date one year ahead, Ann aged 66, a lacking cost of 52,000 cents.
-std::string ExamplePlan() {
+std::string ExamplePlan()
+{
     const Date today = Clock::Now();
     const Date annBorn = today.AddDays(-static_cast<int>(66 * 365.25) - 30);
     const Date zoeBorn = today.AddDays(-static_cast<int>(15 * 365.25) - 30);
-    std::string text =
-        "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n52," +
-        today.AddDays(365).Format() + ",1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n512,Ann,F," +
-        annBorn.Format() + ",\r\n520,\"Zo\xC3\xAB \"\"Z\"\"\",M," + zoeBorn.Format() +
-        ",1.250000\r\n[Isles]\r\nId,Name\r\n3,Grains\r\n[Foodstuff]\r\n"
-        "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n"
-        "103,Cocoa\t\xFF,0,lb,3,10,50,0,,4,1007\r\n"
-        "101,Wheat,3,lb,3,10,250,0,,1,1007\r\n"
-        "102,Beans,3,lb,3,505,100,0,,1,1007\r\n"
-        "[Pantry]\r\n[Item],101\r\n1/2/2026,,4\r\n[Item],102\r\n[Item],103\r\n";
+    std::string text = "[Version]\r\n3\r\n[Goal]\r\nWeeks,Have By,Purchase Every,Shown Priorities\r\n52," +
+                       today.AddDays(365).Format() +
+                       ",1,1\r\n[Family]\r\nID,Name,Gender,Birthday,Factor\r\n512,Ann,F," + annBorn.Format() +
+                       ",\r\n520,\"Zo\xC3\xAB \"\"Z\"\"\",M," + zoeBorn.Format() +
+                       ",1.250000\r\n[Isles]\r\nId,Name\r\n3,Grains\r\n[Foodstuff]\r\n"
+                       "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n"
+                       "103,Cocoa\t\xFF,0,lb,3,10,50,0,,4,1007\r\n"
+                       "101,Wheat,3,lb,3,10,250,0,,1,1007\r\n"
+                       "102,Beans,3,lb,3,505,100,0,,1,1007\r\n"
+                       "[Pantry]\r\n[Item],101\r\n1/2/2026,,4\r\n[Item],102\r\n[Item],103\r\n";
     return text;
 }
 
-TEST_F(CliTest, PlanJsonFollowsTheContract) {
+TEST_F(CliTest, PlanJsonFollowsTheContract)
+{
     WriteBytes(Path("plan.pvo"), ExamplePlan());
     const RunResult r = Run({"plan", "plan.pvo", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -244,9 +269,9 @@ TEST_F(CliTest, PlanJsonFollowsTheContract) {
     Json j;
     ASSERT_TRUE(JsonParser(r.out).Parse(j)) << r.out;
 
-    EXPECT_EQ(j.keys(), (std::vector<std::string>{"version", "goal", "shown_priorities", "members",
-                                                  "lacking_cost_cents", "interval_count",
-                                                  "budget_per_interval_cents", "foodstuffs"}));
+    EXPECT_EQ(j.keys(),
+              (std::vector<std::string>{"version", "goal", "shown_priorities", "members", "lacking_cost_cents",
+                                        "interval_count", "budget_per_interval_cents", "foodstuffs"}));
     EXPECT_EQ(j["version"].num(), "3");
     EXPECT_EQ(j["goal"]["weeks"].num(), "52");
     EXPECT_EQ(j["goal"]["have_by"].str(), Clock::Now().AddDays(365).Format());
@@ -271,7 +296,8 @@ TEST_F(CliTest, PlanJsonFollowsTheContract) {
     EXPECT_EQ(j["interval_count"].num(), "26");
     ASSERT_EQ(j["budget_per_interval_cents"].size(), 6u);
     const char* budgets[] = {"1000", "2000", "4333", "13000", "26000", "52000"};
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(j["budget_per_interval_cents"][i].num(), budgets[i]) << i;
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(j["budget_per_interval_cents"][i].num(), budgets[i]) << i;
 
     ASSERT_EQ(j["foodstuffs"].size(), 3u);
     const Json& cocoa = j["foodstuffs"][0];  // the top level comes before aisle 3
@@ -282,8 +308,8 @@ TEST_F(CliTest, PlanJsonFollowsTheContract) {
     EXPECT_EQ(cocoa["required"].num(), "10");
     EXPECT_EQ(cocoa["percent"].num(), "0");
     const Json& wheat = j["foodstuffs"][1];
-    EXPECT_EQ(wheat.keys(), (std::vector<std::string>{"id", "name", "aisle_id", "shown", "required", "have",
-                                                    "lacking", "lacking_value_cents", "percent"}));
+    EXPECT_EQ(wheat.keys(), (std::vector<std::string>{"id", "name", "aisle_id", "shown", "required", "have", "lacking",
+                                                      "lacking_value_cents", "percent"}));
     EXPECT_EQ(wheat["id"].num(), "101");
     EXPECT_EQ(wheat["aisle_id"].num(), "3");
     EXPECT_TRUE(wheat["shown"].boolean());
@@ -295,7 +321,8 @@ TEST_F(CliTest, PlanJsonFollowsTheContract) {
     EXPECT_EQ(j["foodstuffs"][2]["id"].num(), "102");
 }
 
-TEST_F(CliTest, PlanShowReplacesTheShownPrioritiesForThisRunOnly) {
+TEST_F(CliTest, PlanShowReplacesTheShownPrioritiesForThisRunOnly)
+{
     WriteBytes(Path("plan.pvo"), ExamplePlan());
     const RunResult r = Run({"plan", "plan.pvo", "--show", "7", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -313,13 +340,14 @@ TEST_F(CliTest, PlanShowReplacesTheShownPrioritiesForThisRunOnly) {
     EXPECT_EQ(j["budget_per_interval_cents"][5].num(), "0");
 }
 
-TEST_F(CliTest, PlanWithoutJsonIsAReadableSummary) {
+TEST_F(CliTest, PlanWithoutJsonIsAReadableSummary)
+{
     WriteBytes(Path("plan.pvo"), ExamplePlan());
     const RunResult r = Run({"plan", "plan.pvo"});
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* expected : {"Goal: 52 week(s)", "Bi-weekly", "Ann (512), female", "age 66",
-                                 "Cost of everything lacking: $520.00", "Monthly: $43.33", "Wheat: 10 / 4 / 6 lb, $15.00, 40%",
-                                 "(not shown)"})
+    for (const char* expected :
+         {"Goal: 52 week(s)", "Bi-weekly", "Ann (512), female", "age 66", "Cost of everything lacking: $520.00",
+          "Monthly: $43.33", "Wheat: 10 / 4 / 6 lb, $15.00, 40%", "(not shown)"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
 }
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
+#include "../support/TestPaths.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 
@@ -28,7 +28,8 @@ const std::string kFixture = std::string(TestPaths::Data()) + "/cli/buy-use.pvo"
 
 class EditCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_dir = MakeTestDir("provisio-cli-edit");
         WriteBytes(Plan(), ReadBytes(kFixture));
     }
@@ -36,7 +37,8 @@ protected:
     CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, m_dir, m_dir); }
     std::string Plan() const { return (m_dir / "plan.pvo").string(); }
     // The summary line of one foodstuff: "Name: required / have / lacking unit, ...".
-    std::string Figures(const std::string& name) const {
+    std::string Figures(const std::string& name) const
+    {
         const CliResult r = Run({"plan", Plan()});
         EXPECT_EQ(r.status, 0) << r.err;
         const std::size_t at = r.out.find("    " + name + ": ");
@@ -46,17 +48,20 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(EditCliTest, BuyRecordsAPurchaseAsTheDialogDoesAndSavesInPlace) {
+TEST_F(EditCliTest, BuyRecordsAPurchaseAsTheDialogDoesAndSavesInPlace)
+{
     ASSERT_EQ(Figures("Wheat"), "Wheat: 20 / 14 / 6 lb, $3.00, 70%");
     const CliResult r = Run({"buy", Plan(), "Wheat", "5", "--date", "2026-03-01"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out + r.err, "");
     EXPECT_EQ(Figures("Wheat"), "Wheat: 20 / 19 / 1 lb, $0.50, 95%");
     // The newest purchase goes first; 24 months after 3/1/2026 are 730 days.
-    EXPECT_NE(ReadBytes(Plan()).find("[Item],11\r\n3/1/2026,2/29/2028,5\r\n1/5/2026,1/5/2028,10\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(Plan()).find("[Item],11\r\n3/1/2026,2/29/2028,5\r\n1/5/2026,1/5/2028,10\r\n"),
+              std::string::npos);
 }
 
-TEST_F(EditCliTest, BuyDefaultsToTodayAndTakesAGivenExpiration) {
+TEST_F(EditCliTest, BuyDefaultsToTodayAndTakesAGivenExpiration)
+{
     const std::string today = Clock::Now().DatePart().Format();
     ASSERT_EQ(Run({"buy", Plan(), "Canned/Beans", "2"}).status, 0);
     ASSERT_EQ(Run({"buy", Plan(), "Grains/Wheat", "1", "--expires", "12/31/2030"}).status, 0);
@@ -70,7 +75,8 @@ TEST_F(EditCliTest, BuyDefaultsToTodayAndTakesAGivenExpiration) {
     EXPECT_EQ(Figures("Salt"), "Salt: 5 / 3 / 2 lb, $0.60, 60%");
 }
 
-TEST_F(EditCliTest, UseTakesTheEarliestExpiringGoodsFirst) {
+TEST_F(EditCliTest, UseTakesTheEarliestExpiringGoodsFirst)
+{
     CliResult r = Run({"use", Plan(), "Wheat", "6"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out + r.err, "");
@@ -99,18 +105,23 @@ struct UsageCase {
     std::vector<std::string> errorParts;
 };
 
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EditCliUsageError : public EditCliTest, public ::testing::WithParamInterface<UsageCase> {};
 
-TEST_P(EditCliUsageError, ExitsWithTwoAndLeavesThePlanAsItWas) {
+TEST_P(EditCliUsageError, ExitsWithTwoAndLeavesThePlanAsItWas)
+{
     const UsageCase& c = GetParam();
     std::vector<std::string> args = {c.command, Plan()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliResult r = Run(args);
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.out, "");
-    for (const std::string& part : c.errorParts) EXPECT_NE(r.err.find(part), std::string::npos) << part << "\n" << r.err;
+    for (const std::string& part : c.errorParts)
+        EXPECT_NE(r.err.find(part), std::string::npos) << part << "\n" << r.err;
     EXPECT_NE(r.err.find("Usage: provisio-cli " + std::string(c.command) + " PLAN.pvo ITEM QTY"), std::string::npos);
     EXPECT_EQ(ReadBytes(Plan()), ReadBytes(kFixture));
 }
@@ -118,9 +129,13 @@ TEST_P(EditCliUsageError, ExitsWithTwoAndLeavesThePlanAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditCliUsageError,
     ::testing::Values(
-        UsageCase{"SeveralMatches", {"Beans", "1"}, "buy",
+        UsageCase{"SeveralMatches",
+                  {"Beans", "1"},
+                  "buy",
                   {"'Beans' names 2 foodstuffs; name one as Aisle/Item:", "\n  /Beans\n  Canned/Beans\n"}},
-        UsageCase{"NoMatchWithSuggestions", {"bean", "1"}, "use",
+        UsageCase{"NoMatchWithSuggestions",
+                  {"bean", "1"},
+                  "use",
                   {"no foodstuff is named 'bean'; did you mean:", "\n  /Beans\n  Canned/Beans\n"}},
         UsageCase{"NoMatchAtAll", {"Grains/Rice", "1"}, "buy", {"no foodstuff is named 'Grains/Rice'"}},
         UsageCase{"ZeroQuantity", {"Wheat", "0"}, "buy", {"the quantity must be a whole number above 0, not '0'"}},
@@ -130,13 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"WordQuantity", {"Wheat", "two"}, "buy", {"not 'two'"}},
         UsageCase{"BadDate", {"Wheat", "1", "--date", "2/30/2026"}, "buy", {"--date takes a date"}},
         UsageCase{"BadExpiration", {"Wheat", "1", "--expires", "soon"}, "buy", {"--expires takes a date"}},
-        UsageCase{"ExpirationOfGoodsThatKeep", {"Salt", "1", "--expires", "1/1/2030"}, "buy",
-                  {"/Salt does not expire"}},
+        UsageCase{
+            "ExpirationOfGoodsThatKeep", {"Salt", "1", "--expires", "1/1/2030"}, "buy", {"/Salt does not expire"}},
         UsageCase{"MissingQuantity", {"Wheat"}, "use", {"missing arguments"}},
         UsageCase{"UnknownOption", {"Wheat", "1", "--date", "1/1/2026"}, "use", {"--date"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditCliTest, APlanThatCannotBeReadOrWrittenExitsWithOneAndStaysAsItWas) {
+TEST_F(EditCliTest, APlanThatCannotBeReadOrWrittenExitsWithOneAndStaysAsItWas)
+{
     CliResult r = Run({"buy", (m_dir / "missing.pvo").string(), "Wheat", "1"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("provisio-cli: " + (m_dir / "missing.pvo").string() + ": cannot be read", 0), 0u) << r.err;
@@ -148,7 +164,8 @@ TEST_F(EditCliTest, APlanThatCannotBeReadOrWrittenExitsWithOneAndStaysAsItWas) {
     EXPECT_NE(r.err.find("is not a pantry file"), std::string::npos) << r.err;
     EXPECT_EQ(ReadBytes(m_dir / "notes.pvo"), "not a plan\r\n");
 
-    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop root";
     const fs::path locked = m_dir / "locked";
     fs::create_directories(locked);
     const std::string plan = (locked / "plan.pvo").string();
@@ -161,7 +178,8 @@ TEST_F(EditCliTest, APlanThatCannotBeReadOrWrittenExitsWithOneAndStaysAsItWas) {
     EXPECT_EQ(ReadBytes(plan), ReadBytes(kFixture));
 }
 
-TEST_F(EditCliTest, HelpDescribesBuyAndUse) {
+TEST_F(EditCliTest, HelpDescribesBuyAndUse)
+{
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE]\n"), std::string::npos) << r.out;

@@ -7,19 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
+#include "../support/TestPaths.h"
 #include "model/Clock.h"
 #include "reports/ReportCells.h"
 
@@ -46,11 +46,14 @@ struct Export {
     std::string date;
     std::string rest;
 };
-Export SplitDate(const std::string& bytes) {
+Export SplitDate(const std::string& bytes)
+{
     const std::size_t first = bytes.find("\r\n");
-    if (first == std::string::npos) return {"", bytes};
+    if (first == std::string::npos)
+        return {"", bytes};
     const std::size_t second = bytes.find("\r\n", first + 2);
-    if (second == std::string::npos) return {"", bytes};
+    if (second == std::string::npos)
+        return {"", bytes};
     return {bytes.substr(first + 2, second - first - 2), bytes.substr(0, first + 2) + bytes.substr(second + 2)};
 }
 
@@ -59,7 +62,8 @@ protected:
     void SetUp() override { m_dir = MakeTestDir("provisio-export-cli"); }
     void TearDown() override { RemoveTestDir(m_dir); }
 
-    RunResult Run(const std::vector<std::string>& args) const {
+    RunResult Run(const std::vector<std::string>& args) const
+    {
         RunResult r;
         const Date before = Clock::Now();
         static_cast<CliResult&>(r) = RunCli(args, m_dir, m_dir);
@@ -72,7 +76,8 @@ protected:
     }
 
     // Checks an export against an expected file whose date row is replaced by today's.
-    static void ExpectExport(const std::string& bytes, const std::string& expectedFile, const RunResult& r) {
+    static void ExpectExport(const std::string& bytes, const std::string& expectedFile, const RunResult& r)
+    {
         const Export got = SplitDate(bytes);
         const Export want = SplitDate(ReadBytes(kReports + expectedFile));
         ASSERT_FALSE(want.rest.empty()) << expectedFile;
@@ -93,7 +98,8 @@ struct ExportCase {
 
 class ExportCliFileTest : public ExportCliTest, public ::testing::WithParamInterface<ExportCase> {};
 
-TEST_P(ExportCliFileTest, StandardOutputMatchesTheExpectedExport) {
+TEST_P(ExportCliFileTest, StandardOutputMatchesTheExpectedExport)
+{
     std::vector<std::string> args = {"export"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const RunResult r = Run(args);
@@ -114,12 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"SortMenu", {"summary", kPlan, "--sort-menu", "9"}, "summary-by-vendor-priority-cost.txt"},
         ExportCase{"SortMenuZeroIsTheOpeningOrder", {"pantry", "--sort-menu=0", kPlan}, "pantry-list.txt"},
         ExportCase{"SortKeys", {"summary", kPlan, "--sort", "Vendor,-Cost"}, "summary-vendor-cost-descending.txt"},
-        ExportCase{"SortKeysIgnoreCase", {"summary", kPlan, "--sort", "vendor, -COST"},
-                   "summary-vendor-cost-descending.txt"},
+        ExportCase{
+            "SortKeysIgnoreCase", {"summary", kPlan, "--sort", "vendor, -COST"}, "summary-vendor-cost-descending.txt"},
         ExportCase{"SortKeysAsTheMenuSpellsThem", {"pantry", kPlan, "--sort", "aisle,item"}, "pantry-list.txt"},
-        ExportCase{"Budget", {"shopping", kPlan, "--budget", "40", "--sort-menu", "4"},
-                   "shopping-40-dollars-by-cost.txt"},
-        ExportCase{"BudgetWithCents", {"shopping", kPlan, "--sort", "Cost", "--budget", "40.00"},
+        ExportCase{
+            "Budget", {"shopping", kPlan, "--budget", "40", "--sort-menu", "4"}, "shopping-40-dollars-by-cost.txt"},
+        ExportCase{"BudgetWithCents",
+                   {"shopping", kPlan, "--sort", "Cost", "--budget", "40.00"},
                    "shopping-40-dollars-by-cost.txt"},
         ExportCase{"Months", {"rotation", kFarDates, "--months", "4294967295"}, "rotation-far-dates-all-months.txt"},
         ExportCase{"ShowReplacesTheMask", {"summary", kPlan, "--show", "3"}, "summary.txt"},
@@ -127,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"PantryIgnoresTheMask", {"pantry", kPlan, "--show", "0"}, "pantry-list.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExportCliTest, ShowMaskChangesTheRows) {
+TEST_F(ExportCliTest, ShowMaskChangesTheRows)
+{
     const RunResult r = Run({"export", "shopping", kPlan, "--show", "4"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Export got = SplitDate(r.out);
@@ -140,7 +148,8 @@ TEST_F(ExportCliTest, ShowMaskChangesTheRows) {
               "Shopping List\r\nSorted: Aisle, Item\r\nAisle\tItem\tQty\tUnit\tLack\tCost\tVendor\tPriority\r\n");
 }
 
-TEST_F(ExportCliTest, ShowMaskChangesTheForecast) {
+TEST_F(ExportCliTest, ShowMaskChangesTheForecast)
+{
     const RunResult r = Run({"export", "forecast", kForecastPlan, "--show", "4"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(SplitDate(r.out).rest,
@@ -149,7 +158,8 @@ TEST_F(ExportCliTest, ShowMaskChangesTheForecast) {
               "1/1/2020\tDairy\tCaviar\ttin\t1\t1\t$100.00\t1/1/2019\t3 M\r\n");
 }
 
-TEST_F(ExportCliTest, WritesTheFileNamedByDashOAndNothingToStandardOutput) {
+TEST_F(ExportCliTest, WritesTheFileNamedByDashOAndNothingToStandardOutput)
+{
     const std::string out = (m_dir / "Summary.txt").string();
     std::ofstream(out) << "an older file, longer than nothing";
     const RunResult r = Run({"export", "summary", kPlan, "-o", out});
@@ -159,7 +169,8 @@ TEST_F(ExportCliTest, WritesTheFileNamedByDashOAndNothingToStandardOutput) {
     ExpectExport(ReadBytes(out), "summary.txt", r);
 }
 
-TEST_F(ExportCliTest, HelpPrintsTheUsage) {
+TEST_F(ExportCliTest, HelpPrintsTheUsage)
+{
     const RunResult r = Run({"export", "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find(kUsage), std::string::npos) << r.out;
@@ -175,7 +186,8 @@ struct RefusalCase {
 
 class ExportCliRefusalTest : public ExportCliTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(ExportCliRefusalTest, RefusesWithStatus2AndTheUsage) {
+TEST_P(ExportCliRefusalTest, RefusesWithStatus2AndTheUsage)
+{
     const RefusalCase& c = GetParam();
     std::vector<std::string> args = {"export"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -189,8 +201,7 @@ TEST_P(ExportCliRefusalTest, RefusesWithStatus2AndTheUsage) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ExportCliRefusalTest,
     ::testing::Values(
-        RefusalCase{"NoArguments", {}, "missing arguments"},
-        RefusalCase{"NoPlan", {"summary"}, "missing arguments"},
+        RefusalCase{"NoArguments", {}, "missing arguments"}, RefusalCase{"NoPlan", {"summary"}, "missing arguments"},
         RefusalCase{"ExtraArgument", {"summary", kPlan, "more"}, "unexpected argument more"},
         RefusalCase{"UnknownReport", {"inventory", kPlan}, "no report 'inventory'"},
         RefusalCase{"ReportNameIsLowerCase", {"Summary", kPlan}, "no report 'Summary'"},
@@ -234,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UsageBeforeFile", {"summary", "missing.pvo", "--months", "2"}, "--months applies"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExportCliTest, NegativeBudgetCountsAsNothing) {
+TEST_F(ExportCliTest, NegativeBudgetCountsAsNothing)
+{
     const RunResult r = Run({"export", "shopping", kPlan, "--budget", "-5"});
     ASSERT_EQ(r.status, 0) << r.err;
     // Only what costs nothing can be bought with nothing.
@@ -251,10 +263,12 @@ struct FileErrorCase {
 
 class ExportCliFileErrorTest : public ExportCliTest, public ::testing::WithParamInterface<FileErrorCase> {};
 
-TEST_P(ExportCliFileErrorTest, FailsWithStatus1NamingTheFile) {
+TEST_P(ExportCliFileErrorTest, FailsWithStatus1NamingTheFile)
+{
     std::vector<std::string> args = {"export"};
     for (std::string a : GetParam().args) {
-        if (const auto at = a.find('@'); at != std::string::npos) a.replace(at, 1, m_dir.string());
+        if (const auto at = a.find('@'); at != std::string::npos)
+            a.replace(at, 1, m_dir.string());
         args.push_back(a);
     }
     const RunResult r = Run(args);
@@ -269,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
     FileErrors, ExportCliFileErrorTest,
     ::testing::Values(FileErrorCase{"MissingPlan", {"summary", "@/missing.pvo"}, "missing.pvo"},
                       FileErrorCase{"NotAPlan", {"pantry", kReports + "not-a-plan.pvo"}, "not-a-plan.pvo"},
-                      FileErrorCase{"OutputFolderMissing", {"summary", kPlan, "-o", "@/no folder/Summary.txt"},
-                                    "Summary.txt"},
+                      FileErrorCase{
+                          "OutputFolderMissing", {"summary", kPlan, "-o", "@/no folder/Summary.txt"}, "Summary.txt"},
                       FileErrorCase{"OutputIsAFolder", {"rotation", kPlan, "-o", "@"}, "provisio-export-cli"},
                       FileErrorCase{"OutputDeviceFull", {"pantry", kPlan, "-o", "/dev/full"}, "/dev/full"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "../support/TestPaths.h"
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
+#include "../support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +23,17 @@ using Names = std::set<std::string>;
 
 // The page's lines without scdoc's comment lines (";") and with its bold (*) and
 // underline (_) marks taken out, so they read as the rendered page does.
-std::vector<std::string> PlainPageLines(const std::string& source) {
+std::vector<std::string> PlainPageLines(const std::string& source)
+{
     std::vector<std::string> lines;
     std::istringstream in(source);
     for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(";")) continue;
+        if (line.starts_with(";"))
+            continue;
         std::string plain;
         for (char c : line)
-            if (c != '*' && c != '_') plain += c;
+            if (c != '*' && c != '_')
+                plain += c;
         lines.push_back(plain);
     }
     return lines;
@@ -38,33 +41,41 @@ std::vector<std::string> PlainPageLines(const std::string& source) {
 
 // The usage lines of --help: the lines under "Commands:" indented by exactly two
 // spaces (their descriptions are indented further).
-Names HelpUsageLines(const std::string& help) {
+Names HelpUsageLines(const std::string& help)
+{
     Names usages;
     std::istringstream in(help);
     bool inCommands = false;
     for (std::string line; std::getline(in, line);) {
-        if (line == "Commands:") inCommands = true;
-        else if (line.empty()) inCommands = false;
-        else if (inCommands && line.starts_with("  ") && line[2] != ' ') usages.insert(line.substr(2));
+        if (line == "Commands:")
+            inCommands = true;
+        else if (line.empty())
+            inCommands = false;
+        else if (inCommands && line.starts_with("  ") && line[2] != ' ')
+            usages.insert(line.substr(2));
     }
     return usages;
 }
 
 // The command headings of the page's COMMANDS section: its lines that start at the
 // margin (the text under a heading is indented by tabs).
-Names PageUsageLines(const std::vector<std::string>& lines) {
+Names PageUsageLines(const std::vector<std::string>& lines)
+{
     Names usages;
     bool inCommands = false;
     for (const std::string& line : lines) {
-        if (line.starts_with("# ")) inCommands = line == "# COMMANDS";
-        else if (inCommands && !line.empty() && line[0] != '\t') usages.insert(line);
+        if (line.starts_with("# "))
+            inCommands = line == "# COMMANDS";
+        else if (inCommands && !line.empty() && line[0] != '\t')
+            usages.insert(line);
     }
     return usages;
 }
 
 // Every option a text names: "-x" or "--word" at the start of a word or after "["
 // (not the "-" of "tab-delimited" or of a descending sort key such as "-Cost").
-Names OptionsNamed(const std::string& text) {
+Names OptionsNamed(const std::string& text)
+{
     static const std::regex option(R"((^|[\s\[|'"(])(--?[a-z][a-z0-9-]*))");
     Names options;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
@@ -72,23 +83,28 @@ Names OptionsNamed(const std::string& text) {
     return options;
 }
 
-std::string Join(const Names& names) {
+std::string Join(const Names& names)
+{
     std::string text;
-    for (const auto& n : names) text += "\n  " + n;
+    for (const auto& n : names)
+        text += "\n  " + n;
     return text;
 }
 
 // What a has that b lacks, for a readable failure message.
-Names Missing(const Names& a, const Names& b) {
+Names Missing(const Names& a, const Names& b)
+{
     Names missing;
     for (const auto& n : a)
-        if (!b.contains(n)) missing.insert(n);
+        if (!b.contains(n))
+            missing.insert(n);
     return missing;
 }
 
 class ManualPageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_dir = MakeTestDir("provisio-cli-manual");
         const CliResult help = RunCli({"--help"}, m_dir, m_dir);
         ASSERT_EQ(help.status, 0) << help.err;
@@ -103,7 +119,8 @@ protected:
     std::vector<std::string> m_page;
 };
 
-TEST_F(ManualPageTest, GivesEveryCommandsUsageAsHelpPrintsIt) {
+TEST_F(ManualPageTest, GivesEveryCommandsUsageAsHelpPrintsIt)
+{
     const Names help = HelpUsageLines(m_help);
     const Names page = PageUsageLines(m_page);
     ASSERT_FALSE(help.empty()) << "no usage lines found in --help:\n" << m_help;
@@ -111,9 +128,11 @@ TEST_F(ManualPageTest, GivesEveryCommandsUsageAsHelpPrintsIt) {
                           << "\nin the page, not in --help:" << Join(Missing(page, help));
 }
 
-TEST_F(ManualPageTest, NamesTheSameOptionsAsHelp) {
+TEST_F(ManualPageTest, NamesTheSameOptionsAsHelp)
+{
     std::string pageText;
-    for (const auto& line : m_page) pageText += line + "\n";
+    for (const auto& line : m_page)
+        pageText += line + "\n";
     const Names help = OptionsNamed(m_help);
     const Names page = OptionsNamed(pageText);
     ASSERT_TRUE(help.contains("--help")) << m_help;
@@ -121,7 +140,8 @@ TEST_F(ManualPageTest, NamesTheSameOptionsAsHelp) {
                           << "\nin the page, not in --help:" << Join(Missing(page, help));
 }
 
-TEST(ManualPageOptions, AreToldApartFromHyphenatedWordsAndSortKeys) {
+TEST(ManualPageOptions, AreToldApartFromHyphenatedWordsAndSortKeys)
+{
     EXPECT_EQ(OptionsNamed("export [-o OUT.txt] [--sort-menu N | --sort KEYS] tab-delimited Vendor,-Cost - x"),
               (Names{"-o", "--sort-menu", "--sort"}));
     EXPECT_EQ(OptionsNamed("Run 'provisio-cli COMMAND --help' (--json prints)"), (Names{"--help", "--json"}));

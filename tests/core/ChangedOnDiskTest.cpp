@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
-#include "../support/TestPaths.h"
 #include "../support/TempDir.h"
+#include "../support/TestPaths.h"
 #include "document/FileStamp.h"
 #include "document/PantryFile.h"
 #include "document/PlanDocument.h"
-#include "document/UpdateHint.h"
 #include "document/RecoveryFile.h"
+#include "document/UpdateHint.h"
 #include "model/Clock.h"
 #include "model/Random.h"
 
@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 const std::string kPlan = std::string(TestPaths::Data()) + "/pantry/written.pvo";
 
 // Moves a file's modification time by whole seconds, as a later write would.
-void ShiftTime(const fs::path& path, int nSeconds) {
+void ShiftTime(const fs::path& path, int nSeconds)
+{
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     const struct timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec + nSeconds, st.st_mtim.tv_nsec}};
@@ -40,7 +41,8 @@ void ShiftTime(const fs::path& path, int nSeconds) {
 
 class ChangedOnDiskTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(Date::FromYmd(2026, 12, 16, 10, 0, 0));
         Random::Reset();
         m_dir = MakeTestDir("changed-on-disk");
@@ -50,7 +52,8 @@ protected:
         std::string strError;
         ASSERT_TRUE(m_doc.OnOpenDocument(m_plan.string(), &strError)) << strError;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         RemoveTestDir(m_dir);
         Clock::Unpin();
     }
@@ -62,7 +65,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ChangedOnDiskTest, OnlyOtherBytesCountAsAChange) {
+TEST_F(ChangedOnDiskTest, OnlyOtherBytesCountAsAChange)
+{
     const struct {
         const char* pszName;
         std::function<void(const fs::path&, std::string)> change;
@@ -70,7 +74,11 @@ TEST_F(ChangedOnDiskTest, OnlyOtherBytesCountAsAChange) {
     } cases[] = {
         {"untouched", [](const fs::path&, std::string) {}, false},
         {"touched only", [](const fs::path& p, std::string) { ShiftTime(p, 5); }, false},
-        {"rewritten with the same bytes", [](const fs::path& p, std::string b) { WriteBytes(p, b); ShiftTime(p, 7); },
+        {"rewritten with the same bytes",
+         [](const fs::path& p, std::string b) {
+             WriteBytes(p, b);
+             ShiftTime(p, 7);
+         },
          false},
         {"same size, one byte other",
          [](const fs::path& p, std::string b) {
@@ -103,7 +111,8 @@ TEST_F(ChangedOnDiskTest, OnlyOtherBytesCountAsAChange) {
     }
 }
 
-TEST_F(ChangedOnDiskTest, SavingTakesTheNewStateAsTheOneToCompareWith) {
+TEST_F(ChangedOnDiskTest, SavingTakesTheNewStateAsTheOneToCompareWith)
+{
     WriteBytes(m_plan, m_bytes + "1/1/2027,,3\r\n");
     ASSERT_TRUE(m_doc.HasFileChangedOnDisk());
     std::string strError;
@@ -119,13 +128,15 @@ TEST_F(ChangedOnDiskTest, SavingTakesTheNewStateAsTheOneToCompareWith) {
     EXPECT_TRUE(m_doc.HasFileChangedOnDisk());
 }
 
-TEST(ChangedOnDisk, APlanWithoutFileNeverHasChanged) {
+TEST(ChangedOnDisk, APlanWithoutFileNeverHasChanged)
+{
     PlanDocument doc;
     EXPECT_FALSE(doc.GetFileStamp().IsKnown());
     EXPECT_FALSE(doc.HasFileChangedOnDisk());
 }
 
-TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) {
+TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo)
+{
     Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(101);
     ASSERT_NE(pFood, nullptr);
     pFood->m_name = "Renamed, with \"quotes\"\r\nand a line break";
@@ -156,7 +167,8 @@ TEST_F(ChangedOnDiskTest, ARecoveryFileBringsBackTheStateAndThePlanItBelongsTo) 
     EXPECT_TRUE(recovered.HasFileChangedOnDisk());
 }
 
-TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
+TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused)
+{
     const fs::path dir = MakeTestDir("recovery-file");
     PlanDocument doc;
     doc.SetTitle("Provisio3");
@@ -177,7 +189,8 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
     // document is left as it was.
     RecoveryFile::Header header;
     PlanDocument untouched;
-    for (const std::string& path : {kPlan, (dir / "missing").string(), std::string(TestPaths::Data()) + "/ui/not-a-plan.pvo"}) {
+    for (const std::string& path :
+         {kPlan, (dir / "missing").string(), std::string(TestPaths::Data()) + "/ui/not-a-plan.pvo"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(RecoveryFile::ReadHeader(path, header));
         EXPECT_FALSE(untouched.OnRecoverDocument(path, &strError));
@@ -190,7 +203,8 @@ TEST(RecoveryFile, AnUnsavedPlanRecoversWithoutPathAndOtherFilesAreRefused) {
 
 // The copy a recovery file is written from on another thread gives the same bytes as
 // the plan itself, and stays as it was when the plan goes on changing.
-TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
+TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges)
+{
     const Date dtWritten = Date::FromYmd(2026, 12, 16, 21, 30, 15);
     for (const char* pszPlan : {"pantry/written.pvo", "pantry/quirks.pvo", "pantry/family-only.pvo",
                                 "pantry/version1.pvo", "reports/plan.pvo", "reports/far-dates.pvo",
@@ -210,10 +224,14 @@ TEST(RecoveryFile, ASnapshotGivesTheSameBytesAndKeepsThemWhileThePlanChanges) {
         doc.SetFileStamp(FileStamp());
         // Set, not added to: one fixture already holds the largest count of weeks.
         doc.GetGoal().m_weeks = doc.GetGoal().m_weeks == 3 ? 4 : 3;
-        if (Foodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0)) pFood->m_name += " renamed";
-        if (doc.GetMarket().GetAisleCount() > 1) doc.GetMarket().GetAisleAt(1)->m_name += " renamed";
-        if (doc.GetFamily().GetMemberCount() > 0) doc.GetFamily().GetMemberAt(0)->m_name += " renamed";
-        if (PantryItem* pItem = doc.GetPantry().GetItemAt(0)) pItem->AddPurchase(dtWritten, 7, Date::Null());
+        if (Foodstuff* pFood = doc.GetMarket().GetTopLevel()->GetFoodstuffAt(0))
+            pFood->m_name += " renamed";
+        if (doc.GetMarket().GetAisleCount() > 1)
+            doc.GetMarket().GetAisleAt(1)->m_name += " renamed";
+        if (doc.GetFamily().GetMemberCount() > 0)
+            doc.GetFamily().GetMemberAt(0)->m_name += " renamed";
+        if (PantryItem* pItem = doc.GetPantry().GetItemAt(0))
+            pItem->AddPurchase(dtWritten, 7, Date::Null());
         doc.GetPantry().AddPurchase(99999, dtWritten, 1, Date::Null());
         EXPECT_NE(RecoveryFile::ToText(doc, dtWritten), bytes);
         EXPECT_EQ(RecoveryFile::ToText(*pSnapshot, dtWritten), bytes);

@@ -17,46 +17,45 @@ struct ParseCase {
     const char* formatted;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class DateParse : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(DateParse, ReadsOrRejects) {
+TEST_P(DateParse, ReadsOrRejects)
+{
     const auto& c = GetParam();
     Date d = Date::FromYmd(2001, 1, 1);
     EXPECT_EQ(Date::Parse(c.text, d), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(d.Format(), c.formatted) << c.text;
-    else EXPECT_EQ(d.Format(), "1/1/2001") << "a failed read leaves the date untouched";
+    if (c.ok)
+        EXPECT_EQ(d.Format(), c.formatted) << c.text;
+    else
+        EXPECT_EQ(d.Format(), "1/1/2001") << "a failed read leaves the date untouched";
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, DateParse, ::testing::Values(
-    ParseCase{"3/7/1999", true, "3/7/1999"},
-    ParseCase{"12/31/2026", true, "12/31/2026"},
-    ParseCase{"1999-03-07", true, "3/7/1999"},
-    ParseCase{"March 7, 1999", true, "3/7/1999"},
-    ParseCase{"mar 7 1999", true, "3/7/1999"},
-    ParseCase{"7 March 1999", true, "3/7/1999"},
-    ParseCase{"3/7/99", true, "3/7/1999"},
-    ParseCase{"3/7/29", true, "3/7/2029"},
-    ParseCase{"3/7/30", true, "3/7/1930"},
-    ParseCase{"2/29/2000", true, "2/29/2000"},
-    ParseCase{"3/7/1999 10:15:00 AM", true, "3/7/1999"},
-    ParseCase{"2/30/2000", false, ""},
-    ParseCase{"2/29/1900", false, ""},
-    ParseCase{"13/1/2000", false, ""},
-    ParseCase{"", false, ""},
-    ParseCase{"hello", false, ""},
-    ParseCase{"3/7", false, ""},
-    ParseCase{"Smarch 7, 1999", false, ""},
-    ParseCase{"3/7/99999", false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DateParse,
+    ::testing::Values(ParseCase{"3/7/1999", true, "3/7/1999"}, ParseCase{"12/31/2026", true, "12/31/2026"},
+                      ParseCase{"1999-03-07", true, "3/7/1999"}, ParseCase{"March 7, 1999", true, "3/7/1999"},
+                      ParseCase{"mar 7 1999", true, "3/7/1999"}, ParseCase{"7 March 1999", true, "3/7/1999"},
+                      ParseCase{"3/7/99", true, "3/7/1999"}, ParseCase{"3/7/29", true, "3/7/2029"},
+                      ParseCase{"3/7/30", true, "3/7/1930"}, ParseCase{"2/29/2000", true, "2/29/2000"},
+                      ParseCase{"3/7/1999 10:15:00 AM", true, "3/7/1999"}, ParseCase{"2/30/2000", false, ""},
+                      ParseCase{"2/29/1900", false, ""}, ParseCase{"13/1/2000", false, ""}, ParseCase{"", false, ""},
+                      ParseCase{"hello", false, ""}, ParseCase{"3/7", false, ""},
+                      ParseCase{"Smarch 7, 1999", false, ""}, ParseCase{"3/7/99999", false, ""}));
 
-TEST(Date, DefaultIsNullAndFormatsEmpty) {
+TEST(Date, DefaultIsNullAndFormatsEmpty)
+{
     Date d;
     EXPECT_TRUE(d.IsNull());
     EXPECT_EQ(d.Format(), "");
 }
 
-TEST(Date, EpochAndArithmetic) {
+TEST(Date, EpochAndArithmetic)
+{
     EXPECT_EQ(Date::FromDays(0).Format(), "12/30/1899");
     const Date d = Date::FromYmd(2000, 2, 28, 18, 0, 0);
     EXPECT_DOUBLE_EQ(d.Days(), 36584.75);
@@ -67,14 +66,16 @@ TEST(Date, EpochAndArithmetic) {
     EXPECT_EQ(d.DatePart().Days(), 36584.0);
 }
 
-TEST(Clock, PinnedNowIsRepeatable) {
+TEST(Clock, PinnedNowIsRepeatable)
+{
     Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 30, 0));
     EXPECT_EQ(Clock::Now().Format(), "12/16/2026");
     Clock::Unpin();
     EXPECT_TRUE(Clock::Now().IsValid());
 }
 
-TEST(Random, ClassicSequenceFromReset) {
+TEST(Random, ClassicSequenceFromReset)
+{
     Random::Reset();
     EXPECT_EQ(Random::Next(), 41);
     EXPECT_EQ(Random::Next(), 18467);

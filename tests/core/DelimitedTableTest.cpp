@@ -24,7 +24,10 @@ const std::string kTableData = std::string(TestPaths::Data()) + "/table/";
 // A scratch directory per test, removed afterwards.
 class ScratchDir {
 public:
-    ScratchDir() : m_path(MakeTestDir("provisio_table")) {}
+    ScratchDir()
+        : m_path(MakeTestDir("provisio_table"))
+    {
+    }
     ~ScratchDir() { RemoveTestDir(m_path); }
     std::string File(const std::string& name) const { return (m_path / name).string(); }
 
@@ -54,7 +57,10 @@ struct ReadCase {
     CellList cells;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TableRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -157,10 +163,18 @@ TEST(TableReadTest, RowsGrowAndMoveWithoutDisturbingTheirNeighbours)
     ASSERT_EQ(t.Read(path, ',', -1), 0);
     t.Cell(1, 6) = "wide";
     t.Cell(3, 0) += "!";
-    EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "a"}, {0, 1, "b"}, {0, 2, "c"},
-                                    {1, 0, "d"}, {1, 6, "wide"},
-                                    {2, 0, "e"}, {2, 1, "f"}, {2, 2, "g"}, {2, 3, "h"}, {2, 5, "beyond"},
-                                    {3, 0, "i!"}, {3, 1, "j"}}));
+    EXPECT_EQ(CellsOf(t), (CellList{{0, 0, "a"},
+                                    {0, 1, "b"},
+                                    {0, 2, "c"},
+                                    {1, 0, "d"},
+                                    {1, 6, "wide"},
+                                    {2, 0, "e"},
+                                    {2, 1, "f"},
+                                    {2, 2, "g"},
+                                    {2, 3, "h"},
+                                    {2, 5, "beyond"},
+                                    {3, 0, "i!"},
+                                    {3, 1, "j"}}));
     EXPECT_EQ(t.ToText(','), "a,b,c\r\nd,,,,,,wide\r\ne,f,g,h,,beyond\r\ni!,j\r\n");
 }
 
@@ -364,7 +378,10 @@ struct WriteCase {
     std::string bytes;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TableWrite : public ::testing::TestWithParam<WriteCase> {};
 
@@ -406,9 +423,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableWrite, ::testing::ValuesIn(kWriteCases),
 TEST(TableWriteTest, EveryCellTextReadsBackUnchanged)
 {
     const std::vector<std::string> texts = {
-        "",          "plain",        "a,b",       "\"",         "\"\"",          "\"lead",
-        "trail\"",   "x\"y",         "a\tb",      "line\r\nbreak", "cr\r",       "\nlf",
-        " spaced ",  "Crème brûlée", "\xff\xfe",  "[Isles]",    "a,\"b\"\r\n,c",
+        "",         "plain",   "a,b",           "\"",   "\"\"", "\"lead",   "trail\"",
+        "x\"y",     "a\tb",    "line\r\nbreak", "cr\r", "\nlf", " spaced ", "Crème brûlée",
+        "\xff\xfe", "[Isles]", "a,\"b\"\r\n,c",
     };
     for (char delimiter : {',', '\t'}) {
         ScratchDir dir;
@@ -441,7 +458,8 @@ TEST(TableWriteTest, CellsSetFromTextGiveTheSameBytesAsCellsAssigned)
     DelimitedTable set;
     for (int r = 0; r < 3000; ++r) {
         for (int c = 0; c < 8; ++c) {
-            const std::string text = (r == 1500 && c == 3) ? longText : "r" + std::to_string(r) + ",c\"" + std::to_string(c);
+            const std::string text =
+                (r == 1500 && c == 3) ? longText : "r" + std::to_string(r) + ",c\"" + std::to_string(c);
             assigned.Cell(r, c) = text;
             set.SetCell(r, c, text);
         }
@@ -492,4 +510,4 @@ TEST(TableWriteTest, FullDeviceIsAFailure)
     EXPECT_EQ(t.Write("/dev/full", ','), 1);
 }
 
-} // namespace
+}  // namespace

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "ReportTestFixture.h"
 #include "model/Group.h"
 #include "reports/ExportReport.h"
-#include "reports/ReportCells.h"
 #include "reports/ForecastRows.h"
+#include "reports/ReportCells.h"
 #include "reports/SpoilageForecast.h"
-#include "ReportTestFixture.h"
 
 using namespace provisio;
 
@@ -30,7 +30,7 @@ struct PurchaseSpec {
 
 struct WalkCase {
     const char* name;
-    std::uint32_t qty;     // the foodstuff's quantity per time unit
+    std::uint32_t qty;  // the foodstuff's quantity per time unit
     std::int32_t time;
     std::int32_t group;
     std::int32_t goalWeeks;
@@ -41,7 +41,10 @@ struct WalkCase {
     std::vector<std::string> rows;
 };
 
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ForecastWalkTest : public ::testing::TestWithParam<WalkCase> {
 protected:
@@ -49,7 +52,8 @@ protected:
     void TearDown() override { Clock::Unpin(); }
 };
 
-TEST_P(ForecastWalkTest, SpoilsWhatCannotBeEatenInTime) {
+TEST_P(ForecastWalkTest, SpoilsWhatCannotBeEatenInTime)
+{
     const WalkCase& c = GetParam();
     PlanDocument doc;
     doc.GetGoal().m_weeks = c.goalWeeks;
@@ -105,19 +109,47 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"MemberlessGroup", 7, kWeek, GROUP_OVER_21, 52, kSurvival, 100, {{300, 5}}, {"300:5:5:$5.00"}},
         WalkCase{"ZeroQuantity", 0, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{300, 5}}, {"300:5:5:$5.00"}},
         // Already expired, and expiring today (e = 0, not after t = 0).
-        WalkCase{"Expired", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 250, {{-3, 4}, {0, 2}},
+        WalkCase{"Expired",
+                 7,
+                 kWeek,
+                 GROUP_ONE_PER_PANTRY,
+                 52,
+                 kSurvival,
+                 250,
+                 {{-3, 4}, {0, 2}},
                  {"-3:4:4:$10.00", "0:2:2:$5.00"}},
         // The first is eaten by day 4; the second starts then and only 2 of 5 are
         // eaten by day 6; the third starts on day 6 and is eaten by day 16.
-        WalkCase{"SecondStartsLate", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100,
-                 {{20, 10}, {5, 4}, {6, 5}}, {"6:5:3:$3.00"}},
+        WalkCase{"SecondStartsLate",
+                 7,
+                 kWeek,
+                 GROUP_ONE_PER_PANTRY,
+                 52,
+                 kSurvival,
+                 100,
+                 {{20, 10}, {5, 4}, {6, 5}},
+                 {"6:5:3:$3.00"}},
         // 10 a week: 4.28 eaten in 3 days, its whole part counts: 6 of 10 spoil.
         WalkCase{"WholePartEaten", 10, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{3, 10}}, {"3:10:6:$6.00"}},
         // Equal days go in purchase list order: 1 eaten, then 1 of 3 by day 2...
-        WalkCase{"EqualDaysListOrder", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{2, 1}, {2, 3}},
+        WalkCase{"EqualDaysListOrder",
+                 7,
+                 kWeek,
+                 GROUP_ONE_PER_PANTRY,
+                 52,
+                 kSurvival,
+                 100,
+                 {{2, 1}, {2, 3}},
                  {"2:3:2:$2.00"}},
         // ...and the other way round: 2 of 3, then all of the 1.
-        WalkCase{"EqualDaysReversed", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{2, 3}, {2, 1}},
+        WalkCase{"EqualDaysReversed",
+                 7,
+                 kWeek,
+                 GROUP_ONE_PER_PANTRY,
+                 52,
+                 kSurvival,
+                 100,
+                 {{2, 3}, {2, 1}},
                  {"2:3:1:$1.00", "2:1:1:$1.00"}},
         // 28 a month is 28 x 0.25 / 7 = 1 a day.
         WalkCase{"Month", 28, kMonth, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{2, 5}}, {"2:5:3:$3.00"}},
@@ -125,16 +157,30 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"Year", 52, kYear, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{14, 3}}, {"14:3:1:$1.00"}},
         // 364 per goal period of 52 weeks is one a day.
         WalkCase{"GoalPeriod", 364, kGoal, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{2, 5}}, {"2:5:3:$3.00"}},
-        WalkCase{"GoalPeriodZeroWeeks", 364, kGoal, GROUP_ONE_PER_PANTRY, 0, kSurvival, 100, {{300, 5}},
-                 {"300:5:5:$5.00"}},
+        WalkCase{
+            "GoalPeriodZeroWeeks", 364, kGoal, GROUP_ONE_PER_PANTRY, 0, kSurvival, 100, {{300, 5}}, {"300:5:5:$5.00"}},
         WalkCase{"UnknownTimeUnit", 7, 9, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{300, 5}}, {"300:5:5:$5.00"}},
         // Only Survival is shown.
-        WalkCase{"HiddenPriorityLeftOut", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, Foodstuff::PRIORITY_LUXURY, 100,
-                 {{-3, 4}}, {}},
+        WalkCase{"HiddenPriorityLeftOut",
+                 7,
+                 kWeek,
+                 GROUP_ONE_PER_PANTRY,
+                 52,
+                 Foodstuff::PRIORITY_LUXURY,
+                 100,
+                 {{-3, 4}},
+                 {}},
         // A purchase of nothing gives no row even when it expired.
         WalkCase{"EmptyPurchase", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 100, {{-3, 0}}, {}},
         // The value does not wrap at 32 bits.
-        WalkCase{"ValueIn64Bits", 7, kWeek, GROUP_ONE_PER_PANTRY, 52, kSurvival, 4000000000u, {{-1, 10}},
+        WalkCase{"ValueIn64Bits",
+                 7,
+                 kWeek,
+                 GROUP_ONE_PER_PANTRY,
+                 52,
+                 kSurvival,
+                 4000000000u,
+                 {{-1, 10}},
                  {"-1:10:10:$400000000.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -156,7 +202,8 @@ const std::vector<std::string> kForecast = {
     "1/17/2027|Grains|Rice|lb|4|4|$3.20|2/1/2026|18 M",
 };
 
-TEST_F(ForecastRowsTest, ListsWhatWouldSpoilEarliestFirst) {
+TEST_F(ForecastRowsTest, ListsWhatWouldSpoilEarliestFirst)
+{
     ForecastRows rows(doc);
     EXPECT_EQ(RowTexts(rows), kForecast);
     EXPECT_EQ(rows.GetRowId(0), 101);
@@ -167,7 +214,8 @@ TEST_F(ForecastRowsTest, ListsWhatWouldSpoilEarliestFirst) {
     EXPECT_EQ(rows.GetStatusText(), "");
 }
 
-TEST_F(ForecastRowsTest, ShowingLuxuryAddsTheExpiredCocoa) {
+TEST_F(ForecastRowsTest, ShowingLuxuryAddsTheExpiredCocoa)
+{
     doc.OnShowLuxury();
     ForecastRows rows(doc);
     ASSERT_EQ(rows.GetRowCount(), kForecast.size() + 1);
@@ -175,14 +223,16 @@ TEST_F(ForecastRowsTest, ShowingLuxuryAddsTheExpiredCocoa) {
     EXPECT_EQ(rows.GetTotalValue(), 3140u + 800u);
 }
 
-TEST_F(ForecastRowsTest, ExportHasTheWouldSpoilRow) {
+TEST_F(ForecastRowsTest, ExportHasTheWouldSpoilRow)
+{
     ForecastRows rows(doc);
     std::string expected =
         "Spoilage Forecast\r\n12/16/2026\r\nWould spoil: $31.40\r\n"
         "Expiration\tAisle\tItem\tUnit\tQty\tSpoils\tValue\tPurchased\tLife\r\n";
     for (std::string line : kForecast) {
         for (char& ch : line)
-            if (ch == '|') ch = '\t';
+            if (ch == '|')
+                ch = '\t';
         expected += line + "\r\n";
     }
     // The cocoa's name holds a double quote, but it is hidden.
@@ -192,7 +242,8 @@ TEST_F(ForecastRowsTest, ExportHasTheWouldSpoilRow) {
     EXPECT_EQ(rows.GetPrintFooter(), "");
 }
 
-TEST_F(ForecastRowsTest, DetailFormSumIsPerFoodstuffWhateverIsShown) {
+TEST_F(ForecastRowsTest, DetailFormSumIsPerFoodstuffWhateverIsShown)
+{
     const Market& market = doc.GetMarket();
     EXPECT_EQ(SpoilageForecast::SpoiledQuantity(doc, *market.FindFoodstuff(101)), 12u);
     EXPECT_EQ(SpoilageForecast::SpoiledQuantity(doc, *market.FindFoodstuff(103)), 4u);
@@ -203,7 +254,8 @@ TEST_F(ForecastRowsTest, DetailFormSumIsPerFoodstuffWhateverIsShown) {
     EXPECT_EQ(SpoilageForecast::SpoiledQuantity(doc, *market.FindFoodstuff(105)), 2u);
 }
 
-TEST_F(ForecastRowsTest, FollowsAPurchaseRecorded) {
+TEST_F(ForecastRowsTest, FollowsAPurchaseRecorded)
+{
     ForecastRows rows(doc);
     // 20 lb of milk powder that expire tomorrow: at 10 a year nearly all of it spoils.
     doc.GetPantry().AddPurchase(107, Date::FromYmd(2026, 12, 1), 20, Date::FromYmd(2026, 12, 17));

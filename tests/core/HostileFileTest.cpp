@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -17,9 +20,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../support/TestPaths.h"
 #include "document/PantryFile.h"
@@ -49,7 +49,8 @@ constexpr bool kSanitized = false;
 // The big single cell. 200 MB reads in about a second here, but generating and
 // reading it in every CI run (and under the sanitizers) is not worth it; the
 // figure for 200 MB is measured by setting PROVISIO_HOSTILE_CELL_MB=200.
-std::size_t CellBytes() {
+std::size_t CellBytes()
+{
     const char* mb = std::getenv("PROVISIO_HOSTILE_CELL_MB");
     const long n = mb != nullptr ? std::atol(mb) : 32;
     return static_cast<std::size_t>(n > 0 ? n : 32) << 20;
@@ -59,7 +60,8 @@ std::size_t CellBytes() {
 // few hundred bytes for every row (each row is a record with its own cells
 // however short its line is), and a fixed allowance. The sanitizers' red zones
 // and quarantine double it.
-std::size_t MemoryAllowance(std::uintmax_t fileBytes, std::uintmax_t rows) {
+std::size_t MemoryAllowance(std::uintmax_t fileBytes, std::uintmax_t rows)
+{
     const std::uintmax_t plain = 8 * fileBytes + 400 * rows + (std::uintmax_t{64} << 20);
     return static_cast<std::size_t>(kSanitized ? 2 * plain + (std::uintmax_t{256} << 20) : plain);
 }
@@ -68,7 +70,8 @@ std::size_t MemoryAllowance(std::uintmax_t fileBytes, std::uintmax_t rows) {
 // time grows with the square of the rows or columns takes hours on them.
 constexpr unsigned kSecondsAllowed = 60;
 
-std::size_t ResidentBytes() {
+std::size_t ResidentBytes()
+{
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -76,13 +79,14 @@ std::size_t ResidentBytes() {
 }
 
 struct Measured {
-    std::string failure;      // what the child found wrong, or why it died
-    double seconds = 0;       // wall time of the read and its checks
-    std::size_t growth = 0;   // peak resident memory above the parent's at the fork
+    std::string failure;     // what the child found wrong, or why it died
+    double seconds = 0;      // wall time of the read and its checks
+    std::size_t growth = 0;  // peak resident memory above the parent's at the fork
 };
 
 // Runs work in a child process; work returns "" when everything it checked held.
-Measured RunMeasured(const std::function<std::string()>& work) {
+Measured RunMeasured(const std::function<std::string()>& work)
+{
     Measured m;
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
@@ -121,7 +125,8 @@ Measured RunMeasured(const std::function<std::string()>& work) {
     }
     char buf[512];
     ssize_t got;
-    while ((got = ::read(pipeFds[0], buf, sizeof buf)) > 0) m.failure.append(buf, static_cast<std::size_t>(got));
+    while ((got = ::read(pipeFds[0], buf, sizeof buf)) > 0)
+        m.failure.append(buf, static_cast<std::size_t>(got));
     ::close(pipeFds[0]);
     int status = 0;
     rusage usage{};
@@ -141,12 +146,14 @@ Measured RunMeasured(const std::function<std::string()>& work) {
 
 // Writes count copies of piece (then tail) without holding the whole file in memory.
 void Generate(const fs::path& path, const std::string& head, const std::string& piece, std::size_t count,
-              const std::string& tail) {
+              const std::string& tail)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << head;
     std::string block;
     const std::size_t perBlock = std::max<std::size_t>(1, (1u << 20) / std::max<std::size_t>(1, piece.size()));
-    for (std::size_t i = 0; i < perBlock; ++i) block += piece;
+    for (std::size_t i = 0; i < perBlock; ++i)
+        block += piece;
     for (std::size_t left = count; left > 0;) {
         const std::size_t n = std::min(left, perBlock);
         out.write(block.data(), static_cast<std::streamsize>(n * piece.size()));
@@ -168,11 +175,15 @@ const std::string kCatalog =
 // with the rows read so far stands out, few enough to keep the test quick.
 constexpr std::size_t kManyRows = 300000;
 
-std::string Expect(bool ok, const std::string& what) { return ok ? std::string() : what + "; "; }
+std::string Expect(bool ok, const std::string& what)
+{
+    return ok ? std::string() : what + "; ";
+}
 
 // Opens a pantry file as File > Open does and checks that a plan that opened
 // saves to text that opens to the same plan.
-std::string OpenPantry(const fs::path& file, const std::function<std::string(const PlanDocument&)>& check) {
+std::string OpenPantry(const fs::path& file, const std::function<std::string(const PlanDocument&)>& check)
+{
     Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 0));
     Random::Reset();
     PlanDocument doc;
@@ -194,15 +205,15 @@ struct HostileCase {
     std::function<std::string(const fs::path& file)> read;  // "" when all its checks held
 };
 
-
-std::string ReadTable(const fs::path& file, DelimitedTable& table) {
+std::string ReadTable(const fs::path& file, DelimitedTable& table)
+{
     return table.Read(file.string(), ',', -1) == 0 ? std::string() : "the table reader refused the file";
 }
 
-const std::vector<HostileCase>& Cases() {
+const std::vector<HostileCase>& Cases()
+{
     static const std::vector<HostileCase> cases = {
-        {"TableOneHugeCell", 1,
-         [](const fs::path& f) { Generate(f, "", "x", CellBytes(), "\r\n"); },
+        {"TableOneHugeCell", 1, [](const fs::path& f) { Generate(f, "", "x", CellBytes(), "\r\n"); },
          [](const fs::path& f) {
              DelimitedTable t;
              std::string failure = ReadTable(f, t);
@@ -220,8 +231,7 @@ const std::vector<HostileCase>& Cases() {
              failure += Expect(t.GetRowCount() == 1, "the quoted text was split into rows");
              return failure;
          }},
-        {"TableMillionEmptyRows", 1000000,
-         [](const fs::path& f) { Generate(f, "", "\r\n", 1000000, ""); },
+        {"TableMillionEmptyRows", 1000000, [](const fs::path& f) { Generate(f, "", "\r\n", 1000000, ""); },
          [](const fs::path& f) {
              DelimitedTable t;
              std::string failure = ReadTable(f, t);
@@ -229,8 +239,7 @@ const std::vector<HostileCase>& Cases() {
              failure += Expect(t.GetColumnCount(999999) == 1 && t.GetCell(999999, 0).empty(), "last row");
              return failure;
          }},
-        {"TableHundredThousandColumns", 2,
-         [](const fs::path& f) { Generate(f, "", "7,", 99999, "7\r\nend\r\n"); },
+        {"TableHundredThousandColumns", 2, [](const fs::path& f) { Generate(f, "", "7,", 99999, "7\r\nend\r\n"); },
          [](const fs::path& f) {
              DelimitedTable t;
              std::string failure = ReadTable(f, t);
@@ -291,19 +300,22 @@ const std::vector<HostileCase>& Cases() {
 
 class HostileFileTest : public ::testing::TestWithParam<std::size_t> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char tmpl[] = "/tmp/provisio-hostile-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         m_dir = tmpl;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(m_dir, ec);
     }
     fs::path m_dir;
 };
 
-TEST_P(HostileFileTest, OpensOrFailsCleanlyInBoundedMemoryAndTime) {
+TEST_P(HostileFileTest, OpensOrFailsCleanlyInBoundedMemoryAndTime)
+{
     const HostileCase& c = Cases()[GetParam()];
     const fs::path file = m_dir / "hostile";
     c.generate(file);
@@ -312,8 +324,7 @@ TEST_P(HostileFileTest, OpensOrFailsCleanlyInBoundedMemoryAndTime) {
     EXPECT_EQ(m.failure, "");
     EXPECT_LE(m.growth, MemoryAllowance(size, c.rows)) << "file of " << size << " bytes";
     // Shown in the test log; the reliability notes quote these figures.
-    std::printf("[ measured ] %s: %ju bytes, %.2f s, peak memory +%zu MB\n", c.name, size, m.seconds,
-                m.growth >> 20);
+    std::printf("[ measured ] %s: %ju bytes, %.2f s, peak memory +%zu MB\n", c.name, size, m.seconds, m.growth >> 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::Range<std::size_t>(0, Cases().size()),
@@ -322,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::Range<std::size_t>(0
 // Rows without an id draw one of the 51 member ids. After many members with ids
 // of their own, a draw that walked the family for each nameless row made such a
 // file take hours to open.
-TEST(HostileFamilyTest, NamelessRowsAfterManyMembersOpenInLinearTime) {
+TEST(HostileFamilyTest, NamelessRowsAfterManyMembersOpenInLinearTime)
+{
     char tmpl[] = "/tmp/provisio-nameless-XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     const fs::path dir = tmpl;
@@ -346,7 +358,8 @@ TEST(HostileFamilyTest, NamelessRowsAfterManyMembersOpenInLinearTime) {
 // Numbers past 32 bits and dates far outside the calendar the program knows, in a
 // small pantry file: they read as the nearest value the plan can hold, or as the
 // fallbacks, and a save reads back to the same plan.
-TEST(HostileValuesTest, OutOfRangeNumbersAndDatesOpenAndSurviveASave) {
+TEST(HostileValuesTest, OutOfRangeNumbersAndDatesOpenAndSurviveASave)
+{
     Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 0));
     Random::Reset();
     PlanDocument doc;

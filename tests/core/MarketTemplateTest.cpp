@@ -63,4 +63,4 @@ TEST(MarketTemplateFile, ShippedCatalogIsAUsableStarterCatalog)
     EXPECT_GE(m.GetVendorNames().size(), 5u);
 }
 
-} // namespace
+}  // namespace

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../support/TempDir.h"
 #include "document/CatalogFile.h"
 #include "model/Random.h"
 #include "storage/DelimitedTable.h"
 #include "storage/TextNumber.h"
-#include "../support/TempDir.h"
 
 using namespace provisio;
 
@@ -27,14 +27,14 @@ const std::string kCatalogData = std::string(TestPaths::Data()) + "/catalog/";
 std::string ScratchFile(const std::string& name)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::temp_directory_path() /
-                         (std::string("provisio_market_") + info->test_suite_name() + "_" + info->name());
+    const fs::path dir =
+        fs::temp_directory_path() / (std::string("provisio_market_") + info->test_suite_name() + "_" + info->name());
     fs::create_directories(dir);
     return (dir / name).string();
 }
 
 Foodstuff* AddFood(Market& m, std::int32_t aisleId, std::int32_t id, const std::string& name = "",
-                    const std::string& vendor = "")
+                   const std::string& vendor = "")
 {
     auto f = std::make_unique<Foodstuff>(id);
     f->m_name = name;
@@ -148,7 +148,7 @@ TEST(MarketContainers, RemoveHandsOwnershipBack)
     EXPECT_EQ(m.FindAisle(3), nullptr);
     EXPECT_EQ(m.FindAisleOfFoodstuff(10), nullptr);
     EXPECT_EQ(removed->FindFoodstuff(10), f);
-    EXPECT_EQ(m.RemoveAisle(removed.get()), nullptr);  // no longer there: nothing happens
+    EXPECT_EQ(m.RemoveAisle(removed.get()), nullptr);    // no longer there: nothing happens
     EXPECT_EQ(m.RemoveAisle(m.GetTopLevel()), nullptr);  // the top level stays
     EXPECT_NE(m.GetTopLevel(), nullptr);
 
@@ -198,12 +198,7 @@ TEST(MarketFindById, FollowsTheAscendingAisleWalk)
     const FindCase cases[] = {
         {-16768, -16768, 0},  // the aisle comes before aisle -30 and its foodstuff
         {16768, 0, 16768},    // the top level's foodstuff comes before aisle 16768
-        {0, 0, 0},
-        {7, 7, 0},
-        {3, 20, 3},
-        {40, 16768, 40},
-        {-30, -30, 0},
-        {12345, 999, 0},
+        {0, 0, 0},           {7, 7, 0}, {3, 20, 3}, {40, 16768, 40}, {-30, -30, 0}, {12345, 999, 0},
     };
     for (const auto& c : cases) {
         Aisle* a = reinterpret_cast<Aisle*>(1);
@@ -476,11 +471,22 @@ TEST(MarketFileNumbers, TextToIntReadsLikeAtoi)
         const char* text;
         std::int32_t value;
     } cases[] = {
-        {"", 0},           {"abc", 0},          {"12", 12},         {"  \t\n12", 12},
-        {"+7", 7},         {"-5", -5},          {"12abc", 12},      {"1 2", 1},
-        {"- 5", 0},        {"--5", 0},          {"0x10", 0},        {"2147483647", 2147483647},
-        {"2147483648", 2147483647},             {"-2147483648", -2147483647 - 1},
-        {"99999999999999999999", 2147483647},   {"-99999999999", -2147483647 - 1},
+        {"", 0},
+        {"abc", 0},
+        {"12", 12},
+        {"  \t\n12", 12},
+        {"+7", 7},
+        {"-5", -5},
+        {"12abc", 12},
+        {"1 2", 1},
+        {"- 5", 0},
+        {"--5", 0},
+        {"0x10", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"99999999999999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
@@ -498,8 +504,9 @@ TEST(CatalogFileSections, EmptyCatalogWritesBothHeaders)
     std::int32_t row = 1;
     CatalogFile::WriteSections(m, t, row);
     EXPECT_EQ(row, 5);
-    EXPECT_EQ(t.ToText(','), "before\r\n[Isles]\r\nId,Name\r\n[Foodstuff]\r\n"
-                             "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n");
+    EXPECT_EQ(t.ToText(','),
+              "before\r\n[Isles]\r\nId,Name\r\n[Foodstuff]\r\n"
+              "Id,Name,Aisle,Unit,Time,Qty,Cost,Expires,Vendor,Priority,Group\r\n");
 }
 
 TEST(CatalogFileSections, CatalogFileRoundTripsByteForByte)
@@ -566,11 +573,22 @@ TEST(CatalogFileSections, ReadStopsAtTheNextSectionAndReportsItsRow)
         std::vector<std::string> walk;
     } cases[] = {
         {"pantry follows",
-         {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[Foodstuff]"}, {"header"},
-          {"8", "Milk", "2"}, {"[Pantry]"}, {"[Item]", "8"}},
-         2, 6, {"2:8"}},
-        {"rows run out", {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[F]"}, {"header"}, {"8", "Milk", "2"}},
-         2, 2, {"2:8"}},
+         {{"[Isles]"},
+          {"Id", "Name"},
+          {"2", "Dairy"},
+          {"[Foodstuff]"},
+          {"header"},
+          {"8", "Milk", "2"},
+          {"[Pantry]"},
+          {"[Item]", "8"}},
+         2,
+         6,
+         {"2:8"}},
+        {"rows run out",
+         {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[F]"}, {"header"}, {"8", "Milk", "2"}},
+         2,
+         2,
+         {"2:8"}},
         {"no marker after aisles", {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"3", "Bread"}}, 2, 2, {}},
         {"marker is last row", {{"[Isles]"}, {"Id", "Name"}, {"2", "Dairy"}, {"[Foodstuff]"}}, 2, 2, {}},
         {"start past the end", {{"[Isles]"}}, 5, 5, {}},
@@ -656,4 +674,4 @@ TEST(CatalogFileTemplate, DefaultNameIsReadFromTheWorkingDirectory)
     EXPECT_EQ(m.GetFoodstuffCount(), 5);
 }
 
-} // namespace
+}  // namespace

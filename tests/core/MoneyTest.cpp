@@ -19,7 +19,8 @@ struct FormatCase {
 
 class MoneyFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(MoneyFormatTest, WritesDollarsWithTwoExactDecimalsInEachStyle) {
+TEST_P(MoneyFormatTest, WritesDollarsWithTwoExactDecimalsInEachStyle)
+{
     const Money amount = Money::FromCents(GetParam().cents);
     EXPECT_EQ(amount.Format(Money::Style::Plain), GetParam().plain);
     EXPECT_EQ(amount.Format(Money::Style::Dollar), GetParam().dollar);
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every amount a plan can hold and its sums up to ten trillion dollars are written
 // as printf's "%.2f" writes cents x 0.01, so that files and exports made before the
 // formatter existed read the same.
-TEST(MoneyFormatTest, AgreesWithTheFloatingPointFormBelowTenTrillionDollars) {
+TEST(MoneyFormatTest, AgreesWithTheFloatingPointFormBelowTenTrillionDollars)
+{
     std::mt19937_64 draw(20261216);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t cents = draw() % (i % 2 ? 1000000000000000ull : 10000000000ull);
@@ -59,7 +61,8 @@ struct ParseCase {
 
 class MoneyParseTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(MoneyParseTest, ReadsTheLeadingAmountToTheNearestCent) {
+TEST_P(MoneyParseTest, ReadsTheLeadingAmountToTheNearestCent)
+{
     EXPECT_EQ(Money::FromText(GetParam().text).Cents(), GetParam().cents) << '"' << GetParam().text << '"';
 }
 
@@ -85,20 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"42949672.945", 4294967295u}, ParseCase{"42949672.96", 4294967295u},
         ParseCase{"42949673", 4294967295u}, ParseCase{"99999999999999999999999", 4294967295u}));
 
-TEST(MoneyParseTest, WholeTextMustBeOneAmount) {
+TEST(MoneyParseTest, WholeTextMustBeOneAmount)
+{
     for (const char* ok : {"100", "42.50", " 7 ", "-3", ".5", "7.", "+1.005"})
         EXPECT_TRUE(Money::IsAmountText(ok)) << ok;
     for (const char* bad : {"", " ", "abc", "$100", "12abc", "1.2.3", "1e3", ".", "-", "1 2", "1,000"})
         EXPECT_FALSE(Money::IsAmountText(bad)) << bad;
 }
 
-TEST(MoneyTest, StoredCentsAreHeldAtTheLargestStoredAmount) {
+TEST(MoneyTest, StoredCentsAreHeldAtTheLargestStoredAmount)
+{
     EXPECT_EQ(Money::FromCents(4294967295u).StoredCents(), 4294967295u);
     EXPECT_EQ(Money::FromCents(4294967296u).StoredCents(), 4294967295u);
     EXPECT_EQ(Money::FromCents(12).StoredCents(), 12u);
 }
 
-TEST(MoneyTest, SumsAndPricesGoPastThirtyTwoBits) {
+TEST(MoneyTest, SumsAndPricesGoPastThirtyTwoBits)
+{
     const Money unitPrice = Money::FromCents(4294967295u);
     EXPECT_EQ((unitPrice * 3).Cents(), 12884901885u);
     EXPECT_EQ((unitPrice + Money::FromCents(1)).Cents(), 4294967296u);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +14,10 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
-#include "../support/TestPaths.h"
 #include "../support/TempDir.h"
+#include "../support/TestPaths.h"
 #include "document/PantryFile.h"
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
@@ -33,16 +33,21 @@ namespace {
 const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);
 const std::string kData = std::string(TestPaths::Data()) + "/pantry/";
 
-Date Ymd(int y, int m, int d) { return Date::FromYmd(y, m, d); }
+Date Ymd(int y, int m, int d)
+{
+    return Date::FromYmd(y, m, d);
+}
 
 class PantryFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(kNow);
         Random::Reset();
         m_dir = MakeTestDir("provisio-pantryfile");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Clock::Unpin();
         RemoveTestDir(m_dir);
     }
@@ -51,9 +56,10 @@ protected:
     fs::path m_dir;
 };
 
-void AddFood(Market& market, std::int32_t aisle, std::int32_t id, const char* name, const char* unit,
-             std::int32_t time, std::uint32_t qty, std::uint32_t cost, std::int32_t shelf, const char* vendor,
-             std::int32_t priority, std::int32_t group) {
+void AddFood(Market& market, std::int32_t aisle, std::int32_t id, const char* name, const char* unit, std::int32_t time,
+             std::uint32_t qty, std::uint32_t cost, std::int32_t shelf, const char* vendor, std::int32_t priority,
+             std::int32_t group)
+{
     auto f = std::make_unique<Foodstuff>(id);
     f->m_name = name;
     f->m_unit = unit;
@@ -68,7 +74,8 @@ void AddFood(Market& market, std::int32_t aisle, std::int32_t id, const char* na
 }
 
 // The plan that tests/data/pantry/written.pvo holds.
-void BuildWrittenPlan(PlanDocument& doc) {
+void BuildWrittenPlan(PlanDocument& doc)
+{
     doc.GetMarket().m_version = 3;
     doc.GetGoal().m_weeks = 52;
     doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 12, 16, 9, 30, 0));
@@ -91,7 +98,8 @@ void BuildWrittenPlan(PlanDocument& doc) {
     AddFood(market, 0, -5, "Salt", "lb", 0, 1, 30, 0, "Walmart, Inc.", 4, 512);
 
     Pantry& pantry = doc.GetPantry();
-    for (std::int32_t id : {101, 102, -5}) pantry.GetOrCreate(id);
+    for (std::int32_t id : {101, 102, -5})
+        pantry.GetOrCreate(id);
     // Entered by the user, newest first: the list reads 50, 20, 4.
     pantry.AddPurchase(101, Ymd(2026, 3, 1), 4, Ymd(2031, 3, 1));
     pantry.AddPurchase(101, Ymd(2026, 1, 5), 20, Date::Null());
@@ -99,21 +107,25 @@ void BuildWrittenPlan(PlanDocument& doc) {
     pantry.AddPurchase(-5, Ymd(2026, 2, 2), 3, Date::Null());
 }
 
-std::vector<std::uint32_t> Quantities(const PantryItem* item) {
+std::vector<std::uint32_t> Quantities(const PantryItem* item)
+{
     std::vector<std::uint32_t> q;
-    for (std::size_t i = 0; const Purchase* p = item->GetPurchaseAt(i); ++i) q.push_back(p->m_quantity);
+    for (std::size_t i = 0; const Purchase* p = item->GetPurchaseAt(i); ++i)
+        q.push_back(p->m_quantity);
     return q;
 }
 
 // ---------------------------------------------------------------- writing and reading back
 
-TEST_F(PantryFileTest, WritesTheExactLayout) {
+TEST_F(PantryFileTest, WritesTheExactLayout)
+{
     PlanDocument doc;
     BuildWrittenPlan(doc);
     EXPECT_EQ(PantryFile::ToText(doc), ReadBytes(kData + "written.pvo"));
 }
 
-TEST_F(PantryFileTest, ANewPlanWithoutMembersStartsTheCatalogAtRowSeven) {
+TEST_F(PantryFileTest, ANewPlanWithoutMembersStartsTheCatalogAtRowSeven)
+{
     Market templ;
     templ.m_version = 3;
     templ.AddAisle(std::make_unique<Aisle>(1, "A"));
@@ -130,7 +142,8 @@ TEST_F(PantryFileTest, ANewPlanWithoutMembersStartsTheCatalogAtRowSeven) {
               "[Pantry]\r\n[Item],10\r\n[Item],11\r\n");
 }
 
-TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
+TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder)
+{
     PlanDocument doc;
     std::string reason;
     ASSERT_TRUE(doc.OnOpenDocument(kData + "written.pvo", &reason)) << reason;
@@ -173,7 +186,8 @@ TEST_F(PantryFileTest, ReadsEveryFieldBackInItsOrder) {
     EXPECT_EQ(doc.GetPantry().GetItemCount(), 3u);
 }
 
-TEST_F(PantryFileTest, OpenSaveOpenSaveGivesIdenticalFiles) {
+TEST_F(PantryFileTest, OpenSaveOpenSaveGivesIdenticalFiles)
+{
     for (const char* fixture : {"written.pvo", "quirks.pvo", "version1.pvo"}) {
         PlanDocument first;
         ASSERT_TRUE(first.OnOpenDocument(kData + fixture)) << fixture;
@@ -189,7 +203,8 @@ TEST_F(PantryFileTest, OpenSaveOpenSaveGivesIdenticalFiles) {
     }
 }
 
-TEST_F(PantryFileTest, QuantitiesBeyondTheSignedRangeSurviveARoundTrip) {
+TEST_F(PantryFileTest, QuantitiesBeyondTheSignedRangeSurviveARoundTrip)
+{
     PlanDocument doc;
     BuildWrittenPlan(doc);
     doc.GetPantry().AddPurchase(102, kNow, 4000000000u, Date::Null());
@@ -199,7 +214,8 @@ TEST_F(PantryFileTest, QuantitiesBeyondTheSignedRangeSurviveARoundTrip) {
     EXPECT_EQ(Quantities(back.GetPantry().Find(102)), std::vector<std::uint32_t>{4000000000u});
 }
 
-TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace) {
+TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace)
+{
     PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(kData + "quirks.pvo"));
     EXPECT_EQ(doc.GetGoal().m_weeks, 26);
@@ -246,7 +262,8 @@ TEST_F(PantryFileTest, ReadingFallsBackAndKeepsWhatItCannotPlace) {
     EXPECT_EQ(doc.GetRequired(777), 0u);
 }
 
-TEST_F(PantryFileTest, AFileCutShortAnywhereOpensOrFailsCleanlyAndThenSavesStably) {
+TEST_F(PantryFileTest, AFileCutShortAnywhereOpensOrFailsCleanlyAndThenSavesStably)
+{
     for (const char* fixture : {"written.pvo", "quirks.pvo"}) {
         const std::string full = ReadBytes(kData + fixture);
         for (std::size_t cut = 0; cut <= full.size(); ++cut) {
@@ -277,11 +294,15 @@ struct ShortFileCase {
     std::vector<std::int32_t> items;
 };
 
-void PrintTo(const ShortFileCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const ShortFileCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 class PantryFileShort : public PantryFileTest, public ::testing::WithParamInterface<ShortFileCase> {};
 
-TEST_P(PantryFileShort, ReadsWhatThereIsAndNoPurchases) {
+TEST_P(PantryFileShort, ReadsWhatThereIsAndNoPurchases)
+{
     const ShortFileCase& c = GetParam();
     PlanDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(kData + c.file));
@@ -307,11 +328,15 @@ struct VersionCase {
     bool goalPeriodFixed;
 };
 
-void PrintTo(const VersionCase& c, std::ostream* os) { *os << "version " << c.version; }
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << "version " << c.version;
+}
 
 class PantryFileVersion : public PantryFileTest, public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(PantryFileVersion, UpgradesOlderFiles) {
+TEST_P(PantryFileVersion, UpgradesOlderFiles)
+{
     const VersionCase& c = GetParam();
     std::string text = ReadBytes(kData + "version1.pvo");
     ASSERT_EQ(text.substr(11, 3), "1\r\n");
@@ -338,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, PantryFileVersion,
 
 // ---------------------------------------------------------------- failures to open
 
-TEST_F(PantryFileTest, OpenFailuresNameTheFileAndLeaveTheDocumentAlone) {
+TEST_F(PantryFileTest, OpenFailuresNameTheFileAndLeaveTheDocumentAlone)
+{
     fs::create_directories(m_dir / "folder");
     struct Case {
         std::string path;
@@ -372,7 +398,8 @@ public:
 
 class RecordingFactory : public ReportWindowFactory {
 public:
-    ReportWindow* OpenReportWindow(PlanDocument&, ReportWindowKind, const std::string& title) override {
+    ReportWindow* OpenReportWindow(PlanDocument&, ReportWindowKind, const std::string& title) override
+    {
         m_windows.push_back(std::make_unique<RecordingReportWindow>());
         m_windows.back()->m_title = title;
         return m_windows.back().get();
@@ -380,7 +407,8 @@ public:
     std::vector<std::unique_ptr<RecordingReportWindow>> m_windows;
 };
 
-TEST_F(PantryFileTest, ASuccessfulSaveRetitlesTheOpenReportWindows) {
+TEST_F(PantryFileTest, ASuccessfulSaveRetitlesTheOpenReportWindows)
+{
     PlanDocument doc;
     BuildWrittenPlan(doc);
     doc.SetTitle("Provisio1");
@@ -399,7 +427,8 @@ TEST_F(PantryFileTest, ASuccessfulSaveRetitlesTheOpenReportWindows) {
     EXPECT_EQ(ReadBytes(Path("home.pvo")), ReadBytes(kData + "written.pvo"));
     // Nothing but the plan is left in the folder.
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(m_dir))
+        names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"home.pvo"});
 }
 
@@ -410,15 +439,21 @@ struct SaveFailureCase {
     bool needsNonRoot;
 };
 
-void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PantryFileSaveFailure : public PantryFileTest, public ::testing::WithParamInterface<SaveFailureCase> {};
 
-TEST_P(PantryFileSaveFailure, ReportsWhyAndChangesNothing) {
+TEST_P(PantryFileSaveFailure, ReportsWhyAndChangesNothing)
+{
     const SaveFailureCase& c = GetParam();
-    if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    if (c.needsNonRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
     const std::string target = c.prepare(m_dir);
-    if (target.empty()) GTEST_SKIP() << "not available here";
+    if (target.empty())
+        GTEST_SKIP() << "not available here";
     const bool existed = fs::exists(target) && fs::is_regular_file(target);
     const std::string before = existed ? ReadBytes(target) : std::string();
 
@@ -460,9 +495,9 @@ INSTANTIATE_TEST_SUITE_P(
                             return (d / "plan.pvo").string();
                         },
                         false},
-        SaveFailureCase{"FullDevice",
-                        [](const fs::path&) { return fs::exists("/dev/full") ? std::string("/dev/full") : std::string(); },
-                        false},
+        SaveFailureCase{
+            "FullDevice",
+            [](const fs::path&) { return fs::exists("/dev/full") ? std::string("/dev/full") : std::string(); }, false},
         SaveFailureCase{"ReadOnlyFile",
                         [](const fs::path& d) {
                             WriteBytes((d / "plan.pvo").string(), "previous plan\r\n");
@@ -480,7 +515,8 @@ INSTANTIATE_TEST_SUITE_P(
                         true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PantryFileTest, SavingThroughALinkReplacesItsTargetAndKeepsPermissions) {
+TEST_F(PantryFileTest, SavingThroughALinkReplacesItsTargetAndKeepsPermissions)
+{
     WriteBytes(Path("real.pvo"), "old\r\n");
     fs::permissions(Path("real.pvo"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("real.pvo", Path("link.pvo"));

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/PantryListRows.h"
 #include "ReportTestFixture.h"
+#include "reports/PantryListRows.h"
 
 using namespace provisio;
 
@@ -13,7 +13,8 @@ namespace {
 
 using PantryListRowsTest = ReportPlanTest;
 
-TEST_F(PantryListRowsTest, ListsEveryStoredFoodstuffWhateverItsPriority) {
+TEST_F(PantryListRowsTest, ListsEveryStoredFoodstuffWhateverItsPriority)
+{
     PantryListRows rows(doc);
     // Aisle|Item|Unit|Qty|%|Goal|Lack|Cost|Life|Priority. Not listed: Salt, Honey and
     // Milk powder (no purchases), Yeast and Beans (purchases adding up to 0). The
@@ -30,7 +31,8 @@ TEST_F(PantryListRowsTest, ListsEveryStoredFoodstuffWhateverItsPriority) {
     EXPECT_EQ(rows.GetPrintFooter(), "Sorted: Aisle, Item");
 }
 
-TEST_F(PantryListRowsTest, HidingPrioritiesLeavesItsRows) {
+TEST_F(PantryListRowsTest, HidingPrioritiesLeavesItsRows)
+{
     PantryListRows rows(doc);
     const auto before = RowTexts(rows);
     doc.SetShownPriorities(0);
@@ -46,7 +48,8 @@ struct MenuCase {
 
 class PantryListRowsMenuTest : public ReportPlanTest, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P(PantryListRowsMenuTest, SortMenuCommandOrdersTheRows) {
+TEST_P(PantryListRowsMenuTest, SortMenuCommandOrdersTheRows)
+{
     const MenuCase& c = GetParam();
     PantryListRows rows(doc);
     ASSERT_TRUE(rows.SortBy(c.index));
@@ -57,17 +60,17 @@ TEST_P(PantryListRowsMenuTest, SortMenuCommandOrdersTheRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, PantryListRowsMenuTest,
-    ::testing::Values(
-        MenuCase{1, "Quantity", {"Cocoa \"Dutch\"", "Formula", "Oats", "Rice", "Wheat", "Water"}},
-        // required 0 counts 0; have 12 of 10 counts 120
-        MenuCase{2, "Percent", {"Formula", "Cocoa \"Dutch\"", "Oats", "Water", "Rice", "Wheat"}},
-        MenuCase{3, "Cost", {"Formula", "Wheat", "Rice", "Water", "Oats", "Cocoa \"Dutch\""}},
-        // Survival, Standard, Luxury; ties in catalog order
-        MenuCase{4, "Priority", {"Wheat", "Oats", "Water", "Formula", "Rice", "Cocoa \"Dutch\""}},
-        MenuCase{5, "Priority, Cost", {"Wheat", "Water", "Oats", "Formula", "Rice", "Cocoa \"Dutch\""}}),
+    ::testing::Values(MenuCase{1, "Quantity", {"Cocoa \"Dutch\"", "Formula", "Oats", "Rice", "Wheat", "Water"}},
+                      // required 0 counts 0; have 12 of 10 counts 120
+                      MenuCase{2, "Percent", {"Formula", "Cocoa \"Dutch\"", "Oats", "Water", "Rice", "Wheat"}},
+                      MenuCase{3, "Cost", {"Formula", "Wheat", "Rice", "Water", "Oats", "Cocoa \"Dutch\""}},
+                      // Survival, Standard, Luxury; ties in catalog order
+                      MenuCase{4, "Priority", {"Wheat", "Oats", "Water", "Formula", "Rice", "Cocoa \"Dutch\""}},
+                      MenuCase{5, "Priority, Cost", {"Wheat", "Water", "Oats", "Formula", "Rice", "Cocoa \"Dutch\""}}),
     [](const auto& info) { return "Index" + std::to_string(info.param.index); });
 
-TEST_F(PantryListRowsTest, HeaderClicksUseTheInventoryKeys) {
+TEST_F(PantryListRowsTest, HeaderClicksUseTheInventoryKeys)
+{
     PantryListRows rows(doc);
     EXPECT_FALSE(rows.SortBy(6));
     rows.OnColumnClick(PantryListRows::Goal);

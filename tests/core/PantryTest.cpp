@@ -18,9 +18,12 @@ const Date kBought = Date::FromYmd(1999, 6, 1);
 
 // An expiration written "m/d/yyyy"; "" for goods that never expire, "bad" for an
 // unreadable date.
-Date Expiry(const std::string& text) {
-    if (text.empty()) return Date::Null();
-    if (text == "bad") return Date::Invalid();
+Date Expiry(const std::string& text)
+{
+    if (text.empty())
+        return Date::Null();
+    if (text == "bad")
+        return Date::Invalid();
     Date d;
     EXPECT_TRUE(Date::Parse(text, d)) << text;
     return d;
@@ -32,21 +35,26 @@ struct Lot {
     bool operator==(const Lot&) const = default;
 };
 
-void PrintTo(const Lot& l, std::ostream* os) {
+void PrintTo(const Lot& l, std::ostream* os)
+{
     *os << "{" << (l.expires.empty() ? "never" : l.expires) << ", " << l.quantity << "}";
 }
 
 // Builds an item whose purchase list is `lots`, front to back.
-void Fill(PantryItem& item, const std::vector<Lot>& lots) {
-    for (const auto& l : lots) item.AppendPurchase(kBought, l.quantity, Expiry(l.expires));
+void Fill(PantryItem& item, const std::vector<Lot>& lots)
+{
+    for (const auto& l : lots)
+        item.AppendPurchase(kBought, l.quantity, Expiry(l.expires));
 }
 
-std::vector<Lot> LotsOf(const PantryItem& item) {
+std::vector<Lot> LotsOf(const PantryItem& item)
+{
     std::vector<Lot> lots;
     for (std::size_t i = 0; i < item.GetPurchaseCount(); ++i) {
         const Purchase* p = item.GetPurchaseAt(i);
-        lots.push_back({p->m_expires.IsValid() ? p->m_expires.Format()
-                        : p->m_expires.IsNull() ? "" : "bad",
+        lots.push_back({p->m_expires.IsValid()  ? p->m_expires.Format()
+                        : p->m_expires.IsNull() ? ""
+                                                : "bad",
                         p->m_quantity});
     }
     return lots;
@@ -62,11 +70,15 @@ struct UseCase {
     std::uint32_t unused;
 };
 
-void PrintTo(const UseCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const UseCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class UseQuantity : public ::testing::TestWithParam<UseCase> {};
 
-TEST_P(UseQuantity, EarliestExpiringFirst) {
+TEST_P(UseQuantity, EarliestExpiringFirst)
+{
     const auto& c = GetParam();
     PantryItem item(7);
     Fill(item, c.before);
@@ -76,33 +88,38 @@ TEST_P(UseQuantity, EarliestExpiringFirst) {
 
 const std::vector<Lot> kThree = {{"3/1/2000", 5}, {"", 4}, {"1/1/2000", 2}};
 
-INSTANTIATE_TEST_SUITE_P(Table, UseQuantity, ::testing::Values(
-    UseCase{"earliest used up, next earliest reduced", kThree, 3,
-            {{"3/1/2000", 4}, {"", 4}}, 0},
-    UseCase{"exactly the earliest removes it", kThree, 2, {{"3/1/2000", 5}, {"", 4}}, 0},
-    UseCase{"dated goods go before undated", kThree, 8, {{"", 3}}, 0},
-    UseCase{"more than stored empties the item and drops the rest", kThree, 20, {}, 9},
-    UseCase{"zero changes nothing", kThree, 0, kThree, 0},
-    UseCase{"nothing stored", {}, 5, {}, 5},
-    UseCase{"equal dates: the one nearer the front first",
-            {{"1/1/2000", 5}, {"1/1/2000", 6}}, 3, {{"1/1/2000", 2}, {"1/1/2000", 6}}, 0},
-    UseCase{"a later purchase with an earlier date wins",
-            {{"3/1/2000", 5}, {"2/1/2000", 6}, {"2/15/2000", 1}}, 3,
-            {{"3/1/2000", 5}, {"2/1/2000", 3}, {"2/15/2000", 1}}, 0},
-    UseCase{"undated only: the one nearer the back first", {{"", 5}, {"", 6}}, 3,
-            {{"", 5}, {"", 3}}, 0},
-    UseCase{"undated spill over from back to front", {{"", 5}, {"", 6}}, 8, {{"", 3}}, 0},
-    UseCase{"an unreadable date counts as no date", {{"bad", 5}, {"6/1/2001", 6}}, 7,
-            {{"bad", 4}}, 0},
-    UseCase{"an empty purchase is cleared on the way",
-            {{"1/1/2000", 0}, {"2/1/2000", 4}}, 1, {{"2/1/2000", 3}}, 0},
-    UseCase{"the largest quantities",
-            {{"1/1/2000", 4000000000u}, {"", 4000000000u}}, 4294967295u,
-            {{"", 3705032705u}}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UseQuantity,
+    ::testing::Values(
+        UseCase{"earliest used up, next earliest reduced", kThree, 3, {{"3/1/2000", 4}, {"", 4}}, 0},
+        UseCase{"exactly the earliest removes it", kThree, 2, {{"3/1/2000", 5}, {"", 4}}, 0},
+        UseCase{"dated goods go before undated", kThree, 8, {{"", 3}}, 0},
+        UseCase{"more than stored empties the item and drops the rest", kThree, 20, {}, 9},
+        UseCase{"zero changes nothing", kThree, 0, kThree, 0}, UseCase{"nothing stored", {}, 5, {}, 5},
+        UseCase{"equal dates: the one nearer the front first",
+                {{"1/1/2000", 5}, {"1/1/2000", 6}},
+                3,
+                {{"1/1/2000", 2}, {"1/1/2000", 6}},
+                0},
+        UseCase{"a later purchase with an earlier date wins",
+                {{"3/1/2000", 5}, {"2/1/2000", 6}, {"2/15/2000", 1}},
+                3,
+                {{"3/1/2000", 5}, {"2/1/2000", 3}, {"2/15/2000", 1}},
+                0},
+        UseCase{"undated only: the one nearer the back first", {{"", 5}, {"", 6}}, 3, {{"", 5}, {"", 3}}, 0},
+        UseCase{"undated spill over from back to front", {{"", 5}, {"", 6}}, 8, {{"", 3}}, 0},
+        UseCase{"an unreadable date counts as no date", {{"bad", 5}, {"6/1/2001", 6}}, 7, {{"bad", 4}}, 0},
+        UseCase{"an empty purchase is cleared on the way", {{"1/1/2000", 0}, {"2/1/2000", 4}}, 1, {{"2/1/2000", 3}}, 0},
+        UseCase{"the largest quantities",
+                {{"1/1/2000", 4000000000u}, {"", 4000000000u}},
+                4294967295u,
+                {{"", 3705032705u}},
+                0}));
 
 // ---- The purchase list ------------------------------------------------------------
 
-TEST(PantryItem, AddPutsTheNewestFirstAppendKeepsFileOrder) {
+TEST(PantryItem, AddPutsTheNewestFirstAppendKeepsFileOrder)
+{
     PantryItem item(3);
     EXPECT_EQ(item.AddPurchase(kBought, 1, Date::Null()), 1u);
     EXPECT_EQ(item.AddPurchase(kBought, 2, Date::Null()), 2u);
@@ -112,7 +129,8 @@ TEST(PantryItem, AddPutsTheNewestFirstAppendKeepsFileOrder) {
     EXPECT_EQ(item.GetPurchaseAt(4), nullptr);
 }
 
-TEST(PantryItem, PurchaseKeepsWhatWasRecorded) {
+TEST(PantryItem, PurchaseKeepsWhatWasRecorded)
+{
     PantryItem item(3);
     const Date expires = Date::FromYmd(2030, 12, 31);
     item.AddPurchase(kBought, 12, expires);
@@ -123,7 +141,8 @@ TEST(PantryItem, PurchaseKeepsWhatWasRecorded) {
     EXPECT_EQ(p->m_quantity, 12u);
 }
 
-TEST(PantryItem, RemovePurchaseComparesIdentity) {
+TEST(PantryItem, RemovePurchaseComparesIdentity)
+{
     PantryItem item(3);
     Fill(item, {{"", 1}, {"", 2}, {"", 3}});
     const Purchase lookalike = *item.GetPurchaseAt(1);
@@ -134,7 +153,8 @@ TEST(PantryItem, RemovePurchaseComparesIdentity) {
     EXPECT_EQ(LotsOf(item), (std::vector<Lot>{{"", 1}, {"", 3}}));
 }
 
-TEST(PantryItem, TotalCountsExpiredGoodsAndNeverWraps) {
+TEST(PantryItem, TotalCountsExpiredGoodsAndNeverWraps)
+{
     Clock::Pin(Date::FromYmd(2026, 1, 1));
     PantryItem item(3);
     EXPECT_EQ(item.GetTotalQuantity(), 0u);
@@ -145,7 +165,8 @@ TEST(PantryItem, TotalCountsExpiredGoodsAndNeverWraps) {
     Clock::Unpin();
 }
 
-TEST(PantryItem, ChangedPurchaseCountsAsChanged) {
+TEST(PantryItem, ChangedPurchaseCountsAsChanged)
+{
     PantryItem item(3);
     Fill(item, {{"1/1/2000", 5}, {"2/1/2000", 5}});
     Purchase* second = item.GetPurchaseAt(1);
@@ -158,14 +179,16 @@ TEST(PantryItem, ChangedPurchaseCountsAsChanged) {
 
 // ---- The pantry -------------------------------------------------------------------
 
-std::vector<std::int32_t> IdsOf(const Pantry& pantry) {
+std::vector<std::int32_t> IdsOf(const Pantry& pantry)
+{
     std::vector<std::int32_t> ids;
     for (std::size_t i = 0; const PantryItem* item = pantry.GetItemAt(i); ++i)
         ids.push_back(item->m_id);
     return ids;
 }
 
-TEST(Pantry, ItemsWalkInAscendingIdOrderNegativesFirst) {
+TEST(Pantry, ItemsWalkInAscendingIdOrderNegativesFirst)
+{
     Pantry pantry;
     for (std::int32_t id : {5, -3, 0, 33045, -100, 7, -32000})
         pantry.GetOrCreate(id);
@@ -174,7 +197,8 @@ TEST(Pantry, ItemsWalkInAscendingIdOrderNegativesFirst) {
     EXPECT_EQ(pantry.GetItemAt(7), nullptr);
 }
 
-TEST(Pantry, GetOrCreateReturnsTheExistingItem) {
+TEST(Pantry, GetOrCreateReturnsTheExistingItem)
+{
     Pantry pantry;
     PantryItem& first = pantry.GetOrCreate(12);
     first.AddPurchase(kBought, 3, Date::Null());
@@ -185,7 +209,8 @@ TEST(Pantry, GetOrCreateReturnsTheExistingItem) {
     EXPECT_EQ(pantry.GetItemCount(), 2u);
 }
 
-TEST(Pantry, AddPurchaseCreatesAMissingItem) {
+TEST(Pantry, AddPurchaseCreatesAMissingItem)
+{
     Pantry pantry;
     EXPECT_EQ(pantry.Find(-55), nullptr);
     EXPECT_EQ(pantry.AddPurchase(-55, kBought, 6, Date::Null()), 1u);
@@ -196,9 +221,11 @@ TEST(Pantry, AddPurchaseCreatesAMissingItem) {
     EXPECT_EQ(LotsOf(*item), (std::vector<Lot>{{"", 7}, {"", 6}}));
 }
 
-TEST(Pantry, RemoveTakesOnlyThatItem) {
+TEST(Pantry, RemoveTakesOnlyThatItem)
+{
     Pantry pantry;
-    for (std::int32_t id : {1, 2, 3}) pantry.AddPurchase(id, kBought, 1, Date::Null());
+    for (std::int32_t id : {1, 2, 3})
+        pantry.AddPurchase(id, kBought, 1, Date::Null());
     pantry.Remove(9);
     EXPECT_EQ(IdsOf(pantry), (std::vector<std::int32_t>{1, 2, 3}));
     pantry.Remove(2);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
-#include "document/DocumentView.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Group.h"
@@ -27,7 +27,8 @@ const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);
 
 class PlanDocumentClock : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(kNow);
         Random::Reset();
     }
@@ -35,7 +36,10 @@ protected:
 };
 
 // A birthday that makes a member exactly `years` old (in 365.25-day years) now.
-Date BornYearsAgo(int years) { return kNow.AddDays(-static_cast<int>(years * 365.25) - 30); }
+Date BornYearsAgo(int years)
+{
+    return kNow.AddDays(-static_cast<int>(years * 365.25) - 30);
+}
 
 struct MemberSpec {
     std::int32_t id;
@@ -44,7 +48,8 @@ struct MemberSpec {
     std::optional<double> factor;
 };
 
-void AddMembers(Family& family, const std::vector<MemberSpec>& members) {
+void AddMembers(Family& family, const std::vector<MemberSpec>& members)
+{
     for (const auto& m : members) {
         auto member = std::make_unique<FamilyMember>("P" + std::to_string(m.id), m.gender, BornYearsAgo(m.years));
         member->m_id = m.id;
@@ -57,8 +62,8 @@ void AddMembers(Family& family, const std::vector<MemberSpec>& members) {
 }
 
 Foodstuff* AddFood(PlanDocument& doc, std::int32_t id, std::uint32_t qty, std::int32_t time, std::int32_t group,
-                    std::uint32_t cost = 0, std::int32_t priority = Foodstuff::PRIORITY_SURVIVAL,
-                    std::int32_t aisle = 0) {
+                   std::uint32_t cost = 0, std::int32_t priority = Foodstuff::PRIORITY_SURVIVAL, std::int32_t aisle = 0)
+{
     Market& market = doc.GetMarket();
     Aisle* pAisle = market.FindAisle(aisle);
     if (pAisle == nullptr) {
@@ -90,11 +95,15 @@ struct RequiredCase {
     std::uint32_t expected;
 };
 
-void PrintTo(const RequiredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RequiredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlanDocumentRequired : public PlanDocumentClock, public ::testing::WithParamInterface<RequiredCase> {};
 
-TEST_P(PlanDocumentRequired, ComputesTheRoundedRequirement) {
+TEST_P(PlanDocumentRequired, ComputesTheRoundedRequirement)
+{
     const RequiredCase& c = GetParam();
     PlanDocument doc;
     doc.GetGoal().m_weeks = c.goalWeeks;
@@ -113,21 +122,33 @@ INSTANTIATE_TEST_SUITE_P(
         RequiredCase{"MonthOverTwentyOne", 1, Foodstuff::TIME_MONTH, GROUP_OVER_21, 26, -1, kThreePeople, 13},
         RequiredCase{"GoalPeriodPerPantry", 3, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 52, -1, {}, 3},
         RequiredCase{"GoalPeriodIgnoresWeeks", 3, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 0, -1, {}, 3},
-        RequiredCase{"GoalPeriodFactorOnePointFive", 3, Foodstuff::TIME_GOAL_PERIOD, 510, 52, -1,
-                     {{510, 40, 0, 1.5}}, 5},
-        RequiredCase{"FractionBelowPointFourRoundsDown", 1, Foodstuff::TIME_GOAL_PERIOD, 511, 52, -1,
-                     {{511, 40, 0, 1.25}}, 1},
+        RequiredCase{
+            "GoalPeriodFactorOnePointFive", 3, Foodstuff::TIME_GOAL_PERIOD, 510, 52, -1, {{510, 40, 0, 1.5}}, 5},
+        RequiredCase{
+            "FractionBelowPointFourRoundsDown", 1, Foodstuff::TIME_GOAL_PERIOD, 511, 52, -1, {{511, 40, 0, 1.25}}, 1},
         RequiredCase{"HalfRoundsUp", 1, Foodstuff::TIME_GOAL_PERIOD, 512, 52, -1, {{512, 40, 0, 0.5}}, 1},
         // Fractions exact in binary on both sides of 0.4, so that only an added
         // constant above 0.59375 and below 0.609375 passes all four.
-        RequiredCase{"FractionThreeEighthsRoundsDown", 1, Foodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
-                     {{514, 40, 0, 2.375}}, 2},
-        RequiredCase{"FractionTwentyFiveSixtyFourthsRoundsDown", 1, Foodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
-                     {{514, 40, 0, 2.390625}}, 2},
-        RequiredCase{"FractionThirteenThirtySecondsRoundsUp", 1, Foodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
-                     {{514, 40, 0, 2.40625}}, 3},
-        RequiredCase{"FractionSevenSixteenthsRoundsUp", 1, Foodstuff::TIME_GOAL_PERIOD, 514, 52, -1,
-                     {{514, 40, 0, 2.4375}}, 3},
+        RequiredCase{
+            "FractionThreeEighthsRoundsDown", 1, Foodstuff::TIME_GOAL_PERIOD, 514, 52, -1, {{514, 40, 0, 2.375}}, 2},
+        RequiredCase{"FractionTwentyFiveSixtyFourthsRoundsDown",
+                     1,
+                     Foodstuff::TIME_GOAL_PERIOD,
+                     514,
+                     52,
+                     -1,
+                     {{514, 40, 0, 2.390625}},
+                     2},
+        RequiredCase{"FractionThirteenThirtySecondsRoundsUp",
+                     1,
+                     Foodstuff::TIME_GOAL_PERIOD,
+                     514,
+                     52,
+                     -1,
+                     {{514, 40, 0, 2.40625}},
+                     3},
+        RequiredCase{
+            "FractionSevenSixteenthsRoundsUp", 1, Foodstuff::TIME_GOAL_PERIOD, 514, 52, -1, {{514, 40, 0, 2.4375}}, 3},
         // A month is four weeks and a year 52: 13 weeks of 3 a month is 9.75 (10, where a
         // 4.33-week month gives 9), of 52 a year 13 (where twelve 4-week months give 14).
         RequiredCase{"MonthIsFourWeeks", 3, Foodstuff::TIME_MONTH, GROUP_ONE_PER_PANTRY, 13, -1, {}, 10},
@@ -138,13 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
         RequiredCase{"UnknownTimeUnitNeedsNothing", 7, 9, GROUP_ONE_PER_PANTRY, 52, -1, {}, 0},
         RequiredCase{"EmptyFamilyNeedsNothingPerPerson", 7, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PERSON, 52, -1, {}, 0},
         RequiredCase{"RemovedMemberCountsZero", 7, Foodstuff::TIME_WEEK, 530, 52, -1, kThreePeople, 0},
-        RequiredCase{"NegativeFactorIsNotAHugeNumber", 4, Foodstuff::TIME_GOAL_PERIOD, 513, 52, -1,
-                     {{513, 40, 0, -2.0}}, 0},
-        RequiredCase{"TooLargeIsHeldAtTheTop", 4000000000u, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 52, -1, {},
+        RequiredCase{
+            "NegativeFactorIsNotAHugeNumber", 4, Foodstuff::TIME_GOAL_PERIOD, 513, 52, -1, {{513, 40, 0, -2.0}}, 0},
+        RequiredCase{"TooLargeIsHeldAtTheTop",
+                     4000000000u,
+                     Foodstuff::TIME_WEEK,
+                     GROUP_ONE_PER_PANTRY,
+                     52,
+                     -1,
+                     {},
                      4294967295u}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlanDocumentClock, RequiredForAnUnknownIdIsZeroAndLeavesThePlacesAlone) {
+TEST_F(PlanDocumentClock, RequiredForAnUnknownIdIsZeroAndLeavesThePlacesAlone)
+{
     PlanDocument doc;
     std::uint32_t cost = 77;
     std::int32_t priority = 5;
@@ -153,7 +181,8 @@ TEST_F(PlanDocumentClock, RequiredForAnUnknownIdIsZeroAndLeavesThePlacesAlone) {
     EXPECT_EQ(priority, 5);
 }
 
-TEST_F(PlanDocumentClock, RequiredFillsCostAndPriority) {
+TEST_F(PlanDocumentClock, RequiredFillsCostAndPriority)
+{
     PlanDocument doc;
     AddFood(doc, 101, 1, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 250, Foodstuff::PRIORITY_LUXURY);
     std::uint32_t cost = 0;
@@ -163,7 +192,8 @@ TEST_F(PlanDocumentClock, RequiredFillsCostAndPriority) {
     EXPECT_EQ(priority, Foodstuff::PRIORITY_LUXURY);
 }
 
-TEST_F(PlanDocumentClock, RequiredFindsAFoodstuffThatSharesItsIdWithAnAisle) {
+TEST_F(PlanDocumentClock, RequiredFindsAFoodstuffThatSharesItsIdWithAnAisle)
+{
     PlanDocument doc;
     doc.GetMarket().AddAisle(std::make_unique<Aisle>(-16768, "Shared"));
     AddFood(doc, -16768, 3, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 0, 1, 5);
@@ -182,15 +212,20 @@ struct ItemCase {
     std::uint64_t percent;
 };
 
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlanDocumentItemFigures : public PlanDocumentClock, public ::testing::WithParamInterface<ItemCase> {};
 
-TEST_P(PlanDocumentItemFigures, LackingValueAndPercent) {
+TEST_P(PlanDocumentItemFigures, LackingValueAndPercent)
+{
     const ItemCase& c = GetParam();
     PlanDocument doc;
     AddFood(doc, 101, c.required, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, c.cost);
-    if (c.have != 0) doc.GetPantry().AddPurchase(101, kNow, c.have, Date::Null());
+    if (c.have != 0)
+        doc.GetPantry().AddPurchase(101, kNow, c.have, Date::Null());
     const FoodstuffFigures fig = doc.GetFoodstuffFigures(101);
     EXPECT_EQ(fig.m_required, c.required);
     EXPECT_EQ(fig.m_have, c.have);
@@ -210,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanDocumentItemFigures,
 // ---------------------------------------------------------------- lacking cost and budget
 
 // Two shown foodstuffs lacking 6 at 250 and 2 at 100 cents, a hidden one lacking 10 at 50.
-void AddLackingCostCase(PlanDocument& doc) {
+void AddLackingCostCase(PlanDocument& doc)
+{
     AddFood(doc, 101, 10, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 250, Foodstuff::PRIORITY_SURVIVAL);
     doc.GetPantry().AddPurchase(101, kNow, 4, Date::Null());
     AddFood(doc, 102, 2, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 100, Foodstuff::PRIORITY_STANDARD);
@@ -220,7 +256,8 @@ void AddLackingCostCase(PlanDocument& doc) {
     doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD);
 }
 
-TEST_F(PlanDocumentClock, LackingCostCountsShownFoodstuffsOnly) {
+TEST_F(PlanDocumentClock, LackingCostCountsShownFoodstuffsOnly)
+{
     PlanDocument doc;
     AddLackingCostCase(doc);
     EXPECT_EQ(doc.GetLackingCost(), 1700u);
@@ -228,7 +265,8 @@ TEST_F(PlanDocumentClock, LackingCostCountsShownFoodstuffsOnly) {
     EXPECT_EQ(doc.GetLackingCost(), 2200u);
 }
 
-TEST_F(PlanDocumentClock, LackingCostIsWeeksDependent) {
+TEST_F(PlanDocumentClock, LackingCostIsWeeksDependent)
+{
     PlanDocument doc;
     doc.GetGoal().m_weeks = 52;
     AddFood(doc, 101, 1, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
@@ -244,11 +282,15 @@ struct BudgetCase {
     std::uint64_t budget;
 };
 
-void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BudgetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlanDocumentBudget : public PlanDocumentClock, public ::testing::WithParamInterface<BudgetCase> {};
 
-TEST_P(PlanDocumentBudget, IntervalCountAndBudget) {
+TEST_P(PlanDocumentBudget, IntervalCountAndBudget)
+{
     const BudgetCase& c = GetParam();
     PlanDocument doc;
     AddFood(doc, 101, 520, Foodstuff::TIME_GOAL_PERIOD, GROUP_ONE_PER_PANTRY, 100);  // lacking 52,000 cents
@@ -259,31 +301,29 @@ TEST_P(PlanDocumentBudget, IntervalCountAndBudget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanDocumentBudget,
-    ::testing::Values(BudgetCase{"YearWeekly", 365, 0, 52, 1000}, BudgetCase{"YearBiWeekly", 365, 1, 26, 2000},
-                      BudgetCase{"YearMonthly", 365, 2, 12, 4333}, BudgetCase{"YearQuarterly", 365, 3, 4, 13000},
-                      BudgetCase{"YearSemiAnnually", 365, 4, 2, 26000}, BudgetCase{"YearAtOnce", 365, 5, 1, 52000},
-                      BudgetCase{"UnsetIntervalIsOnePurchase", 365, -1, 1, 52000},
-                      BudgetCase{"ThreeDaysWeekly", 3, 0, 1, 52000}, BudgetCase{"ThreeDaysMonthly", 3, 2, 1, 52000},
-                      BudgetCase{"PastGoalWeekly", -30, 0, 1, 52000},
-                      BudgetCase{"PastGoalSemiAnnually", -400, 4, 1, 52000},
-                      BudgetCase{"FarPastGoalMonthly", -40000, 2, 1, 52000},
-                      // Horizons that tell the divisors apart: 99 weeks is 23 months of 4.3
-                      // weeks (24 of 4, 22 of 4.33), 7 quarters of 13 (8 of 12) and 3 halves
-                      // of 26 (3 of 25 too, but 100 weeks is 3 of 26 and 4 of 25).
-                      BudgetCase{"NinetyNineWeeksWeekly", 693, 0, 99, 525},
-                      BudgetCase{"NinetyNineWeeksAndSixDaysWeekly", 699, 0, 99, 525},
-                      BudgetCase{"NinetyNineWeeksBiWeekly", 693, 1, 49, 1061},
-                      BudgetCase{"NinetyNineWeeksMonthly", 693, 2, 23, 2260},
-                      BudgetCase{"NinetyNineWeeksQuarterly", 693, 3, 7, 7428},
-                      BudgetCase{"NinetyNineWeeksSemiAnnually", 693, 4, 3, 17333},
-                      BudgetCase{"HundredWeeksSemiAnnually", 700, 4, 3, 17333},
-                      BudgetCase{"NinetyOneWeeksQuarterly", 637, 3, 7, 7428},
-                      BudgetCase{"NinetyOneWeeksMonthly", 637, 2, 21, 2476},
-                      BudgetCase{"HundredFourWeeksMonthly", 728, 2, 24, 2166},
-                      BudgetCase{"HundredFourWeeksSemiAnnually", 728, 4, 4, 13000}),
+    ::testing::Values(
+        BudgetCase{"YearWeekly", 365, 0, 52, 1000}, BudgetCase{"YearBiWeekly", 365, 1, 26, 2000},
+        BudgetCase{"YearMonthly", 365, 2, 12, 4333}, BudgetCase{"YearQuarterly", 365, 3, 4, 13000},
+        BudgetCase{"YearSemiAnnually", 365, 4, 2, 26000}, BudgetCase{"YearAtOnce", 365, 5, 1, 52000},
+        BudgetCase{"UnsetIntervalIsOnePurchase", 365, -1, 1, 52000}, BudgetCase{"ThreeDaysWeekly", 3, 0, 1, 52000},
+        BudgetCase{"ThreeDaysMonthly", 3, 2, 1, 52000}, BudgetCase{"PastGoalWeekly", -30, 0, 1, 52000},
+        BudgetCase{"PastGoalSemiAnnually", -400, 4, 1, 52000}, BudgetCase{"FarPastGoalMonthly", -40000, 2, 1, 52000},
+        // Horizons that tell the divisors apart: 99 weeks is 23 months of 4.3
+        // weeks (24 of 4, 22 of 4.33), 7 quarters of 13 (8 of 12) and 3 halves
+        // of 26 (3 of 25 too, but 100 weeks is 3 of 26 and 4 of 25).
+        BudgetCase{"NinetyNineWeeksWeekly", 693, 0, 99, 525},
+        BudgetCase{"NinetyNineWeeksAndSixDaysWeekly", 699, 0, 99, 525},
+        BudgetCase{"NinetyNineWeeksBiWeekly", 693, 1, 49, 1061}, BudgetCase{"NinetyNineWeeksMonthly", 693, 2, 23, 2260},
+        BudgetCase{"NinetyNineWeeksQuarterly", 693, 3, 7, 7428},
+        BudgetCase{"NinetyNineWeeksSemiAnnually", 693, 4, 3, 17333},
+        BudgetCase{"HundredWeeksSemiAnnually", 700, 4, 3, 17333},
+        BudgetCase{"NinetyOneWeeksQuarterly", 637, 3, 7, 7428}, BudgetCase{"NinetyOneWeeksMonthly", 637, 2, 21, 2476},
+        BudgetCase{"HundredFourWeeksMonthly", 728, 2, 24, 2166},
+        BudgetCase{"HundredFourWeeksSemiAnnually", 728, 4, 4, 13000}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlanDocumentClock, IntervalCountOfANullGoalDateIsOne) {
+TEST_F(PlanDocumentClock, IntervalCountOfANullGoalDateIsOne)
+{
     PlanDocument doc;
     EXPECT_EQ(doc.GetIntervalCount(Date::Null(), 0), 1);
 }
@@ -293,11 +333,17 @@ TEST_F(PlanDocumentClock, IntervalCountOfANullGoalDateIsOne) {
 // Records every update as "name:code" (code -1 for a null hint), in one shared log.
 class RecordingView : public DocumentView {
 public:
-    RecordingView(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
-    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override {
+    RecordingView(std::string name, std::vector<std::string>& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+    }
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
+    {
         m_log.push_back(m_name + ":" + std::to_string(pHint ? static_cast<int>(pHint->m_type) : -1));
         m_senders.push_back(pSender);
-        if (m_onUpdate) m_onUpdate(pHint);
+        if (m_onUpdate)
+            m_onUpdate(pHint);
     }
     std::string m_name;
     std::vector<std::string>& m_log;
@@ -307,12 +353,16 @@ public:
 
 class RecordingActivator : public PantryWindowActivator {
 public:
-    explicit RecordingActivator(std::vector<std::string>& log) : m_log(log) {}
+    explicit RecordingActivator(std::vector<std::string>& log)
+        : m_log(log)
+    {
+    }
     void ActivatePantryWindows(PlanDocument&) override { m_log.push_back("activate"); }
     std::vector<std::string>& m_log;
 };
 
-TEST(PlanDocumentUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder) {
+TEST(PlanDocumentUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder)
+{
     PlanDocument doc;
     std::vector<std::string> log;
     RecordingView a("A", log), b("B", log), c("C", log);
@@ -332,7 +382,8 @@ TEST(PlanDocumentUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"B:3", "C:3"}));
 }
 
-TEST(PlanDocumentUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn) {
+TEST(PlanDocumentUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn)
+{
     PlanDocument doc;
     std::vector<std::string> log;
     RecordingActivator activator(log);
@@ -343,13 +394,15 @@ TEST(PlanDocumentUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn) {
     doc.AddView(&c);
     // A tree that changes its selection while reacting announces it at once.
     a.m_onUpdate = [&](const UpdateHint* pHint) {
-        if (pHint && pHint->m_type == HintType::ItemDeleted) doc.UpdateAllViews(&a, HintType::Select, 5);
+        if (pHint && pHint->m_type == HintType::ItemDeleted)
+            doc.UpdateAllViews(&a, HintType::Select, 5);
     };
     doc.UpdateAllViews(nullptr, HintType::ItemDeleted, 9);
     EXPECT_EQ(log, (std::vector<std::string>{"A:4", "activate", "B:0", "C:0", "B:4", "C:4"}));
 }
 
-TEST(PlanDocumentUpdate, AViewDetachedDuringABroadcastIsNotCalled) {
+TEST(PlanDocumentUpdate, AViewDetachedDuringABroadcastIsNotCalled)
+{
     PlanDocument doc;
     std::vector<std::string> log;
     RecordingView a("A", log), b("B", log), c("C", log);
@@ -365,17 +418,24 @@ TEST(PlanDocumentUpdate, AViewDetachedDuringABroadcastIsNotCalled) {
 class PendingEditView : public RecordingView {
 public:
     PendingEditView(std::string name, std::vector<std::string>& log, PlanDocument& doc, bool bAccept)
-        : RecordingView(std::move(name), log), m_doc(doc), m_accept(bAccept) {}
-    bool CommitPendingEdits() override {
+        : RecordingView(std::move(name), log)
+        , m_doc(doc)
+        , m_accept(bAccept)
+    {
+    }
+    bool CommitPendingEdits() override
+    {
         m_log.push_back(m_name + ":commit");
-        if (m_accept) m_doc.UpdateAllViews(this, HintType::ItemChanged, 1);
+        if (m_accept)
+            m_doc.UpdateAllViews(this, HintType::ItemChanged, 1);
         return m_accept;
     }
     PlanDocument& m_doc;
     bool m_accept;
 };
 
-TEST(PlanDocumentUpdate, PendingEditsAreCommittedInAttachmentOrderUntilOneIsRefused) {
+TEST(PlanDocumentUpdate, PendingEditsAreCommittedInAttachmentOrderUntilOneIsRefused)
+{
     PlanDocument doc;
     std::vector<std::string> log;
     PendingEditView a("A", log, doc, true), b("B", log, doc, false), c("C", log, doc, true);
@@ -405,11 +465,15 @@ struct HintEffectCase {
     bool activates;
 };
 
-void PrintTo(const HintEffectCase& c, std::ostream* os) { *os << "code " << static_cast<int>(c.code); }
+void PrintTo(const HintEffectCase& c, std::ostream* os)
+{
+    *os << "code " << static_cast<int>(c.code);
+}
 
 class PlanDocumentHintEffect : public PlanDocumentClock, public ::testing::WithParamInterface<HintEffectCase> {};
 
-TEST_P(PlanDocumentHintEffect, SideEffectHappensBeforeAnyViewIsCalled) {
+TEST_P(PlanDocumentHintEffect, SideEffectHappensBeforeAnyViewIsCalled)
+{
     const HintEffectCase& c = GetParam();
     PlanDocument doc;
     std::vector<std::string> log;
@@ -453,7 +517,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, PlanDocumentHintEffect,
                                            HintEffectCase{static_cast<HintType>(10), false, false, false},
                                            HintEffectCase{static_cast<HintType>(-1), false, false, false}));
 
-TEST_F(PlanDocumentClock, OtherPeriodsNeitherReadNorWriteTheCache) {
+TEST_F(PlanDocumentClock, OtherPeriodsNeitherReadNorWriteTheCache)
+{
     PlanDocument doc;
     doc.GetGoal().m_weeks = 52;
     AddFood(doc, 101, 1, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
@@ -467,7 +532,8 @@ TEST_F(PlanDocumentClock, OtherPeriodsNeitherReadNorWriteTheCache) {
 
 // ---------------------------------------------------------------- Show commands
 
-TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost) {
+TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost)
+{
     PlanDocument doc;
     AddLackingCostCase(doc);
     doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL);
@@ -490,7 +556,8 @@ TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost) {
     doc.OnShowSurvival();
     EXPECT_EQ(doc.GetShownPriorities(), 1);
     EXPECT_EQ(log.size(), 6u);
-    for (const auto& entry : log) EXPECT_EQ(entry, "V:7");
+    for (const auto& entry : log)
+        EXPECT_EQ(entry, "V:7");
     EXPECT_EQ(view.m_senders, std::vector<DocumentView*>(6, nullptr));
     EXPECT_TRUE(doc.IsModified());
 }
@@ -499,12 +566,17 @@ TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost) {
 
 class FakeSetup : public SetupRunner {
 public:
-    explicit FakeSetup(bool confirm) : m_confirm(confirm) {}
-    bool RunSetup(PlanDocument& doc) override {
+    explicit FakeSetup(bool confirm)
+        : m_confirm(confirm)
+    {
+    }
+    bool RunSetup(PlanDocument& doc) override
+    {
         ++m_runs;
         m_itemsSeen = doc.GetPantry().GetItemCount();
         m_maskSeen = doc.GetShownPriorities();
-        if (m_confirm) doc.GetGoal().m_weeks = 52;
+        if (m_confirm)
+            doc.GetGoal().m_weeks = 52;
         return m_confirm;
     }
     bool m_confirm;
@@ -513,7 +585,8 @@ public:
     std::int32_t m_maskSeen = -1;
 };
 
-Market MakeTemplate(int foodstuffs) {
+Market MakeTemplate(int foodstuffs)
+{
     Market t;
     t.m_version = 3;
     t.AddAisle(std::make_unique<Aisle>(3, "Grains"));
@@ -527,7 +600,8 @@ Market MakeTemplate(int foodstuffs) {
     return t;
 }
 
-TEST_F(PlanDocumentClock, NewPlanCopiesTheCatalogAndRunsSetupFirst) {
+TEST_F(PlanDocumentClock, NewPlanCopiesTheCatalogAndRunsSetupFirst)
+{
     const Market templ = MakeTemplate(30);
     for (const bool confirm : {true, false}) {
         PlanDocument doc;
@@ -558,7 +632,8 @@ TEST_F(PlanDocumentClock, NewPlanCopiesTheCatalogAndRunsSetupFirst) {
     }
 }
 
-TEST_F(PlanDocumentClock, NewPlanWithoutSetupKeepsTheDefaultsAndDoesNotShareTheTemplate) {
+TEST_F(PlanDocumentClock, NewPlanWithoutSetupKeepsTheDefaultsAndDoesNotShareTheTemplate)
+{
     const Market templ = MakeTemplate(4);
     PlanDocument doc;
     doc.OnNewDocument(templ);
@@ -571,7 +646,8 @@ TEST_F(PlanDocumentClock, NewPlanWithoutSetupKeepsTheDefaultsAndDoesNotShareTheT
     EXPECT_EQ(templ.FindFoodstuff(100)->m_name, "Food 0");
 }
 
-TEST(PlanDocumentSetup, ConfirmedSetupBroadcastsDocumentChangedWithoutSender) {
+TEST(PlanDocumentSetup, ConfirmedSetupBroadcastsDocumentChangedWithoutSender)
+{
     PlanDocument doc;
     std::vector<std::string> log;
     RecordingView view("V", log);
@@ -594,9 +670,14 @@ TEST(PlanDocumentSetup, ConfirmedSetupBroadcastsDocumentChangedWithoutSender) {
 
 class FakeReportWindow : public ReportWindow {
 public:
-    FakeReportWindow(PlanDocument& doc, std::string title) : m_doc(doc), m_title(std::move(title)) {}
+    FakeReportWindow(PlanDocument& doc, std::string title)
+        : m_doc(doc)
+        , m_title(std::move(title))
+    {
+    }
     void SetTitle(const std::string& title) override { m_title = title; }
-    void Close() override {
+    void Close() override
+    {
         m_closed = true;
         m_doc.OnReportWindowClosed(this);
     }
@@ -607,7 +688,8 @@ public:
 
 class FakeReportFactory : public ReportWindowFactory {
 public:
-    ReportWindow* OpenReportWindow(PlanDocument& doc, ReportWindowKind kind, const std::string& title) override {
+    ReportWindow* OpenReportWindow(PlanDocument& doc, ReportWindowKind kind, const std::string& title) override
+    {
         m_kinds.push_back(kind);
         m_windows.push_back(std::make_unique<FakeReportWindow>(doc, title));
         return m_windows.back().get();
@@ -616,7 +698,8 @@ public:
     std::vector<std::unique_ptr<FakeReportWindow>> m_windows;
 };
 
-TEST(PlanDocumentReportWindows, EachCommandTogglesOneWindowWithItsTitle) {
+TEST(PlanDocumentReportWindows, EachCommandTogglesOneWindowWithItsTitle)
+{
     PlanDocument doc;
     doc.SetTitle("Provisio1");
     FakeReportFactory factory;
@@ -642,7 +725,8 @@ TEST(PlanDocumentReportWindows, EachCommandTogglesOneWindowWithItsTitle) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(PlanDocumentReportWindows, AWindowClosedOnItsOwnIsForgottenAndCanBeReopened) {
+TEST(PlanDocumentReportWindows, AWindowClosedOnItsOwnIsForgottenAndCanBeReopened)
+{
     PlanDocument doc, other;
     FakeReportFactory factory;
     doc.SetReportWindowFactory(&factory);
@@ -662,13 +746,15 @@ TEST(PlanDocumentReportWindows, AWindowClosedOnItsOwnIsForgottenAndCanBeReopened
     EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Rotation), factory.m_windows[2].get());
 }
 
-TEST(PlanDocumentReportWindows, WithoutAFactoryNothingOpens) {
+TEST(PlanDocumentReportWindows, WithoutAFactoryNothingOpens)
+{
     PlanDocument doc;
     doc.OnViewSummary();
     EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary), nullptr);
 }
 
-TEST(PlanDocumentFileName, TakesTheTextAfterTheLastSlashOrBackslash) {
+TEST(PlanDocumentFileName, TakesTheTextAfterTheLastSlashOrBackslash)
+{
     EXPECT_EQ(PlanDocument::FileNameOf("D:\\Plans\\home.pvo"), "home.pvo");
     EXPECT_EQ(PlanDocument::FileNameOf("/home/ann/plans/home.pvo"), "home.pvo");
     EXPECT_EQ(PlanDocument::FileNameOf("/mixed\\dir/x\\y.pvo"), "y.pvo");

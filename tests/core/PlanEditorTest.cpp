@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentView.h"
 #include "document/PantryFile.h"
 #include "document/PlanDocument.h"
-#include "document/UpdateHint.h"
-#include "document/DocumentView.h"
 #include "document/SetupEdit.h"
+#include "document/UpdateHint.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
 #include "model/Group.h"
@@ -32,13 +32,20 @@ const Date kToday = Date::FromYmd(2026, 12, 16);
 // Logs "code:id:sender" for every hint, the sender "S" when it is the form below.
 class RecordingView : public DocumentView {
 public:
-    RecordingView(std::vector<std::string>& log, const DocumentView* pForm) : m_log(log), m_form(pForm) {}
-    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override {
-        if (pHint == nullptr) return;
+    RecordingView(std::vector<std::string>& log, const DocumentView* pForm)
+        : m_log(log)
+        , m_form(pForm)
+    {
+    }
+    void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
+    {
+        if (pHint == nullptr)
+            return;
         m_log.push_back(std::to_string(static_cast<int>(pHint->m_type)) + ":" + std::to_string(pHint->m_id) + ":" +
                         (pSender == nullptr ? "-" : (pSender == m_form ? "S" : "?")));
     }
-    void LetGo(const Aisle* pAisle, const Foodstuff* pFood) override {
+    void LetGo(const Aisle* pAisle, const Foodstuff* pFood) override
+    {
         m_log.push_back(std::string("letgo:") + (pAisle ? std::to_string(pAisle->m_id) : "") + ":" +
                         (pFood ? std::to_string(pFood->m_id) : ""));
     }
@@ -54,7 +61,8 @@ public:
 };
 
 void AddFood(PlanDocument& doc, std::int32_t aisle, std::int32_t id, const std::string& name, std::uint32_t qty,
-             std::uint32_t cost, std::int32_t shelfLife, bool withItem = true) {
+             std::uint32_t cost, std::int32_t shelfLife, bool withItem = true)
+{
     auto food = std::make_unique<Foodstuff>(id);
     food->m_name = name;
     food->m_quantity = qty;
@@ -65,12 +73,14 @@ void AddFood(PlanDocument& doc, std::int32_t aisle, std::int32_t id, const std::
     food->m_priority = Foodstuff::PRIORITY_SURVIVAL;
     food->m_vendor = "Mill";
     doc.GetMarket().AddFoodstuff(std::move(food), doc.GetMarket().FindAisle(aisle));
-    if (withItem) doc.GetPantry().GetOrCreate(id);
+    if (withItem)
+        doc.GetPantry().GetOrCreate(id);
 }
 
 // Grains (3): Wheat 101 with three purchases, Rice 102; Honey 301 in Mine (-4);
 // Salt 201 at the top level; Pepper 202 at the top level without a pantry item.
-void FillSmallPlan(PlanDocument& doc) {
+void FillSmallPlan(PlanDocument& doc)
+{
     doc.GetGoal().m_weeks = 52;
     doc.GetGoal().m_interval = 2;
     doc.GetGoal().SetHaveBy(Date::FromYmd(2027, 6, 1));
@@ -94,7 +104,8 @@ void FillSmallPlan(PlanDocument& doc) {
 // A Setup dialog confirmed after changing a member, the goal and a vendor.
 class EditingSetup : public SetupRunner {
 public:
-    bool RunSetup(PlanDocument& doc) override {
+    bool RunSetup(PlanDocument& doc) override
+    {
         SetupEdit edit(doc);
         edit.BeginFamilyEdit();
         edit.SetMemberName(*doc.GetFamily().GetMemberAt(0), "Anne");
@@ -118,68 +129,154 @@ struct OperationCase {
     std::string undoSelect;
 };
 
-void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.pszName; }
+void PrintTo(const OperationCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
 
-std::string Subst(std::string text, std::int32_t id) {
+std::string Subst(std::string text, std::int32_t id)
+{
     const auto at = text.find('$');
     return at == std::string::npos ? text : text.replace(at, 1, std::to_string(id));
 }
 
 const OperationCase kOperations[] = {
-    {"Priority", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetPriority(s, 101, Foodstuff::PRIORITY_LUXURY); return 101; },
-     {"3:101:S"}, "Priority",
-     [](const PlanDocument& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_shown); }, "0:101:-"},
-    {"ShelfLife", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetShelfLife(s, 101, 36); return 101; },
-     {"3:101:S"}, "Shelf Life",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_shelfLife, 36); }, "0:101:-"},
-    {"UnitCost", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetUnitCost(s, 101, 200); return 101; },
-     {"3:101:S"}, "Unit Cost",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lackingValue, 11u * 200u); }, "0:101:-"},
-    {"Vendor", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetVendor(s, 101, "Baker"); return 101; },
-     {"3:101:S"}, "Vendor",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_vendor, "Baker"); }, "0:101:-"},
-    {"Quantity", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetQuantity(s, 101, 30); return 101; },
-     {"3:101:S"}, "Quantity",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lacking, 21u); }, "0:101:-"},
-    {"Unit", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetUnit(s, 101, "lb"); return 101; },
-     {"3:101:S"}, "Unit",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_unit, "lb"); }, "0:101:-"},
-    {"TimeUnit", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetTimeUnit(s, 101, Foodstuff::TIME_WEEK); return 101; },
-     {"3:101:S"}, "Time Unit",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_required, 20u * 52u); }, "0:101:-"},
-    {"Group", [](PlanDocument& d, DocumentView* s) { d.GetEditor().SetGroup(s, 101, 510); return 101; },
-     {"3:101:S"}, "Group",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_group, 510); }, "0:101:-"},
-    {"Move", [](PlanDocument& d, DocumentView* s) { d.GetEditor().MoveFoodstuff(s, 101, -4); return 101; },
-     {"5:101:S", "3:101:S"}, "Move",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_id, -4); }, "0:101:-"},
-    {"RenameFoodstuff", [](PlanDocument& d, DocumentView* s) { d.GetEditor().Rename(s, 101, "Spelt"); return 101; },
-     {"2:101:S"}, "Rename",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_name, "Spelt"); }, "0:101:-"},
-    {"RenameAisle", [](PlanDocument& d, DocumentView* s) { d.GetEditor().Rename(s, 3, "Cereals"); return 3; },
-     {"2:3:S"}, "Rename",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_name, "Cereals"); }, "0:3:-"},
+    {"Priority",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetPriority(s, 101, Foodstuff::PRIORITY_LUXURY);
+         return 101;
+     },
+     {"3:101:S"},
+     "Priority",
+     [](const PlanDocument& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_shown); },
+     "0:101:-"},
+    {"ShelfLife",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetShelfLife(s, 101, 36);
+         return 101;
+     },
+     {"3:101:S"},
+     "Shelf Life",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_shelfLife, 36); },
+     "0:101:-"},
+    {"UnitCost",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetUnitCost(s, 101, 200);
+         return 101;
+     },
+     {"3:101:S"},
+     "Unit Cost",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lackingValue, 11u * 200u); },
+     "0:101:-"},
+    {"Vendor",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetVendor(s, 101, "Baker");
+         return 101;
+     },
+     {"3:101:S"},
+     "Vendor",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_vendor, "Baker"); },
+     "0:101:-"},
+    {"Quantity",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetQuantity(s, 101, 30);
+         return 101;
+     },
+     {"3:101:S"},
+     "Quantity",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lacking, 21u); },
+     "0:101:-"},
+    {"Unit",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetUnit(s, 101, "lb");
+         return 101;
+     },
+     {"3:101:S"},
+     "Unit",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_unit, "lb"); },
+     "0:101:-"},
+    {"TimeUnit",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetTimeUnit(s, 101, Foodstuff::TIME_WEEK);
+         return 101;
+     },
+     {"3:101:S"},
+     "Time Unit",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_required, 20u * 52u); },
+     "0:101:-"},
+    {"Group",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().SetGroup(s, 101, 510);
+         return 101;
+     },
+     {"3:101:S"},
+     "Group",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_group, 510); },
+     "0:101:-"},
+    {"Move",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().MoveFoodstuff(s, 101, -4);
+         return 101;
+     },
+     {"5:101:S", "3:101:S"},
+     "Move",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_id, -4); },
+     "0:101:-"},
+    {"RenameFoodstuff",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().Rename(s, 101, "Spelt");
+         return 101;
+     },
+     {"2:101:S"},
+     "Rename",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_name, "Spelt"); },
+     "0:101:-"},
+    {"RenameAisle",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().Rename(s, 3, "Cereals");
+         return 3;
+     },
+     {"2:3:S"},
+     "Rename",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_name, "Cereals"); },
+     "0:3:-"},
     {"Purchase",
-     [](PlanDocument& d, DocumentView* s) { d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700)); return 101; },
-     {"3:101:S"}, "Purchase",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700));
+         return 101;
+     },
+     {"3:101:S"},
+     "Purchase",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 14u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(0)->m_quantity, 5u);
      },
      "0:101:-"},
     {"PurchaseWithoutItem",
-     [](PlanDocument& d, DocumentView* s) { d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365)); return 202; },
-     {"3:202:S"}, "Purchase",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 2u); }, "0:202:-"},
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365));
+         return 202;
+     },
+     {"3:202:S"},
+     "Purchase",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 2u); },
+     "0:202:-"},
     {"ChangePurchase",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().ChangePurchase(s, 101, 1, Date::FromYmd(2026, 3, 6), 9, Date::FromYmd(2027, 3, 6));
          return 101;
      },
-     {"3:101:S"}, "Change Purchase",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 15u); }, "0:101:-"},
-    {"DeletePurchase", [](PlanDocument& d, DocumentView* s) { d.GetEditor().DeletePurchase(s, 101, 1); return 101; },
-     {"3:101:S"}, "Delete Purchase",
+     {"3:101:S"},
+     "Change Purchase",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 15u); },
+     "0:101:-"},
+    {"DeletePurchase",
+     [](PlanDocument& d, DocumentView* s) {
+         d.GetEditor().DeletePurchase(s, 101, 1);
+         return 101;
+     },
+     {"3:101:S"},
+     "Delete Purchase",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 6u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseCount(), 2u);
@@ -187,40 +284,72 @@ const OperationCase kOperations[] = {
      "0:101:-"},
     {"Usage",
      // The 3 expiring 3/5/2027 go first, then 2 of the 2 expiring 9/5/2027.
-     [](PlanDocument& d, DocumentView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 5), 0u); return 101; },
-     {"3:101:S"}, "Usage",
+     [](PlanDocument& d, DocumentView* s) {
+         EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 5), 0u);
+         return 101;
+     },
+     {"3:101:S"},
+     "Usage",
      [](const PlanDocument& d) {
          const PantryItem* item = d.GetPantry().Find(101);
          ASSERT_EQ(item->GetPurchaseCount(), 1u);
          EXPECT_EQ(item->GetPurchaseAt(0)->m_quantity, 4u);
      },
      "0:101:-"},
-    {"UsagePartOfOne", [](PlanDocument& d, DocumentView* s) { EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u); return 101; },
-     {"3:101:S"}, "Usage",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_quantity, 1u); }, "0:101:-"},
-    {"NewAisle", [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewAisle(s); },
-     {"8:$:S"}, "New Aisle",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); }, ""},
-    {"NewItem", [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewItem(s); },
-     {"1:$:S"}, "New Item",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetTopLevel()->GetFoodstuffCount(), 3); }, ""},
-    {"DeleteAisle", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteAisle(3); return 3; },
-     {"5:101:-", "5:102:-", "9:3:-", "letgo:3:", "6:0:-"}, "Delete Aisle",
+    {"UsagePartOfOne",
+     [](PlanDocument& d, DocumentView* s) {
+         EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u);
+         return 101;
+     },
+     {"3:101:S"},
+     "Usage",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_quantity, 1u); },
+     "0:101:-"},
+    {"NewAisle",
+     [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewAisle(s); },
+     {"8:$:S"},
+     "New Aisle",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); },
+     ""},
+    {"NewItem",
+     [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewItem(s); },
+     {"1:$:S"},
+     "New Item",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetTopLevel()->GetFoodstuffCount(), 3); },
+     ""},
+    {"DeleteAisle",
+     [](PlanDocument& d, DocumentView*) {
+         d.GetEditor().DeleteAisle(3);
+         return 3;
+     },
+     {"5:101:-", "5:102:-", "9:3:-", "letgo:3:", "6:0:-"},
+     "Delete Aisle",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindAisle(3), nullptr);
          EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(102)->m_id, 0);
      },
      "0:3:-"},
-    {"DeleteItem", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteItem(101); return 101; },
-     {"4:101:-", "letgo::101", "6:0:-"}, "Delete Item",
+    {"DeleteItem",
+     [](PlanDocument& d, DocumentView*) {
+         d.GetEditor().DeleteItem(101);
+         return 101;
+     },
+     {"4:101:-", "letgo::101", "6:0:-"},
+     "Delete Item",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindFoodstuff(101), nullptr);
          EXPECT_EQ(d.GetPantry().Find(101), nullptr);
      },
      "0:101:-"},
-    {"DeleteItemWithoutPurchases", [](PlanDocument& d, DocumentView*) { d.GetEditor().DeleteItem(201); return 201; },
-     {"4:201:-", "letgo::201", "6:0:-"}, "Delete Item",
-     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(201), nullptr); }, "0:201:-"},
+    {"DeleteItemWithoutPurchases",
+     [](PlanDocument& d, DocumentView*) {
+         d.GetEditor().DeleteItem(201);
+         return 201;
+     },
+     {"4:201:-", "letgo::201", "6:0:-"},
+     "Delete Item",
+     [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(201), nullptr); },
+     "0:201:-"},
     {"Setup",
      [](PlanDocument& d, DocumentView*) {
          EditingSetup setup;
@@ -229,7 +358,8 @@ const OperationCase kOperations[] = {
          d.SetSetupRunner(nullptr);
          return 0;
      },
-     {"6:0:-"}, "Setup",
+     {"6:0:-"},
+     "Setup",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFamily().GetMemberCount(), 2u);
          EXPECT_EQ(d.GetFamily().GetMemberAt(0)->m_name, "Anne");
@@ -241,14 +371,16 @@ const OperationCase kOperations[] = {
 
 class PlanEditorOperation : public ::testing::TestWithParam<OperationCase> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(kNow);
         Random::Reset();
     }
     void TearDown() override { Clock::Unpin(); }
 };
 
-TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
+TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly)
+{
     const OperationCase& c = GetParam();
     PlanDocument doc;
     FillSmallPlan(doc);
@@ -270,7 +402,8 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
 
     const std::int32_t id = c.apply(doc, &form);
     std::vector<std::string> expected;
-    for (const std::string& hint : c.hints) expected.push_back(Subst(hint, id));
+    for (const std::string& hint : c.hints)
+        expected.push_back(Subst(hint, id));
     EXPECT_EQ(log, expected);
     c.check(doc);
     ExpectCacheFresh("after the edit");
@@ -290,7 +423,8 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
     if (!c.undoSelect.empty()) {
         EXPECT_EQ(log.back(), c.undoSelect);
     }
-    for (const std::string& entry : log) EXPECT_EQ(entry.back() == 'S', false) << entry;  // no sender
+    for (const std::string& entry : log)
+        EXPECT_EQ(entry.back() == 'S', false) << entry;  // no sender
 
     log.clear();
     ASSERT_TRUE(doc.GetEditor().Redo());
@@ -304,7 +438,8 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly) {
 INSTANTIATE_TEST_SUITE_P(Every, PlanEditorOperation, ::testing::ValuesIn(kOperations),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
-TEST(PlanEditor, EditsThatChangeNothingAreNoSteps) {
+TEST(PlanEditor, EditsThatChangeNothingAreNoSteps)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
@@ -314,12 +449,12 @@ TEST(PlanEditor, EditsThatChangeNothingAreNoSteps) {
     PlanEditor& editor = doc.GetEditor();
     EXPECT_FALSE(editor.SetQuantity(nullptr, 101, 20));
     EXPECT_FALSE(editor.SetVendor(nullptr, 101, "Mill"));
-    EXPECT_FALSE(editor.SetQuantity(nullptr, 999, 1));       // no such foodstuff
-    EXPECT_FALSE(editor.MoveFoodstuff(nullptr, 101, 3));     // already there
-    EXPECT_FALSE(editor.MoveFoodstuff(nullptr, 101, 77));    // no such aisle
-    EXPECT_FALSE(editor.DeletePurchase(nullptr, 101, 3));    // past the end
-    EXPECT_EQ(editor.RecordUsage(nullptr, 201, 4), 4u);      // nothing stored
-    EXPECT_FALSE(editor.DeleteAisle(0));                     // the top level stays
+    EXPECT_FALSE(editor.SetQuantity(nullptr, 999, 1));     // no such foodstuff
+    EXPECT_FALSE(editor.MoveFoodstuff(nullptr, 101, 3));   // already there
+    EXPECT_FALSE(editor.MoveFoodstuff(nullptr, 101, 77));  // no such aisle
+    EXPECT_FALSE(editor.DeletePurchase(nullptr, 101, 3));  // past the end
+    EXPECT_EQ(editor.RecordUsage(nullptr, 201, 4), 4u);    // nothing stored
+    EXPECT_FALSE(editor.DeleteAisle(0));                   // the top level stays
     EXPECT_TRUE(log.empty());
     // A finished rename without a new name is still announced, as ever.
     EXPECT_FALSE(editor.Rename(nullptr, 101, "Wheat"));
@@ -328,7 +463,8 @@ TEST(PlanEditor, EditsThatChangeNothingAreNoSteps) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
+TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().DeleteAisle(3);
@@ -346,7 +482,8 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers) {
     EXPECT_EQ(pAisle->GetFoodstuffAt(1)->m_id, 102);
 }
 
-TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake) {
+TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake)
+{
     // A file can hold one identifier in two aisles: the top level refuses its copy
     // of Wheat, which goes with the aisle, but Rice after it still moves out.
     PlanDocument doc;
@@ -362,7 +499,8 @@ TEST(PlanEditor, DeleteAisleMovesEveryFoodstuffTheTopLevelCanTake) {
     EXPECT_EQ(doc.GetMarket().FindAisle(3)->FindFoodstuff(101)->m_name, "Wheat");
 }
 
-TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
+TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().DeleteItem(101);
@@ -382,7 +520,8 @@ TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder) {
 
 // ---------------------------------------------------------------- clean point
 
-TEST(PlanEditorHistory, TheModifiedFlagFollowsTheCleanPoint) {
+TEST(PlanEditorHistory, TheModifiedFlagFollowsTheCleanPoint)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
@@ -405,7 +544,8 @@ TEST(PlanEditorHistory, TheModifiedFlagFollowsTheCleanPoint) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST(PlanEditorHistory, AShowCommandKeepsThePlanModifiedUntilSaved) {
+TEST(PlanEditorHistory, AShowCommandKeepsThePlanModifiedUntilSaved)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
@@ -416,21 +556,25 @@ TEST(PlanEditorHistory, AShowCommandKeepsThePlanModifiedUntilSaved) {
     EXPECT_EQ(doc.GetEditor().GetRedoName(), "Unit");
 }
 
-TEST(PlanEditorHistory, KeepsTheLastThousandSteps) {
+TEST(PlanEditorHistory, KeepsTheLastThousandSteps)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.SetModifiedFlag(false);
-    for (std::uint32_t n = 1; n <= 1005; ++n) doc.GetEditor().SetQuantity(nullptr, 101, n);
+    for (std::uint32_t n = 1; n <= 1005; ++n)
+        doc.GetEditor().SetQuantity(nullptr, 101, n);
     EXPECT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 1000u);
     int undone = 0;
-    while (doc.GetEditor().Undo()) ++undone;
+    while (doc.GetEditor().Undo())
+        ++undone;
     EXPECT_EQ(undone, 1000);
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_quantity, 5u);
     // The opened state fell out of the history: the plan stays modified.
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST(PlanEditorHistory, OpenAndNewStartAnEmptyHistory) {
+TEST(PlanEditorHistory, OpenAndNewStartAnEmptyHistory)
+{
     PlanDocument doc;
     FillSmallPlan(doc);
     doc.GetEditor().SetQuantity(nullptr, 101, 1);
@@ -444,7 +588,8 @@ TEST(PlanEditorHistory, OpenAndNewStartAnEmptyHistory) {
 
 class PlanEditorRandomRun : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(kNow);
         Random::Reset();
     }
@@ -452,22 +597,26 @@ protected:
 };
 
 // One random edit of any kind; false when the chosen edit did not apply.
-bool RandomEdit(PlanDocument& doc, std::mt19937& rng) {
+bool RandomEdit(PlanDocument& doc, std::mt19937& rng)
+{
     PlanEditor& editor = doc.GetEditor();
     const Market& market = doc.GetMarket();
     std::vector<std::int32_t> foods;
     std::vector<std::int32_t> aisles;
     for (const auto& pAisle : market.Aisles()) {
         aisles.push_back(pAisle->m_id);
-        for (const auto& pFood : pAisle->Foodstuffs()) foods.push_back(pFood->m_id);
+        for (const auto& pFood : pAisle->Foodstuffs())
+            foods.push_back(pFood->m_id);
     }
     auto pick = [&](const std::vector<std::int32_t>& from) { return from[rng() % from.size()]; };
-    if (foods.empty()) return editor.NewItem(nullptr).has_value();
+    if (foods.empty())
+        return editor.NewItem(nullptr).has_value();
     const std::int32_t food = pick(foods);
     const std::uint32_t n = rng() % 50;
     const PantryItem* pItem = doc.GetPantry().Find(food);
     const std::size_t nPurchases = pItem ? pItem->GetPurchaseCount() : 0;
-    const Date date = Date::FromYmd(2025 + static_cast<int>(rng() % 3), 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28));
+    const Date date = Date::FromYmd(2025 + static_cast<int>(rng() % 3), 1 + static_cast<int>(rng() % 12),
+                                    1 + static_cast<int>(rng() % 28));
     switch (rng() % 18) {
     case 0: return editor.SetPriority(nullptr, food, 1 << (rng() % 3));
     case 1: return editor.SetShelfLife(nullptr, food, static_cast<std::int32_t>(n));
@@ -481,7 +630,8 @@ bool RandomEdit(PlanDocument& doc, std::mt19937& rng) {
     case 9: return editor.Rename(nullptr, rng() % 2 ? food : pick(aisles), "N" + std::to_string(n));
     case 10:
     case 11: return editor.RecordPurchase(nullptr, food, date, n + 1, rng() % 3 ? date.AddDays(400) : Date::Null());
-    case 12: return nPurchases > 0 && editor.ChangePurchase(nullptr, food, rng() % nPurchases, date, n, date.AddDays(30));
+    case 12:
+        return nPurchases > 0 && editor.ChangePurchase(nullptr, food, rng() % nPurchases, date, n, date.AddDays(30));
     case 13: return nPurchases > 0 && editor.DeletePurchase(nullptr, food, rng() % nPurchases);
     case 14: return editor.RecordUsage(nullptr, food, n + 1) != n + 1;
     case 15: return rng() % 3 == 0 ? editor.NewAisle(nullptr).has_value() : editor.NewItem(nullptr).has_value();
@@ -490,23 +640,27 @@ bool RandomEdit(PlanDocument& doc, std::mt19937& rng) {
     }
 }
 
-TEST_F(PlanEditorRandomRun, UndoAllRedoAllAndANewEditAfterUndoingHalf) {
+TEST_F(PlanEditorRandomRun, UndoAllRedoAllAndANewEditAfterUndoingHalf)
+{
     PlanDocument doc;
     doc.SetShownPriorities(7);
     std::mt19937 rng(20261216);
-    for (std::int32_t a = 1; a <= 4; ++a) doc.GetMarket().AddAisle(std::make_unique<Aisle>(a, "A" + std::to_string(a)));
+    for (std::int32_t a = 1; a <= 4; ++a)
+        doc.GetMarket().AddAisle(std::make_unique<Aisle>(a, "A" + std::to_string(a)));
     for (std::int32_t i = 0; i < 30; ++i) {
-        AddFood(doc, static_cast<std::int32_t>(i % 5), 17000 + i, "F" + std::to_string(i), 3 + static_cast<std::uint32_t>(i), 10,
-                i % 4 == 0 ? 0 : 12, i % 7 != 0);
+        AddFood(doc, static_cast<std::int32_t>(i % 5), 17000 + i, "F" + std::to_string(i),
+                3 + static_cast<std::uint32_t>(i), 10, i % 4 == 0 ? 0 : 12, i % 7 != 0);
         if (PantryItem* pItem = doc.GetPantry().Find(17000 + i))
             for (int k = 0; k < i % 4; ++k)
-                pItem->AppendPurchase(Date::FromYmd(2026, 1 + k, 1), 2 + static_cast<std::uint32_t>(k), Date::FromYmd(2027, 1 + k, 1));
+                pItem->AppendPurchase(Date::FromYmd(2026, 1 + k, 1), 2 + static_cast<std::uint32_t>(k),
+                                      Date::FromYmd(2027, 1 + k, 1));
     }
     doc.SetModifiedFlag(false);
 
     std::vector<std::string> states{PantryFile::ToText(doc)};
     while (states.size() < 301)
-        if (RandomEdit(doc, rng)) states.push_back(PantryFile::ToText(doc));
+        if (RandomEdit(doc, rng))
+            states.push_back(PantryFile::ToText(doc));
     ASSERT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 300u);
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
@@ -521,9 +675,11 @@ TEST_F(PlanEditorRandomRun, UndoAllRedoAllAndANewEditAfterUndoingHalf) {
     }
     EXPECT_FALSE(doc.GetEditor().CanRedo());
 
-    for (int i = 0; i < 150; ++i) doc.GetEditor().Undo();
+    for (int i = 0; i < 150; ++i)
+        doc.GetEditor().Undo();
     EXPECT_EQ(PantryFile::ToText(doc), states[150]);
-    while (!RandomEdit(doc, rng)) {}
+    while (!RandomEdit(doc, rng)) {
+    }
     EXPECT_FALSE(doc.GetEditor().CanRedo());
     EXPECT_EQ(doc.GetEditor().GetHistory().GetStepCount(), 151u);
     doc.GetEditor().Undo();

@@ -30,7 +30,7 @@ std::vector<int> Widths(const std::vector<PrintColumn>& columns)
     return widths;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PrintLayoutTest, ColumnWidthsAreScaledToThePageWidthOncePerJob)
 {
@@ -163,8 +163,8 @@ TEST(PrintLayoutTest, RowsPerPageIsAtLeastOneOnAPageTooSmall)
         PrintRect page;
         int rowsPerPage;
     } cases[] = {
-        {{0, 0, 500, 80}, 1},   // (57 - 33) / 21 - 1 = 0, taken as 1
-        {{0, 0, 500, 40}, 1},   // body bottom above header top: negative, taken as 1
+        {{0, 0, 500, 80}, 1},  // (57 - 33) / 21 - 1 = 0, taken as 1
+        {{0, 0, 500, 40}, 1},  // body bottom above header top: negative, taken as 1
         {{0, 0, 500, 0}, 1},
         {{0, 0, 500, 122}, 2},  // (99 - 33) / 21 - 1 = 2
     };
@@ -192,10 +192,8 @@ TEST(PrintLayoutTest, PageGeometry)
     EXPECT_EQ(p.m_footerBand, (PrintRect{10, 800, 540, 820}));
     EXPECT_EQ(p.m_bodyBottom, 797);
     EXPECT_EQ(p.m_frame, (PrintRect{10, 52, 540, 797}));
-    EXPECT_EQ(p.m_columnLines,
-              (std::vector<PrintLine>{{10, 52, 10, 797}, {139, 52, 139, 797}, {437, 52, 437, 797}}));
-    EXPECT_EQ(p.m_headerRects,
-              (std::vector<PrintRect>{{10, 53, 139, 73}, {139, 53, 437, 73}, {437, 53, 536, 73}}));
+    EXPECT_EQ(p.m_columnLines, (std::vector<PrintLine>{{10, 52, 10, 797}, {139, 52, 139, 797}, {437, 52, 437, 797}}));
+    EXPECT_EQ(p.m_headerRects, (std::vector<PrintRect>{{10, 53, 139, 73}, {139, 53, 437, 73}, {437, 53, 536, 73}}));
     EXPECT_EQ(p.m_headerRule, (PrintLine{10, 73, 540, 73}));
     EXPECT_EQ(p.m_firstRow, 34u);
     EXPECT_EQ(p.m_rowCount, 34u);
@@ -241,12 +239,12 @@ TEST(PrintLayoutTest, GapsAreNinetySixthsOfAnInchAtThePrintersResolution)
         int insetLeft;
         int insetRight;
     } cases[] = {
-        {96, 1, 3, 4, 2},       // the screen's pixels: the layout as drawn on screen
-        {300, 3, 9, 13, 6},     // 3.125, 9.375, 12.5 (rounded up), 6.25
-        {600, 6, 19, 25, 13},   // 6.25, 18.75, 25, 12.5
-        {1200, 13, 38, 50, 25}, // 12.5, 37.5, 50, 25
-        {72, 1, 2, 3, 2},       // 0.75, 2.25, 3, 1.5
-        {0, 1, 3, 4, 2},        // no resolution known: taken as the screen's
+        {96, 1, 3, 4, 2},        // the screen's pixels: the layout as drawn on screen
+        {300, 3, 9, 13, 6},      // 3.125, 9.375, 12.5 (rounded up), 6.25
+        {600, 6, 19, 25, 13},    // 6.25, 18.75, 25, 12.5
+        {1200, 13, 38, 50, 25},  // 12.5, 37.5, 50, 25
+        {72, 1, 2, 3, 2},        // 0.75, 2.25, 3, 1.5
+        {0, 1, 3, 4, 2},         // no resolution known: taken as the screen's
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);

@@ -12,7 +12,8 @@ namespace {
 // Lines 10 high: every slot is a label line, a bar line and 5 units of space.
 const ProgressChartLayout kLayout({100, 50, 300, 160}, 10);
 
-TEST(ProgressChartLayoutTest, SlotsStackTopDown) {
+TEST(ProgressChartLayoutTest, SlotsStackTopDown)
+{
     EXPECT_EQ(kLayout.GetSlotHeight(), 25);
     const ProgressSlot second = kLayout.Slot(1, 40);
     EXPECT_EQ(second.m_label, (PrintRect{100, 75, 300, 85}));
@@ -24,7 +25,8 @@ TEST(ProgressChartLayoutTest, SlotsStackTopDown) {
     EXPECT_EQ(kLayout.GetHeightFor(3), 75);
 }
 
-TEST(ProgressChartLayoutTest, PagesHoldWholeSlots) {
+TEST(ProgressChartLayoutTest, PagesHoldWholeSlots)
+{
     // 110 units hold 4 slots of 25.
     EXPECT_EQ(kLayout.GetSlotsPerArea(), 4u);
     EXPECT_EQ(ProgressChartLayout::PageCount(0, 4), 1);
@@ -41,19 +43,20 @@ struct HitCase {
 
 class ProgressChartHitTest : public ::testing::TestWithParam<HitCase> {};
 
-TEST_P(ProgressChartHitTest, FindsTheSlotUnderThePoint) {
+TEST_P(ProgressChartHitTest, FindsTheSlotUnderThePoint)
+{
     EXPECT_EQ(kLayout.SlotAt(GetParam().x, GetParam().y, 3), GetParam().slot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ProgressChartHitTest,
-                         ::testing::Values(HitCase{100, 50, 0},   // the first label's corner
-                                           HitCase{299, 69, 0},   // the first bar's last unit
-                                           HitCase{150, 72, -1},  // the space under it
-                                           HitCase{150, 75, 1},   // the second label
-                                           HitCase{150, 110, 2},  // the third bar
-                                           HitCase{150, 125, -1}, // past the third slot
-                                           HitCase{99, 55, -1},   // left of the bars
-                                           HitCase{300, 55, -1},  // right of them
-                                           HitCase{150, 49, -1})); // above them
+                         ::testing::Values(HitCase{100, 50, 0},     // the first label's corner
+                                           HitCase{299, 69, 0},     // the first bar's last unit
+                                           HitCase{150, 72, -1},    // the space under it
+                                           HitCase{150, 75, 1},     // the second label
+                                           HitCase{150, 110, 2},    // the third bar
+                                           HitCase{150, 125, -1},   // past the third slot
+                                           HitCase{99, 55, -1},     // left of the bars
+                                           HitCase{300, 55, -1},    // right of them
+                                           HitCase{150, 49, -1}));  // above them
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ReportTestFixture.h"
 #include "model/Group.h"
 #include "reports/ExportReport.h"
 #include "reports/ProgressBar.h"
 #include "reports/ProgressRows.h"
-#include "ReportTestFixture.h"
 
 using namespace provisio;
 
@@ -33,7 +33,8 @@ const std::vector<std::string> kProgressRows = {
     "Grains|3|85|$2.10",
 };
 
-TEST_F(ProgressRowsTest, BarsOfTheTestPlan) {
+TEST_F(ProgressRowsTest, BarsOfTheTestPlan)
+{
     const std::vector<ProgressBar> bars = ProgressBar::Collect(doc);
     ASSERT_EQ(bars.size(), 4u);
     EXPECT_TRUE(bars[0].IsWholePlan());
@@ -55,7 +56,8 @@ TEST_F(ProgressRowsTest, BarsOfTheTestPlan) {
     EXPECT_EQ(rows.GetExportFileName(), "Progress.txt");
 }
 
-TEST_F(ProgressRowsTest, FollowsTheShownPriorities) {
+TEST_F(ProgressRowsTest, FollowsTheShownPriorities)
+{
     // Survival only: of Baking only the yeast (priority 3) is left; Beans and Rice go.
     doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL);
     ProgressRows rows(doc);
@@ -70,7 +72,8 @@ TEST_F(ProgressRowsTest, FollowsTheShownPriorities) {
 // A plan of our own: one-per-pantry foodstuffs, 1 per Goal Period unless said.
 class ProgressBarsTest : public ::testing::Test {
 protected:
-    void AddFood(std::int32_t aisle, std::int32_t id, std::uint32_t qty, std::uint32_t have, std::uint32_t cost) {
+    void AddFood(std::int32_t aisle, std::int32_t id, std::uint32_t qty, std::uint32_t have, std::uint32_t cost)
+    {
         Market& market = doc.GetMarket();
         auto food = std::make_unique<Foodstuff>(id);
         food->m_quantity = qty;
@@ -79,9 +82,11 @@ protected:
         food->m_cost = cost;
         food->m_priority = Foodstuff::PRIORITY_SURVIVAL;
         market.AddFoodstuff(std::move(food), market.FindAisle(aisle));
-        if (have != 0) doc.GetPantry().AddPurchase(id, Date::FromYmd(2026, 1, 1), have, Date::Null());
+        if (have != 0)
+            doc.GetPantry().AddPurchase(id, Date::FromYmd(2026, 1, 1), have, Date::Null());
     }
-    void SetUp() override {
+    void SetUp() override
+    {
         doc.GetGoal().m_weeks = 52;
         doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL);
         Market& market = doc.GetMarket();
@@ -101,7 +106,8 @@ protected:
     PlanDocument doc;
 };
 
-TEST_F(ProgressBarsTest, OrderCapAndWholePlan) {
+TEST_F(ProgressBarsTest, OrderCapAndWholePlan)
+{
     const std::vector<ProgressBar> bars = ProgressBar::Collect(doc);
     std::vector<std::string> labels;
     std::vector<std::uint64_t> lengths;
@@ -123,7 +129,8 @@ TEST_F(ProgressBarsTest, OrderCapAndWholePlan) {
     EXPECT_EQ(rows.GetCell(2, 2), "250");
 }
 
-TEST(ProgressBarsEmpty, AnEmptyPlanHasOnlyTheWholePlanAtOneHundred) {
+TEST(ProgressBarsEmpty, AnEmptyPlanHasOnlyTheWholePlanAtOneHundred)
+{
     PlanDocument doc;
     const std::vector<ProgressBar> bars = ProgressBar::Collect(doc);
     ASSERT_EQ(bars.size(), 1u);

@@ -7,18 +7,19 @@
 #include <optional>
 #include <string>
 
+#include "../support/TempDir.h"
 #include "../support/TestPaths.h"
+#include "ReportTestFixture.h"
 #include "reports/ExportReport.h"
 #include "reports/ShoppingListRows.h"
 #include "storage/DelimitedTable.h"
-#include "ReportTestFixture.h"
-#include "../support/TempDir.h"
 
 using namespace provisio;
 
 namespace {
 
-std::string Expected(const char* name) {
+std::string Expected(const char* name)
+{
     return ReadBytes(std::filesystem::path(TestPaths::Data()) / "reports" / name);
 }
 
@@ -34,7 +35,8 @@ using ReportExportTest = ReportPlanTest;
 
 class ReportExportFileTest : public ReportPlanTest, public ::testing::WithParamInterface<ExportCase> {};
 
-TEST_P(ReportExportFileTest, BytesMatchTheExpectedFile) {
+TEST_P(ReportExportFileTest, BytesMatchTheExpectedFile)
+{
     const ExportCase& c = GetParam();
     auto rows = ReportRows::Create(c.kind, doc);
     if (c.budget) {
@@ -48,23 +50,24 @@ TEST_P(ReportExportFileTest, BytesMatchTheExpectedFile) {
     EXPECT_EQ(ExportReport::ToBytes(*rows), Expected(c.file));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReportExportFileTest,
-    ::testing::Values(
-        // Empty cells between tabs; a comma left unquoted.
-        ExportCase{"Summary", ReportWindowKind::Summary, -1, std::nullopt, "summary.txt"},
-        ExportCase{"SummaryByVendorPriorityCost", ReportWindowKind::Summary, 9, std::nullopt,
-                   "summary-by-vendor-priority-cost.txt"},
-        ExportCase{"Shopping", ReportWindowKind::ShoppingList, -1, std::nullopt, "shopping.txt"},
-        ExportCase{"ShoppingFortyDollarsByCost", ReportWindowKind::ShoppingList, 4, 4000,
-                   "shopping-40-dollars-by-cost.txt"},
-        // A name with double quotes is quoted with the quotes doubled.
-        ExportCase{"PantryList", ReportWindowKind::PantryList, -1, std::nullopt, "pantry-list.txt"},
-        // No sort row, the long date, "Expires" heading the first column.
-        ExportCase{"Rotation", ReportWindowKind::Rotation, -1, std::nullopt, "rotation.txt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, ReportExportFileTest,
+                         ::testing::Values(
+                             // Empty cells between tabs; a comma left unquoted.
+                             ExportCase{"Summary", ReportWindowKind::Summary, -1, std::nullopt, "summary.txt"},
+                             ExportCase{"SummaryByVendorPriorityCost", ReportWindowKind::Summary, 9, std::nullopt,
+                                        "summary-by-vendor-priority-cost.txt"},
+                             ExportCase{"Shopping", ReportWindowKind::ShoppingList, -1, std::nullopt, "shopping.txt"},
+                             ExportCase{"ShoppingFortyDollarsByCost", ReportWindowKind::ShoppingList, 4, 4000,
+                                        "shopping-40-dollars-by-cost.txt"},
+                             // A name with double quotes is quoted with the quotes doubled.
+                             ExportCase{"PantryList", ReportWindowKind::PantryList, -1, std::nullopt,
+                                        "pantry-list.txt"},
+                             // No sort row, the long date, "Expires" heading the first column.
+                             ExportCase{"Rotation", ReportWindowKind::Rotation, -1, std::nullopt, "rotation.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReportExportTest, ExportOfAnEmptyReportHasOnlyItsHeaderRows) {
+TEST_F(ReportExportTest, ExportOfAnEmptyReportHasOnlyItsHeaderRows)
+{
     doc.SetShownPriorities(0);
     ShoppingListRows rows(doc);
     EXPECT_EQ(ExportReport::ToBytes(rows),
@@ -72,7 +75,8 @@ TEST_F(ReportExportTest, ExportOfAnEmptyReportHasOnlyItsHeaderRows) {
               "Aisle\tItem\tQty\tUnit\tLack\tCost\tVendor\tPriority\r\n");
 }
 
-TEST_F(ReportExportTest, ExportTableReadsBackToTheRowsAsShown) {
+TEST_F(ReportExportTest, ExportTableReadsBackToTheRowsAsShown)
+{
     auto rows = ReportRows::Create(ReportWindowKind::PantryList, doc);
     rows->OnColumnClick(3);
     DelimitedTable table;
@@ -81,24 +85,28 @@ TEST_F(ReportExportTest, ExportTableReadsBackToTheRowsAsShown) {
     EXPECT_EQ(table.GetCell(2, 0), "Sorted: Quantity");
     for (std::size_t r = 0; r < rows->GetRowCount(); ++r) {
         EXPECT_EQ(table.GetColumnCount(static_cast<std::int32_t>(4 + r)), 10);
-        for (int c = 0; c < 10; ++c) EXPECT_EQ(table.GetCell(static_cast<std::int32_t>(4 + r), c), rows->GetCell(r, c));
+        for (int c = 0; c < 10; ++c)
+            EXPECT_EQ(table.GetCell(static_cast<std::int32_t>(4 + r), c), rows->GetCell(r, c));
     }
 }
 
 class ReportExportWriteTest : public ReportPlanTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ReportPlanTest::SetUp();
         dir = MakeTestDir("provisio-export");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         RemoveTestDir(dir);
         ReportPlanTest::TearDown();
     }
     std::filesystem::path dir;
 };
 
-TEST_F(ReportExportWriteTest, WritesTheFileReplacingWhatWasThere) {
+TEST_F(ReportExportWriteTest, WritesTheFileReplacingWhatWasThere)
+{
     const auto path = dir / "Rotation.txt";
     std::ofstream(path) << "an older, longer export that must not survive in part\n";
     auto rows = ReportRows::Create(ReportWindowKind::Rotation, doc);
@@ -108,7 +116,8 @@ TEST_F(ReportExportWriteTest, WritesTheFileReplacingWhatWasThere) {
     EXPECT_EQ(ReadBytes(path), Expected("rotation.txt"));
 }
 
-TEST_F(ReportExportWriteTest, AFailedWriteIsReportedWithTheFileName) {
+TEST_F(ReportExportWriteTest, AFailedWriteIsReportedWithTheFileName)
+{
     auto rows = ReportRows::Create(ReportWindowKind::Summary, doc);
     std::string reason;
     const auto missing = dir / "no such folder" / "Summary.txt";

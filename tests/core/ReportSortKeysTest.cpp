@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "reports/RotationRows.h"
-#include "reports/ReportSortKeys.h"
-#include "reports/SummaryRows.h"
 #include "ReportTestFixture.h"
+#include "reports/ReportSortKeys.h"
+#include "reports/RotationRows.h"
+#include "reports/SummaryRows.h"
 
 using namespace provisio;
 
@@ -23,8 +23,14 @@ struct Step {
     bool set;
     std::vector<int> keys;
 };
-Step Set(std::vector<int> k) { return {true, std::move(k)}; }
-Step Push(int k) { return {false, {k}}; }
+Step Set(std::vector<int> k)
+{
+    return {true, std::move(k)};
+}
+Step Push(int k)
+{
+    return {false, {k}};
+}
 
 struct KeysCase {
     const char* name;
@@ -35,12 +41,15 @@ struct KeysCase {
 
 class SortKeyStepsTest : public ::testing::TestWithParam<KeysCase> {};
 
-TEST_P(SortKeyStepsTest, BuildsTheKeyList) {
+TEST_P(SortKeyStepsTest, BuildsTheKeyList)
+{
     const KeysCase& c = GetParam();
     ReportSortKeys keys(kNames);
     for (const Step& s : c.steps) {
-        if (s.set) keys.SetKeys(s.keys);
-        else keys.Push(s.keys[0]);
+        if (s.set)
+            keys.SetKeys(s.keys);
+        else
+            keys.Push(s.keys[0]);
     }
     EXPECT_EQ(keys.GetKeys(), c.expected);
     EXPECT_EQ(keys.GetText(), c.text);
@@ -66,16 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {Set({}), Push(kCost), Push(kItem), Push(kAisle), Push(kAisle), Push(kItem)},
                  {{kItem, true}, {kAisle, false}, {kCost, true}},
                  "Item, Aisle, Cost"},
-        KeysCase{"ThirdPushOfPrimaryRestoresAscending",
-                 {Set({kUnit}), Push(kUnit), Push(kUnit)},
-                 {{kUnit, true}},
-                 "Unit"},
+        KeysCase{
+            "ThirdPushOfPrimaryRestoresAscending", {Set({kUnit}), Push(kUnit), Push(kUnit)}, {{kUnit, true}}, "Unit"},
         KeysCase{"PushOfUnknownCodeDoesNothing", {Set({kItem}), Push(17)}, {{kItem, true}}, "Item"},
-        KeysCase{"SetKeysResetsDirections", {Set({kItem}), Push(kItem), Set({kItem, kUnit})},
-                 {{kItem, true}, {kUnit, true}}, "Item, Unit"}),
+        KeysCase{"SetKeysResetsDirections",
+                 {Set({kItem}), Push(kItem), Set({kItem, kUnit})},
+                 {{kItem, true}, {kUnit, true}},
+                 "Item, Unit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReportSortKeysTest, AssignRefusesUnknownOrRepeatedKeysAndKeepsTheList) {
+TEST(ReportSortKeysTest, AssignRefusesUnknownOrRepeatedKeysAndKeepsTheList)
+{
     ReportSortKeys keys(kNames);
     keys.SetKeys({kAisle, kItem});
     EXPECT_FALSE(keys.Assign({{kCost, true}, {kCost, false}}));
@@ -85,7 +95,8 @@ TEST(ReportSortKeysTest, AssignRefusesUnknownOrRepeatedKeysAndKeepsTheList) {
     EXPECT_EQ(keys.GetKeys(), (std::vector<ReportSortKey>{{kCost, false}, {kItem, true}}));
 }
 
-TEST(ReportSortKeysTest, FindsKeyNamesIgnoringCase) {
+TEST(ReportSortKeysTest, FindsKeyNamesIgnoringCase)
+{
     ReportSortKeys keys(kNames);
     EXPECT_EQ(keys.FindKey("quantity"), kQty);
     EXPECT_EQ(keys.FindKey("COST"), kCost);
@@ -101,7 +112,8 @@ struct CompareCase {
 
 class SortValueCompareTest : public ::testing::TestWithParam<CompareCase> {};
 
-TEST_P(SortValueCompareTest, ComparesByKindAndDirection) {
+TEST_P(SortValueCompareTest, ComparesByKindAndDirection)
+{
     const CompareCase& c = GetParam();
     ReportSortKeys keys({"Value"});
     keys.SetKeys({0});
@@ -115,20 +127,22 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SortValueCompareTest,
-    ::testing::Values(
-        CompareCase{"TextIsCaseSensitiveCapitalsFirst", std::string("Beans"), std::string("apples"), -1},
-        CompareCase{"TextBytesAreUnsigned", std::string("zebra"), std::string("\xC3\xA9" "clair"), -1},
-        CompareCase{"EmptyTextFirst", std::string(""), std::string("Costco"), -1},
-        CompareCase{"EqualTexts", std::string("Costco"), std::string("Costco"), 0},
-        CompareCase{"CountsAreNumericNotTextual", std::uint64_t{9}, std::uint64_t{10}, -1},
-        CompareCase{"CountsBeyond32Bits", std::uint64_t{4294967296ULL}, std::uint64_t{4294967295ULL}, 1},
-        CompareCase{"SignedShelfLife", std::int64_t{-12}, std::int64_t{6}, -1},
-        CompareCase{"RealFactor", 2.75, 2.5, 1},
-        CompareCase{"NaNFactorSortsFirst", kNaN, 0.0, -1},
-        CompareCase{"TwoNaNsTie", kNaN, kNaN, 0}),
+    ::testing::Values(CompareCase{"TextIsCaseSensitiveCapitalsFirst", std::string("Beans"), std::string("apples"), -1},
+                      CompareCase{"TextBytesAreUnsigned", std::string("zebra"),
+                                  std::string("\xC3\xA9"
+                                              "clair"),
+                                  -1},
+                      CompareCase{"EmptyTextFirst", std::string(""), std::string("Costco"), -1},
+                      CompareCase{"EqualTexts", std::string("Costco"), std::string("Costco"), 0},
+                      CompareCase{"CountsAreNumericNotTextual", std::uint64_t{9}, std::uint64_t{10}, -1},
+                      CompareCase{"CountsBeyond32Bits", std::uint64_t{4294967296ULL}, std::uint64_t{4294967295ULL}, 1},
+                      CompareCase{"SignedShelfLife", std::int64_t{-12}, std::int64_t{6}, -1},
+                      CompareCase{"RealFactor", 2.75, 2.5, 1}, CompareCase{"NaNFactorSortsFirst", kNaN, 0.0, -1},
+                      CompareCase{"TwoNaNsTie", kNaN, kNaN, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReportSortKeysTest, CompareFallsThroughTiesToTheNextKey) {
+TEST(ReportSortKeysTest, CompareFallsThroughTiesToTheNextKey)
+{
     ReportSortKeys keys({"Vendor", "Cost"});
     keys.SetKeys({0, 1});
     const std::vector<ReportSortValue> a = {std::string("Costco"), std::uint64_t{500}};
@@ -144,13 +158,15 @@ TEST(ReportSortKeysTest, CompareFallsThroughTiesToTheNextKey) {
 
 using ReportOrderTest = ReportPlanTest;
 
-TEST_F(ReportOrderTest, OpensByAisleItemWithTheFirstMenuItemInForce) {
+TEST_F(ReportOrderTest, OpensByAisleItemWithTheFirstMenuItemInForce)
+{
     SummaryRows rows(doc);
     EXPECT_EQ(rows.GetMenuSort(), 0);
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Aisle, Item");
 }
 
-TEST_F(ReportOrderTest, HeaderClickAfterOpeningSortsByThatColumnAloneAndASecondReversesIt) {
+TEST_F(ReportOrderTest, HeaderClickAfterOpeningSortsByThatColumnAloneAndASecondReversesIt)
+{
     SummaryRows rows(doc);
     rows.OnColumnClick(SummaryRows::Cost);
     EXPECT_EQ(rows.GetMenuSort(), -1);
@@ -164,7 +180,8 @@ TEST_F(ReportOrderTest, HeaderClickAfterOpeningSortsByThatColumnAloneAndASecondR
     EXPECT_EQ(rows.GetCell(0, SummaryRows::Cost), "$150.00");
 }
 
-TEST_F(ReportOrderTest, HeaderClickAfterAMenuCommandDropsTheMenuKeys) {
+TEST_F(ReportOrderTest, HeaderClickAfterAMenuCommandDropsTheMenuKeys)
+{
     SummaryRows rows(doc);
     ASSERT_TRUE(rows.SortBy(8));  // by Priority, Cost
     EXPECT_EQ(rows.GetMenuSort(), 8);
@@ -174,7 +191,8 @@ TEST_F(ReportOrderTest, HeaderClickAfterAMenuCommandDropsTheMenuKeys) {
     EXPECT_EQ(rows.GetMenuSort(), -1);
 }
 
-TEST_F(ReportOrderTest, SuccessiveHeaderClicksBuildTheKeysAndAMenuCommandResetsThem) {
+TEST_F(ReportOrderTest, SuccessiveHeaderClicksBuildTheKeysAndAMenuCommandResetsThem)
+{
     SummaryRows rows(doc);
     for (int c : {SummaryRows::Cost, SummaryRows::Item, SummaryRows::Aisle})
         rows.OnColumnClick(c);
@@ -186,7 +204,8 @@ TEST_F(ReportOrderTest, SuccessiveHeaderClicksBuildTheKeysAndAMenuCommandResetsT
               (std::vector<ReportSortKey>{{SummaryRows::Vendor, true}, {SummaryRows::Priority, true}}));
 }
 
-TEST_F(ReportOrderTest, UnknownMenuIndexChangesNothing) {
+TEST_F(ReportOrderTest, UnknownMenuIndexChangesNothing)
+{
     SummaryRows rows(doc);
     rows.SortBy(3);
     const auto before = RowTexts(rows);
@@ -197,7 +216,8 @@ TEST_F(ReportOrderTest, UnknownMenuIndexChangesNothing) {
     EXPECT_EQ(RowTexts(rows), before);
 }
 
-TEST_F(ReportOrderTest, TheRotationHasAFixedOrder) {
+TEST_F(ReportOrderTest, TheRotationHasAFixedOrder)
+{
     RotationRows rows(doc);
     const auto before = RowTexts(rows);
     EXPECT_FALSE(rows.IsSortable());
@@ -209,7 +229,8 @@ TEST_F(ReportOrderTest, TheRotationHasAFixedOrder) {
     EXPECT_EQ(rows.GetStatusText(), "");
 }
 
-TEST_F(ReportOrderTest, TiesKeepCatalogOrderWhateverOrderWasShownBefore) {
+TEST_F(ReportOrderTest, TiesKeepCatalogOrderWhateverOrderWasShownBefore)
+{
     SummaryRows rows(doc);
     rows.SortBy(7);  // by Priority, straight from catalog order
     const auto fromCatalog = Items(rows);

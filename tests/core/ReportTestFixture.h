@@ -19,7 +19,8 @@ using namespace provisio;
 
 class ReportPlanTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(Date::FromYmd(2026, 12, 16, 12, 0, 0));
         std::string err;
         ASSERT_TRUE(doc.OnOpenDocument(std::string(TestPaths::Data()) + "/reports/plan.pvo", &err)) << err;
@@ -30,12 +31,14 @@ protected:
 };
 
 // Each row's cells joined by "|", in display order.
-inline std::vector<std::string> RowTexts(const ReportRows& rows) {
+inline std::vector<std::string> RowTexts(const ReportRows& rows)
+{
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.GetRowCount(); ++r) {
         std::string line;
         for (int c = 0; c < rows.GetColumnCount(); ++c) {
-            if (c > 0) line += '|';
+            if (c > 0)
+                line += '|';
             line += rows.GetCell(r, c);
         }
         out.push_back(line);
@@ -44,8 +47,10 @@ inline std::vector<std::string> RowTexts(const ReportRows& rows) {
 }
 
 // The item names (column itemColumn) in display order.
-inline std::vector<std::string> Items(const ReportRows& rows, int itemColumn = 1) {
+inline std::vector<std::string> Items(const ReportRows& rows, int itemColumn = 1)
+{
     std::vector<std::string> out;
-    for (std::size_t r = 0; r < rows.GetRowCount(); ++r) out.push_back(rows.GetCell(r, itemColumn));
+    for (std::size_t r = 0; r < rows.GetRowCount(); ++r)
+        out.push_back(rows.GetCell(r, itemColumn));
     return out;
 }

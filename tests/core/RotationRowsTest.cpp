@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/RotationRows.h"
 #include "ReportTestFixture.h"
+#include "reports/RotationRows.h"
 
 using namespace provisio;
 
@@ -31,7 +31,8 @@ const std::vector<std::string> kWithin1Month = {
     "1/16/2027|Grains|Wheat|lb|7|58|3/1/2026|2 Y",
 };
 
-TEST_F(RotationRowsTest, OpensOverOneMonthEarliestFirst) {
+TEST_F(RotationRowsTest, OpensOverOneMonthEarliestFirst)
+{
     RotationRows rows(doc);
     EXPECT_EQ(rows.GetMonths(), 1u);
     // 1/17/2027 is 31.5 days ahead, truncated to 31: beyond the horizon. The hidden
@@ -48,7 +49,8 @@ struct MonthsCase {
 
 class RotationRowsMonthsTest : public ReportPlanTest, public ::testing::WithParamInterface<MonthsCase> {};
 
-TEST_P(RotationRowsMonthsTest, ListsUpToTheHorizon) {
+TEST_P(RotationRowsMonthsTest, ListsUpToTheHorizon)
+{
     const MonthsCase& c = GetParam();
     RotationRows rows(doc);
     rows.SetMonths(c.months);
@@ -56,22 +58,20 @@ TEST_P(RotationRowsMonthsTest, ListsUpToTheHorizon) {
     EXPECT_EQ(rows.GetCell(c.count - 1, 0) + " " + rows.GetCell(c.count - 1, 2), c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, RotationRowsMonthsTest,
-    ::testing::Values(
-        // 0 months: only what expired a whole day before now; today's (half a day
-        // past, truncated to 0) is not listed since 0 is not below 0.
-        MonthsCase{0, 3, "12/15/2026 Water"},
-        MonthsCase{1, 8, "1/16/2027 Wheat"},
-        MonthsCase{2, 9, "1/17/2027 Rice"},
-        // 12 months = 365 days: 12/16/2027 is 364.5 days ahead (listed), 12/17/2027
-        // is 365.5, truncated to 365 (not listed).
-        MonthsCase{12, 10, "12/16/2027 Rice"},
-        MonthsCase{13, 11, "12/17/2027 Rice"},
-        MonthsCase{4294967295u, 11, "12/17/2027 Rice"}),
-    [](const auto& info) { return "Months" + std::to_string(info.param.months); });
+INSTANTIATE_TEST_SUITE_P(Months, RotationRowsMonthsTest,
+                         ::testing::Values(
+                             // 0 months: only what expired a whole day before now; today's (half a day
+                             // past, truncated to 0) is not listed since 0 is not below 0.
+                             MonthsCase{0, 3, "12/15/2026 Water"}, MonthsCase{1, 8, "1/16/2027 Wheat"},
+                             MonthsCase{2, 9, "1/17/2027 Rice"},
+                             // 12 months = 365 days: 12/16/2027 is 364.5 days ahead (listed), 12/17/2027
+                             // is 365.5, truncated to 365 (not listed).
+                             MonthsCase{12, 10, "12/16/2027 Rice"}, MonthsCase{13, 11, "12/17/2027 Rice"},
+                             MonthsCase{4294967295u, 11, "12/17/2027 Rice"}),
+                         [](const auto& info) { return "Months" + std::to_string(info.param.months); });
 
-TEST_F(RotationRowsTest, ShowingLuxuryAddsTheCocoaWhereItExpires) {
+TEST_F(RotationRowsTest, ShowingLuxuryAddsTheCocoaWhereItExpires)
+{
     RotationRows rows(doc);
     doc.OnShowLuxury();
     rows.Refill();
@@ -88,7 +88,8 @@ struct MonthsTextCase {
 
 class ReportMonthsFieldTest : public ReportPlanTest, public ::testing::WithParamInterface<MonthsTextCase> {};
 
-TEST_P(ReportMonthsFieldTest, TakesOnlyWholeNumbers) {
+TEST_P(ReportMonthsFieldTest, TakesOnlyWholeNumbers)
+{
     const MonthsTextCase& c = GetParam();
     RotationRows rows(doc);
     EXPECT_EQ(rows.EnterMonths(c.text), c.accepted) << c.text;
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(MonthsText, ReportMonthsFieldTest,
                                            MonthsTextCase{"-1", false, 1}, MonthsTextCase{"+2", false, 1},
                                            MonthsTextCase{"3 months", false, 1}, MonthsTextCase{"1.5", false, 1}));
 
-TEST_F(RotationRowsTest, LeavingTheMonthsFieldRebuildsEvenWhenRefused) {
+TEST_F(RotationRowsTest, LeavingTheMonthsFieldRebuildsEvenWhenRefused)
+{
     RotationRows rows(doc);
     doc.OnShowLuxury();  // no broadcast reaches the rows here
     EXPECT_FALSE(rows.EnterMonths("soon"));
@@ -110,7 +112,8 @@ TEST_F(RotationRowsTest, LeavingTheMonthsFieldRebuildsEvenWhenRefused) {
     EXPECT_EQ(rows.GetRowCount(), kWithin1Month.size() + 1);
 }
 
-TEST_F(RotationRowsTest, PrintAndExportTexts) {
+TEST_F(RotationRowsTest, PrintAndExportTexts)
+{
     RotationRows rows(doc);
     EXPECT_EQ(rows.GetPrintTitle(), "Rotation Report");
     EXPECT_EQ(rows.GetPrintFooter(), "");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 #include "../support/TestPaths.h"
@@ -41,20 +41,23 @@ namespace fs = std::filesystem;
 
 const std::string kFaultData = std::string(TestPaths::Data()) + "/faults/";
 
-std::string Slurp(const fs::path& path) {
+std::string Slurp(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
-void Spill(const fs::path& path, const std::string& bytes) {
+void Spill(const fs::path& path, const std::string& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
 // Every path below the folder with the bytes of each regular file.
-std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+std::map<std::string, std::string> Snapshot(const fs::path& dir)
+{
     std::map<std::string, std::string> entries;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
@@ -74,7 +77,8 @@ public:
 
 class RecorderFactory : public ReportWindowFactory {
 public:
-    ReportWindow* OpenReportWindow(PlanDocument&, ReportWindowKind, const std::string& strTitle) override {
+    ReportWindow* OpenReportWindow(PlanDocument&, ReportWindowKind, const std::string& strTitle) override
+    {
         m_windows.push_back(std::make_unique<TitleRecorder>());
         m_windows.back()->SetTitle(strTitle);
         return m_windows.back().get();
@@ -92,41 +96,56 @@ struct Situation {
 struct FaultCase {
     const char* name;
     std::function<Situation(const fs::path& dir)> prepare;  // empty target: not available here
-    bool bindsOnlyNonRoot;                                   // permissions that root ignores
+    bool bindsOnlyNonRoot;                                  // permissions that root ignores
 };
 
 // The two ways the program writes a file the user chose.
 enum class Writer { SavePlan, ExportSummary };
 
-bool WriteWith(Writer writer, PlanDocument& doc, const std::string& path, std::string& reason) {
-    if (writer == Writer::SavePlan) return doc.OnSaveDocument(path, &reason);
+bool WriteWith(Writer writer, PlanDocument& doc, const std::string& path, std::string& reason)
+{
+    if (writer == Writer::SavePlan)
+        return doc.OnSaveDocument(path, &reason);
     const SummaryRows rows(doc);
     return ExportReport::WriteFile(rows, path, reason);
 }
 
-std::string BytesOf(Writer writer, const PlanDocument& doc) {
-    if (writer == Writer::SavePlan) return PantryFile::ToText(doc);
+std::string BytesOf(Writer writer, const PlanDocument& doc)
+{
+    if (writer == Writer::SavePlan)
+        return PantryFile::ToText(doc);
     const SummaryRows rows(doc);
     return ExportReport::ToBytes(rows);
 }
 
-const char* NameOf(Writer writer) { return writer == Writer::SavePlan ? "Save" : "Export"; }
+const char* NameOf(Writer writer)
+{
+    return writer == Writer::SavePlan ? "Save" : "Export";
+}
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-void PrintTo(Writer writer, std::ostream* os) { *os << NameOf(writer); }
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+void PrintTo(Writer writer, std::ostream* os)
+{
+    *os << NameOf(writer);
+}
 
 const std::string kPrevious = "[Version]\r\n3\r\nthe plan saved last week\r\n";
 
 class SaveFaultFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::Pin(Date::FromYmd(2026, 12, 16, 9, 0));
         Random::Reset();
         char tmpl[] = "/tmp/provisio-savefault-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         m_dir = tmpl;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         // Undo the permission changes first so the folder can be removed.
         for (auto it = fs::recursive_directory_iterator(m_dir, ec); !ec && it != fs::recursive_directory_iterator();
@@ -138,7 +157,8 @@ protected:
     }
 
     // A plan opened from its file and then changed, with a report window open.
-    void OpenChangedPlan(PlanDocument& doc) {
+    void OpenChangedPlan(PlanDocument& doc)
+    {
         std::string reason;
         ASSERT_TRUE(doc.OnOpenDocument(kFaultData + "plan.pvo", &reason)) << reason;
         doc.SetReportWindowFactory(&m_factory);
@@ -151,7 +171,8 @@ protected:
 
     // Checks what a refused save must leave as it was.
     void ExpectUntouched(const PlanDocument& doc, const Situation& s, const std::string& previousBytes,
-                         const std::map<std::string, std::string>& folderBefore, const std::string& reason) {
+                         const std::map<std::string, std::string>& folderBefore, const std::string& reason)
+    {
         // Shown in the test log; the reliability notes quote these reasons.
         std::printf("[ reason   ] %s\n", reason.c_str());
         EXPECT_EQ(reason.rfind(s.target + ": ", 0), 0u) << "the reason names the file: " << reason;
@@ -174,15 +195,17 @@ protected:
     RecorderFactory m_factory;
 };
 
-class SaveFaultTest : public SaveFaultFixture,
-                      public ::testing::WithParamInterface<std::tuple<FaultCase, Writer>> {};
+class SaveFaultTest : public SaveFaultFixture, public ::testing::WithParamInterface<std::tuple<FaultCase, Writer>> {};
 
-TEST_P(SaveFaultTest, ReportsWhyAndKeepsThePreviousFile) {
+TEST_P(SaveFaultTest, ReportsWhyAndKeepsThePreviousFile)
+{
     const FaultCase& c = std::get<0>(GetParam());
     const Writer writer = std::get<1>(GetParam());
-    if (c.bindsOnlyNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes regardless of permissions";
+    if (c.bindsOnlyNonRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root writes regardless of permissions";
     const Situation s = c.prepare(m_dir);
-    if (s.target.empty()) GTEST_SKIP() << "not available on this system";
+    if (s.target.empty())
+        GTEST_SKIP() << "not available on this system";
     const std::string previousBytes = s.previous.empty() ? std::string() : Slurp(s.previous);
     const auto folderBefore = Snapshot(m_dir);
 
@@ -256,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
 // way a disk filling up during the save does.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &m_old);
         rlimit limit = m_old;
@@ -266,10 +290,13 @@ public:
     ~FileSizeLimit() { Lift(); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    void Lift() {
-        if (m_set) ::setrlimit(RLIMIT_FSIZE, &m_old);
+    void Lift()
+    {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
         m_set = false;
-        if (m_oldHandler != SIG_ERR) std::signal(SIGXFSZ, m_oldHandler);
+        if (m_oldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, m_oldHandler);
         m_oldHandler = SIG_ERR;
     }
     bool IsSet() const { return m_set; }
@@ -282,7 +309,8 @@ private:
 
 class SaveInterruptedTest : public SaveFaultFixture, public ::testing::WithParamInterface<Writer> {};
 
-TEST_P(SaveInterruptedTest, AWriteFailingHalfWayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+TEST_P(SaveInterruptedTest, AWriteFailingHalfWayKeepsThePreviousFileAndLeavesNoTemporaryFile)
+{
     const Writer writer = GetParam();
     PlanDocument doc;
     OpenChangedPlan(doc);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/ShoppingListRows.h"
 #include "ReportTestFixture.h"
+#include "reports/ShoppingListRows.h"
 
 using namespace provisio;
 
@@ -14,7 +14,8 @@ namespace {
 
 using ShoppingListRowsTest = ReportPlanTest;
 
-TEST_F(ShoppingListRowsTest, OpensWithEverythingLackingAndTheAmountDisabled) {
+TEST_F(ShoppingListRowsTest, OpensWithEverythingLackingAndTheAmountDisabled)
+{
     ShoppingListRows rows(doc);
     EXPECT_TRUE(rows.GetShowAll());
     EXPECT_FALSE(rows.IsAmountEnabled());
@@ -42,7 +43,8 @@ struct BudgetCase {
 
 class ShoppingListRowsBudgetTest : public ReportPlanTest, public ::testing::WithParamInterface<BudgetCase> {};
 
-TEST_P(ShoppingListRowsBudgetTest, ListsWhatTheAmountBuysOfEachFoodstuffByItself) {
+TEST_P(ShoppingListRowsBudgetTest, ListsWhatTheAmountBuysOfEachFoodstuffByItself)
+{
     const BudgetCase& c = GetParam();
     ShoppingListRows rows(doc);
     rows.SetShowAll(false);
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Milk powder|10|$40.00", "Water|6|$0.00", "Oats|7|$2.10"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShoppingListRowsTest, CheckingShowEverythingAgainListsWholeLackingQuantities) {
+TEST_F(ShoppingListRowsTest, CheckingShowEverythingAgainListsWholeLackingQuantities)
+{
     ShoppingListRows rows(doc);
     const auto all = RowTexts(rows);
     rows.SetShowAll(false);
@@ -83,7 +86,8 @@ TEST_F(ShoppingListRowsTest, CheckingShowEverythingAgainListsWholeLackingQuantit
     EXPECT_EQ(RowTexts(rows), all);
 }
 
-TEST_F(ShoppingListRowsTest, SortByCostUsesTheQuantityToBuyNotTheLackingCost) {
+TEST_F(ShoppingListRowsTest, SortByCostUsesTheQuantityToBuyNotTheLackingCost)
+{
     ShoppingListRows rows(doc);
     rows.SetShowAll(false);
     rows.SetBudget(4000);  // Beans: 13 for $39.00 (lacking cost $150.00); Milk powder: 10 for $40.00
@@ -92,12 +96,13 @@ TEST_F(ShoppingListRowsTest, SortByCostUsesTheQuantityToBuyNotTheLackingCost) {
     EXPECT_EQ(Items(rows), (std::vector<std::string>{"Water", "Oats", "Salt", "Yeast", "Beans, Pinto", "Milk powder"}));
 }
 
-TEST_F(ShoppingListRowsTest, SortMenuAndHeadersUseTheShoppingKeys) {
+TEST_F(ShoppingListRowsTest, SortMenuAndHeadersUseTheShoppingKeys)
+{
     ShoppingListRows rows(doc);
     ASSERT_TRUE(rows.SortBy(7));
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Vendor, Priority, Cost");
-    EXPECT_EQ(Items(rows), (std::vector<std::string>{"Water", "Oats", "Salt", "Honey", "Yeast", "Milk powder",
-                                                     "Beans, Pinto"}));
+    EXPECT_EQ(Items(rows),
+              (std::vector<std::string>{"Water", "Oats", "Salt", "Honey", "Yeast", "Milk powder", "Beans, Pinto"}));
     EXPECT_FALSE(rows.SortBy(8));
     rows.OnColumnClick(ShoppingListRows::Quantity);
     rows.OnColumnClick(ShoppingListRows::Quantity);
@@ -106,7 +111,8 @@ TEST_F(ShoppingListRowsTest, SortMenuAndHeadersUseTheShoppingKeys) {
     EXPECT_EQ(rows.GetPrintFooter(), "");  // the Shopping List prints no footer
 }
 
-TEST_F(ShoppingListRowsTest, NothingLackingGivesNoRows) {
+TEST_F(ShoppingListRowsTest, NothingLackingGivesNoRows)
+{
     doc.SetShownPriorities(4);  // only the Luxury cocoa, now shown... and lacking 8
     ShoppingListRows rows(doc);
     EXPECT_EQ(RowTexts(rows), (std::vector<std::string>{"Baking|Cocoa \"Dutch\"|8|oz|8|$32.00|Walmart|Luxury"}));
@@ -115,7 +121,8 @@ TEST_F(ShoppingListRowsTest, NothingLackingGivesNoRows) {
     EXPECT_EQ(rows.GetRowCount(), 0u);
 }
 
-TEST_F(ShoppingListRowsTest, CostsBeyond32BitsNeitherWrapNorSeemAffordable) {
+TEST_F(ShoppingListRowsTest, CostsBeyond32BitsNeitherWrapNorSeemAffordable)
+{
     // 65536 lacking at $655.36: $42,949,672.96, which is 2^32 cents and would wrap to 0.
     auto pFood = std::make_unique<Foodstuff>(120);
     pFood->SetName("Gold flakes");
@@ -138,7 +145,8 @@ TEST_F(ShoppingListRowsTest, CostsBeyond32BitsNeitherWrapNorSeemAffordable) {
 
 // ---- The amount field (the amount's reading rule is Money's, tested with it).
 
-TEST_F(ShoppingListRowsTest, LeavingTheAmountFieldTakesANewAmountAndRestoresTheDollarSign) {
+TEST_F(ShoppingListRowsTest, LeavingTheAmountFieldTakesANewAmountAndRestoresTheDollarSign)
+{
     ShoppingListRows rows(doc);
     rows.SetShowAll(false);
     EXPECT_EQ(rows.GetAmountEditText(), "100.00");
@@ -150,8 +158,8 @@ TEST_F(ShoppingListRowsTest, LeavingTheAmountFieldTakesANewAmountAndRestoresTheD
     EXPECT_EQ(rows.GetBudget(), 25000u);
     EXPECT_EQ(rows.GetAmountText(), "$250.00");
     EXPECT_EQ(rows.GetAmountEditText(), "250.00");
-    EXPECT_EQ(Items(rows), (std::vector<std::string>{"Salt", "Honey", "Yeast", "Beans, Pinto", "Milk powder",
-                                                     "Water", "Oats"}));
+    EXPECT_EQ(Items(rows),
+              (std::vector<std::string>{"Salt", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Water", "Oats"}));
     EXPECT_TRUE(rows.EnterAmount("nonsense"));
     EXPECT_EQ(rows.GetAmountText(), "$0.00");
     EXPECT_EQ(Items(rows), (std::vector<std::string>{"Water"}));

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ReportTestFixture.h"
 #include "document/UpdateHint.h"
 #include "reports/SummaryRows.h"
-#include "ReportTestFixture.h"
 
 using namespace provisio;
 
@@ -15,7 +15,8 @@ namespace {
 using SummaryRowsTest = ReportPlanTest;
 using Items_t = std::vector<std::string>;
 
-TEST_F(SummaryRowsTest, RowsOfTheShownFoodstuffsByAisleAndItem) {
+TEST_F(SummaryRowsTest, RowsOfTheShownFoodstuffsByAisleAndItem)
+{
     SummaryRows rows(doc);
     // Columns: Aisle|Item|Unit|Qty|%|Goal|Lack|Cost|Life|Factor|Vendor|Priority.
     // Mask 3: the Luxury "Cocoa" is left out, the odd priority 3 of "Yeast" is shown.
@@ -37,7 +38,8 @@ TEST_F(SummaryRowsTest, RowsOfTheShownFoodstuffsByAisleAndItem) {
                               }));
 }
 
-TEST_F(SummaryRowsTest, EachRowCarriesItsFoodstuffId) {
+TEST_F(SummaryRowsTest, EachRowCarriesItsFoodstuffId)
+{
     SummaryRows rows(doc);
     ASSERT_EQ(rows.GetRowCount(), 10u);
     EXPECT_EQ(rows.GetRowId(0), -5);
@@ -53,7 +55,8 @@ struct MenuCase {
 
 class SummaryRowsMenuTest : public ReportPlanTest, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P(SummaryRowsMenuTest, SortMenuCommandOrdersTheRows) {
+TEST_P(SummaryRowsMenuTest, SortMenuCommandOrdersTheRows)
+{
     const MenuCase& c = GetParam();
     SummaryRows rows(doc);
     ASSERT_TRUE(rows.SortBy(c.index));
@@ -62,33 +65,39 @@ TEST_P(SummaryRowsMenuTest, SortMenuCommandOrdersTheRows) {
     EXPECT_EQ(Items(rows), c.items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, SummaryRowsMenuTest,
-    ::testing::Values(
-        // Percent: required 0 counts 0 (Formula among the zeros), have 12 of 10 counts
-        // 120 (Wheat after Rice at 100); ties in catalog order.
-        MenuCase{4, "Percent",
-                 {"Salt", "Formula", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Oats", "Water", "Rice",
-                  "Wheat"}},
-        // Empty vendor first, then Survival, Standard, the odd 3; then lacking cost.
-        MenuCase{9, "Vendor, Priority, Cost",
-                 {"Water", "Oats", "Salt", "Honey", "Yeast", "Wheat", "Milk powder", "Rice", "Formula",
-                  "Beans, Pinto"}},
-        MenuCase{5, "Life",
-                 {"Salt", "Honey", "Yeast", "Water", "Formula", "Oats", "Milk powder", "Rice", "Wheat",
-                  "Beans, Pinto"}},
-        MenuCase{3, "Quantity",
-                 {"Salt", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Formula", "Oats", "Rice", "Wheat",
-                  "Water"}},
-        MenuCase{6, "Cost",
-                 {"Formula", "Wheat", "Rice", "Water", "Oats", "Salt", "Yeast", "Milk powder", "Honey",
-                  "Beans, Pinto"}},
-        MenuCase{0, "Aisle, Item",
-                 {"Salt", "Formula", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Water", "Oats", "Rice",
-                  "Wheat"}}),
-    [](const auto& info) { return "Index" + std::to_string(info.param.index); });
+INSTANTIATE_TEST_SUITE_P(Menu, SummaryRowsMenuTest,
+                         ::testing::Values(
+                             // Percent: required 0 counts 0 (Formula among the zeros), have 12 of 10 counts
+                             // 120 (Wheat after Rice at 100); ties in catalog order.
+                             MenuCase{4,
+                                      "Percent",
+                                      {"Salt", "Formula", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Oats",
+                                       "Water", "Rice", "Wheat"}},
+                             // Empty vendor first, then Survival, Standard, the odd 3; then lacking cost.
+                             MenuCase{9,
+                                      "Vendor, Priority, Cost",
+                                      {"Water", "Oats", "Salt", "Honey", "Yeast", "Wheat", "Milk powder", "Rice",
+                                       "Formula", "Beans, Pinto"}},
+                             MenuCase{5,
+                                      "Life",
+                                      {"Salt", "Honey", "Yeast", "Water", "Formula", "Oats", "Milk powder", "Rice",
+                                       "Wheat", "Beans, Pinto"}},
+                             MenuCase{3,
+                                      "Quantity",
+                                      {"Salt", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Formula", "Oats",
+                                       "Rice", "Wheat", "Water"}},
+                             MenuCase{6,
+                                      "Cost",
+                                      {"Formula", "Wheat", "Rice", "Water", "Oats", "Salt", "Yeast", "Milk powder",
+                                       "Honey", "Beans, Pinto"}},
+                             MenuCase{0,
+                                      "Aisle, Item",
+                                      {"Salt", "Formula", "Honey", "Yeast", "Beans, Pinto", "Milk powder", "Water",
+                                       "Oats", "Rice", "Wheat"}}),
+                         [](const auto& info) { return "Index" + std::to_string(info.param.index); });
 
-TEST_F(SummaryRowsTest, FactorHeaderOrdersByTheRealGroupCount) {
+TEST_F(SummaryRowsTest, FactorHeaderOrdersByTheRealGroupCount)
+{
     SummaryRows rows(doc);
     rows.OnColumnClick(SummaryRows::Factor);
     const Items_t items = Items(rows);
@@ -97,7 +106,8 @@ TEST_F(SummaryRowsTest, FactorHeaderOrdersByTheRealGroupCount) {
     EXPECT_EQ(items.back(), "Oats");      // 2.75 after all the 1.00
 }
 
-TEST_F(SummaryRowsTest, ShowingLuxuryAddsItsRowsInTheCurrentOrder) {
+TEST_F(SummaryRowsTest, ShowingLuxuryAddsItsRowsInTheCurrentOrder)
+{
     SummaryRows rows(doc);
     rows.SortBy(6);  // by Cost
     doc.OnShowLuxury();
@@ -111,7 +121,8 @@ TEST_F(SummaryRowsTest, ShowingLuxuryAddsItsRowsInTheCurrentOrder) {
     EXPECT_EQ(items[8], "Milk powder");
 }
 
-TEST_F(SummaryRowsTest, PrintAndExportTexts) {
+TEST_F(SummaryRowsTest, PrintAndExportTexts)
+{
     doc.SetTitle("home.pvo");
     SummaryRows rows(doc);
     EXPECT_EQ(rows.GetPrintTitle(), "Summary Report");
@@ -132,18 +143,17 @@ struct HintCase {
 
 class ReportHintTest : public ::testing::TestWithParam<HintCase> {};
 
-TEST_P(ReportHintTest, EveryHintButSelectRebuilds) {
+TEST_P(ReportHintTest, EveryHintButSelectRebuilds)
+{
     const HintCase& c = GetParam();
     const UpdateHint hint(c.type, 0);
     EXPECT_EQ(ReportRows::RebuildsOn(c.hasHint ? &hint : nullptr), c.rebuilds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hints, ReportHintTest,
-                         ::testing::Values(HintCase{true, HintType::Select, false},
-                                           HintCase{false, HintType::ItemChanged, false},
-                                           HintCase{true, HintType::ItemAdded, true},
-                                           HintCase{true, HintType::ItemChanged, true},
-                                           HintCase{true, HintType::PrioritiesChanged, true},
-                                           HintCase{true, HintType::AisleDeleted, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Hints, ReportHintTest,
+    ::testing::Values(HintCase{true, HintType::Select, false}, HintCase{false, HintType::ItemChanged, false},
+                      HintCase{true, HintType::ItemAdded, true}, HintCase{true, HintType::ItemChanged, true},
+                      HintCase{true, HintType::PrioritiesChanged, true}, HintCase{true, HintType::AisleDeleted, true}));
 
 }  // namespace

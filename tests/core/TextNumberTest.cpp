@@ -16,20 +16,21 @@ struct CountCase {
 
 class TextToCountTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(TextToCountTest, ReadsTheLeadingDigits) {
+TEST_P(TextToCountTest, ReadsTheLeadingDigits)
+{
     EXPECT_EQ(TextToCount(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, TextToCountTest,
-    ::testing::Values(CountCase{"0", 0}, CountCase{"7", 7}, CountCase{"0042", 42}, CountCase{"12 cans", 12},
-                      CountCase{"3.9", 3},
-                      // only digits start a count: no blanks, no sign
-                      CountCase{"", 0}, CountCase{" 5", 0}, CountCase{"+5", 0}, CountCase{"-5", 0},
-                      CountCase{"abc", 0},
-                      // the unsigned 32-bit range, and past it held at its top
-                      CountCase{"4294967295", 4294967295u}, CountCase{"4294967294", 4294967294u},
-                      CountCase{"4294967296", 4294967295u}, CountCase{"99999999999999999999999", 4294967295u}));
+INSTANTIATE_TEST_SUITE_P(Counts, TextToCountTest,
+                         ::testing::Values(CountCase{"0", 0}, CountCase{"7", 7}, CountCase{"0042", 42},
+                                           CountCase{"12 cans", 12}, CountCase{"3.9", 3},
+                                           // only digits start a count: no blanks, no sign
+                                           CountCase{"", 0}, CountCase{" 5", 0}, CountCase{"+5", 0}, CountCase{"-5", 0},
+                                           CountCase{"abc", 0},
+                                           // the unsigned 32-bit range, and past it held at its top
+                                           CountCase{"4294967295", 4294967295u}, CountCase{"4294967294", 4294967294u},
+                                           CountCase{"4294967296", 4294967295u},
+                                           CountCase{"99999999999999999999999", 4294967295u}));
 
 struct DecimalCase {
     const char* text;
@@ -38,21 +39,22 @@ struct DecimalCase {
 
 class TextToDecimalTest : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(TextToDecimalTest, ReadsTheLeadingNumberAsTheCLibraryDoes) {
+TEST_P(TextToDecimalTest, ReadsTheLeadingNumberAsTheCLibraryDoes)
+{
     EXPECT_DOUBLE_EQ(TextToDecimal(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimals, TextToDecimalTest,
-    ::testing::Values(DecimalCase{"1.5", 1.5}, DecimalCase{"  0.75", 0.75}, DecimalCase{"\t2", 2.0},
-                      DecimalCase{"+1.25", 1.25}, DecimalCase{"-0.5", -0.5}, DecimalCase{".5", 0.5},
-                      DecimalCase{"2.", 2.0}, DecimalCase{"1.25e1", 12.5}, DecimalCase{"125E-2", 1.25},
-                      DecimalCase{"1.5x", 1.5}, DecimalCase{"1,5", 1.0}, DecimalCase{"3e", 3.0},
-                      // no number: 0
-                      DecimalCase{"", 0.0}, DecimalCase{"x1", 0.0}, DecimalCase{"-", 0.0},
-                      DecimalCase{"+-1", 0.0}, DecimalCase{"--1", 0.0}, DecimalCase{"$1", 0.0},
-                      // not finite: 0
-                      DecimalCase{"inf", 0.0}, DecimalCase{"-infinity", 0.0}, DecimalCase{"nan", 0.0},
-                      DecimalCase{"1e999", 0.0}));
+INSTANTIATE_TEST_SUITE_P(Decimals, TextToDecimalTest,
+                         ::testing::Values(DecimalCase{"1.5", 1.5}, DecimalCase{"  0.75", 0.75},
+                                           DecimalCase{"\t2", 2.0}, DecimalCase{"+1.25", 1.25},
+                                           DecimalCase{"-0.5", -0.5}, DecimalCase{".5", 0.5}, DecimalCase{"2.", 2.0},
+                                           DecimalCase{"1.25e1", 12.5}, DecimalCase{"125E-2", 1.25},
+                                           DecimalCase{"1.5x", 1.5}, DecimalCase{"1,5", 1.0}, DecimalCase{"3e", 3.0},
+                                           // no number: 0
+                                           DecimalCase{"", 0.0}, DecimalCase{"x1", 0.0}, DecimalCase{"-", 0.0},
+                                           DecimalCase{"+-1", 0.0}, DecimalCase{"--1", 0.0}, DecimalCase{"$1", 0.0},
+                                           // not finite: 0
+                                           DecimalCase{"inf", 0.0}, DecimalCase{"-infinity", 0.0},
+                                           DecimalCase{"nan", 0.0}, DecimalCase{"1e999", 0.0}));
 
 }  // namespace

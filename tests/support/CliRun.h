@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "TestPaths.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 // s in single quotes for sh, any single quote in it spelled '\''.
-inline std::string ShellQuote(const std::string& s) {
+inline std::string ShellQuote(const std::string& s)
+{
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -29,9 +31,11 @@ struct CliResult {
 // Runs the tool with args in folder cwd; its output goes through files .out and .err
 // in folder scratch.
 inline CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& cwd,
-                        const std::filesystem::path& scratch) {
+                        const std::filesystem::path& scratch)
+{
     std::string cmd = "cd " + ShellQuote(cwd.string()) + " && " + ShellQuote(TestPaths::Cli());
-    for (const auto& a : args) cmd += " " + ShellQuote(a);
+    for (const auto& a : args)
+        cmd += " " + ShellQuote(a);
     cmd += " >" + ShellQuote((scratch / ".out").string()) + " 2>" + ShellQuote((scratch / ".err").string());
     CliResult r;
     const int raw = std::system(cmd.c_str());

@@ -22,11 +22,11 @@ TEST(SplashRule, StrictlyMoreThan2000MillisecondsAcrossAWrap)
         bool bDue;
     } cases[] = {
         {1000, 1000, false},
-        {1000, 3000, false},           // exactly 2000 is not enough
+        {1000, 3000, false},  // exactly 2000 is not enough
         {1000, 3001, true},
-        {0xFFFFFF00u, 0x00000100u, false}, // wrapped, 512 ms later
-        {0xFFFFFF00u, 0x000006D0u, false}, // wrapped, exactly 2000 ms later
-        {0xFFFFFF00u, 0x000006D1u, true},  // wrapped, 2001 ms later
+        {0xFFFFFF00u, 0x00000100u, false},  // wrapped, 512 ms later
+        {0xFFFFFF00u, 0x000006D0u, false},  // wrapped, exactly 2000 ms later
+        {0xFFFFFF00u, 0x000006D1u, true},   // wrapped, 2001 ms later
         {0xFFFFF000u, 0xFFFFF7D0u, false},
         {0xFFFFF000u, 0xFFFFF7D1u, true},
     };
@@ -59,12 +59,12 @@ protected:
         RecentFileList(settings).Add(strPath);
     }
 
-    std::uint32_t m_tick = 0xFFFFF900u; // wraps during the splash
+    std::uint32_t m_tick = 0xFFFFF900u;  // wraps during the splash
     FakePrompts* m_prompts = nullptr;
     std::unique_ptr<ProvisioApp> m_app;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(StartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
 {
@@ -74,7 +74,7 @@ TEST_F(StartupTest, FirstRunShowsAnEmptyWindowAndTheSplashUntilIdleTimePassed)
     ASSERT_NE(m_app->GetSplash(), nullptr);
     EXPECT_TRUE(m_app->GetSplash()->isVisible());
     EXPECT_EQ(m_app->GetSplashTime(), 0xFFFFF900u);
-    m_tick += 2000; // wrapped past zero, exactly 2000 ms
+    m_tick += 2000;  // wrapped past zero, exactly 2000 ms
     EXPECT_TRUE(m_app->OnSplashTimer());
     EXPECT_NE(m_app->GetSplash(), nullptr);
     m_tick += 1;
@@ -178,7 +178,8 @@ TEST_F(StartupTest, PlansNamedOnTheCommandLineAreOpenedInsteadOfTheRecentOne)
 TEST_F(StartupTest, TheTemplateCatalogComesFromTheWorkingFolder)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/catalog/small.pvm"), dir.filePath(QStringLiteral("supermarket.pvm"))));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/catalog/small.pvm"),
+                            dir.filePath(QStringLiteral("supermarket.pvm"))));
     const QString strOld = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const bool bStarted = m_app->InitInstance({});

@@ -23,7 +23,7 @@ TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
     pEditor->selectAll();
     QTest::keyClicks(pEditor, QStringLiteral("Cellar"));
     QTest::keyClick(pEditor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
+    QCoreApplication::processEvents();  // the editor commits on the next turn of the loop
     EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_name, "Cellar");
     EXPECT_EQ(Labels(Tree()).first(3), QStringList({"Baking", "  Beans", "  Cocoa"}));
     EXPECT_EQ(Tree().FindNode(id)->text(0), QStringLiteral("Cellar"));
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, NewItemIsUnavailableWithNoPriorityShown)
     doc.OnShowSurvival();
     doc.OnShowStandard();
     doc.OnShowLuxury();
-    EXPECT_EQ(Tree().topLevelItemCount(), 3); // the aisles only
+    EXPECT_EQ(Tree().topLevelItemCount(), 3);  // the aisles only
     EXPECT_FALSE(Action("actionNewItem").isEnabled());
     const std::int32_t nBefore = doc.GetMarket().GetFoodstuffCount();
     Frame().OnNewItem();
@@ -93,9 +93,9 @@ TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
         bool bAnswer;
         bool bDeleted;
     } cases[] = {
-        {301, false, false, true}, // Salt: no purchases
-        {101, true, false, false}, // Wheat: 5 lb stored, No
-        {101, true, true, true},   // Wheat: Yes
+        {301, false, false, true},  // Salt: no purchases
+        {101, true, false, false},  // Wheat: 5 lb stored, No
+        {101, true, true, true},    // Wheat: Yes
     };
     for (const auto& c : cases) {
         PlanDocument& doc = OpenCatalog();
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
 TEST_F(MainWindowTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingForm)
 {
     PlanDocument& doc = OpenCatalog();
-    doc.OnShowLuxury(); // Cocoa (Luxury) has no node now
+    doc.OnShowLuxury();  // Cocoa (Luxury) has no node now
     // A report row of a foodstuff the tree does not show: the form takes it directly.
     doc.UpdateAllViews(nullptr, HintType::Select, 102);
     ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
@@ -160,7 +160,9 @@ TEST_F(MainWindowTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
     ASSERT_EQ(m_prompts.m_questions.size(), 1);
     EXPECT_EQ(m_prompts.m_questions[0], QStringLiteral("You are about to permanently delete an Aisle.\nAny Items in "
                                                        "the Aisle will move to the top level.\nDelete the Aisle?"));
-    EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::ItemMoved, HintType::ItemMoved, HintType::ItemMoved, HintType::AisleDeleted, HintType::DocumentChanged}));
+    EXPECT_EQ(m_recorder.ChangeCodes(),
+              std::vector<HintType>({HintType::ItemMoved, HintType::ItemMoved, HintType::ItemMoved,
+                                     HintType::AisleDeleted, HintType::DocumentChanged}));
     for (const RecordingView::Entry& e : m_recorder.m_entries) {
         if (e.nType != HintType::Select) {
             EXPECT_EQ(e.pSender, nullptr);
@@ -194,14 +196,14 @@ TEST_F(MainWindowTest, DeleteAisleAnsweredNoChangesNothing)
 TEST_F(MainWindowTest, DeleteAisleNeedsAnAisleAndNoFoodstuff)
 {
     OpenCatalog();
-    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled()); // nothing selected
+    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());  // nothing selected
     Select(Tree(), 101);
     EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
     Select(Tree(), 8);
     EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
-    Tree().clearSelection(); // the form now shows the top level
+    Tree().clearSelection();  // the form now shows the top level
     EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
-    Frame().OnDeleteAisle(); // does nothing, asks nothing
+    Frame().OnDeleteAisle();  // does nothing, asks nothing
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
 }
 

@@ -13,8 +13,8 @@
 using namespace provisio;
 
 namespace {
-const QStringList kByItem = {"Baking", "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches", "  Zucchini",
-                             "  apple", "Empty", "Honey", "Salt"};
+const QStringList kByItem = {"Baking",     "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
+                             "  Zucchini", "  apple", "Empty",   "Honey",   "Salt"};
 }
 
 TEST_F(MainWindowTest, TreeIsSortedByItemAisleFirstBytewise)
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     pEditor->selectAll();
     QTest::keyClicks(pEditor, QStringLiteral("Yeast"));
     QTest::keyClick(pEditor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
+    QCoreApplication::processEvents();  // the editor commits on the next turn of the loop
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_name, "Yeast");
     EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
     EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
     ASSERT_NE(pEditor, nullptr);
     pEditor->clear();
     QTest::keyClick(pEditor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on the next turn of the loop
+    QCoreApplication::processEvents();  // the editor commits on the next turn of the loop
     EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_name, "");
     EXPECT_EQ(tree.FindNode(3)->text(0), QString());
     // An aisle with no name sorts first among the aisles.
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
 TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
 {
     PlanDocument& doc = OpenCatalog();
-    doc.OnShowLuxury(); // Survival and Standard shown
+    doc.OnShowLuxury();  // Survival and Standard shown
     Action("actionNewWindow").trigger();
     const QList<PantryWindow*> frames = m_main->GetPantryFrames(doc);
     Foodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
         QTreeWidgetItem* pNode = pFrame->GetCatalogTree()->FindNode(101);
         ASSERT_NE(pNode, nullptr);
         EXPECT_EQ(CatalogTree::NodeId(pNode->parent()), 5);
-        EXPECT_EQ(pNode->parent()->indexOfChild(pNode), 1); // Beans, Wheat
+        EXPECT_EQ(pNode->parent()->indexOfChild(pNode), 1);  // Beans, Wheat
         EXPECT_EQ(pNode->data(0, Qt::UserRole + 1).toInt(), CatalogTree::IMAGE_STANDARD);
     }
 }
@@ -392,15 +392,19 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         QStringList nodes;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
             const QTreeWidgetItem* pTop = tree.topLevelItem(i);
-            nodes.append(QStringLiteral("%1 %2%3").arg(pTop->text(0)).arg(CatalogTree::NodeId(pTop))
+            nodes.append(QStringLiteral("%1 %2%3")
+                             .arg(pTop->text(0))
+                             .arg(CatalogTree::NodeId(pTop))
                              .arg(pTop->isExpanded() ? QStringLiteral(" open") : QString()));
             for (int j = 0; j < pTop->childCount(); ++j)
-                nodes.append(QStringLiteral("  %1 %2").arg(pTop->child(j)->text(0)).arg(CatalogTree::NodeId(pTop->child(j))));
+                nodes.append(
+                    QStringLiteral("  %1 %2").arg(pTop->child(j)->text(0)).arg(CatalogTree::NodeId(pTop->child(j))));
         }
         return nodes;
     };
-    const char* const commands[] = {"actionShowLuxury", "actionShowStandard", "actionShowSurvival", "actionShowLuxury",
-                                    "actionShowSurvival", "actionShowStandard", "actionShowLuxury"};
+    const char* const commands[] = {"actionShowLuxury", "actionShowStandard", "actionShowSurvival",
+                                    "actionShowLuxury", "actionShowSurvival", "actionShowStandard",
+                                    "actionShowLuxury"};
     for (int mode : {CatalogTree::SORT_BY_ITEM, CatalogTree::SORT_BY_PRIORITY}) {
         if (mode == CatalogTree::SORT_BY_PRIORITY)
             Frame().OnSortByPriority();
@@ -414,10 +418,12 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
             QTreeWidgetItem* pSelected = Tree().GetSelectedNode() ? fresh.FindNode(Tree().GetSelectedId()) : nullptr;
             if (pSelected && pSelected->parent())
                 pSelected->parent()->setExpanded(true);
-            EXPECT_EQ(Nodes(Tree()), Nodes(fresh)) << pszCommand << " mask " << doc.GetShownPriorities() << " mode " << mode;
+            EXPECT_EQ(Nodes(Tree()), Nodes(fresh))
+                << pszCommand << " mask " << doc.GetShownPriorities() << " mode " << mode;
             // Kept, made and deleted nodes alike are found by their identifiers.
             for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-                EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(*it)), *it) << (*it)->text(0).toStdString() << " after " << pszCommand;
+                EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(*it)), *it)
+                    << (*it)->text(0).toStdString() << " after " << pszCommand;
             for (const auto& e : extra)
                 EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << pszCommand;
             fresh.DetachDocument();

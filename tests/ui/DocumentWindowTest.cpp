@@ -133,14 +133,14 @@ TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
     EXPECT_EQ(pFirst->GetTitle(), "Provisio1");
     EXPECT_EQ(pFirst->GetPantry().GetItemCount(), 30u);
     EXPECT_EQ(pFirst->GetShownPriorities(), 1);
-    EXPECT_FALSE(pFirst->IsModified()); // Setup cancelled
+    EXPECT_FALSE(pFirst->IsModified());  // Setup cancelled
     EXPECT_EQ(Tree().FindNode(4)->childCount(), 15);
 
     m_prompts.m_modalResult = QDialog::Accepted;
     PlanDocument* pSecond = m_main->NewDocument();
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pSecond->GetTitle(), "Provisio2");
-    EXPECT_TRUE(pSecond->IsModified()); // Setup confirmed
+    EXPECT_TRUE(pSecond->IsModified());  // Setup confirmed
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
 }
 
@@ -199,7 +199,8 @@ TEST_F(MainWindowTest, RecentFilesKeepFourNewestFirst)
 TEST_F(MainWindowTest, DroppedFilesAreOpened)
 {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(CatalogCopy()), QUrl::fromLocalFile(TestDataPath(QStringLiteral("not-a-plan.pvo")))});
+    data.setUrls(
+        {QUrl::fromLocalFile(CatalogCopy()), QUrl::fromLocalFile(TestDataPath(QStringLiteral("not-a-plan.pvo")))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_main.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -222,13 +223,13 @@ TEST_F(MainWindowTest, SplitMovesTheDividerFromTheKeyboard)
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Right);
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Right);
     EXPECT_GT(pSplitter->sizes().value(0), nBefore);
-    QTest::keyClick(pSplitter->handle(1), Qt::Key_Escape); // puts it back
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Escape);  // puts it back
     EXPECT_FALSE(Frame().IsSplitting());
     EXPECT_EQ(pSplitter->sizes().value(0), nBefore);
 
     Action("actionSplit").trigger();
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Left);
-    QTest::keyClick(pSplitter->handle(1), Qt::Key_Return); // keeps it
+    QTest::keyClick(pSplitter->handle(1), Qt::Key_Return);  // keeps it
     EXPECT_LT(pSplitter->sizes().value(0), nBefore);
 }
 

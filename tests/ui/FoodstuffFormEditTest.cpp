@@ -17,26 +17,26 @@ struct BoxCase {
     const char* pszName;
     const char* pszBox;
     const char* pszTyped;
-    const char* pszShown;   // what the box shows once left
+    const char* pszShown;  // what the box shows once left
     bool bAnnounced;
     std::function<bool(const Foodstuff&)> stored;
 };
 
 class FoodstuffFormBoxEdit : public FoodstuffFormTest, public ::testing::WithParamInterface<BoxCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(FoodstuffFormBoxEdit, LeavingTheBoxStoresAndAnnouncesOnlyAChange)
 {
     const BoxCase& c = GetParam();
-    Select(plan::kFlour); // 10 lb per goal period, 12 months, 250 cents
+    Select(plan::kFlour);  // 10 lb per goal period, 12 months, 250 cents
     m_doc.SetModifiedFlag(false);
     m_recorder.m_entries.clear();
     QLineEdit* pBox = Box(c.pszBox);
     if (c.pszTyped)
         TypeInto(pBox, QString::fromUtf8(c.pszTyped));
     else
-        pBox->setFocus(Qt::TabFocusReason); // tabbing through without typing
+        pBox->setFocus(Qt::TabFocusReason);  // tabbing through without typing
     LeaveForm();
 
     EXPECT_TRUE(c.stored(Food(plan::kFlour)));
@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const Foodstuff& f) { return f.m_shelfLife == 24; }},
         BoxCase{"ShelfLifeInMonths", "shelfLife", "18", "18 month(s)", true,
                 [](const Foodstuff& f) { return f.m_shelfLife == 18; }},
-        BoxCase{"ShelfLifeNone", "shelfLife", "0", "N/A", true,
-                [](const Foodstuff& f) { return f.m_shelfLife == 0; }},
+        BoxCase{"ShelfLifeNone", "shelfLife", "0", "N/A", true, [](const Foodstuff& f) { return f.m_shelfLife == 0; }},
         BoxCase{"ShelfLifeSameValue", "shelfLife", "12", "1 year(s)", false,
                 [](const Foodstuff& f) { return f.m_shelfLife == 12; }},
         BoxCase{"ShelfLifeTabbedThrough", "shelfLife", nullptr, "1 year(s)", false,
@@ -61,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"Unit", "unit", "can", "can", true, [](const Foodstuff& f) { return f.m_unit == "can"; }},
         BoxCase{"UnitUnchanged", "unit", "lb", "lb", false, [](const Foodstuff& f) { return f.m_unit == "lb"; }},
         BoxCase{"Quantity", "quantity", "25", "25", true, [](const Foodstuff& f) { return f.m_quantity == 25; }},
-        BoxCase{"QuantityEmptyIsZero", "quantity", "", "0", true,
-                [](const Foodstuff& f) { return f.m_quantity == 0; }},
+        BoxCase{"QuantityEmptyIsZero", "quantity", "", "0", true, [](const Foodstuff& f) { return f.m_quantity == 0; }},
         BoxCase{"QuantityTooLargeIsHeldAtTheTop", "quantity", "99999999999", "4294967295", true,
                 [](const Foodstuff& f) { return f.m_quantity == 4294967295u; }},
         BoxCase{"QuantityRefusesLetters", "quantity", "1x2", "12", true,
@@ -90,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FoodstuffFormTest, BoxesShowTheirEditingFormWhileTheyHaveTheFocus)
 {
-    Select(plan::kSalt); // no shelf life, 30 cents
+    Select(plan::kSalt);  // no shelf life, 30 cents
     Box("shelfLife")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Box("shelfLife")->text(), "0");
     Box("unitCost")->setFocus(Qt::TabFocusReason);
@@ -122,12 +120,12 @@ struct ChoiceCase {
     const char* pszEntry;
     bool bAnnounced;
     std::function<bool(const Foodstuff&)> stored;
-    const char* pszRequired; // "Total Required:" afterwards
+    const char* pszRequired;  // "Total Required:" afterwards
 };
 
 class FoodstuffFormChoiceEdit : public FoodstuffFormTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(FoodstuffFormChoiceEdit, ChoosingStoresAndAnnouncesOnlyAChange)
 {
@@ -171,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FoodstuffFormTest, ThePriorityChoiceOffersOnlyShownPriorities)
 {
-    m_doc.OnShowLuxury(); // Survival and Standard shown
-    Select(plan::kPeaches); // Standard
+    m_doc.OnShowLuxury();    // Survival and Standard shown
+    Select(plan::kPeaches);  // Standard
     QComboBox* pChoice = Choice("priorityChoice");
     EXPECT_EQ(Entries(pChoice), QStringList{"Standard"});
     pChoice->showPopup();
@@ -223,7 +221,7 @@ struct MoveCase {
 
 class FoodstuffFormAisleChoice : public FoodstuffFormTest, public ::testing::WithParamInterface<MoveCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(FoodstuffFormAisleChoice, MovesTheFoodstuffAndTheTreeKeepsItSelectedUnderItsNewAisle)
 {

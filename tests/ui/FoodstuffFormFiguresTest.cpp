@@ -20,7 +20,7 @@ struct FigureCase {
 
 class FoodstuffFormFoodstuffFigures : public FoodstuffFormTest, public ::testing::WithParamInterface<FigureCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(FoodstuffFormFoodstuffFigures, ShowsRequiredHaveLackingBalanceAndPercent)
 {
@@ -44,13 +44,12 @@ TEST_P(FoodstuffFormFoodstuffFigures, ShowsRequiredHaveLackingBalanceAndPercent)
     EXPECT_EQ(m_form->findChild<PiePercent*>()->GetPercent(), c.nPercent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FoodstuffFormFoodstuffFigures,
-    ::testing::Values(FigureCase{"PartlyStored", 10, 4, 250, "6", "$ 15.00", 40},
-                      FigureCase{"MoreThanRequiredIsNotCapped", 10, 12, 250, "0", "$ 0.00", 120},
-                      FigureCase{"NothingRequiredIsComplete", 0, 3, 250, "0", "$ 0.00", 100},
-                      FigureCase{"NothingStored", 7, 0, 99, "7", "$ 6.93", 0}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Cases, FoodstuffFormFoodstuffFigures,
+                         ::testing::Values(FigureCase{"PartlyStored", 10, 4, 250, "6", "$ 15.00", 40},
+                                           FigureCase{"MoreThanRequiredIsNotCapped", 10, 12, 250, "0", "$ 0.00", 120},
+                                           FigureCase{"NothingRequiredIsComplete", 0, 3, 250, "0", "$ 0.00", 100},
+                                           FigureCase{"NothingStored", 7, 0, 99, "7", "$ 6.93", 0}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(FoodstuffFormTest, AFoodstuffShowsEveryField)
 {

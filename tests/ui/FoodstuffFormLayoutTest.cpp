@@ -30,7 +30,7 @@ protected:
     const QWidget* Pie() const { return m_form->findChild<PiePercent*>(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FoodstuffFormLayoutTest, ANarrowPaneStacksTheCostBoxAndThePieAndNeedsNoSidewaysScrolling)
 {
@@ -80,7 +80,8 @@ TEST_F(FoodstuffFormLayoutTest, EveryFigureShowsWholeAtAnyValue)
         EXPECT_EQ(Value("totalPurchased"), QStringLiteral("4294967319"));
         Select(plan::kPeaches);
         QApplication::processEvents();
-        for (const char* pszName : {"totalRequired", "totalPurchased", "lacking", "balance", "goalBalance", "goalDate"}) {
+        for (const char* pszName :
+             {"totalRequired", "totalPurchased", "lacking", "balance", "goalBalance", "goalDate"}) {
             const QLabel* pLabel = Control<QLabel>(pszName);
             EXPECT_GE(pLabel->contentsRect().width(), pLabel->fontMetrics().horizontalAdvance(pLabel->text()))
                 << pszName << ": " << pLabel->text().toStdString();

@@ -32,12 +32,12 @@ struct PieCase {
     const char* pszName;
     int nPercent;
     // The shade found at 0, 30, 60, ... 330 degrees clockwise from 12 o'clock.
-    const char* pszShades; // G grey, Y yellow, - neither
+    const char* pszShades;  // G grey, Y yellow, - neither
 };
 
 class PieDrawing : public ::testing::TestWithParam<PieCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(PieDrawing, PaintsTheSectorOfThePercent)
 {
@@ -66,8 +66,7 @@ TEST_P(PieDrawing, PaintsTheSectorOfThePercent)
 // Sampled at 15, 45, 75, ... 345 degrees: 40 % is 144 degrees, so the five samples up
 // to 135 degrees are yellow.
 INSTANTIATE_TEST_SUITE_P(Cases, PieDrawing,
-                         ::testing::Values(PieCase{"Zero", 0, "GGGGGGGGGGGG"},
-                                           PieCase{"Forty", 40, "YYYYYGGGGGGG"},
+                         ::testing::Values(PieCase{"Zero", 0, "GGGGGGGGGGGG"}, PieCase{"Forty", 40, "YYYYYGGGGGGG"},
                                            PieCase{"Ninety", 90, "YYYYYYYYYYYG"},
                                            PieCase{"Hundred", 100, "YYYYYYYYYYYY"},
                                            PieCase{"HundredTwenty", 120, "YYYYYYYYYYYY"},

@@ -11,14 +11,15 @@ namespace {
 // Fills the Purchase Detail dialog and presses OK; the texts are left as proposed
 // where null.
 AnsweringPrompts::Action FillPurchase(const char* pszQuantity, const char* pszPurchased = nullptr,
-                                       const char* pszExpires = nullptr, QStringList* pSeen = nullptr)
+                                      const char* pszExpires = nullptr, QStringList* pSeen = nullptr)
 {
     return [=](QDialog& dlg) {
         auto& purchase = dynamic_cast<PurchaseDetailDialog&>(dlg);
         if (pSeen)
-            *pSeen = {purchase.GetPurchaseDateBox()->text(), purchase.GetExpirationBox()->text(),
-                      purchase.GetQuantityBox()->text(),
-                      purchase.GetExpirationBox()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")};
+            *pSeen = {
+                purchase.GetPurchaseDateBox()->text(), purchase.GetExpirationBox()->text(),
+                purchase.GetQuantityBox()->text(),
+                purchase.GetExpirationBox()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")};
         if (pszPurchased)
             purchase.GetPurchaseDateBox()->setText(QString::fromUtf8(pszPurchased));
         if (pszExpires)
@@ -42,11 +43,11 @@ AnsweringPrompts::Action UseQuantity(const char* pszQuantity)
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FoodstuffFormTest, PurchaseProposesTodayAndTheShelfLifeAndAddsTheRow)
 {
-    Select(plan::kFlour); // 12 months, one purchase of 4 on 1/5/2026
+    Select(plan::kFlour);  // 12 months, one purchase of 4 on 1/5/2026
     QStringList seen;
     m_prompts.m_actions.push_back(FillPurchase("3", nullptr, nullptr, &seen));
     QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
@@ -192,7 +193,7 @@ TEST_F(FoodstuffFormTest, DeleteRemovesTheSelectedPurchaseWithoutAQuestion)
 TEST_F(FoodstuffFormTest, UseTakesTheEarliestExpiringGoodsFirst)
 {
     Select(plan::kFlour);
-    PantryItem& item = Item(plan::kFlour); // 4 expiring 1/5/2027
+    PantryItem& item = Item(plan::kFlour);  // 4 expiring 1/5/2027
     item.AddPurchase(Date::FromYmd(2026, 1, 1), 5, Date::FromYmd(2026, 12, 31));
     item.AddPurchase(Date::FromYmd(2026, 3, 1), 6, Date());
     m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);

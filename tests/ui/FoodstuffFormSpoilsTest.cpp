@@ -14,7 +14,7 @@ bool SpoilsShown(const FoodstuffForm& form)
     return pLabel && pLabel->isVisible();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FoodstuffFormTest, SpoilsBeforeUseShowsWhatWouldExpireUneaten)
 {

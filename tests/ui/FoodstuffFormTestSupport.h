@@ -74,7 +74,7 @@ constexpr std::int32_t kPeaches = 201;  // Canned: 10 required, 5 stored
 constexpr std::int32_t kPears = 202;    // Canned: 4 required, 4 stored
 constexpr std::int32_t kPlums = 203;    // Canned: nothing required, 3 stored
 constexpr std::int32_t kSalt = 301;     // top level, no shelf life, Standard
-} // namespace plan
+}  // namespace plan
 
 // A plan: goal of 52 weeks, monthly purchases, complete by 12/16/2027; every
 // quantity is meant per goal period for "One per Pantry", so the requirement is the

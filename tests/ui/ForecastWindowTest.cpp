@@ -26,7 +26,7 @@ const QStringList kRows = {
     "1/25/2027|Canned|Beans|can|12|12|$48.00|10/27/2026|18 M",
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
 {
@@ -78,7 +78,8 @@ TEST_F(ReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnD
     // Flour of 14 days: 20 more lb, $60 more.
     doc.GetPantry().AddPurchase(501, Clock::Now(), 20, Clock::Now().AddDays(14));
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 501);
-    EXPECT_TRUE(view.GetHeadline()->text().endsWith(QStringLiteral("$175.50"))) << view.GetHeadline()->text().toStdString();
+    EXPECT_TRUE(view.GetHeadline()->text().endsWith(QStringLiteral("$175.50")))
+        << view.GetHeadline()->text().toStdString();
 
     QTableView* pList = view.GetList();
     const QRect cell = pList->visualRect(pList->model()->index(2, 2));
@@ -115,8 +116,9 @@ TEST_F(ReportWindowTest, ForecastExportsUnderItsProposedName)
     Action("actionExport").trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList{QStringLiteral("Spoilage Forecast.txt")});
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
-    QByteArray expected = "Spoilage Forecast\r\n12/16/2026\r\nWould spoil: $115.50\r\n"
-                          "Expiration\tAisle\tItem\tUnit\tQty\tSpoils\tValue\tPurchased\tLife\r\n";
+    QByteArray expected =
+        "Spoilage Forecast\r\n12/16/2026\r\nWould spoil: $115.50\r\n"
+        "Expiration\tAisle\tItem\tUnit\tQty\tSpoils\tValue\tPurchased\tLife\r\n";
     for (QString strRow : kRows)
         expected += strRow.replace(QLatin1Char('|'), QLatin1Char('\t')).toUtf8() + "\r\n";
     EXPECT_EQ(ReadFile(m_prompts.m_saveName), expected);
@@ -136,8 +138,8 @@ TEST_F(ReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
     std::string strError;
     ASSERT_TRUE(doc.OnSaveDocument(strPlan.toStdString(), &strError)) << strError;
 
-    for (const auto& [kind, report] : {std::pair{ReportWindowKind::Forecast, "forecast"},
-                                       std::pair{ReportWindowKind::Progress, "progress"}}) {
+    for (const auto& [kind, report] :
+         {std::pair{ReportWindowKind::Forecast, "forecast"}, std::pair{ReportWindowKind::Progress, "progress"}}) {
         SCOPED_TRACE(report);
         OpenReport(kind);
         const QString strWindow = m_dir.filePath(QStringLiteral("%1-window.txt").arg(QLatin1String(report)));

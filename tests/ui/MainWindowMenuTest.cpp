@@ -3,8 +3,8 @@
 // available in which state.
 
 #include <QLabel>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "UiTestSupport.h"
@@ -36,7 +36,8 @@ QStringList Items(QMenu* pMenu)
     if (!pMenu)
         return items;
     for (QAction* pAction : pMenu->actions()) {
-        if (pAction->objectName().startsWith(QStringLiteral("actionRecentFile")) || pAction->text() == QStringLiteral("Recent File"))
+        if (pAction->objectName().startsWith(QStringLiteral("actionRecentFile")) ||
+            pAction->text() == QStringLiteral("Recent File"))
             continue;
         if (pAction->isSeparator())
             items.append(QStringLiteral("|"));
@@ -51,7 +52,7 @@ struct MenuCase {
     QStringList items;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
 {
@@ -75,15 +76,18 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
     EXPECT_EQ(BarTitles(*m_main),
               QStringList({"&File", "&Edit", "&View", "Super&market", "&Sort", "&Window", "&Help"}));
     const MenuCase cases[] = {
-        {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export", "|",
-                   "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit"}},
-        {"&Edit", {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
-                   "&Setup..."}},
-        {"&View", {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation",
-                   "Spoilage &Forecast", "&Progress"}},
-        {"Super&market", {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle",
-                          "&Expand All Aisles", "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins",
-                          "&Delete Item\tCtrl+Del"}},
+        {"&File",
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export", "|",
+          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit"}},
+        {"&Edit",
+         {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
+          "&Setup..."}},
+        {"&View",
+         {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation",
+          "Spoilage &Forecast", "&Progress"}},
+        {"Super&market",
+         {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle", "&Expand All Aisles",
+          "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins", "&Delete Item\tCtrl+Del"}},
         {"&Sort", {"by Item", "by Priority, Item"}},
         {"&Window", {"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}},
         {"&Help", {"&About Provisio"}},
@@ -139,18 +143,18 @@ TEST_F(MainWindowTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
     const struct {
         const char* pszAction;
         Qt::Key key;
-    } reports[] = {{"actionViewSummary", Qt::Key_Y}, {"actionViewShoppingList", Qt::Key_L},
+    } reports[] = {{"actionViewSummary", Qt::Key_Y},    {"actionViewShoppingList", Qt::Key_L},
                    {"actionViewPantryList", Qt::Key_I}, {"actionViewRotation", Qt::Key_T},
-                   {"actionViewForecast", Qt::Key_F}, {"actionViewProgress", Qt::Key_G}};
+                   {"actionViewForecast", Qt::Key_F},   {"actionViewProgress", Qt::Key_G}};
     for (const auto& r : reports)
         EXPECT_EQ(Action(r.pszAction).shortcut(), QKeySequence(Qt::CTRL | r.key)) << r.pszAction;
     // No key does two things.
     QMap<QKeySequence, QString> owners;
     for (QAction* pAction : m_main->findChildren<QAction*>()) {
         for (const QKeySequence& key : pAction->shortcuts()) {
-            EXPECT_FALSE(owners.contains(key)) << key.toString().toStdString() << ": "
-                                               << owners.value(key).toStdString() << " and "
-                                               << pAction->objectName().toStdString();
+            EXPECT_FALSE(owners.contains(key))
+                << key.toString().toStdString() << ": " << owners.value(key).toStdString() << " and "
+                << pAction->objectName().toStdString();
             owners.insert(key, pAction->objectName());
         }
     }
@@ -162,7 +166,8 @@ TEST_F(MainWindowTest, ShowCommandsAreCheckedByTheMaskAndFlipOneBit)
     const struct {
         const char* pszAction;
         std::int32_t nMaskAfter;
-    } steps[] = {{"actionShowStandard", 5}, {"actionShowLuxury", 1}, {"actionShowSurvival", 0}, {"actionShowLuxury", 4}};
+    } steps[] = {
+        {"actionShowStandard", 5}, {"actionShowLuxury", 1}, {"actionShowSurvival", 0}, {"actionShowLuxury", 4}};
     for (const auto& s : steps) {
         Action(s.pszAction).trigger();
         EXPECT_EQ(doc.GetShownPriorities(), s.nMaskAfter) << s.pszAction;
@@ -177,7 +182,8 @@ TEST_F(MainWindowTest, ShowCommandsAreCheckedByTheMaskAndFlipOneBit)
 TEST_F(MainWindowTest, ExportAndPrintBelongToReportWindowsOnly)
 {
     OpenCatalog();
-    for (const char* pszName : {"actionExport", "actionPrint", "actionPrintPreview", "actionCut", "actionCopy", "actionPaste"})
+    for (const char* pszName :
+         {"actionExport", "actionPrint", "actionPrintPreview", "actionCut", "actionCopy", "actionPaste"})
         EXPECT_FALSE(Action(pszName).isEnabled()) << pszName;
     for (const char* pszName : {"actionNew", "actionOpen", "actionClose", "actionSave", "actionSaveAs", "actionSetup",
                                 "actionNewAisle", "actionExpandAll", "actionCollapseAll", "actionSplit"})

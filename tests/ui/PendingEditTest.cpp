@@ -78,7 +78,7 @@ protected:
     const Foodstuff& Wheat(const PlanDocument& doc) { return *doc.GetMarket().FindFoodstuff(101); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
 {
@@ -132,7 +132,7 @@ TEST_F(PendingEditTest, ExitAsksAndSaveWritesTheValue)
 
 TEST_F(PendingEditTest, NewWindowAndSetupSeeTheValue)
 {
-    const PendingBox& box = PendingBoxes()[2]; // quantity
+    const PendingBox& box = PendingBoxes()[2];  // quantity
     TypeIntoBox(box);
     PlanDocument& doc = *m_main->GetDocuments().front();
     Action("actionNewWindow").trigger();
@@ -176,15 +176,18 @@ struct LabelRoute {
     std::function<void(MainWindow&, PantryWindow&)> run;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClose)
 {
     const std::vector<LabelRoute> routes = {
-        {"Save", false, [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionSave"))->trigger(); }},
+        {"Save", false,
+         [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionSave"))->trigger(); }},
         {"the window's close button", true, [](MainWindow&, PantryWindow& frame) { frame.close(); }},
-        {"Close", true, [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionClose"))->trigger(); }},
-        {"Exit", true, [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionExit"))->trigger(); }},
+        {"Close", true,
+         [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionClose"))->trigger(); }},
+        {"Exit", true,
+         [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionExit"))->trigger(); }},
     };
     for (const LabelRoute& route : routes) {
         SCOPED_TRACE(route.pszName);
@@ -241,7 +244,7 @@ TEST_F(PendingEditTest, ARefusedValueStopsEveryCommand)
         QFile file(CatalogCopy());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    Action("actionShowLuxury").trigger(); // a real change, so closing would ask
+    Action("actionShowLuxury").trigger();  // a real change, so closing would ask
     RefusingView refusing;
     doc.AddView(&refusing);
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("other.pvo"));
@@ -265,7 +268,7 @@ TEST_F(PendingEditTest, ARefusedValueStopsEveryCommand)
 TEST_F(ReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
 {
     PlanDocument& doc = NewPlan();
-    Select(Tree(), 301); // Peaches, sold at Costco
+    Select(Tree(), 301);  // Peaches, sold at Costco
     QLineEdit* pVendor = Frame().GetFoodstuffForm()->findChild<QComboBox*>(QStringLiteral("vendorChoice"))->lineEdit();
     TypeInto(pVendor, QStringLiteral("Aldi"));
     ASSERT_EQ(QApplication::focusWidget(), pVendor->focusProxy());

@@ -52,7 +52,8 @@ protected:
     PlanDocument& OpenExample()
     {
         const QString strCopy = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-        EXPECT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../examples/family-of-four.pvo"), strCopy));
+        EXPECT_TRUE(QFile::copy(
+            QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/../../examples/family-of-four.pvo"), strCopy));
         QFile::setPermissions(strCopy, QFile::ReadOwner | QFile::WriteOwner);
         PlanDocument* pDoc = m_main->OpenDocumentFile(strCopy);
         EXPECT_NE(pDoc, nullptr);
@@ -67,7 +68,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
 {
@@ -77,7 +78,8 @@ TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
     EXPECT_TRUE(pView->actions().contains(&Action("actionViewProgress")));
     EXPECT_EQ(Action("actionViewProgress").text(), QStringLiteral("&Progress"));
     ProgressView& view = OpenProgress();
-    EXPECT_EQ(view.window()->findChild<ReportSubWindow*>()->windowTitle(), QStringLiteral("family-of-four.pvo: Progress"));
+    EXPECT_EQ(view.window()->findChild<ReportSubWindow*>()->windowTitle(),
+              QStringLiteral("family-of-four.pvo: Progress"));
     EXPECT_TRUE(Action("actionViewProgress").isChecked());
     EXPECT_EQ(CheckedSortItems(), QStringList{QStringLiteral("(plain)")});
     ProgressChart& chart = *view.GetChart();
@@ -205,16 +207,16 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
     Action("actionExport").trigger();
     const QByteArray svg = ReadFile(m_prompts.m_saveName);
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
-    EXPECT_TRUE(svg.contains("Grains and Cereals  14 %  $752.45 lacking") ||
-                svg.contains("Grains and Cereals"))
+    EXPECT_TRUE(svg.contains("Grains and Cereals  14 %  $752.45 lacking") || svg.contains("Grains and Cereals"))
         << svg.left(400).toStdString();
     EXPECT_TRUE(svg.contains("#f0f064")) << "the pie's yellow";
 
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Progress.txt"));
     Action("actionExport").trigger();
     const QByteArray text = ReadFile(m_prompts.m_saveName);
-    EXPECT_TRUE(text.startsWith("Progress\r\n12/16/2026\r\nAisle\tCounted\t%\tLacking\r\n"
-                                "Whole plan\t118\t18\t$6883.59\r\nCanned Fruit\t7\t4\t$480.50\r\n"))
+    EXPECT_TRUE(
+        text.startsWith("Progress\r\n12/16/2026\r\nAisle\tCounted\t%\tLacking\r\n"
+                        "Whole plan\t118\t18\t$6883.59\r\nCanned Fruit\t7\t4\t$480.50\r\n"))
         << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 3 + 15);
 

@@ -50,7 +50,7 @@ protected:
     FakePrompts m_prompts;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PurchaseDialogsTest, PurchaseDetailTextsAndKeyboardOrder)
 {
@@ -159,10 +159,9 @@ TEST(PurchaseDetailQuantity, OnlyUnsignedWholeNumbersAreAccepted)
         bool bAccepted;
         std::uint32_t nValue;
     } cases[] = {
-        {"0", true, 0},           {"17", true, 17},          {" 8 ", true, 8},
-        {"4294967295", true, 4294967295u},
-        {"4294967296", false, 0}, {"-1", false, 0},          {"", false, 0},
-        {"3.5", false, 0},        {"12abc", false, 0},       {"00000000001", false, 0},
+        {"0", true, 0},           {"17", true, 17},          {" 8 ", true, 8}, {"4294967295", true, 4294967295u},
+        {"4294967296", false, 0}, {"-1", false, 0},          {"", false, 0},   {"3.5", false, 0},
+        {"12abc", false, 0},      {"00000000001", false, 0},
     };
     for (const auto& c : cases) {
         std::uint32_t n = 0;
@@ -180,10 +179,10 @@ TEST(PurchaseDetailProposal, ShelfLifeInDays)
         std::int32_t nMonths;
         Date dtExpected;
     } cases[] = {
-        {6, Date::FromYmd(2026, 7, 2)},    // 182 days
-        {12, Date::FromYmd(2027, 1, 1)},   // 365 days
-        {1, Date::FromYmd(2026, 1, 31)},   // 30 days
-        {2000000000, Date::Null()},        // beyond the calendar: does not expire
+        {6, Date::FromYmd(2026, 7, 2)},   // 182 days
+        {12, Date::FromYmd(2027, 1, 1)},  // 365 days
+        {1, Date::FromYmd(2026, 1, 31)},  // 30 days
+        {2000000000, Date::Null()},       // beyond the calendar: does not expire
     };
     for (const auto& c : cases)
         EXPECT_EQ(PurchaseDetailDialog::ProposeExpiration(dtFrom, c.nMonths), c.dtExpected) << c.nMonths;

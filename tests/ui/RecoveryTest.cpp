@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <fstream>
@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<RecoveryManager> m_recovery;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RecoveryWindowTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDiscarded)
 {
@@ -78,24 +78,24 @@ TEST_F(RecoveryWindowTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDisca
     const QString strRecovery = RecoveryFilePath(doc);
     ASSERT_FALSE(strRecovery.isEmpty());
     EXPECT_TRUE(strRecovery.startsWith(m_dir.filePath(QStringLiteral("recovery/"))));
-    EXPECT_FALSE(QFile::exists(strRecovery)); // nothing unsaved yet
+    EXPECT_FALSE(QFile::exists(strRecovery));  // nothing unsaved yet
 
     MakeEdits(doc);
-    EXPECT_FALSE(QFile::exists(strRecovery)); // written only once the changes settle
+    EXPECT_FALSE(QFile::exists(strRecovery));  // written only once the changes settle
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strRecovery); }, 10000));
     PlanDocument recovered;
     std::string strError;
     ASSERT_TRUE(recovered.OnRecoverDocument(strRecovery.toStdString(), &strError)) << strError;
     EXPECT_EQ(PantryFile::ToText(recovered), PantryFile::ToText(doc));
     EXPECT_EQ(recovered.GetPathName(), CatalogCopy().toStdString());
-    EXPECT_EQ(ReadAll(CatalogCopy()), original); // the plan's own file is left alone
+    EXPECT_EQ(ReadAll(CatalogCopy()), original);  // the plan's own file is left alone
 
     Action("actionSave").trigger();
     const QByteArray saved = ReadAll(CatalogCopy());
     EXPECT_EQ(saved.toStdString(), PantryFile::ToText(doc));
     EXPECT_FALSE(QFile::exists(strRecovery));
     QTest::qWait(400);
-    EXPECT_FALSE(QFile::exists(strRecovery)); // no write was still pending
+    EXPECT_FALSE(QFile::exists(strRecovery));  // no write was still pending
 
     // A selection changes nothing and writes nothing.
     Select(Tree(), 101);
@@ -164,16 +164,18 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(UnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
 {
     QSignalSpy messages(m_main->statusBar(), &QStatusBar::messageChanged);
     PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_main->statusBar()->currentMessage().contains(QStringLiteral("not being protected")); }, 10000));
-    EXPECT_TRUE(m_main->statusBar()->currentMessage().startsWith(
-        QStringLiteral("Unsaved changes are not being protected: ") + m_dir.filePath(QStringLiteral("a-file/recovery"))))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_main->statusBar()->currentMessage().contains(QStringLiteral("not being protected")); }, 10000));
+    EXPECT_TRUE(
+        m_main->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ") +
+                                                         m_dir.filePath(QStringLiteral("a-file/recovery"))))
         << m_main->statusBar()->currentMessage().toStdString();
     Action("actionShowStandard").trigger();
     EXPECT_FALSE(m_recovery->WriteNow(doc));
@@ -201,7 +203,8 @@ TEST_F(RecoveryWindowTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSav
     Action("actionShowLuxury").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 10000));
     EXPECT_TRUE(lost[0][0].toString().startsWith(RecoveryFilePath(doc))) << lost[0][0].toString().toStdString();
-    EXPECT_TRUE(m_main->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
+    EXPECT_TRUE(
+        m_main->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
     Action("actionShowStandard").trigger();
     QTest::qWait(500);
     EXPECT_EQ(lost.size(), 1);
@@ -258,7 +261,7 @@ TEST_F(MainWindowTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanN
 {
     PlanDocument& doc = OpenCatalog();
     Action("actionShowLuxury").trigger();
-    Action("actionSave").trigger(); // unchanged on disk: no question
+    Action("actionSave").trigger();  // unchanged on disk: no question
     EXPECT_TRUE(m_prompts.m_changedQuestions.isEmpty());
     EXPECT_FALSE(doc.IsModified());
 
@@ -269,7 +272,7 @@ TEST_F(MainWindowTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanN
     m_prompts.m_changedAnswers.push_back(Prompts::ChangedFileAnswer::Cancel);
     Frame().close();
     EXPECT_EQ(m_prompts.m_changedQuestions.size(), 1);
-    EXPECT_EQ(m_main->GetDocuments().size(), 1u); // cancelled: still open, file as it was
+    EXPECT_EQ(m_main->GetDocuments().size(), 1u);  // cancelled: still open, file as it was
     EXPECT_EQ(ReadAll(CatalogCopy()), changed);
     EXPECT_TRUE(doc.IsModified());
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
@@ -378,7 +381,7 @@ protected:
     }
     void KillChild()
     {
-        m_child.kill(); // SIGKILL: nothing of the program runs any more
+        m_child.kill();  // SIGKILL: nothing of the program runs any more
         ASSERT_TRUE(m_child.waitForFinished(10000));
         EXPECT_EQ(m_child.exitStatus(), QProcess::CrashExit);
     }
@@ -400,7 +403,7 @@ protected:
     std::unique_ptr<ProvisioApp> m_app;
 };
 
-} // namespace
+}  // namespace
 
 // The second program, started by RecoveryStartTest::StartChild.
 int RunRecoveryChild()
@@ -432,7 +435,7 @@ TEST_F(RecoveryStartTest, AKilledProgramsChangesAreOfferedAndRecoverToTheSameByt
     const QByteArray original = ReadAll(m_plan);
     ASSERT_NO_FATAL_FAILURE(StartChild());
     ASSERT_NO_FATAL_FAILURE(KillChild());
-    EXPECT_EQ(ReadAll(m_plan), original); // the killed program never wrote the plan
+    EXPECT_EQ(ReadAll(m_plan), original);  // the killed program never wrote the plan
 
     ProvisioApp& app = Start({Prompts::RecoveryAnswer::Recover});
     ASSERT_EQ(m_prompts->m_recoveryLines.size(), 1);
@@ -458,7 +461,7 @@ TEST_F(RecoveryStartTest, AKilledProgramsChangesAreOfferedAndRecoverToTheSameByt
 TEST_F(RecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffersTheFirstOnesFiles)
 {
     ASSERT_NO_FATAL_FAILURE(StartChild());
-    Start({}); // any recovery question fails the test: the running program owns its files
+    Start({});  // any recovery question fails the test: the running program owns its files
     EXPECT_TRUE(m_prompts->m_recoveryLines.isEmpty());
     EXPECT_TRUE(Main().GetDocuments().empty());
 
@@ -486,9 +489,10 @@ TEST_F(RecoveryStartTest, ASecondRunningProgramIsToldThePlanIsOpenAndNeverOffers
 
 TEST_F(RecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
 {
-    const QString strSaved = LeaveOrphan(QStringLiteral("111-dead-1.recovery"), true,
-                                         Date::FromYmd(2026, 12, 15, 22, 7, 0));
-    const QString strNew = LeaveOrphan(QStringLiteral("111-dead-2.recovery"), false, Date::FromYmd(2026, 12, 16, 9, 30, 0));
+    const QString strSaved =
+        LeaveOrphan(QStringLiteral("111-dead-1.recovery"), true, Date::FromYmd(2026, 12, 15, 22, 7, 0));
+    const QString strNew =
+        LeaveOrphan(QStringLiteral("111-dead-2.recovery"), false, Date::FromYmd(2026, 12, 16, 9, 30, 0));
     const std::string expectedNew = m_expected;
 
     // Later keeps both for the next start, which asks again.
@@ -521,12 +525,12 @@ TEST_F(RecoveryStartTest, EachLineIsRecoveredDiscardedOrKeptForLater)
 TEST(RecoveryDialog, ButtonsAnswerTheChosenLinesAndClosingKeepsTheRestForLater)
 {
     RecoveryDialog dlg({QStringLiteral("/plans/a.pvo, changes of 12/16/2026 9:30"),
-                      QStringLiteral("Provisio2 (never saved), changes of 12/16/2026 9:41"),
-                      QStringLiteral("/plans/c.pvo, changes of 12/16/2026 10:02")});
+                        QStringLiteral("Provisio2 (never saved), changes of 12/16/2026 9:41"),
+                        QStringLiteral("/plans/c.pvo, changes of 12/16/2026 10:02")});
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QListWidget* pList = dlg.GetList();
-    EXPECT_EQ(pList->selectedItems().size(), 3); // every line is chosen at first
+    EXPECT_EQ(pList->selectedItems().size(), 3);  // every line is chosen at first
     auto Click = [&dlg](const char* pszButton) {
         QPushButton* pButton = dlg.findChild<QPushButton*>(QString::fromLatin1(pszButton));
         ASSERT_NE(pButton, nullptr);
@@ -541,9 +545,9 @@ TEST(RecoveryDialog, ButtonsAnswerTheChosenLinesAndClosingKeepsTheRestForLater)
     Click("recoverButton");
     ASSERT_EQ(pList->count(), 1);
     dlg.reject();
-    EXPECT_EQ(dlg.GetAnswers(), (QList<Prompts::RecoveryAnswer>{Prompts::RecoveryAnswer::Recover,
-                                                                  Prompts::RecoveryAnswer::Discard,
-                                                                  Prompts::RecoveryAnswer::Later}));
+    EXPECT_EQ(dlg.GetAnswers(),
+              (QList<Prompts::RecoveryAnswer>{Prompts::RecoveryAnswer::Recover, Prompts::RecoveryAnswer::Discard,
+                                              Prompts::RecoveryAnswer::Later}));
     // Answering every line closes the box at once.
     RecoveryDialog all({QStringLiteral("x"), QStringLiteral("y")});
     all.show();

@@ -69,7 +69,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         std::string strError;
-        ASSERT_TRUE(m_plan.OnOpenDocument(TestDataPath(QStringLiteral("catalog.pvo")).toStdString(), &strError)) << strError;
+        ASSERT_TRUE(m_plan.OnOpenDocument(TestDataPath(QStringLiteral("catalog.pvo")).toStdString(), &strError))
+            << strError;
         m_writer = std::make_unique<RecoveryWriter>([this](const RecoveryWriter::Result& r) { m_gate.Report(r); });
     }
     void TearDown() override
@@ -95,7 +96,7 @@ protected:
     std::unique_ptr<RecoveryWriter> m_writer;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RecoveryWriterTest, ANewerCopyReplacesOneStillWaitingAndThePlanMayChangeMeanwhile)
 {
@@ -121,9 +122,9 @@ TEST_F(RecoveryWriterTest, RemoveWaitsForTheWriteUnderWayAndTheFileNeverComesBac
 {
     const QString strFile = File("plan.recovery");
     Write(strFile);
-    ASSERT_TRUE(m_gate.WaitForReports(1)); // under way: its report has not returned
+    ASSERT_TRUE(m_gate.WaitForReports(1));  // under way: its report has not returned
     Rename("Spelt");
-    Write(strFile);                        // waiting behind it
+    Write(strFile);  // waiting behind it
     auto removed = std::async(std::launch::async, [&] { m_writer->Remove(strFile); });
     EXPECT_EQ(removed.wait_for(300ms), std::future_status::timeout) << "removed while still being written";
     m_gate.Open();

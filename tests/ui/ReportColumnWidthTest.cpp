@@ -62,12 +62,13 @@ QString TipAt(const QTableView& list, const QModelIndex& index)
     return strTip;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstScreenWhole)
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
+    ASSERT_TRUE(QFile::copy(
+        QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
     PlanDocument* pDoc = m_main->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);
@@ -91,7 +92,8 @@ TEST_F(ReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstS
 
         for (int c = 0; c < model.columnCount(); ++c) {
             const QString strHeader = model.headerData(c, Qt::Horizontal).toString();
-            EXPECT_LE(header.fontMetrics().horizontalAdvance(strHeader), HeaderRoom(header, c)) << strHeader.toStdString();
+            EXPECT_LE(header.fontMetrics().horizontalAdvance(strHeader), HeaderRoom(header, c))
+                << strHeader.toStdString();
         }
         const int nFirst = list.rowAt(0);
         int nLast = list.rowAt(list.viewport()->height() - 1);
@@ -200,7 +202,8 @@ TEST_F(ReportWindowTest, ColumnWidthsTheUserDragsAreRememberedPerReport)
 TEST_F(ReportWindowTest, AReportWindowShowsItsColumnsWholeOpenedAndRestoredAsTheAreaAllows)
 {
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
+    ASSERT_TRUE(QFile::copy(
+        QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
     PlanDocument* pDoc = m_main->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetModifiedFlag(false);

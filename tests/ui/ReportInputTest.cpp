@@ -31,11 +31,11 @@ void FocusOut(QWidget* pWidget)
 // The list sits in the strip's shadow from y = 30 down, over the full width.
 void ExpectListBelowStrip(const ReportView& view)
 {
-    EXPECT_EQ(view.GetList()->geometry(), QRect(0, ReportView::kStripHeight, view.width(),
-                                                 view.height() - ReportView::kStripHeight));
+    EXPECT_EQ(view.GetList()->geometry(),
+              QRect(0, ReportView::kStripHeight, view.width(), view.height() - ReportView::kStripHeight));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, ShoppingListAmountAndShowEverythingLacking)
 {
@@ -70,9 +70,9 @@ TEST_F(ReportWindowTest, ShoppingListAmountAndShowEverythingLacking)
                             }));
 
     const struct {
-        const char* typed;     // keys typed after the field gains the focus; "" types nothing
-        const char* pasted;    // text put in the field instead, as a paste would
-        const char* shown;     // the field after it loses the focus
+        const char* typed;   // keys typed after the field gains the focus; "" types nothing
+        const char* pasted;  // text put in the field instead, as a paste would
+        const char* shown;   // the field after it loses the focus
         bool rebuilt;
         QStringList qtyAndCost;  // Item:Qty:Cost of every row
     } entries[] = {

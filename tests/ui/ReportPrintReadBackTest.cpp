@@ -57,14 +57,15 @@ QStringList PrintedRows(const ReportView& view)
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, EveryPrintedReportOnTheExamplePlanHasItsCellsWholeAndApart)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils";
     const QString strPlan = m_dir.filePath(QStringLiteral("family-of-four.pvo"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
+    ASSERT_TRUE(QFile::copy(
+        QString::fromUtf8(TestPaths::Resources()) + QStringLiteral("/../examples/family-of-four.pvo"), strPlan));
     PlanDocument* pDoc = m_main->OpenDocumentFile(strPlan);
     ASSERT_NE(pDoc, nullptr);
     pDoc->SetShownPriorities(7);

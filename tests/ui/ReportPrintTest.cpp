@@ -26,7 +26,7 @@ QString Squeezed(const QString& strText)
     return strText.simplified();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
 {
@@ -65,7 +65,8 @@ TEST_F(ReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
         // as the list shows them (the Rotation's first is "Expiration"); every row
         // in the order shown; the footer text and the page.
         auto Solid = [](QString strLine) { return strLine.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        QStringList expected = {Solid(QStringLiteral("Provisio1") + QString::fromLatin1(c.title) + QStringLiteral("12/16/2026"))};
+        QStringList expected = {
+            Solid(QStringLiteral("Provisio1") + QString::fromLatin1(c.title) + QStringLiteral("12/16/2026"))};
         QStringList headers;
         for (int col = 0; col < view.GetList()->model()->columnCount(); ++col)
             headers.append(view.GetList()->model()->headerData(col, Qt::Horizontal).toString());

@@ -42,11 +42,11 @@ void FillHousehold(PlanDocument& doc)
             if (n % 3 == 0)
                 continue;
             const std::uint32_t required = doc.GetRequired(pFood->m_id);
-            const std::uint32_t bought = std::max<std::uint32_t>(1, required * static_cast<std::uint32_t>(n % 5 + 1) / 5);
+            const std::uint32_t bought =
+                std::max<std::uint32_t>(1, required * static_cast<std::uint32_t>(n % 5 + 1) / 5);
             const Date purchased = today.AddDays(-(n * 37) % 700);
-            const Date expires = pFood->m_shelfLife > 0
-                                      ? purchased.AddDays(pFood->m_shelfLife * 30 - (n % 4) * 15)
-                                      : Date();
+            const Date expires =
+                pFood->m_shelfLife > 0 ? purchased.AddDays(pFood->m_shelfLife * 30 - (n % 4) * 15) : Date();
             doc.GetPantry().AddPurchase(pFood->m_id, purchased, bought, expires);
         }
     }
@@ -58,7 +58,7 @@ void Save(const QImage& image, const QString& strPath)
     ASSERT_TRUE(image.save(strPath)) << strPath.toStdString();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, Screenshots)
 {

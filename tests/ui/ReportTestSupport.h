@@ -21,8 +21,8 @@
 #include "model/Foodstuff.h"
 #include "model/Group.h"
 #include "reports/ReportRows.h"
-#include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportListModel.h"
+#include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportView.h"
 
 using namespace provisio;

@@ -24,7 +24,7 @@ const KindCase kKinds[] = {
     {ReportWindowKind::Rotation, "Provisio1: Rotation", ""},
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileOpen)
 {
@@ -168,15 +168,16 @@ TEST_F(ReportWindowTest, TheSummaryShowsEveryColumnAsTheListShowsIt)
         int width;
         Qt::Alignment align;
     } columns[] = {
-        {"Aisle", 65, Qt::AlignLeft}, {"Item", 150, Qt::AlignLeft},    {"Unit", 50, Qt::AlignLeft},
-        {"Qty", 36, Qt::AlignHCenter}, {"%", 36, Qt::AlignHCenter},    {"Goal", 36, Qt::AlignHCenter},
-        {"Lack", 36, Qt::AlignHCenter}, {"Cost", 60, Qt::AlignRight},  {"Life", 50, Qt::AlignRight},
+        {"Aisle", 65, Qt::AlignLeft},     {"Item", 150, Qt::AlignLeft},   {"Unit", 50, Qt::AlignLeft},
+        {"Qty", 36, Qt::AlignHCenter},    {"%", 36, Qt::AlignHCenter},    {"Goal", 36, Qt::AlignHCenter},
+        {"Lack", 36, Qt::AlignHCenter},   {"Cost", 60, Qt::AlignRight},   {"Life", 50, Qt::AlignRight},
         {"Factor", 45, Qt::AlignHCenter}, {"Vendor", 100, Qt::AlignLeft}, {"Priority", 60, Qt::AlignLeft},
     };
     ASSERT_EQ(view.GetList()->model()->columnCount(), 12);
     for (int c = 0; c < 12; ++c) {
         SCOPED_TRACE(columns[c].header);
-        EXPECT_EQ(view.GetList()->model()->headerData(c, Qt::Horizontal).toString(), QString::fromLatin1(columns[c].header));
+        EXPECT_EQ(view.GetList()->model()->headerData(c, Qt::Horizontal).toString(),
+                  QString::fromLatin1(columns[c].header));
         // The given width, drawn for characters 6 pixels wide, scaled to the list's font.
         const int nAverage = view.GetList()->fontMetrics().averageCharWidth();
         EXPECT_GE(pHeader->sectionSize(c), columns[c].width * nAverage / ReportView::kSpecifiedAverageChar);
@@ -197,7 +198,7 @@ TEST_F(ReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
     ReportSubWindow& frame = OpenReport(ReportWindowKind::Summary);
     ReportView& view = *frame.GetView();
     const struct {
-        const char* step;     // "h<column>" header click, "m<index>" Sort menu command
+        const char* step;  // "h<column>" header click, "m<index>" Sort menu command
         const char* status;
         QStringList checked;  // Sort items checked afterwards
         QStringList items;
@@ -211,7 +212,9 @@ TEST_F(ReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
         {"m8", "Sorted: Priority, Cost", {"by Priority, Cost"}, {"Beans", "Salt", "Peaches", "Flour", "Honey"}},
         // After a menu command a header click starts over: Item alone.
         {"h1", "Sorted: Item", {}, {"Beans", "Flour", "Honey", "Peaches", "Salt"}},
-        {"m9", "Sorted: Vendor, Priority, Cost", {"by Vendor, Priority, Cost"},
+        {"m9",
+         "Sorted: Vendor, Priority, Cost",
+         {"by Vendor, Priority, Cost"},
          {"Beans", "Salt", "Peaches", "Honey", "Flour"}},
         {"m0", "Sorted: Aisle, Item", {"by Aisle, Item"}, {"Flour", "Honey", "Salt", "Beans", "Peaches"}},
     };

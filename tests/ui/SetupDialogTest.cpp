@@ -6,8 +6,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -36,11 +36,10 @@ TEST_F(SetupDialogTest, WhichGoalFollowsTheSettingAndShiftSwitchesIt)
         const char* pszStored;
     };
     const Step steps[] = {
-        {false, false, ""},     // missing: the calendar, and the choice is written down
-        {true, true, "TRUE"},   // Shift switches to the date box ...
-        {false, true, "TRUE"},  // ... and it stays
-        {false, true, "TRUE"},
-        {true, false, ""},      // Shift again switches back
+        {false, false, ""},                        // missing: the calendar, and the choice is written down
+        {true, true, "TRUE"},                      // Shift switches to the date box ...
+        {false, true, "TRUE"},                     // ... and it stays
+        {false, true, "TRUE"}, {true, false, ""},  // Shift again switches back
         {false, false, ""},
     };
     bool bPresent = true;
@@ -56,8 +55,8 @@ TEST_F(SetupDialogTest, WhichGoalFollowsTheSettingAndShiftSwitchesIt)
         EXPECT_TRUE(bPresent);
         // The page that exists is the one "Goal" shows.
         ClickEntry(SetupDialog::ENTRY_GOAL);
-        QWidget* pShown = step.bDatePage ? static_cast<QWidget*>(dlg.GetGoalsDatePage())
-                                         : static_cast<QWidget*>(dlg.GetGoalsPage());
+        QWidget* pShown =
+            step.bDatePage ? static_cast<QWidget*>(dlg.GetGoalsDatePage()) : static_cast<QWidget*>(dlg.GetGoalsPage());
         EXPECT_TRUE(pShown->isVisible());
         dlg.reject();
     }
@@ -180,7 +179,8 @@ TEST_F(SetupDialogTest, CancelAfterChangingEverythingLeavesThePlanAsItWas)
     SetupDialog& dlg = Open();
     FamilyPage* pFamily = dlg.GetFamilyPage();
     // Delete Bob (the oldest, row 0), add a member and rename it.
-    ClickAt(pFamily->GetMemberList(), pFamily->GetMemberList()->visualItemRect(pFamily->GetMemberList()->item(0, 0)).center());
+    ClickAt(pFamily->GetMemberList(),
+            pFamily->GetMemberList()->visualItemRect(pFamily->GetMemberList()->item(0, 0)).center());
     ASSERT_EQ(pFamily->GetCurrentMember()->m_name, "Bob");
     QTest::mouseClick(pFamily->GetDeleteButton(), Qt::LeftButton);
     QTest::mouseClick(pFamily->GetNewButton(), Qt::LeftButton);
@@ -193,12 +193,14 @@ TEST_F(SetupDialogTest, CancelAfterChangingEverythingLeavesThePlanAsItWas)
     Leave(pGoals->GetCountBox(), pGoals->GetIntervalList());
     Choose(pGoals->GetUnitList(), 0);
     Choose(pGoals->GetIntervalList(), 5);
-    QTest::mouseClick(pGoals->GetCalendar()->GetControl()->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        pGoals->GetCalendar()->GetControl()->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
+        Qt::LeftButton);
 
     ClickEntry(SetupDialog::ENTRY_VENDORS);
     VendorsPage* pVendors = dlg.GetVendorsPage();
-    ClickAt(pVendors->GetVendorList(), pVendors->GetVendorList()->visualItemRect(pVendors->GetVendorList()->item(0)).center());
+    ClickAt(pVendors->GetVendorList(),
+            pVendors->GetVendorList()->visualItemRect(pVendors->GetVendorList()->item(0)).center());
     QTest::mouseClick(pVendors->GetDeleteButton(), Qt::LeftButton);
     ASSERT_EQ(pVendors->GetChanges().size(), 1u);
 
@@ -272,8 +274,9 @@ protected:
         AddTemplateFoodstuff(10, 1);
         AddTemplateFoodstuff(11, 2);
         m_main = std::make_unique<MainWindow>(m_scripted, *m_recent, m_template);
-        m_main->SetSetupDialogMaker(
-            [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, &m_scripted, [] { return Qt::KeyboardModifiers(); }); });
+        m_main->SetSetupDialogMaker([this](PlanDocument& doc, QWidget* pParent) {
+            return new SetupDialog(doc, pParent, &m_scripted, [] { return Qt::KeyboardModifiers(); });
+        });
         m_main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -400,7 +403,8 @@ TEST_F(SetupDialogTest, EveryPageDraws)
     family.AddMember(std::make_unique<FamilyMember>("Lena", FamilyMember::kFemale, Date::FromYmd(2012, 1, 8)));
     family.AddMember(std::make_unique<FamilyMember>("Tim", FamilyMember::kMale, Date::FromYmd(2021, 7, 19)));
     for (std::int32_t nID = 20; nID < 26; ++nID) {
-        Foodstuff* pFood = AddFoodstuff(m_doc, nID % 3, nID, nID % 2 ? "Corner Market" : (nID % 3 ? "Mill Store" : "Hill Farm"));
+        Foodstuff* pFood =
+            AddFoodstuff(m_doc, nID % 3, nID, nID % 2 ? "Corner Market" : (nID % 3 ? "Mill Store" : "Hill Farm"));
         pFood->m_quantity = 3;
         pFood->m_time = Foodstuff::TIME_MONTH;
         pFood->m_cost = 250 + static_cast<std::uint32_t>(nID);
@@ -414,7 +418,8 @@ TEST_F(SetupDialogTest, EveryPageDraws)
         const struct {
             int nEntry;
             const char* pszName;
-        } shots[] = {{SetupDialog::ENTRY_FAMILY, "family"}, {SetupDialog::ENTRY_GOAL, bDatePage ? "goal-datebox" : "goal"},
+        } shots[] = {{SetupDialog::ENTRY_FAMILY, "family"},
+                     {SetupDialog::ENTRY_GOAL, bDatePage ? "goal-datebox" : "goal"},
                      {SetupDialog::ENTRY_VENDORS, "vendors"}};
         for (const auto& shot : shots) {
             SCOPED_TRACE(shot.pszName);

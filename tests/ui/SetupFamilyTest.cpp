@@ -39,8 +39,8 @@ protected:
     void ExpectDetailEnabled(bool bEnabled)
     {
         for (QWidget* pControl : std::initializer_list<QWidget*>{Page().GetNameBox(), Page().GetMaleButton(),
-                                                                  Page().GetFemaleButton(), Page().GetBirthdayBox(),
-                                                                  Page().GetCustomFactorBox(), Page().GetDeleteButton()})
+                                                                 Page().GetFemaleButton(), Page().GetBirthdayBox(),
+                                                                 Page().GetCustomFactorBox(), Page().GetDeleteButton()})
             EXPECT_EQ(pControl->isEnabled(), bEnabled) << pControl->metaObject()->className();
     }
 };
@@ -164,9 +164,9 @@ TEST_F(SetupFamilyTest, FactorBoxReadsTheLeadingNumber)
         const char* pszShown;
         double dStored;
     } cases[] = {
-        {"2", "2.00", 2.0},         {"1.255", "1.25", 1.255}, {" 1.5 people", "1.50", 1.5}, {"abc", "0.00", 0.0},
-        {"", "0.00", 0.0},          {"-1", "-1.00", -1.0},    {"+.5", "0.50", 0.5},         {"nan", "0.00", 0.0},
-        {"1e999", "0.00", 0.0},
+        {"2", "2.00", 2.0},   {"1.255", "1.25", 1.255}, {" 1.5 people", "1.50", 1.5},
+        {"abc", "0.00", 0.0}, {"", "0.00", 0.0},        {"-1", "-1.00", -1.0},
+        {"+.5", "0.50", 0.5}, {"nan", "0.00", 0.0},     {"1e999", "0.00", 0.0},
     };
     Add("Adult", FamilyMember::kFemale, Date::FromYmd(1980, 1, 1));
     Open();

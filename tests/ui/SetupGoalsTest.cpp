@@ -67,12 +67,10 @@ TEST_P(SetupGoalsTest, OpensWithTheGoalOrItsDefaults)
         const char* pszUnit;
         const char* pszInterval;
     } cases[] = {
-        {0, -1, "1", "Year(s)", "Bi-Weekly"},         // a new plan
-        {30, 0, "30", "Week(s)", "Weekly"},           // entered earlier as 7 months
-        {17, 2, "4", "Month(s)", "Monthly"},
-        {104, 5, "2", "Year(s)", "All At Once"},
-        {13, 4, "13", "Week(s)", "Semi-Annually"},
-        {-8, 9, "1", "Year(s)", "Bi-Weekly"},        // values no dialog writes
+        {0, -1, "1", "Year(s)", "Bi-Weekly"},  // a new plan
+        {30, 0, "30", "Week(s)", "Weekly"},    // entered earlier as 7 months
+        {17, 2, "4", "Month(s)", "Monthly"},       {104, 5, "2", "Year(s)", "All At Once"},
+        {13, 4, "13", "Week(s)", "Semi-Annually"}, {-8, 9, "1", "Year(s)", "Bi-Weekly"},  // values no dialog writes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nWeeks);
@@ -104,8 +102,7 @@ TEST_P(SetupGoalsTest, ListsHoldTheirEntriesInCodeOrder)
     for (int i = 0; i < page.GetIntervalList()->count(); ++i)
         intervals.append(page.GetIntervalList()->itemText(i));
     EXPECT_EQ(units, (QStringList{"Week(s)", "Month(s)", "Year(s)"}));
-    EXPECT_EQ(intervals,
-              (QStringList{"Weekly", "Bi-Weekly", "Monthly", "Quarterly", "Semi-Annually", "All At Once"}));
+    EXPECT_EQ(intervals, (QStringList{"Weekly", "Bi-Weekly", "Monthly", "Quarterly", "Semi-Annually", "All At Once"}));
     EXPECT_EQ(page.GetCountBox()->alignment() & Qt::AlignRight, Qt::AlignRight);
     // Digits only.
     Retype(page.GetCountBox(), QStringLiteral("1a2-3"));
@@ -237,8 +234,9 @@ TEST_P(SetupGoalsTest, OkWritesTheGoal)
     EXPECT_EQ(again.GetUnitList()->currentText(), QStringLiteral("Week(s)"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, SetupGoalsTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DateBox" : "Calendar"; });
+INSTANTIATE_TEST_SUITE_P(BothForms, SetupGoalsTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "DateBox" : "Calendar";
+});
 
 using SetupCalendarTest = SetupTest;
 

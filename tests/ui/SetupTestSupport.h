@@ -15,22 +15,22 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/RecentFileList.h"
 #include "document/DocumentView.h"
-#include "ui/MainWindow.h"
-#include "ui/Prompts.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "model/Aisle.h"
 #include "model/Clock.h"
 #include "model/Foodstuff.h"
 #include "model/Random.h"
+#include "ui/MainWindow.h"
+#include "ui/Prompts.h"
 #include "ui/SetupDialog.h"
 
 using namespace provisio;
@@ -115,7 +115,7 @@ inline QString StoredWhichGoal(bool* pbPresent = nullptr)
 // Adds a foodstuff to an aisle of the document's catalog (the top level for 0),
 // with an empty pantry item, as a new plan has.
 inline Foodstuff* AddFoodstuff(PlanDocument& doc, std::int32_t nAisle, std::int32_t nID, const std::string& strVendor,
-                                std::int32_t nPriority = Foodstuff::PRIORITY_SURVIVAL)
+                               std::int32_t nPriority = Foodstuff::PRIORITY_SURVIVAL)
 {
     Market& market = doc.GetMarket();
     Aisle* pAisle = market.FindAisle(nAisle);

@@ -19,9 +19,9 @@
 #include "model/GoalPeriod.h"
 #include "model/Priority.h"
 #include "reports/ExportReport.h"
-#include "reports/ReportCells.h"
 #include "reports/ForecastRows.h"
 #include "reports/ProgressRows.h"
+#include "reports/ReportCells.h"
 #include "ui/reports/ProgressChart.h"
 
 using namespace provisio;
@@ -69,7 +69,8 @@ TEST_F(SpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
     EXPECT_EQ(summary.GetStatusText(), QStringLiteral("Orden: Costo"));
     // The priority column shows the priorities' Spanish names; the plan's own words stay.
     const QStringList priorities = Column(summary, 11);
-    EXPECT_TRUE(priorities.contains(QStringLiteral("Supervivencia"))) << priorities.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(priorities.contains(QStringLiteral("Supervivencia")))
+        << priorities.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(priorities.contains(QStringLiteral("Lujo")));
     EXPECT_FALSE(priorities.contains(QStringLiteral("Survival")));
     EXPECT_TRUE(Column(summary, 1).contains(QStringLiteral("Honey")));
@@ -112,8 +113,8 @@ TEST_F(SpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
     const auto& forecastRows = static_cast<const ForecastRows&>(forecast.GetView()->GetRows());
     EXPECT_EQ(pHeadline->text(),
               QStringLiteral("Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se "
-                             "echar\u00EDa a perder: ")
-                  + QString::fromStdString(ReportDollarText(forecastRows.GetTotalValue())));
+                             "echar\u00EDa a perder: ") +
+                  QString::fromStdString(ReportDollarText(forecastRows.GetTotalValue())));
 }
 
 TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
@@ -123,10 +124,10 @@ TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
         ReportWindowKind kind;
         const char* suffix;
     } cases[] = {
-        {ReportWindowKind::Summary, "txt"},  {ReportWindowKind::ShoppingList, "txt"},
+        {ReportWindowKind::Summary, "txt"},    {ReportWindowKind::ShoppingList, "txt"},
         {ReportWindowKind::PantryList, "txt"}, {ReportWindowKind::Rotation, "txt"},
-        {ReportWindowKind::Forecast, "txt"}, {ReportWindowKind::Progress, "txt"},
-        {ReportWindowKind::Progress, "png"}, {ReportWindowKind::Progress, "svg"},
+        {ReportWindowKind::Forecast, "txt"},   {ReportWindowKind::Progress, "txt"},
+        {ReportWindowKind::Progress, "png"},   {ReportWindowKind::Progress, "svg"},
     };
     std::map<ReportWindowKind, ReportView*> opened;
     for (const auto& c : cases) {
@@ -188,8 +189,8 @@ TEST_F(SpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
 {
     QStringList untranslated;
     for (const QString& strText : AppTranslations::CoreTexts())
-        if (AppTranslations::CoreText(strText.toStdString()) == strText && strText != QStringLiteral("%")
-            && strText != QStringLiteral("Factor"))
+        if (AppTranslations::CoreText(strText.toStdString()) == strText && strText != QStringLiteral("%") &&
+            strText != QStringLiteral("Factor"))
             untranslated.append(strText);
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral(" | ")).toStdString();
 
@@ -201,9 +202,9 @@ TEST_F(SpanishWindowsTest, EveryCoreTextAWindowShowsIsTranslated)
         if (!known.contains(strText) && !unknown.contains(strText))
             unknown.append(strText);
     };
-    for (ReportWindowKind kind : {ReportWindowKind::Summary, ReportWindowKind::ShoppingList,
-                                  ReportWindowKind::PantryList, ReportWindowKind::Rotation,
-                                  ReportWindowKind::Forecast, ReportWindowKind::Progress}) {
+    for (ReportWindowKind kind :
+         {ReportWindowKind::Summary, ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
+          ReportWindowKind::Rotation, ReportWindowKind::Forecast, ReportWindowKind::Progress}) {
         const ReportDefinition& def = ReportRows::DefinitionOf(kind);
         for (const ReportColumn& column : def.m_columns)
             Check(column.m_header);
@@ -268,4 +269,4 @@ TEST(SpanishTranslationFile, EveryMessageIsTranslatedKeepingPlaceholdersAndShort
     EXPECT_GT(nMessages, 0);
 }
 
-} // namespace
+}  // namespace

@@ -18,17 +18,17 @@
 
 #include "../support/TestPaths.h"
 #include "app/RecentFileList.h"
+#include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
-#include "document/DocumentView.h"
 #include "model/Clock.h"
 #include "model/Market.h"
 #include "model/Random.h"
-#include "ui/PantryWindow.h"
 #include "ui/CatalogTree.h"
-#include "ui/MainWindow.h"
-#include "ui/Prompts.h"
 #include "ui/FoodstuffForm.h"
+#include "ui/MainWindow.h"
+#include "ui/PantryWindow.h"
+#include "ui/Prompts.h"
 #include "ui/WindowSettings.h"
 
 using namespace provisio;

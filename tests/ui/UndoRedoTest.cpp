@@ -52,7 +52,7 @@ AnsweringPrompts::Action BuyQuantity(const char* pszQuantity)
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(UndoRedoTest, EditMenuStartsWithUndoAndRedo)
 {
@@ -66,7 +66,7 @@ TEST_F(UndoRedoTest, EditMenuStartsWithUndoAndRedo)
 TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
 {
     PlanDocument& doc = OpenCatalog();
-    Select(Tree(), 101); // Wheat: 5 lb stored
+    Select(Tree(), 101);  // Wheat: 5 lb stored
     const std::string strBefore = PantryFile::ToText(doc);
     ASSERT_FALSE(doc.IsModified());
 
@@ -83,14 +83,16 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, doc.GetMarket().FindFoodstuff(101));
     EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QTableWidget*>(QStringLiteral("purchaseList"))->rowCount(), 1);
-    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(),
+              QStringLiteral("5"));
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Purchase\tCtrl+Shift+Z", true);
     EXPECT_EQ(Action("actionRedo").statusTip(), QStringLiteral("Redo the last change undone: Purchase"));
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(PantryFile::ToText(doc), strAfter);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(), QStringLiteral("8"));
+    EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(),
+              QStringLiteral("8"));
     ExpectCommands("&Undo Purchase\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
 
     // Saved here, this is the clean point: undo leaves it, redo comes back to it.
@@ -111,7 +113,7 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     Action("actionDeleteItem").trigger();
     ASSERT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
     ASSERT_EQ(Tree().FindNode(101), nullptr);
-    Select(Tree(), 301); // somewhere else
+    Select(Tree(), 301);  // somewhere else
     ExpectCommands("&Undo Delete Item\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
 
     Tree().setFocus();
@@ -132,7 +134,8 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
     EXPECT_EQ(Tree().FindNode(101), nullptr);
-    EXPECT_TRUE(Frame().GetFoodstuffForm()->m_foodstuff == nullptr || Frame().GetFoodstuffForm()->m_foodstuff->m_id != 101);
+    EXPECT_TRUE(Frame().GetFoodstuffForm()->m_foodstuff == nullptr ||
+                Frame().GetFoodstuffForm()->m_foodstuff->m_id != 101);
 }
 
 TEST_F(UndoRedoTest, CtrlZTakesBackAConfirmedSetupAsOneStep)
@@ -175,7 +178,7 @@ TEST_F(UndoRedoTest, ACancelledSetupAndShowCommandsAreNoSteps)
     ASSERT_NE(pSort, nullptr);
     pSort->trigger();
     EXPECT_FALSE(Action("actionUndo").isEnabled());
-    EXPECT_TRUE(doc.IsModified()); // the shown priorities are part of the file
+    EXPECT_TRUE(doc.IsModified());  // the shown priorities are part of the file
 }
 
 TEST_F(UndoRedoTest, EachWindowsEditsAreItsOwnDocumentsHistory)
@@ -185,7 +188,8 @@ TEST_F(UndoRedoTest, EachWindowsEditsAreItsOwnDocumentsHistory)
     m_prompts.m_yesNo.push_back(true);
     Action("actionDeleteItem").trigger();
     ASSERT_TRUE(Action("actionUndo").isEnabled());
-    m_prompts.m_actions.push_back([](QDialog& dlg) { QTest::mouseClick(dynamic_cast<SetupDialog&>(dlg).GetOkButton(), Qt::LeftButton); });
+    m_prompts.m_actions.push_back(
+        [](QDialog& dlg) { QTest::mouseClick(dynamic_cast<SetupDialog&>(dlg).GetOkButton(), Qt::LeftButton); });
     m_main->NewDocument();
     PlanDocument* pSecond = Frame().GetDocument();
     ASSERT_NE(pSecond, &first);

@@ -6,9 +6,9 @@
 // With PROVISIO_TEST_CHILD set, the binary is instead a second running program that
 // a test starts, drives and kills (see RecoveryTest.cpp).
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int RunRecoveryChild();
 

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "reports/ReportCells.h"
 #include "reports/ForecastRows.h"
+#include "reports/ReportCells.h"
 
 namespace provisio {
 
@@ -31,8 +31,9 @@ const ForecastRows& ForecastView::GetForecastRows() const
 void ForecastView::OnRowsChanged()
 {
     if (m_headline)
-        m_headline->setText(tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
-                                 .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
+        m_headline->setText(
+            tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
+                .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
 }
 
 }  // namespace provisio

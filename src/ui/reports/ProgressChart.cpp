@@ -21,7 +21,7 @@ QRect ToQRect(const PrintRect& r)
     return QRect(QPoint(r.m_left, r.m_top), QPoint(r.m_right - 1, r.m_bottom - 1));
 }
 
-} // namespace
+}  // namespace
 
 ProgressChart::ProgressChart(QWidget* pParent)
     : QWidget(pParent)
@@ -65,7 +65,8 @@ QString ProgressChart::LabelOf(const ProgressBar& bar, Labels labels)
 {
     if (labels == Labels::InEnglish)
         return QString::fromStdString(bar.GetLabel());
-    const QString strName = bar.IsWholePlan() ? AppTranslations::CoreText(bar.m_name) : QString::fromStdString(bar.m_name);
+    const QString strName =
+        bar.IsWholePlan() ? AppTranslations::CoreText(bar.m_name) : QString::fromStdString(bar.m_name);
     return tr("%1  %2 %  %3 lacking")
         .arg(strName, QString::fromStdString(ReportCountText(bar.m_figures.m_percent)),
              QString::fromStdString(ReportDollarText(bar.m_figures.m_lackingValue)));

@@ -12,8 +12,8 @@
 #include "document/UpdateHint.h"
 #include "model/Clock.h"
 #include "reports/ProgressChartLayout.h"
-#include "reports/ReportCells.h"
 #include "reports/ProgressRows.h"
+#include "reports/ReportCells.h"
 #include "ui/Prompts.h"
 #include "ui/reports/ProgressChart.h"
 #include "ui/reports/ReportPrinter.h"
@@ -59,7 +59,8 @@ void ProgressView::OnAisleClicked(std::int32_t nAisleID)
 
 void ProgressView::OnFileExport()
 {
-    const QString strPath = AskExportPath(QStringLiteral("Progress.png"), ProgressExportFilter(), QStringLiteral("png"));
+    const QString strPath =
+        AskExportPath(QStringLiteral("Progress.png"), ProgressExportFilter(), QStringLiteral("png"));
     if (!strPath.isEmpty())
         ExportTo(strPath);
 }
@@ -72,12 +73,12 @@ bool ProgressView::ExportTo(const QString& strPath)
     const QByteArray bytes = strSuffix == QLatin1String("png")
                                  ? m_chart->ToPng()
                                  : m_chart->ToSvg(QString::fromStdString(GetProgressRows().GetPrintSubtitle()) +
-                                                   QStringLiteral(": Progress"));
+                                                  QStringLiteral(": Progress"));
     std::string strReason;
-    if (bytes.isEmpty() || !FileSaver::Save(strPath.toStdString(), std::string_view(bytes.constData(), bytes.size()),
-                                             strReason)) {
-        GetPrompts().ShowError(this, strReason.empty() ? tr("%1: cannot be written").arg(strPath)
-                                                    : QString::fromStdString(strReason));
+    if (bytes.isEmpty() ||
+        !FileSaver::Save(strPath.toStdString(), std::string_view(bytes.constData(), bytes.size()), strReason)) {
+        GetPrompts().ShowError(
+            this, strReason.empty() ? tr("%1: cannot be written").arg(strPath) : QString::fromStdString(strReason));
         return false;
     }
     return true;
@@ -94,9 +95,9 @@ int ProgressView::Print(QPrinter& printer)
     const int nBody = QFontMetrics(bodyFont, painter.device()).height();
     const QRect page(0, 0, printer.width(), printer.height());
     // Below the title band a free line, above the footer band three units.
-    const ProgressChartLayout layout({page.left(), page.top() + nTitle + nBody, page.left() + page.width(),
-                                      page.top() + page.height() - nBody - 3},
-                                     nBody + nBody / 4);
+    const ProgressChartLayout layout(
+        {page.left(), page.top() + nTitle + nBody, page.left() + page.width(), page.top() + page.height() - nBody - 3},
+        nBody + nBody / 4);
     const std::vector<ProgressBar>& bars = GetProgressRows().GetBars();
     const std::size_t perPage = layout.GetSlotsPerArea();
     const int nPages = ProgressChartLayout::PageCount(bars.size(), perPage);
@@ -119,8 +120,7 @@ int ProgressView::Print(QPrinter& printer)
         painter.drawText(titleBand, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, strSubtitle);
         painter.drawText(titleBand, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, strDate);
         const QRect footerBand(page.left(), page.bottom() - nBody + 1, page.width(), nBody);
-        painter.drawText(footerBand, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                         tr("Page %1").arg(nPage));
+        painter.drawText(footerBand, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, tr("Page %1").arg(nPage));
         const std::size_t first = static_cast<std::size_t>(nPage - 1) * perPage;
         ProgressChart::Paint(painter, layout, bars, first, perPage, ProgressChart::Labels::InUserLanguage);
         ++nPrinted;

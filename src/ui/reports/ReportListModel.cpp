@@ -117,7 +117,8 @@ void ReportListModel::BeginRearrange()
     beginResetModel();
 }
 
-void ReportListModel::EndRearrange(const std::vector<std::size_t>& /*dropped*/, const std::vector<std::size_t>& /*arrived*/)
+void ReportListModel::EndRearrange(const std::vector<std::size_t>& /*dropped*/,
+                                   const std::vector<std::size_t>& /*arrived*/)
 {
     endResetModel();
 }

@@ -28,8 +28,8 @@ QRect ToQRect(const PrintRect& r)
 
 ReportAlign AlignOfHeader(const QHeaderView& header, int logical)
 {
-    const QVariant value = header.model() ? header.model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole)
-                                          : QVariant();
+    const QVariant value =
+        header.model() ? header.model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
     const auto align = Qt::Alignment(value.toInt());
     if (align & Qt::AlignRight)
         return ReportAlign::Right;
@@ -59,7 +59,7 @@ void DrawCell(QPainter& painter, const QRect& rect, Qt::Alignment align, const Q
     DrawLine(painter, rect, align, fm.elidedText(strText, Qt::ElideRight, rect.width()));
 }
 
-} // namespace
+}  // namespace
 
 ReportPrinter::~ReportPrinter() = default;
 
@@ -100,8 +100,10 @@ void ReportPrinter::Prepare(const QHeaderView& header, const ReportRows& rows, c
         const int logical = header.logicalIndex(visual);
         if (logical < 0 || header.isSectionHidden(logical))
             continue;
-        const QString strHeader = header.model() ? header.model()->headerData(logical, Qt::Horizontal).toString() : QString();
-        columns.push_back({header.sectionSize(logical), strHeader.toStdString(), logical, AlignOfHeader(header, logical)});
+        const QString strHeader =
+            header.model() ? header.model()->headerData(logical, Qt::Horizontal).toString() : QString();
+        columns.push_back(
+            {header.sectionSize(logical), strHeader.toStdString(), logical, AlignOfHeader(header, logical)});
     }
     m_layout.Prepare(std::move(columns));
 }
@@ -191,7 +193,8 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
              QString::fromStdString(ReportShortDateText(Clock::Now())));
 
     const QRect footerBand = ToQRect(page.m_footerBand);
-    DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop, QCoreApplication::translate("ReportPrinter", "Page %1").arg(nPage));
+    DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop,
+             QCoreApplication::translate("ReportPrinter", "Page %1").arg(nPage));
     DrawLine(painter, footerBand, Qt::AlignLeft | Qt::AlignTop, m_footer);
 
     // The frame: one device unit wide, along the inside of its rectangle.
@@ -211,7 +214,8 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
         for (std::size_t k = 0; k < page.m_rowCount; ++k) {
             const std::size_t row = page.m_firstRow + k;
             for (std::size_t c = 0; c < columns.size(); ++c)
-                DrawCell(painter, ToQRect(page.CellRect(k, c)), ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
+                DrawCell(painter, ToQRect(page.CellRect(k, c)),
+                         ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
                          ReportListModel::CellText(*m_rows, row, columns[c].m_source));
         }
     }

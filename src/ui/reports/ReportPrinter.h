@@ -38,8 +38,8 @@ public:
 
     // Captures the list's columns as shown (left to right, their widths in pixels)
     // and the texts of the printout. rows must outlive the job.
-    void Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle,
-                 const QString& strSubtitle, const QString& strFooter);
+    void Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle, const QString& strSubtitle,
+                 const QString& strFooter);
 
     // Creates the fonts for the painter's device and lays the job out on pages whose
     // drawing rectangle is drawRect, with a body font small enough (down to

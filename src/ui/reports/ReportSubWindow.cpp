@@ -11,11 +11,11 @@
 #include "document/PlanDocument.h"
 #include "ui/reports/ForecastView.h"
 #include "ui/reports/PantryListView.h"
-#include "ui/reports/SummaryView.h"
 #include "ui/reports/ProgressView.h"
+#include "ui/reports/ReportView.h"
 #include "ui/reports/RotationView.h"
 #include "ui/reports/ShoppingListView.h"
-#include "ui/reports/ReportView.h"
+#include "ui/reports/SummaryView.h"
 
 namespace provisio {
 
@@ -34,10 +34,10 @@ QString Caption(ReportWindowKind kind, const std::string& strTitle)
            AppTranslations::CoreText(suffix.substr(separator.size()));
 }
 
-} // namespace
+}  // namespace
 
-ReportSubWindow::ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, ReportWindowKind kind, const std::string& strTitle,
-                         Prompts& prompts)
+ReportSubWindow::ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, ReportWindowKind kind,
+                                 const std::string& strTitle, Prompts& prompts)
     : DocumentWindow(doc)
     , m_mainWindow(mainWindow)
     , m_kind(kind)

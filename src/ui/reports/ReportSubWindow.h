@@ -23,7 +23,7 @@ class ReportSubWindow : public DocumentWindow, public ReportWindow {
 public:
     // Creates the window with its view attached to doc and filled.
     ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, ReportWindowKind kind, const std::string& strTitle,
-                Prompts& prompts);
+                    Prompts& prompts);
     ~ReportSubWindow() override;
 
     // What the main window calls to open report windows: creates one, puts it in the

@@ -54,7 +54,7 @@ QString FromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace
+}  // namespace
 
 QString ReportView::ExportFilter()
 {
@@ -113,7 +113,8 @@ ReportView::ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<Repo
         auto* pGroup = new QActionGroup(this);
         const auto& items = m_rows->GetDefinition().m_sortMenu;
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-            QAction* pAction = m_sortMenu->addAction(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_text));
+            QAction* pAction =
+                m_sortMenu->addAction(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_text));
             pAction->setObjectName(QStringLiteral("actionReportSort%1").arg(i));
             pAction->setStatusTip(AppTranslations::CoreText(items[static_cast<std::size_t>(i)].m_prompt));
             pAction->setCheckable(true);
@@ -188,8 +189,7 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
     const int nAverage = std::max(1, fm.averageCharWidth());
     // A cell's text keeps the style's focus margin plus one pixel clear on either
     // side, and the grid line takes one more; two pixels spare against rounding.
-    const int nPadding =
-        2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1) + 1 + 2;
+    const int nPadding = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1) + 1 + 2;
     const int nScaled = m_rows->GetColumn(column).m_width * nAverage / kSpecifiedAverageChar;
     const int nHeader = m_list->horizontalHeader()->sectionSizeHint(column);
     const int nCap = kMaxColumnChars * nAverage + nPadding;
@@ -326,7 +326,8 @@ void ReportView::UpdateSortState()
     const auto& keys = m_rows->GetSortKeys().GetKeys();
     QHeaderView* pHeader = m_list->horizontalHeader();
     if (!keys.empty())
-        pHeader->setSortIndicator(keys.front().m_key, keys.front().m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        pHeader->setSortIndicator(keys.front().m_key,
+                                  keys.front().m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     else
         pHeader->setSortIndicator(-1, Qt::AscendingOrder);
 }
@@ -398,11 +399,9 @@ QString ReportView::AskExportPath(const QString& strProposed, const QString& str
         // The dialog confirmed the name as typed; the name with the extension added
         // may be another file that exists.
         strPath += QLatin1Char('.') + strSuffix;
-        if (QFileInfo::exists(strPath)
-            && !m_prompts.AskYesNo(this,
-                                   tr("%1 already exists.\nDo you want to replace it?")
-                                       .arg(QFileInfo(strPath).fileName()),
-                                   true))
+        if (QFileInfo::exists(strPath) &&
+            !m_prompts.AskYesNo(
+                this, tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(strPath).fileName()), true))
             return {};
     }
     return strPath;
@@ -413,8 +412,8 @@ bool ReportView::WriteExport(const QString& strPath)
     std::string strReason;
     if (ExportReport::WriteFile(*m_rows, strPath.toStdString(), strReason))
         return true;
-    m_prompts.ShowError(this, strReason.empty() ? tr("%1: cannot be written").arg(strPath)
-                                                : QString::fromStdString(strReason));
+    m_prompts.ShowError(
+        this, strReason.empty() ? tr("%1: cannot be written").arg(strPath) : QString::fromStdString(strReason));
     return false;
 }
 
@@ -440,8 +439,9 @@ int ReportView::PrintToPdf(const QString& strPath)
 void ReportView::ReportPrintFailure(const QPrinter& printer)
 {
     const QString strFile = printer.outputFileName();
-    m_prompts.ShowError(this, strFile.isEmpty() ? tr("The report could not be printed on %1.").arg(printer.printerName())
-                                                : tr("%1: cannot be written").arg(strFile));
+    m_prompts.ShowError(this, strFile.isEmpty()
+                                  ? tr("The report could not be printed on %1.").arg(printer.printerName())
+                                  : tr("%1: cannot be written").arg(strFile));
 }
 
 void ReportView::OnFilePrint(QPrinter& printer)

@@ -111,7 +111,8 @@ bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
             }
             // Typed input is an amount: digits and a decimal point.
             const QString strText = pKey->text();
-            if (!strText.isEmpty() && strText.at(0).isPrint() && !strText.at(0).isDigit() && strText != QStringLiteral("."))
+            if (!strText.isEmpty() && strText.at(0).isPrint() && !strText.at(0).isDigit() &&
+                strText != QStringLiteral("."))
                 return true;
             break;
         }
