@@ -7,7 +7,7 @@ namespace provisio {
 
 std::size_t PantryItem::AddPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
 {
-    m_purchases.push_front(std::make_unique<Purchase>(purchased, quantity, expires));
+    m_purchases.insert(m_purchases.begin(), std::make_unique<Purchase>(purchased, quantity, expires));
     return m_purchases.size();
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "model/Purchase.h"
 
@@ -54,7 +54,10 @@ public:
     const std::int32_t m_id;
 
 private:
-    std::deque<std::unique_ptr<Purchase>> m_purchases;
+    // A handful of purchases each, and a file's list is appended, so a vector
+    // serves the front as well as a deque would; an empty deque already takes a
+    // block of 512 bytes, which a large plan pays once per foodstuff.
+    std::vector<std::unique_ptr<Purchase>> m_purchases;
 };
 
 }  // namespace provisio
