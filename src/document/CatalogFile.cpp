@@ -19,7 +19,7 @@ const char* const kFoodstuffHeader[] = {"Id",   "Name",    "Aisle",  "Unit",    
 
 // ---- File sections ---------------------------------------------------------
 
-void CatalogFile::WriteSections(const Market& market, DelimitedTable& table, std::int32_t& nRow)
+void CatalogFile::WriteSections(const Market& market, CellWriter& table, std::int32_t& nRow)
 {
     std::int32_t r = nRow;
     table.SetCell(r, 0, "[Isles]");

@@ -19,6 +19,7 @@
 
 namespace provisio {
 
+class CellWriter;
 class DelimitedTable;
 class Market;
 
@@ -30,7 +31,7 @@ public:
     // Writes "[Isles]", its header, one row per aisle but the top level, then
     // "[Foodstuff]", its header and one row per foodstuff, from row nRow on. On
     // return nRow is the first row after the last row written.
-    static void WriteSections(const Market& market, DelimitedTable& table, std::int32_t& nRow);
+    static void WriteSections(const Market& market, CellWriter& table, std::int32_t& nRow);
     // Reads aisle rows from nRow (the first row after the [Isles] header) up to the
     // next row whose column 0 begins with "[", skips that marker and the header after
     // it, then reads foodstuff rows up to the next such row, whose index is left in

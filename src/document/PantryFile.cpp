@@ -17,6 +17,7 @@
 #include "document/PlanDocument.h"
 #include "model/Clock.h"
 #include "storage/DelimitedTable.h"
+#include "storage/DelimitedTextWriter.h"
 #include "storage/TextNumber.h"
 
 namespace provisio {
@@ -117,7 +118,7 @@ double ParseFactor(const std::string& text)
 
 }  // namespace
 
-void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table)
+void PantryFile::WriteTable(const PlanDocument& doc, CellWriter& table)
 {
     // Sized up front: a large plan has hundreds of thousands of cells.
     const Pantry& pantry = doc.GetPantry();
@@ -178,9 +179,10 @@ void PantryFile::WriteTable(const PlanDocument& doc, DelimitedTable& table)
 
 std::string PantryFile::ToText(const PlanDocument& doc)
 {
-    DelimitedTable table;
-    WriteTable(doc, table);
-    return table.ToText(kDelimiter);
+    // Straight to text: a table of a large plan would hold every cell a second time.
+    DelimitedTextWriter text(kDelimiter);
+    WriteTable(doc, text);
+    return text.TakeText();
 }
 
 bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc)

@@ -18,6 +18,7 @@
 
 namespace provisio {
 
+class CellWriter;
 class DelimitedTable;
 class PlanDocument;
 
@@ -26,8 +27,8 @@ public:
     // The current file version; versions 1 and 2 are raised to it when read.
     static constexpr int kCurrentVersion = 3;
 
-    // Lays the plan out in an empty table.
-    static void WriteTable(const PlanDocument& doc, DelimitedTable& table);
+    // Lays the plan out, row by row, in an empty table or text writer.
+    static void WriteTable(const PlanDocument& doc, CellWriter& table);
     // The bytes of the file for the plan.
     static std::string ToText(const PlanDocument& doc);
     // Fills a freshly constructed document from a table read from a file. False

@@ -10,10 +10,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace provisio {
-
-#endif
 
 // Bit i is set where p[i] is one of a, b, c and d, for the sixteen bytes from p;
 // compared all at once where the processor can.

@@ -2,6 +2,7 @@
 #include "storage/DelimitedTable.h"
 
 #include "storage/CellEndFinder.h"
+#include "storage/DelimitedTextWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -110,22 +111,6 @@ bool ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& out, std::s
     out = std::move(buffer);
     size = used;
     return true;
-}
-
-// Whether a cell holds a byte that makes the writer quote it: a double quote, the
-// delimiter, CR or LF. Cells are looked at sixteen bytes at a time; find_first_of
-// would search the set of four for every byte.
-bool HasQuotedByte(std::string_view text, char delimiter)
-{
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (; end - p >= 16; p += 16)
-        if (MatchMask16(p, kQuote, delimiter, kCR, kLF) != 0)
-            return true;
-    for (; p != end; ++p)
-        if (*p == kQuote || *p == delimiter || *p == kCR || *p == kLF)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -480,24 +465,7 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
 std::string DelimitedTable::ToText(char delimiter) const
 {
     std::string out;
-    auto put = [&](std::string_view text) {
-        if (!HasQuotedByte(text, delimiter)) {
-            out += text;
-            return;
-        }
-        out.push_back(kQuote);
-        for (std::size_t from = 0;;) {
-            const std::size_t quote = text.find(kQuote, from);
-            if (quote == std::string_view::npos) {
-                out.append(text.substr(from));
-                break;
-            }
-            out.append(text.substr(from, quote + 1 - from));
-            out.push_back(kQuote);  // doubled
-            from = quote + 1;
-        }
-        out.push_back(kQuote);
-    };
+    auto put = [&](std::string_view text) { DelimitedTextWriter::AppendCell(out, text, delimiter); };
 
     static const std::map<std::int32_t, std::string> kNone;
     const std::int32_t rows = m_rowCount;

@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/CellWriter.h"
+
 namespace provisio {
 
-class DelimitedTable {
+class DelimitedTable final : public CellWriter {
 public:
     DelimitedTable() = default;
     DelimitedTable(const DelimitedTable&) = delete;
@@ -43,10 +45,10 @@ public:
 
     // Room for this many more rows and cells, for a table about to be filled row by
     // row: the arrays then grow without being copied (and faulted in) again and again.
-    void Reserve(std::size_t rows, std::size_t cells);
+    void Reserve(std::size_t rows, std::size_t cells) override;
     // Gives the cell (created when it did not exist) a copy of text. The fast way
     // to fill a table: the texts share large blocks instead of a string per cell.
-    void SetCell(std::int32_t row, std::int32_t column, std::string_view text);
+    void SetCell(std::int32_t row, std::int32_t column, std::string_view text) override;
     // The cell's text, or the empty text when it does not exist; never creates a
     // cell. The fast way to read a table: valid until the cell is next changed.
     std::string_view GetCell(std::int32_t row, std::int32_t column) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../support/TestPaths.h"
 #include "storage/DelimitedTable.h"
+#include "storage/DelimitedTextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -398,6 +400,23 @@ TEST_P(TableWrite, WritesTheseBytes)
     ASSERT_EQ(t.Write(path, c.delimiter), 0);
     EXPECT_EQ(ReadBytes(path), c.bytes);
     EXPECT_EQ(t.ToText(c.delimiter), c.bytes);
+
+    // Text made straight from the same cells in reading order is the same where
+    // the rows run from 0 without a gap and each has a first cell (the table
+    // writes only as many rows as there are first cells).
+    std::set<int> rows;
+    std::set<int> rowsWithFirstCell;
+    for (const auto& [r, col, text] : c.cells) {
+        rows.insert(r);
+        if (col == 0)
+            rowsWithFirstCell.insert(r);
+    }
+    if (rows == rowsWithFirstCell && (rows.empty() || *rows.rbegin() < static_cast<int>(rows.size()))) {
+        DelimitedTextWriter writer(c.delimiter);
+        for (const auto& [r, col, text] : c.cells)
+            writer.SetCell(r, col, text);
+        EXPECT_EQ(writer.TakeText(), c.bytes);
+    }
 }
 
 const WriteCase kWriteCases[] = {
