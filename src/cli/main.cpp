@@ -8,11 +8,13 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
+#include "cli/ProcessHeap.h"
 
 using namespace provisio;
 
 int main(int argc, char** argv)
 {
+    PrepareHeapForOnePlan();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "provisio-cli: no command given\n";
