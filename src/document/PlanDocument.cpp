@@ -7,6 +7,7 @@
 
 #include "document/DocumentView.h"
 #include "document/FileSaver.h"
+#include "document/GoalBudget.h"
 #include "document/PantryFile.h"
 #include "document/RecoveryFile.h"
 #include "document/WindowHooks.h"
@@ -239,7 +240,7 @@ std::int32_t PlanDocument::GetIntervalCount(const Date& dtGoal, std::int32_t nIn
 
 std::uint64_t PlanDocument::GetBudgetPerInterval(std::int32_t nWeeks, const Date& dtGoal, std::int32_t nInterval) const
 {
-    return GetLackingCost(nWeeks) / static_cast<std::uint64_t>(GetIntervalCount(dtGoal, nInterval));
+    return GoalBudget::Of(*this, nWeeks, dtGoal, nInterval).m_perInterval;
 }
 
 void PlanDocument::SetShownPriorities(std::int32_t nMask)

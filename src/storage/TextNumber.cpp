@@ -46,6 +46,21 @@ std::uint32_t TextToCount(std::string_view text)
     return static_cast<std::uint32_t>(value);
 }
 
+std::optional<std::uint32_t> ReadWholeCount(std::string_view text)
+{
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
 double TextToDecimal(std::string_view text)
 {
     std::size_t i = 0;

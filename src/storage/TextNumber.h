@@ -4,6 +4,7 @@
 // windows' boxes read what the user typed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ std::string IntToText(std::int32_t value);
 // The whole number a count box starts with: its leading decimal digits (no blanks,
 // no sign), 0 when it starts with none, held at the top of the unsigned 32-bit range.
 std::uint32_t TextToCount(std::string_view text);
+
+// A quantity typed where nothing else may be typed: the whole text is one to ten
+// decimal digits (no blanks, no sign) worth at most the top of the unsigned 32-bit
+// range; nothing for any other text.
+std::optional<std::uint32_t> ReadWholeCount(std::string_view text);
 
 // The decimal number at the start of the text as the C library reads one: leading
 // blanks, an optional sign, digits with an optional decimal point and fraction, an

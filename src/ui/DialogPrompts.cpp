@@ -11,12 +11,19 @@
 namespace provisio {
 
 namespace {
-const QString kCaption = QStringLiteral("Provisio");
+
+// The caption of every message: the program's name.
+QString Caption()
+{
+    //: The program's name, the caption of its messages.
+    return DialogPrompts::tr("Provisio");
 }
+
+}  // namespace
 
 bool DialogPrompts::AskYesNo(QWidget* pParent, const QString& strText, bool bWarning)
 {
-    QMessageBox box(bWarning ? QMessageBox::Warning : QMessageBox::Question, kCaption, strText,
+    QMessageBox box(bWarning ? QMessageBox::Warning : QMessageBox::Question, Caption(), strText,
                     QMessageBox::Yes | QMessageBox::No, pParent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -24,7 +31,7 @@ bool DialogPrompts::AskYesNo(QWidget* pParent, const QString& strText, bool bWar
 
 Prompts::SaveAnswer DialogPrompts::AskSaveChanges(QWidget* pParent, const QString& strTitle)
 {
-    QMessageBox box(QMessageBox::Warning, kCaption, QStringLiteral("Save changes to %1?").arg(strTitle),
+    QMessageBox box(QMessageBox::Warning, Caption(), tr("Save changes to %1?").arg(strTitle),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, pParent);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -36,13 +43,13 @@ Prompts::SaveAnswer DialogPrompts::AskSaveChanges(QWidget* pParent, const QStrin
 
 Prompts::ChangedFileAnswer DialogPrompts::AskOverwriteChangedFile(QWidget* pParent, const QString& strFile)
 {
-    QMessageBox box(QMessageBox::Warning, kCaption,
-                    QStringLiteral("%1 was changed by another program since it was opened. "
-                                   "Overwrite it, save under another name, or cancel?")
+    QMessageBox box(QMessageBox::Warning, Caption(),
+                    tr("%1 was changed by another program since it was opened. "
+                       "Overwrite it, save under another name, or cancel?")
                         .arg(strFile),
                     QMessageBox::NoButton, pParent);
-    QPushButton* pOverwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton* pSaveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+    QPushButton* pOverwrite = box.addButton(tr("Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* pSaveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
     QPushButton* pCancel = box.addButton(QMessageBox::Cancel);
     // The safe choice is the default: nothing is lost by saving under another name.
     box.setDefaultButton(pSaveAs);
@@ -57,12 +64,12 @@ Prompts::ChangedFileAnswer DialogPrompts::AskOverwriteChangedFile(QWidget* pPare
 
 bool DialogPrompts::AskOpenAnyway(QWidget* pParent, const QString& strFile)
 {
-    QMessageBox box(QMessageBox::Warning, kCaption,
-                    QStringLiteral("%1 is open in another copy of Provisio. "
-                                   "Changes made in both copies cannot both be kept.\nOpen it anyway?")
+    QMessageBox box(QMessageBox::Warning, Caption(),
+                    tr("%1 is open in another copy of Provisio. "
+                       "Changes made in both copies cannot both be kept.\nOpen it anyway?")
                         .arg(strFile),
                     QMessageBox::NoButton, pParent);
-    QPushButton* pOpen = box.addButton(QStringLiteral("Open Anyway"), QMessageBox::AcceptRole);
+    QPushButton* pOpen = box.addButton(tr("Open Anyway"), QMessageBox::AcceptRole);
     QPushButton* pCancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(pCancel);
     box.exec();
@@ -78,17 +85,18 @@ QList<Prompts::RecoveryAnswer> DialogPrompts::AskRecovery(QWidget* pParent, cons
 
 void DialogPrompts::ShowError(QWidget* pParent, const QString& strText)
 {
-    QMessageBox::warning(pParent, kCaption, strText);
+    QMessageBox::warning(pParent, Caption(), strText);
 }
 
 QString DialogPrompts::GetOpenFileName(QWidget* pParent, const QString& strFilter)
 {
-    return QFileDialog::getOpenFileName(pParent, QStringLiteral("Open"), QString(), strFilter);
+    //: The title of the dialog that opens a plan.
+    return QFileDialog::getOpenFileName(pParent, tr("Open"), QString(), strFilter);
 }
 
 QString DialogPrompts::GetSaveFileName(QWidget* pParent, const QString& strProposed, const QString& strFilter)
 {
-    return QFileDialog::getSaveFileName(pParent, QStringLiteral("Save As"), strProposed, strFilter);
+    return QFileDialog::getSaveFileName(pParent, tr("Save As"), strProposed, strFilter);
 }
 
 int DialogPrompts::RunModal(QDialog& dlg)

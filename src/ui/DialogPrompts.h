@@ -2,11 +2,15 @@
 #pragma once
 // The prompts as the person sees them: Qt message boxes and file dialogs.
 
+#include <QCoreApplication>
+
 #include "ui/Prompts.h"
 
 namespace provisio {
 
 class DialogPrompts : public Prompts {
+    Q_DECLARE_TR_FUNCTIONS(DialogPrompts)
+
 public:
     bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) override;
     SaveAnswer AskSaveChanges(QWidget* pParent, const QString& strTitle) override;

@@ -36,10 +36,12 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {"Name", 88, "", Qt::AlignLeft | Qt::AlignVCenter},
-    {"Gender", 50, "Female", Qt::AlignCenter},
-    {"Birthday", 72, "12/31/2000", Qt::AlignCenter},
-    {"Factor", 45, "0.00", Qt::AlignCenter},
+    //: Column header of the family list: a member's name.
+    {QT_TRANSLATE_NOOP("provisio::FamilyPage", "Name"), 88, "", Qt::AlignLeft | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("provisio::FamilyPage", "Gender"), 50, "Female", Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("provisio::FamilyPage", "Birthday"), 72, "12/31/2000", Qt::AlignCenter},
+    //: Column header of the family list: how much of a requirement a member counts for.
+    {QT_TRANSLATE_NOOP("provisio::FamilyPage", "Factor"), 45, "0.00", Qt::AlignCenter},
 };
 
 constexpr int kMemberRole = Qt::UserRole;
@@ -68,11 +70,43 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     , m_doc(doc)
     , m_edit(doc)
 {
-    auto* pOverview = new QGroupBox(QStringLiteral("Family Overview"), this);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(BuildOverviewBox(), 1);
+    pLayout->addWidget(BuildDetailBox());
+    SetTabOrder();
+    ConnectControls();
+
+    m_edit.BeginFamilyEdit();
+    m_editOpen = true;
+    ShowMember();
+    FillList();
+}
+
+QGroupBox* FamilyPage::BuildOverviewBox()
+{
+    auto* pOverview = new QGroupBox(tr("Family Overview"), this);
+    BuildMemberList(pOverview);
+    //: Adds a family member.
+    m_new = new QPushButton(tr("&New"), pOverview);
+    //: Deletes the chosen family member.
+    m_delete = new QPushButton(tr("Delete"), pOverview);
+    auto* pButtons = new QVBoxLayout;
+    pButtons->addWidget(m_new);
+    pButtons->addWidget(m_delete);
+    pButtons->addStretch(1);
+    auto* pOverviewLayout = new QHBoxLayout(pOverview);
+    pOverviewLayout->addWidget(m_list, 1);
+    pOverviewLayout->addLayout(pButtons);
+    return pOverview;
+}
+
+void FamilyPage::BuildMemberList(QGroupBox* pOverview)
+{
     m_list = new QTableWidget(0, 4, pOverview);
     m_list->setObjectName(QStringLiteral("memberList"));
     for (int nCol = 0; nCol < 4; ++nCol) {
-        auto* pHeader = new QTableWidgetItem(QString::fromLatin1(kColumns[nCol].pszTitle));
+        auto* pHeader = new QTableWidgetItem(tr(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
         m_list->setHorizontalHeaderItem(nCol, pHeader);
         const int nFit = m_list->fontMetrics().horizontalAdvance(QString::fromLatin1(kColumns[nCol].pszWidest)) + 14;
@@ -90,23 +124,15 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setWordWrap(false);
     m_list->viewport()->installEventFilter(this);
+}
 
-    m_new = new QPushButton(QStringLiteral("&New"), pOverview);
-    m_delete = new QPushButton(QStringLiteral("Delete"), pOverview);
-    auto* pButtons = new QVBoxLayout;
-    pButtons->addWidget(m_new);
-    pButtons->addWidget(m_delete);
-    pButtons->addStretch(1);
-    auto* pOverviewLayout = new QHBoxLayout(pOverview);
-    pOverviewLayout->addWidget(m_list, 1);
-    pOverviewLayout->addLayout(pButtons);
-
-    auto* pDetail = new QGroupBox(QStringLiteral("Family Member Detail"), this);
-    auto* pGrid = new QGridLayout(pDetail);
+QGroupBox* FamilyPage::BuildDetailBox()
+{
+    auto* pDetail = new QGroupBox(tr("Family Member Detail"), this);
     m_nameBox = new QLineEdit(pDetail);
     m_nameBox->setObjectName(QStringLiteral("name"));
-    m_male = new QRadioButton(QStringLiteral("&Male"), pDetail);
-    m_female = new QRadioButton(QStringLiteral("&Female"), pDetail);
+    m_male = new QRadioButton(tr("&Male"), pDetail);
+    m_female = new QRadioButton(tr("&Female"), pDetail);
     // The two are kept apart by hand: with no member neither may be checked.
     m_male->setAutoExclusive(false);
     m_female->setAutoExclusive(false);
@@ -114,20 +140,26 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     m_birthdayBox->setObjectName(QStringLiteral("birthday"));
     m_custom = new QCheckBox(pDetail);
     m_custom->setObjectName(QStringLiteral("customFactor"));
-    m_custom->setAccessibleName(QStringLiteral("Custom Factor"));
+    m_custom->setAccessibleName(tr("Custom Factor"));
     m_factorBox = new QLineEdit(pDetail);
     m_factorBox->setObjectName(QStringLiteral("factor"));
     const int nBoxWidth = m_birthdayBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
     m_birthdayBox->setMaximumWidth(nBoxWidth);
     m_factorBox->setMaximumWidth(nBoxWidth);
+    LayOutDetail(pDetail);
+    return pDetail;
+}
 
-    auto* pNameText = new QLabel(QStringLiteral("Name"), pDetail);
+void FamilyPage::LayOutDetail(QGroupBox* pDetail)
+{
+    auto* pGrid = new QGridLayout(pDetail);
+    auto* pNameText = new QLabel(tr("Name"), pDetail);
     pNameText->setBuddy(m_nameBox);
     auto* pGenderRow = new QHBoxLayout;
     pGenderRow->addWidget(m_male);
     pGenderRow->addWidget(m_female);
     pGenderRow->addStretch(1);
-    auto* pBirthdayText = new QLabel(QStringLiteral("Birthday"), pDetail);
+    auto* pBirthdayText = new QLabel(tr("Birthday"), pDetail);
     pBirthdayText->setBuddy(m_birthdayBox);
     auto* pFactorRow = new QHBoxLayout;
     pFactorRow->addWidget(m_custom);
@@ -135,28 +167,26 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     pFactorRow->addStretch(1);
     pGrid->addWidget(pNameText, 0, 0);
     pGrid->addWidget(m_nameBox, 0, 1);
-    pGrid->addWidget(new QLabel(QStringLiteral("Gender"), pDetail), 1, 0);
+    pGrid->addWidget(new QLabel(tr("Gender"), pDetail), 1, 0);
     pGrid->addLayout(pGenderRow, 1, 1);
     pGrid->addWidget(pBirthdayText, 2, 0);
     pGrid->addWidget(m_birthdayBox, 2, 1, Qt::AlignLeft);
-    pGrid->addWidget(new QLabel(QStringLiteral("Custom Factor"), pDetail), 3, 0);
+    //: A factor typed in for a family member in place of the one for their age and gender.
+    pGrid->addWidget(new QLabel(tr("Custom Factor"), pDetail), 3, 0);
     pGrid->addLayout(pFactorRow, 3, 1);
     pGrid->setColumnStretch(1, 1);
+}
 
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(pOverview, 1);
-    pLayout->addWidget(pDetail);
+void FamilyPage::SetTabOrder()
+{
+    QWidget* const order[] = {m_list,   m_new,         m_delete, m_nameBox,  m_male,
+                              m_female, m_birthdayBox, m_custom, m_factorBox};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
 
-    setTabOrder(m_list, m_new);
-    setTabOrder(m_new, m_delete);
-    setTabOrder(m_delete, m_nameBox);
-    setTabOrder(m_nameBox, m_male);
-    setTabOrder(m_male, m_female);
-    setTabOrder(m_female, m_birthdayBox);
-    setTabOrder(m_birthdayBox, m_custom);
-    setTabOrder(m_custom, m_factorBox);
-
+void FamilyPage::ConnectControls()
+{
     connect(m_new, &QPushButton::clicked, this, &FamilyPage::OnNew);
     connect(m_delete, &QPushButton::clicked, this, &FamilyPage::OnDelete);
     connect(m_nameBox, &QLineEdit::textEdited, this, &FamilyPage::OnNameEdited);
@@ -165,11 +195,6 @@ FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
     connect(m_custom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
     m_birthdayBox->installEventFilter(this);
     m_factorBox->installEventFilter(this);
-
-    m_edit.BeginFamilyEdit();
-    m_editOpen = true;
-    ShowMember();
-    FillList();
 }
 
 FamilyPage::~FamilyPage()
@@ -199,7 +224,7 @@ void FamilyPage::FillList()
         const FamilyMember* pMember = members[static_cast<std::size_t>(nRow)];
         const QString cells[] = {
             QString::fromStdString(pMember->m_name),
-            pMember->m_gender != 0 ? QStringLiteral("Female") : QStringLiteral("Male"),
+            pMember->m_gender != 0 ? tr("Female") : tr("Male"),
             QString::fromStdString(pMember->m_birthday.Format()),
             Factor(pMember->GetFactor()),
         };

@@ -10,6 +10,7 @@
 #include "document/SetupEdit.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -55,6 +56,12 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    QGroupBox* BuildOverviewBox();
+    void BuildMemberList(QGroupBox* pOverview);
+    QGroupBox* BuildDetailBox();
+    void LayOutDetail(QGroupBox* pDetail);
+    void SetTabOrder();
+    void ConnectControls();
     void FillList();
     void ShowMember();
     void MakeCurrent(FamilyMember* pMember);

@@ -24,10 +24,12 @@
 #include <limits>
 #include <vector>
 
+#include "app/AppTranslations.h"
 #include "document/AisleFigures.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "model/Clock.h"
+#include "model/Family.h"
 #include "model/Money.h"
 #include "model/ShelfLife.h"
 #include "reports/SpoilageForecast.h"
@@ -73,10 +75,23 @@ QString DollarText(std::uint64_t nCents, Money::Style style = Money::Style::Spac
     return Text(Money::FromCents(nCents).Format(style));
 }
 
+// The core's name of a priority, in the language of the windows.
 QString PriorityText(std::int32_t nPriority)
 {
-    const std::string_view name = PriorityName(nPriority);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return AppTranslations::CoreText(PriorityName(nPriority));
+}
+
+// The aisle entry that stands for no aisle; the blank before it sorts it first.
+QString NoAisleText()
+{
+    //: The aisle choice for a foodstuff in no aisle.
+    return FoodstuffForm::tr(" <none>");
+}
+
+QString PercentText(int nPercent)
+{
+    //: How much of a requirement is bought, as in "75 %".
+    return FoodstuffForm::tr("%1 %").arg(nPercent);
 }
 
 int ClampPercent(std::uint64_t n)
@@ -110,6 +125,36 @@ QLabel* MakeValue(QWidget* pParent, const char* pszName)
     return pLabel;
 }
 
+// A picture of 16 by 16 pixels centred in a square of 20.
+QLabel* MakePicture(QWidget* pParent, const char* pszResource)
+{
+    auto* pPicture = new QLabel(pParent);
+    pPicture->setPixmap(QIcon(QString::fromLatin1(pszResource)).pixmap(16, 16));
+    pPicture->setFixedSize(20, 20);
+    pPicture->setAlignment(Qt::AlignCenter);
+    return pPicture;
+}
+
+QComboBox* MakeDropDownChoice(QWidget* pParent, const char* pszName, std::function<void()> onDropDown)
+{
+    auto* pChoice = new DropDownChoice(pParent);
+    pChoice->SetDropDownHandler(std::move(onDropDown));
+    pChoice->setObjectName(QString::fromLatin1(pszName));
+    return pChoice;
+}
+
+// The small grey word under a box of the Pantry sentence that says what goes in it.
+QLabel* MakeBoxHint(QWidget* pParent, const QString& strText)
+{
+    auto* pHint = new QLabel(strText, pParent);
+    QFont font = pHint->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    pHint->setFont(font);
+    pHint->setForegroundRole(QPalette::PlaceholderText);
+    pHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return pHint;
+}
+
 }  // namespace
 
 FoodstuffForm::FoodstuffForm(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
@@ -133,41 +178,44 @@ void FoodstuffForm::CreateControls()
 {
     m_form = new QWidget;
     m_form->setObjectName(QStringLiteral("formPage"));
-
-    // ---- Title.
     m_titleLabel = new QLabel(m_form);
     m_titleLabel->setObjectName(QStringLiteral("title"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setWordWrap(true);
 
-    // ---- Detail.
-    auto* pDetail = new QGroupBox(QStringLiteral("Detail"), m_form);
+    m_topRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_topRow->addWidget(BuildDetailBox(), 1);
+    m_topRow->addWidget(BuildCostBox(), 1);
+    auto* pPage = new QVBoxLayout(m_form);
+    pPage->setContentsMargins(12, 10, 12, 10);
+    pPage->addWidget(m_titleLabel);
+    pPage->addLayout(m_topRow);
+    pPage->addWidget(BuildPantryBox(), 1);
+    setWidget(m_form);
+    // Narrower than the form needs side by side, it stacks instead (see resizeEvent).
+    m_wideWidth = m_form->minimumSizeHint().width();
+
+    SetTabOrder();
+    ConnectControls();
+}
+
+QGroupBox* FoodstuffForm::BuildDetailBox()
+{
+    auto* pDetail = new QGroupBox(tr("Detail"), m_form);
     pDetail->setObjectName(QStringLiteral("detailBox"));
-    auto* pDetailGrid = new QGridLayout(pDetail);
-    pDetailGrid->setColumnStretch(2, 1);
-    m_storePicture = new QLabel(pDetail);
-    m_storePicture->setPixmap(QIcon(QStringLiteral(":/images/store.png")).pixmap(16, 16));
-    m_storePicture->setFixedSize(20, 20);
-    m_storePicture->setAlignment(Qt::AlignCenter);
-    auto* pAisleChoice = new DropDownChoice(pDetail);
-    pAisleChoice->SetDropDownHandler([this] { OnAisleDropDown(); });
-    m_aisleChoice = pAisleChoice;
-    m_aisleChoice->setObjectName(QStringLiteral("aisleChoice"));
+    auto* pGrid = new QGridLayout(pDetail);
+    pGrid->setColumnStretch(2, 1);
+    m_storePicture = MakePicture(pDetail, ":/images/store.png");
+    m_aisleChoice = MakeDropDownChoice(pDetail, "aisleChoice", [this] { OnAisleDropDown(); });
     static const char* const kCarts[3] = {":/images/cart_red.png", ":/images/cart_yellow.png",
                                           ":/images/cart_green.png"};
     for (int i = 0; i < 3; ++i) {
-        m_priorityPictures[i] = new QLabel(pDetail);
+        m_priorityPictures[i] = MakePicture(pDetail, kCarts[i]);
         m_priorityPictures[i]->setObjectName(QStringLiteral("priorityPicture%1").arg(i));
-        m_priorityPictures[i]->setPixmap(QIcon(QString::fromLatin1(kCarts[i])).pixmap(16, 16));
-        m_priorityPictures[i]->setFixedSize(20, 20);
-        m_priorityPictures[i]->setAlignment(Qt::AlignCenter);
         m_priorityPictures[i]->hide();
-        pDetailGrid->addWidget(m_priorityPictures[i], 1, 0);
+        pGrid->addWidget(m_priorityPictures[i], 1, 0);
     }
-    auto* pPriorityChoice = new DropDownChoice(pDetail);
-    pPriorityChoice->SetDropDownHandler([this] { OnPriorityDropDown(); });
-    m_priorityChoice = pPriorityChoice;
-    m_priorityChoice->setObjectName(QStringLiteral("priorityChoice"));
+    m_priorityChoice = MakeDropDownChoice(pDetail, "priorityChoice", [this] { OnPriorityDropDown(); });
     m_shelfLifeBox = new QLineEdit(pDetail);
     m_shelfLifeBox->setObjectName(QStringLiteral("shelfLife"));
     m_unitCost = new QLineEdit(pDetail);
@@ -175,162 +223,55 @@ void FoodstuffForm::CreateControls()
     const int nShortBox = m_shelfLifeBox->fontMetrics().horizontalAdvance(QStringLiteral("000 month(s)")) + 16;
     m_shelfLifeBox->setFixedWidth(nShortBox);
     m_unitCost->setFixedWidth(nShortBox);
-    pDetailGrid->addWidget(m_storePicture, 0, 0);
-    pDetailGrid->addWidget(new QLabel(QStringLiteral("Aisle:"), pDetail), 0, 1);
-    pDetailGrid->addWidget(m_aisleChoice, 0, 2);
-    pDetailGrid->addWidget(new QLabel(QStringLiteral("Priority:"), pDetail), 1, 1);
-    pDetailGrid->addWidget(m_priorityChoice, 1, 2);
-    pDetailGrid->addWidget(new QLabel(QStringLiteral("Shelf Life:"), pDetail), 2, 1);
-    pDetailGrid->addWidget(m_shelfLifeBox, 2, 2, Qt::AlignLeft);
-    pDetailGrid->addWidget(new QLabel(QStringLiteral("Unit Cost:"), pDetail), 3, 1);
-    pDetailGrid->addWidget(m_unitCost, 3, 2, Qt::AlignLeft);
-    pDetailGrid->setRowStretch(4, 1);
+    pGrid->addWidget(m_storePicture, 0, 0);
+    pGrid->addWidget(new QLabel(tr("Aisle:"), pDetail), 0, 1);
+    pGrid->addWidget(m_aisleChoice, 0, 2);
+    pGrid->addWidget(new QLabel(tr("Priority:"), pDetail), 1, 1);
+    pGrid->addWidget(m_priorityChoice, 1, 2);
+    pGrid->addWidget(new QLabel(tr("Shelf Life:"), pDetail), 2, 1);
+    pGrid->addWidget(m_shelfLifeBox, 2, 2, Qt::AlignLeft);
+    pGrid->addWidget(new QLabel(tr("Unit Cost:"), pDetail), 3, 1);
+    pGrid->addWidget(m_unitCost, 3, 2, Qt::AlignLeft);
+    pGrid->setRowStretch(4, 1);
+    return pDetail;
+}
 
-    // ---- Cost.
-    auto* pCost = new QGroupBox(QStringLiteral("Cost"), m_form);
+QGroupBox* FoodstuffForm::BuildCostBox()
+{
+    //: The box of money figures on the foodstuff form.
+    auto* pCost = new QGroupBox(tr("Cost"), m_form);
     pCost->setObjectName(QStringLiteral("costBox"));
-    auto* pCostGrid = new QGridLayout(pCost);
-    pCostGrid->setColumnStretch(1, 1);
-    m_balanceLabel = new QLabel(QStringLiteral("Item (or Aisle) Balance:"), pCost);
+    auto* pGrid = new QGridLayout(pCost);
+    pGrid->setColumnStretch(1, 1);
+    m_balanceLabel = new QLabel(tr("Item (or Aisle) Balance:"), pCost);
     m_balanceLabel->setObjectName(QStringLiteral("balanceLabel"));
     m_balance = MakeValue(pCost, "balance");
     m_goalBalance = MakeValue(pCost, "goalBalance");
-    auto* pVendorChoice = new DropDownChoice(pCost);
-    pVendorChoice->SetDropDownHandler([this] { OnVendorDropDown(); });
-    m_vendorChoice = pVendorChoice;
-    m_vendorChoice->setObjectName(QStringLiteral("vendorChoice"));
+    m_vendorChoice = MakeDropDownChoice(pCost, "vendorChoice", [this] { OnVendorDropDown(); });
     m_vendorChoice->setEditable(true);
     m_vendorChoice->setInsertPolicy(QComboBox::NoInsert);
     m_vendorChoice->setMinimumContentsLength(14);
     m_goalDate = MakeValue(pCost, "goalDate");
-    pCostGrid->addWidget(m_balanceLabel, 0, 0);
-    pCostGrid->addWidget(m_balance, 0, 1);
-    pCostGrid->addWidget(new QLabel(QStringLiteral("Goal Balance:"), pCost), 1, 0);
-    pCostGrid->addWidget(m_goalBalance, 1, 1);
-    pCostGrid->addWidget(new QLabel(QStringLiteral("Vendor:"), pCost), 2, 0);
-    pCostGrid->addWidget(m_vendorChoice, 2, 1);
-    pCostGrid->addWidget(new QLabel(QStringLiteral("Goal Date:"), pCost), 3, 0);
-    pCostGrid->addWidget(m_goalDate, 3, 1);
-    pCostGrid->setRowStretch(4, 1);
+    pGrid->addWidget(m_balanceLabel, 0, 0);
+    pGrid->addWidget(m_balance, 0, 1);
+    pGrid->addWidget(new QLabel(tr("Goal Balance:"), pCost), 1, 0);
+    pGrid->addWidget(m_goalBalance, 1, 1);
+    pGrid->addWidget(new QLabel(tr("Vendor:"), pCost), 2, 0);
+    pGrid->addWidget(m_vendorChoice, 2, 1);
+    pGrid->addWidget(new QLabel(tr("Goal Date:"), pCost), 3, 0);
+    pGrid->addWidget(m_goalDate, 3, 1);
+    pGrid->setRowStretch(4, 1);
+    return pCost;
+}
 
-    // ---- Pantry: the sentence "Store: [qty] [unit] per [time] for [group]".
-    auto* pPantry = new QGroupBox(QStringLiteral("Pantry"), m_form);
+QGroupBox* FoodstuffForm::BuildPantryBox()
+{
+    auto* pPantry = new QGroupBox(tr("Pantry"), m_form);
     pPantry->setObjectName(QStringLiteral("pantryBox"));
-    m_quantityBox = new QLineEdit(pPantry);
-    m_quantityBox->setObjectName(QStringLiteral("quantity"));
-    m_quantityBox->setAlignment(Qt::AlignCenter);
-    m_quantityBox->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantityBox));
-    m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    m_unitBox = new QLineEdit(pPantry);
-    m_unitBox->setObjectName(QStringLiteral("unit"));
-    m_unitBox->setAlignment(Qt::AlignCenter);
-    m_unitBox->setFixedWidth(m_unitBox->fontMetrics().horizontalAdvance(QStringLiteral("Pounds (lb)")) + 16);
-    m_timeChoice = new QComboBox(pPantry);
-    m_timeChoice->setObjectName(QStringLiteral("timeChoice"));
-    for (std::int32_t nTime = 0; nTime < kTimeUnitCount; ++nTime) {
-        const std::string_view name = TimeUnitName(nTime);
-        m_timeChoice->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
-    auto* pGroupChoice = new DropDownChoice(pPantry);
-    pGroupChoice->SetDropDownHandler([this] { OnGroupDropDown(); });
-    m_groupChoice = pGroupChoice;
-    m_groupChoice->setObjectName(QStringLiteral("groupChoice"));
-    m_groupChoice->setMaxVisibleItems(12);
-    m_groupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_groupChoice->setMinimumContentsLength(18);
-
-    auto* pSentence = new QGridLayout;
-    pSentence->setHorizontalSpacing(6);
-    pSentence->setVerticalSpacing(0);
-    auto MakeHint = [pPantry](const QString& str) {
-        auto* pHint = new QLabel(str, pPantry);
-        QFont font = pHint->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        pHint->setFont(font);
-        pHint->setForegroundRole(QPalette::PlaceholderText);
-        pHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        return pHint;
-    };
-    pSentence->addWidget(new QLabel(QStringLiteral("Store:"), pPantry), 0, 0);
-    pSentence->addWidget(m_quantityBox, 0, 1);
-    pSentence->addWidget(MakeHint(QStringLiteral("(Qty)")), 1, 1);
-    pSentence->addWidget(m_unitBox, 0, 2);
-    pSentence->addWidget(MakeHint(QStringLiteral("(Unit)")), 1, 2);
-    pSentence->addWidget(new QLabel(QStringLiteral("per"), pPantry), 0, 3);
-    pSentence->addWidget(m_timeChoice, 0, 4);
-    pSentence->addWidget(new QLabel(QStringLiteral("for"), pPantry), 0, 5);
-    pSentence->addWidget(m_groupChoice, 0, 6);
-    pSentence->setColumnStretch(7, 1);
-
-    auto* pButtons = new QVBoxLayout;
-    m_purchaseButton = new QPushButton(QStringLiteral("&Purchase"), pPantry);
-    m_purchaseButton->setObjectName(QStringLiteral("purchaseButton"));
-    m_editButton = new QPushButton(QStringLiteral("Edit"), pPantry);
-    m_editButton->setObjectName(QStringLiteral("editButton"));
-    m_deleteButton = new QPushButton(QStringLiteral("Delete"), pPantry);
-    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    m_useButton = new QPushButton(QStringLiteral("&Use"), pPantry);
-    m_useButton->setObjectName(QStringLiteral("useButton"));
-    for (QPushButton* pButton : {m_purchaseButton, m_editButton, m_deleteButton, m_useButton}) {
-        pButton->setAutoDefault(false);
-        pButtons->addWidget(pButton);
-    }
-    pButtons->addStretch(1);
-
-    m_purchaseList = new QTableWidget(0, 3, pPantry);
-    m_purchaseList->setObjectName(QStringLiteral("purchaseList"));
-    m_purchaseList->setHorizontalHeaderLabels(
-        {QStringLiteral("Purchased"), QStringLiteral("Expires"), QStringLiteral("Qty")});
-    m_purchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
-    m_purchaseList->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
-    m_purchaseList->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_purchaseList->verticalHeader()->hide();
-    m_purchaseList->horizontalHeader()->setSectionsClickable(false);
-    m_purchaseList->horizontalHeader()->setHighlightSections(false);
-    m_purchaseList->horizontalHeader()->setStretchLastSection(false);
-    m_purchaseList->setSortingEnabled(false);
-    m_purchaseList->setShowGrid(true);
-    m_purchaseList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_purchaseList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_purchaseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_purchaseList->setWordWrap(false);
-    m_purchaseList->verticalHeader()->setDefaultSectionSize(m_purchaseList->fontMetrics().height() + 6);
-    {
-        // Column widths: 74, 74 and 38 pixels, widened where the header text needs it.
-        const QFontMetrics fm = m_purchaseList->horizontalHeader()->fontMetrics();
-        const int nDateWidth = std::max(74, fm.horizontalAdvance(QStringLiteral("12/31/2000")) + 16);
-        const int nQtyWidth = std::max(38, fm.horizontalAdvance(QStringLiteral("00000")) + 16);
-        m_purchaseList->setColumnWidth(0, nDateWidth);
-        m_purchaseList->setColumnWidth(1, nDateWidth);
-        m_purchaseList->setColumnWidth(2, nQtyWidth);
-        const int nFrame = 2 * m_purchaseList->frameWidth() +
-                           m_purchaseList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_purchaseList);
-        m_purchaseList->setFixedWidth(2 * nDateWidth + nQtyWidth + nFrame + 2);
-    }
-    // The selected row stays visible while the focus is elsewhere.
-    QPalette pal = m_purchaseList->palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    m_purchaseList->setPalette(pal);
-    m_purchaseList->setMinimumHeight(130);
-
-    auto* pFigures = new QGridLayout;
-    m_requiredLabel = MakeValue(pPantry, "totalRequired");
-    m_purchasedLabel = MakeValue(pPantry, "totalPurchased");
-    m_lackingLabel = MakeValue(pPantry, "lacking");
-    pFigures->addWidget(new QLabel(QStringLiteral("Total Required:"), pPantry), 0, 0);
-    pFigures->addWidget(m_requiredLabel, 0, 1);
-    pFigures->addWidget(new QLabel(QStringLiteral("Total purchased:"), pPantry), 1, 0);
-    pFigures->addWidget(m_purchasedLabel, 1, 1);
-    pFigures->addWidget(new QLabel(QStringLiteral("Lacking:"), pPantry), 2, 0);
-    pFigures->addWidget(m_lackingLabel, 2, 1);
-    m_spoilsLabel = new QLabel(QStringLiteral("Spoils before use:"), pPantry);
-    m_spoils = MakeValue(pPantry, "spoilsBeforeUse");
-    pFigures->addWidget(m_spoilsLabel, 3, 0);
-    pFigures->addWidget(m_spoils, 3, 1);
-    pFigures->setRowStretch(4, 1);
-
+    QGridLayout* pSentence = BuildStoreSentence(pPantry);
+    QVBoxLayout* pButtons = BuildPurchaseButtons(pPantry);
+    BuildPurchaseList(pPantry);
+    QGridLayout* pFigures = BuildFigures(pPantry);
     m_pie = new PiePercent(pPantry);
     m_pie->setMinimumSize(220, 220);
     m_pie->setMaximumSize(300, 260);
@@ -345,32 +286,154 @@ void FoodstuffForm::CreateControls()
     pLower->addWidget(m_purchaseList);
     pLower->addSpacing(8);
     pLower->addLayout(m_figuresRow, 1);
-
     auto* pPantryLayout = new QVBoxLayout(pPantry);
     pPantryLayout->addLayout(pSentence);
     pPantryLayout->addSpacing(4);
     pPantryLayout->addLayout(pLower, 1);
+    return pPantry;
+}
 
-    // ---- The page.
-    m_topRow = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_topRow->addWidget(pDetail, 1);
-    m_topRow->addWidget(pCost, 1);
-    auto* pPage = new QVBoxLayout(m_form);
-    pPage->setContentsMargins(12, 10, 12, 10);
-    pPage->addWidget(m_titleLabel);
-    pPage->addLayout(m_topRow);
-    pPage->addWidget(pPantry, 1);
-    setWidget(m_form);
-    // Narrower than the form needs side by side, it stacks instead (see resizeEvent).
-    m_wideWidth = m_form->minimumSizeHint().width();
+// The sentence "Store: [qty] [unit] per [time] for [group]".
+QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
+{
+    m_quantityBox = new QLineEdit(pPantry);
+    m_quantityBox->setObjectName(QStringLiteral("quantity"));
+    m_quantityBox->setAlignment(Qt::AlignCenter);
+    m_quantityBox->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantityBox));
+    m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    m_unitBox = new QLineEdit(pPantry);
+    m_unitBox->setObjectName(QStringLiteral("unit"));
+    m_unitBox->setAlignment(Qt::AlignCenter);
+    m_unitBox->setFixedWidth(m_unitBox->fontMetrics().horizontalAdvance(QStringLiteral("Pounds (lb)")) + 16);
+    m_timeChoice = new QComboBox(pPantry);
+    m_timeChoice->setObjectName(QStringLiteral("timeChoice"));
+    for (std::int32_t nTime = 0; nTime < kTimeUnitCount; ++nTime) {
+        m_timeChoice->addItem(AppTranslations::CoreText(TimeUnitName(nTime)));
+    }
+    m_groupChoice = MakeDropDownChoice(pPantry, "groupChoice", [this] { OnGroupDropDown(); });
+    m_groupChoice->setMaxVisibleItems(12);
+    m_groupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_groupChoice->setMinimumContentsLength(18);
 
+    auto* pSentence = new QGridLayout;
+    pSentence->setHorizontalSpacing(6);
+    pSentence->setVerticalSpacing(0);
+    //: Starts the sentence "Store: 2 cans per Week for Adults".
+    pSentence->addWidget(new QLabel(tr("Store:"), pPantry), 0, 0);
+    pSentence->addWidget(m_quantityBox, 0, 1);
+    pSentence->addWidget(MakeBoxHint(pPantry, tr("(Qty)")), 1, 1);
+    pSentence->addWidget(m_unitBox, 0, 2);
+    pSentence->addWidget(MakeBoxHint(pPantry, tr("(Unit)")), 1, 2);
+    //: In the sentence "Store: 2 cans per Week for Adults".
+    pSentence->addWidget(new QLabel(tr("per"), pPantry), 0, 3);
+    pSentence->addWidget(m_timeChoice, 0, 4);
+    //: In the sentence "Store: 2 cans per Week for Adults".
+    pSentence->addWidget(new QLabel(tr("for"), pPantry), 0, 5);
+    pSentence->addWidget(m_groupChoice, 0, 6);
+    pSentence->setColumnStretch(7, 1);
+    return pSentence;
+}
+
+QVBoxLayout* FoodstuffForm::BuildPurchaseButtons(QGroupBox* pPantry)
+{
+    auto MakeButton = [pPantry](const QString& strText, const char* pszName) {
+        auto* pButton = new QPushButton(strText, pPantry);
+        pButton->setObjectName(QString::fromLatin1(pszName));
+        pButton->setAutoDefault(false);
+        return pButton;
+    };
+    //: Records a purchase of the foodstuff.
+    m_purchaseButton = MakeButton(tr("&Purchase"), "purchaseButton");
+    //: Changes the selected purchase.
+    m_editButton = MakeButton(tr("Edit"), "editButton");
+    //: Deletes the selected purchase.
+    m_deleteButton = MakeButton(tr("Delete"), "deleteButton");
+    //: Records stock taken out of storage.
+    m_useButton = MakeButton(tr("&Use"), "useButton");
+    auto* pButtons = new QVBoxLayout;
+    for (QPushButton* pButton : {m_purchaseButton, m_editButton, m_deleteButton, m_useButton})
+        pButtons->addWidget(pButton);
+    pButtons->addStretch(1);
+    return pButtons;
+}
+
+void FoodstuffForm::BuildPurchaseList(QGroupBox* pPantry)
+{
+    m_purchaseList = new QTableWidget(0, 3, pPantry);
+    m_purchaseList->setObjectName(QStringLiteral("purchaseList"));
+    //: Column headers of a foodstuff's purchases: the date bought, the date the goods expire, the quantity.
+    m_purchaseList->setHorizontalHeaderLabels({tr("Purchased"), tr("Expires"), tr("Qty")});
+    m_purchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    m_purchaseList->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    m_purchaseList->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_purchaseList->verticalHeader()->hide();
+    m_purchaseList->horizontalHeader()->setSectionsClickable(false);
+    m_purchaseList->horizontalHeader()->setHighlightSections(false);
+    m_purchaseList->horizontalHeader()->setStretchLastSection(false);
+    m_purchaseList->setSortingEnabled(false);
+    m_purchaseList->setShowGrid(true);
+    m_purchaseList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_purchaseList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_purchaseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_purchaseList->setWordWrap(false);
+    m_purchaseList->verticalHeader()->setDefaultSectionSize(m_purchaseList->fontMetrics().height() + 6);
+    SizePurchaseColumns();
+    // The selected row stays visible while the focus is elsewhere.
+    QPalette pal = m_purchaseList->palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+    m_purchaseList->setPalette(pal);
+    m_purchaseList->setMinimumHeight(130);
+}
+
+void FoodstuffForm::SizePurchaseColumns()
+{
+    // Column widths: 74, 74 and 38 pixels, widened where the header text needs it.
+    const QFontMetrics fm = m_purchaseList->horizontalHeader()->fontMetrics();
+    const int nDateWidth = std::max(74, fm.horizontalAdvance(QStringLiteral("12/31/2000")) + 16);
+    const int nQtyWidth = std::max(38, fm.horizontalAdvance(QStringLiteral("00000")) + 16);
+    m_purchaseList->setColumnWidth(0, nDateWidth);
+    m_purchaseList->setColumnWidth(1, nDateWidth);
+    m_purchaseList->setColumnWidth(2, nQtyWidth);
+    const int nFrame = 2 * m_purchaseList->frameWidth() +
+                       m_purchaseList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_purchaseList);
+    m_purchaseList->setFixedWidth(2 * nDateWidth + nQtyWidth + nFrame + 2);
+}
+
+QGridLayout* FoodstuffForm::BuildFigures(QGroupBox* pPantry)
+{
+    auto* pFigures = new QGridLayout;
+    m_requiredLabel = MakeValue(pPantry, "totalRequired");
+    m_purchasedLabel = MakeValue(pPantry, "totalPurchased");
+    m_lackingLabel = MakeValue(pPantry, "lacking");
+    pFigures->addWidget(new QLabel(tr("Total Required:"), pPantry), 0, 0);
+    pFigures->addWidget(m_requiredLabel, 0, 1);
+    pFigures->addWidget(new QLabel(tr("Total purchased:"), pPantry), 1, 0);
+    pFigures->addWidget(m_purchasedLabel, 1, 1);
+    //: How many units are still to be bought.
+    pFigures->addWidget(new QLabel(tr("Lacking:"), pPantry), 2, 0);
+    pFigures->addWidget(m_lackingLabel, 2, 1);
+    m_spoilsLabel = new QLabel(tr("Spoils before use:"), pPantry);
+    m_spoils = MakeValue(pPantry, "spoilsBeforeUse");
+    pFigures->addWidget(m_spoilsLabel, 3, 0);
+    pFigures->addWidget(m_spoils, 3, 1);
+    pFigures->setRowStretch(4, 1);
+    return pFigures;
+}
+
+void FoodstuffForm::SetTabOrder()
+{
     // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
     QWidget* const order[] = {m_aisleChoice,  m_priorityChoice, m_shelfLifeBox, m_unitCost,       m_quantityBox,
                               m_unitBox,      m_timeChoice,     m_groupChoice,  m_purchaseButton, m_editButton,
                               m_deleteButton, m_useButton,      m_purchaseList, m_vendorChoice};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
+void FoodstuffForm::ConnectControls()
+{
     for (QObject* pWatched : {static_cast<QObject*>(m_shelfLifeBox), static_cast<QObject*>(m_unitBox),
                               static_cast<QObject*>(m_quantityBox), static_cast<QObject*>(m_unitCost),
                               static_cast<QObject*>(m_vendorChoice), static_cast<QObject*>(m_vendorChoice->lineEdit())})
@@ -546,7 +609,7 @@ void FoodstuffForm::Refresh()
 void FoodstuffForm::ShowFoodstuff()
 {
     const Foodstuff& food = *m_foodstuff;
-    m_balanceLabel->setText(QStringLiteral("Item Balance:"));
+    m_balanceLabel->setText(tr("Item Balance:"));
     m_titleLabel->setText(Text(food.m_name));
     m_unitBox->setText(Text(food.m_unit));
     // A box being typed in keeps the form it shows while it has the focus.
@@ -557,10 +620,7 @@ void FoodstuffForm::ShowFoodstuff()
     m_quantityBox->setText(QString::number(food.m_quantity));
     m_timeChoice->setCurrentIndex(food.m_time >= 0 && food.m_time < m_timeChoice->count() ? food.m_time : -1);
 
-    m_groupChoice->clear();
-    for (const auto& [id, strName] : m_doc->GetFamily().GetGroupChoices())
-        m_groupChoice->addItem(Text(strName), id);
-    m_groupChoice->setCurrentIndex(m_groupChoice->findData(food.m_group));
+    FillGroupChoice();
 
     if (m_unitCost->hasFocus()) {
         m_costOnFocus = DollarText(food.m_cost, Money::Style::Plain);
@@ -571,8 +631,7 @@ void FoodstuffForm::ShowFoodstuff()
 
     m_aisleChoice->clear();
     if (m_aisle) {
-        m_aisleChoice->addItem(m_aisle->m_name.empty() ? QStringLiteral(" <none>") : Text(m_aisle->m_name),
-                               m_aisle->m_id);
+        m_aisleChoice->addItem(m_aisle->m_name.empty() ? NoAisleText() : Text(m_aisle->m_name), m_aisle->m_id);
         m_aisleChoice->setCurrentIndex(0);
     }
 
@@ -589,7 +648,7 @@ void FoodstuffForm::ShowFoodstuff()
 
 void FoodstuffForm::ShowAisle()
 {
-    m_balanceLabel->setText(QStringLiteral("Aisle Balance:"));
+    m_balanceLabel->setText(tr("Aisle Balance:"));
     m_titleLabel->setText(Text(m_aisle->m_name));
     for (QLineEdit* pBox : {m_unitBox, m_shelfLifeBox, m_quantityBox, m_unitCost})
         pBox->clear();
@@ -606,8 +665,8 @@ void FoodstuffForm::ShowAisle()
     const AisleFigures figures = AisleFigures::Of(*m_doc, *m_aisle);
     const int nPercent = ClampPercent(figures.m_percent);
     m_requiredLabel->setText(QString::number(figures.m_counted));
-    m_purchasedLabel->setText(QStringLiteral("%1 %").arg(nPercent));
-    m_pie->GetPercentText()->setText(QStringLiteral("%1 %").arg(nPercent));
+    m_purchasedLabel->setText(PercentText(nPercent));
+    m_pie->GetPercentText()->setText(PercentText(nPercent));
     m_percent = nPercent;
     m_balance->setText(DollarText(figures.m_lackingValue));
     RefreshBalances();
@@ -616,7 +675,7 @@ void FoodstuffForm::ShowAisle()
 
 void FoodstuffForm::ShowNothing()
 {
-    m_balanceLabel->setText(QStringLiteral("Balance:"));
+    m_balanceLabel->setText(tr("Balance:"));
     m_titleLabel->clear();
     for (QLineEdit* pBox : {m_unitBox, m_shelfLifeBox, m_quantityBox, m_unitCost})
         pBox->clear();
@@ -652,7 +711,8 @@ void FoodstuffForm::RefreshBalances()
     const Goal& goal = m_doc->GetGoal();
     if (goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount)
         m_intervalName = std::string(GoalIntervalName(goal.m_interval));
-    m_goalDate->setText(Text(goal.m_haveBy.Format() + " (" + m_intervalName + ")"));
+    m_goalDate->setText(Text(goal.m_haveBy.Format() + " (") + AppTranslations::CoreText(m_intervalName) +
+                        QStringLiteral(")"));
     m_goalBalance->setText(DollarText(m_doc->GetLackingCost(-1)));
     // Shown only for a foodstuff that would lose some of its stock.
     const std::uint64_t nSpoiled = m_foodstuff ? SpoilageForecast::SpoiledQuantity(*m_doc, *m_foodstuff) : 0;
@@ -667,7 +727,7 @@ void FoodstuffForm::RefreshBalances()
     m_lackingLabel->setText(QString::number(figures.m_lacking));
     m_balance->setText(DollarText(figures.m_lackingValue));
     m_percent = ClampPercent(figures.PercentComplete());
-    m_pie->GetPercentText()->setText(QStringLiteral("%1 %").arg(m_percent));
+    m_pie->GetPercentText()->setText(PercentText(m_percent));
     m_pie->SetPercent(m_percent);
 }
 
@@ -843,9 +903,17 @@ void FoodstuffForm::OnGroupDropDown()
 {
     if (Quiet() || !m_foodstuff)
         return;
+    FillGroupChoice();
+}
+
+void FoodstuffForm::FillGroupChoice()
+{
+    // A built-in group's name is the core's, in the language of the windows; a
+    // member's name is the plan's and stays as it was typed.
     m_groupChoice->clear();
-    for (const auto& [id, strName] : m_doc->GetFamily().GetGroupChoices())
-        m_groupChoice->addItem(Text(strName), id);
+    const Family& family = m_doc->GetFamily();
+    for (const auto& [id, strName] : family.GetGroupChoices())
+        m_groupChoice->addItem(family.GetGroup(id) ? AppTranslations::CoreText(strName) : Text(strName), id);
     m_groupChoice->setCurrentIndex(m_groupChoice->findData(m_foodstuff->m_group));
 }
 
@@ -866,7 +934,7 @@ void FoodstuffForm::OnAisleDropDown()
         std::int32_t nID;
     };
     std::vector<Entry> entries;
-    entries.push_back({QStringLiteral(" <none>"), 0});
+    entries.push_back({NoAisleText(), 0});
     const Market& market = m_doc->GetMarket();
     for (std::int32_t i = 0; const Aisle* pAisle = market.GetAisleAt(i); ++i)
         if (!pAisle->m_name.empty())

@@ -15,10 +15,13 @@
 
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace provisio {
 
@@ -92,12 +95,24 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    // The form is built one box at a time; each builder makes the box's controls.
     void CreateControls();
+    QGroupBox* BuildDetailBox();
+    QGroupBox* BuildCostBox();
+    QGroupBox* BuildPantryBox();
+    QGridLayout* BuildStoreSentence(QGroupBox* pPantry);
+    QVBoxLayout* BuildPurchaseButtons(QGroupBox* pPantry);
+    void BuildPurchaseList(QGroupBox* pPantry);
+    void SizePurchaseColumns();
+    QGridLayout* BuildFigures(QGroupBox* pPantry);
+    void SetTabOrder();
+    void ConnectControls();
     void SetNarrow(bool bNarrow);
     void ShowNothing();
     void ShowAisle();
     void ShowFoodstuff();
     void ShowPriorityPicture(std::int32_t nPriority);
+    void FillGroupChoice();
     void UpdateFigures();
     PlanEditor& Editor() const;
     Purchase* SelectedPurchase() const;

@@ -12,7 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "app/AppTranslations.h"
+#include "document/GoalBudget.h"
 #include "document/PlanDocument.h"
 #include "document/SetupEdit.h"
 #include "model/Clock.h"
@@ -20,6 +23,7 @@
 #include "model/GoalPeriod.h"
 #include "model/InputMessages.h"
 #include "model/Money.h"
+#include "storage/TextNumber.h"
 #include "ui/Calendar.h"
 #include "ui/Prompts.h"
 #include "ui/SetupDialog.h"
@@ -60,11 +64,21 @@ bool GoalsPage::Create()
     QWidget* pDateControl = CreateDateControl();
     if (!pDateControl)
         return false;
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(BuildGoalsBox(pDateControl));
+    pLayout->addWidget(BuildSummaryBox());
+    pLayout->addStretch(1);
+    ConnectControls(pDateControl);
+    ShowGoal();
+    return true;
+}
 
-    auto* pGoals = new QGroupBox(QStringLiteral("Goals"), this);
+QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
+{
+    auto* pGoals = new QGroupBox(tr("Goals"), this);
     auto* pGrid = new QGridLayout(pGoals);
-
-    auto* pGoalText = new QLabel(QStringLiteral("Enter your food storage goal:"), pGoals);
+    auto* pGoalText = new QLabel(tr("Enter your food storage goal:"), pGoals);
     m_countBox = new QLineEdit(pGoals);
     m_countBox->setObjectName(QStringLiteral("count"));
     m_countBox->setAlignment(Qt::AlignRight);
@@ -74,8 +88,7 @@ bool GoalsPage::Create()
     m_unitBox = new QComboBox(pGoals);
     m_unitBox->setObjectName(QStringLiteral("unit"));
     for (int nUnit = 0; nUnit < GOAL_UNIT_COUNT; ++nUnit)
-        m_unitBox->addItem(QString::fromUtf8(GoalPeriodUnitName(nUnit).data(),
-                                             static_cast<qsizetype>(GoalPeriodUnitName(nUnit).size())));
+        m_unitBox->addItem(AppTranslations::CoreText(GoalPeriodUnitName(nUnit)));
     auto* pGoalRow = new QHBoxLayout;
     pGoalRow->addWidget(m_countBox);
     pGoalRow->addWidget(m_unitBox);
@@ -83,32 +96,31 @@ bool GoalsPage::Create()
     pGrid->addWidget(pGoalText, 0, 0);
     pGrid->addLayout(pGoalRow, 0, 1);
 
-    // The text is kept as the form has it; its carriage returns only end lines.
-    QString strDateText = QStringLiteral(
-        "Select a goal date for obtaining your storage.\n\r\n\rThis date is used to calculate your budget below.");
-    strDateText.remove(QLatin1Char('\r'));
-    auto* pDateText = new QLabel(strDateText, pGoals);
+    auto* pDateText = new QLabel(
+        tr("Select a goal date for obtaining your storage.\n\nThis date is used to calculate your budget below."),
+        pGoals);
     pDateText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pDateControl->setParent(pGoals);
     pGrid->addWidget(pDateText, 1, 0);
     pGrid->addWidget(pDateControl, 1, 1, Qt::AlignLeft | Qt::AlignTop);
 
-    auto* pIntervalText = new QLabel(QStringLiteral("Choose an interval for purchasing your storage:"), pGoals);
+    auto* pIntervalText = new QLabel(tr("Choose an interval for purchasing your storage:"), pGoals);
     m_intervalBox = new QComboBox(pGoals);
     m_intervalBox->setObjectName(QStringLiteral("interval"));
-    for (int nInterval = 0; nInterval < Goal::kIntervalCount; ++nInterval) {
-        const std::string_view entry = GoalIntervalEntry(nInterval);
-        m_intervalBox->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
-    }
+    for (int nInterval = 0; nInterval < Goal::kIntervalCount; ++nInterval)
+        m_intervalBox->addItem(AppTranslations::CoreText(GoalIntervalEntry(nInterval)));
     pGrid->addWidget(pIntervalText, 2, 0);
     pGrid->addWidget(m_intervalBox, 2, 1, Qt::AlignLeft);
     pGrid->setColumnStretch(0, 1);
+    return pGoals;
+}
 
-    auto* pSummary = new QGroupBox(QStringLiteral("Planning Summary"), this);
+QGroupBox* GoalsPage::BuildSummaryBox()
+{
+    auto* pSummary = new QGroupBox(tr("Planning Summary"), this);
     auto* pSummaryGrid = new QGridLayout(pSummary);
-    auto* pTotalText = new QLabel(QStringLiteral("Total estimated cost of your storage:"), pSummary);
-    auto* pBudgetText =
-        new QLabel(QStringLiteral("Amount you need to budget for each interval to reach your goal:"), pSummary);
+    auto* pTotalText = new QLabel(tr("Total estimated cost of your storage:"), pSummary);
+    auto* pBudgetText = new QLabel(tr("Amount you need to budget for each interval to reach your goal:"), pSummary);
     m_total = new QLabel(pSummary);
     m_total->setObjectName(QStringLiteral("total"));
     m_budgetLabel = new QLabel(pSummary);
@@ -123,13 +135,11 @@ bool GoalsPage::Create()
     pSummaryGrid->addWidget(pBudgetText, 1, 0);
     pSummaryGrid->addWidget(m_budgetLabel, 1, 1);
     pSummaryGrid->setColumnStretch(0, 1);
+    return pSummary;
+}
 
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->addWidget(pGoals);
-    pLayout->addWidget(pSummary);
-    pLayout->addStretch(1);
-
+void GoalsPage::ConnectControls(QWidget* pDateControl)
+{
     // The date control is made first (the page's variant makes it) but is reached
     // in reading order: after the goal's count and unit, before the interval.
     QWidget::setTabOrder(m_countBox, m_unitBox);
@@ -143,7 +153,10 @@ bool GoalsPage::Create()
         connect(m_calendar, &Calendar::DayClicked, this, &GoalsPage::RecomputeSummary);
         connect(m_calendar, &Calendar::MonthChanged, this, &GoalsPage::OnCalendarMonthChanged);
     }
+}
 
+void GoalsPage::ShowGoal()
+{
     // Opening: the goal as it stands, with defaults for what is not set yet.
     const Goal& goal = m_doc.GetGoal();
     // A period that cannot be (negative, from a damaged file) is not set either.
@@ -157,7 +170,6 @@ bool GoalsPage::Create()
     m_created = true;
     RecomputeSummary();
     m_initialized = true;
-    return true;
 }
 
 QWidget* GoalsPage::CreateDateControl()
@@ -189,8 +201,9 @@ void GoalsPage::RecomputeSummary()
     if (!m_created)
         return;
     const std::int32_t nWeeks = WeeksOf(m_count, m_unit);
-    m_total->setText(DollarText(m_doc.GetLackingCost(nWeeks)));
-    m_budgetLabel->setText(DollarText(m_doc.GetBudgetPerInterval(nWeeks, ReadGoalDate(), m_interval)));
+    const GoalBudget budget = GoalBudget::Of(m_doc, nWeeks, ReadGoalDate(), m_interval);
+    m_total->setText(DollarText(budget.m_lackingCost));
+    m_budgetLabel->setText(DollarText(budget.m_perInterval));
     ShowMembers();
 }
 
@@ -199,13 +212,12 @@ bool GoalsPage::Transfer()
     m_unit = std::max(m_unitBox->currentIndex(), 0);
     m_interval = std::max(m_intervalBox->currentIndex(), 0);
     TransferDate();
-    bool bOk = false;
-    const qulonglong nValue = m_countBox->text().toULongLong(&bOk);
-    if (!bOk || nValue > std::numeric_limits<std::uint32_t>::max()) {
+    const std::optional<std::uint32_t> count = ReadWholeCount(m_countBox->text().toStdString());
+    if (!count) {
         ShowInvalidNumber();
         return false;
     }
-    m_count = static_cast<std::uint32_t>(nValue);
+    m_count = *count;
     return true;
 }
 
@@ -219,11 +231,12 @@ void GoalsPage::ShowMembers()
 
 void GoalsPage::ShowInvalidNumber()
 {
-    const QString strText = QString::fromLatin1(kInvalidNumber);
+    const QString strText = AppTranslations::CoreText(kInvalidNumber);
     if (m_prompts)
         m_prompts->ShowError(this, strText);
     else
-        QMessageBox::warning(this, QStringLiteral("Provisio"), strText);
+        //: The program's name, the caption of its messages.
+        QMessageBox::warning(this, tr("Provisio"), strText);
 }
 
 void GoalsPage::OnUnitChosen()

@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -94,6 +95,11 @@ protected:
     PlanDocument& m_doc;
 
 private:
+    QGroupBox* BuildGoalsBox(QWidget* pDateControl);
+    QGroupBox* BuildSummaryBox();
+    void ConnectControls(QWidget* pDateControl);
+    // The document's goal in the boxes, with defaults for what is not set.
+    void ShowGoal();
     void OnUnitChosen();
     void OnIntervalChosen();
     void OnCalendarMonthChanged();

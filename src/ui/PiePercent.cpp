@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 PiePercent::PiePercent(QWidget* pParent)
-    : QGroupBox(QStringLiteral("Percent Complete"), pParent)
+    : QGroupBox(tr("Percent Complete"), pParent)
     , m_percentText(new QLabel(this))
 {
     setObjectName(QStringLiteral("percentComplete"));

@@ -10,10 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "app/AppTranslations.h"
 #include "model/Clock.h"
 #include "model/InputMessages.h"
 #include "model/ShelfLife.h"
+#include "storage/TextNumber.h"
 #include "ui/Prompts.h"
 
 namespace provisio {
@@ -26,18 +29,18 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     , m_purchaseDateBox(new QLineEdit(this))
     , m_expiration(new QLineEdit(this))
     , m_quantityBox(new QLineEdit(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_ok(new QPushButton(tr("OK"), this))
+    , m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("purchaseDetailDialog"));
-    setWindowTitle(QStringLiteral("Purchase Detail"));
+    setWindowTitle(tr("Purchase Detail"));
     m_purchaseDateBox->setObjectName(QStringLiteral("purchaseDate"));
     m_expiration->setObjectName(QStringLiteral("expirationDate"));
     m_quantityBox->setObjectName(QStringLiteral("quantity"));
     m_ok->setObjectName(QStringLiteral("ok"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
-    auto* pIntro = new QLabel(QStringLiteral("Enter or change the details of the purchase:"), this);
+    auto* pIntro = new QLabel(tr("Enter or change the details of the purchase:"), this);
     auto* pForm = new QFormLayout;
     pForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -45,9 +48,9 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     m_purchaseDateBox->setFixedWidth(nDateWidth);
     m_expiration->setFixedWidth(nDateWidth);
     m_quantityBox->setFixedWidth(nDateWidth * 2 / 3);
-    pForm->addRow(QStringLiteral("Date of purchase:"), m_purchaseDateBox);
-    pForm->addRow(QStringLiteral("Expiration date of goods:"), m_expiration);
-    pForm->addRow(QStringLiteral("Quantity purchased:"), m_quantityBox);
+    pForm->addRow(tr("Date of purchase:"), m_purchaseDateBox);
+    pForm->addRow(tr("Expiration date of goods:"), m_expiration);
+    pForm->addRow(tr("Quantity purchased:"), m_quantityBox);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch(1);
@@ -75,18 +78,11 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
 
 bool PurchaseDetailDialog::ReadQuantity(const QString& strText, std::uint32_t& nQuantity)
 {
-    const QString strTrimmed = strText.trimmed();
-    if (strTrimmed.isEmpty() || strTrimmed.size() > 10)
+    // Blanks around the number are the box's, Unicode ones included; the number is the core's.
+    const std::optional<std::uint32_t> n = ReadWholeCount(strText.trimmed().toStdString());
+    if (!n)
         return false;
-    std::uint64_t n = 0;
-    for (QChar c : strTrimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        n = n * 10 + static_cast<std::uint64_t>(c.unicode() - '0');
-    }
-    if (n > std::numeric_limits<std::uint32_t>::max())
-        return false;
-    nQuantity = static_cast<std::uint32_t>(n);
+    nQuantity = *n;
     return true;
 }
 
@@ -95,7 +91,7 @@ bool PurchaseDetailDialog::ReadQuantityBox(Prompts& prompts, QWidget* pDialog, Q
 {
     if (ReadQuantity(pBox->text(), nQuantity))
         return true;
-    prompts.ShowError(pDialog, kInvalidNumber);
+    prompts.ShowError(pDialog, AppTranslations::CoreText(kInvalidNumberMessage));
     pBox->setFocus(Qt::OtherFocusReason);
     pBox->selectAll();
     return false;

@@ -16,17 +16,17 @@ RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
     : QDialog(pParent)
     , m_prompts(prompts)
     , m_quantityBox(new QLineEdit(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_ok(new QPushButton(tr("OK"), this))
+    , m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("recordUsageDialog"));
-    setWindowTitle(QStringLiteral("Record Usage"));
+    setWindowTitle(tr("Record Usage"));
     m_quantityBox->setObjectName(QStringLiteral("quantity"));
     m_ok->setObjectName(QStringLiteral("ok"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
-    auto* pText = new QLabel(QStringLiteral("Enter the quantity that has been removed from storage.\n"
-                                            "The earliest expiring items will be removed automatically."),
+    auto* pText = new QLabel(tr("Enter the quantity that has been removed from storage.\n"
+                                "The earliest expiring items will be removed automatically."),
                              this);
     m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
 

@@ -14,11 +14,10 @@ RecoveryDialog::RecoveryDialog(const QStringList& lines, QWidget* pParent)
     , m_answers(lines.size(), Prompts::RecoveryAnswer::Later)
 {
     setObjectName(QStringLiteral("recoveryDialog"));
-    setWindowTitle(QStringLiteral("Recover Unsaved Changes"));
-    auto* pText =
-        new QLabel(QStringLiteral("Provisio ended before these plans were saved. Their unsaved changes were kept.\n"
-                                  "Recover them, discard them, or decide later:"),
-                   this);
+    setWindowTitle(tr("Recover Unsaved Changes"));
+    auto* pText = new QLabel(tr("Provisio ended before these plans were saved. Their unsaved changes were kept.\n"
+                                "Recover them, discard them, or decide later:"),
+                             this);
     pText->setWordWrap(true);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("recoveryList"));
@@ -31,11 +30,12 @@ RecoveryDialog::RecoveryDialog(const QStringList& lines, QWidget* pParent)
     m_list->setMinimumWidth(520);
 
     auto* pButtons = new QDialogButtonBox(this);
-    m_recover = pButtons->addButton(QStringLiteral("&Recover"), QDialogButtonBox::AcceptRole);
+    m_recover = pButtons->addButton(tr("&Recover"), QDialogButtonBox::AcceptRole);
     m_recover->setObjectName(QStringLiteral("recoverButton"));
-    m_discard = pButtons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
+    m_discard = pButtons->addButton(tr("&Discard"), QDialogButtonBox::DestructiveRole);
     m_discard->setObjectName(QStringLiteral("discardButton"));
-    m_later = pButtons->addButton(QStringLiteral("&Later"), QDialogButtonBox::RejectRole);
+    //: Keeps the unsaved changes, to be asked about at the next start.
+    m_later = pButtons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
     m_later->setObjectName(QStringLiteral("laterButton"));
     m_recover->setDefault(true);
     // The buttons act on the chosen lines only; the box closes once none is left.

@@ -54,9 +54,10 @@ struct PageEntry {
 
 constexpr int kListWidth = 84;
 const std::array<PageEntry, 3> kEntries = {{
-    {"Family", ":/setup/family.png", QPoint(18, 10)},
-    {"Goal", ":/setup/goal.png", QPoint(18, 90)},
-    {"Vendors", ":/setup/vendors.png", QPoint(18, 170)},
+    //: The pages of the Setup dialog.
+    {QT_TRANSLATE_NOOP("provisio::SetupDialog", "Family"), ":/setup/family.png", QPoint(18, 10)},
+    {QT_TRANSLATE_NOOP("provisio::SetupDialog", "Goal"), ":/setup/goal.png", QPoint(18, 90)},
+    {QT_TRANSLATE_NOOP("provisio::SetupDialog", "Vendors"), ":/setup/vendors.png", QPoint(18, 170)},
 }};
 
 // Dialog units of the dialog's font, as the form sizes are given in them.
@@ -75,20 +76,32 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
     , m_doc(doc)
 {
     EnsureSetupResources();
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
     setSizeGripEnabled(false);
 
     CreatePageList();
-
     m_pageArea = new QFrame(this);
     m_pageArea->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_pageArea->setObjectName(QStringLiteral("pageArea"));
-    auto* pAreaLayout = new QVBoxLayout(m_pageArea);
-    pAreaLayout->setContentsMargins(6, 6, 6, 6);
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(m_pageList);
+    pTop->addWidget(m_pageArea, 1);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pTop, 1);
+    pLayout->addLayout(CreateButtons());
 
+    CreatePages(doc, pPrompts, ChoosesDateBox(modifiers));
+    m_pageList->setCurrentRow(ENTRY_FAMILY);
+    ShowPageOfSelection();
+
+    resize(DialogUnits(this, 342, 266).expandedTo(sizeHint()));
+}
+
+QHBoxLayout* SetupDialog::CreateButtons()
+{
     // "Cancel" to the left of "OK" whatever the desktop's button order.
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     auto* pButtonRow = new QHBoxLayout;
     pButtonRow->addStretch(1);
     pButtonRow->addWidget(m_cancel);
@@ -96,22 +109,25 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return pButtonRow;
+}
 
-    auto* pTop = new QHBoxLayout;
-    pTop->addWidget(m_pageList);
-    pTop->addWidget(m_pageArea, 1);
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->addLayout(pTop, 1);
-    pLayout->addLayout(pButtonRow);
-
-    // The Goals page: the remembered choice, switched while Shift is held.
+bool SetupDialog::ChoosesDateBox(const ModifierSource& modifiers)
+{
+    // The remembered choice, switched while Shift is held.
     QSettings settings(QStringLiteral("Kestrin Provisio"), QStringLiteral("Provisio"));
     bool bDateBox = !settings.value(QLatin1String(kSettingsKey)).toString().isEmpty();
     const Qt::KeyboardModifiers keys = modifiers ? modifiers() : QGuiApplication::queryKeyboardModifiers();
     if (keys & Qt::ShiftModifier)
         bDateBox = !bDateBox;
     settings.setValue(QLatin1String(kSettingsKey), bDateBox ? QStringLiteral("TRUE") : QString());
+    return bDateBox;
+}
 
+void SetupDialog::CreatePages(PlanDocument& doc, Prompts* pPrompts, bool bDateBox)
+{
+    auto* pAreaLayout = new QVBoxLayout(m_pageArea);
+    pAreaLayout->setContentsMargins(6, 6, 6, 6);
     // A page that cannot be created stays absent.
     if (bDateBox) {
         m_goalsDatePage = new GoalsDatePage(doc, pPrompts, m_pageArea);
@@ -142,11 +158,6 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
     pAreaLayout->addStretch(1);
     const QMargins margins = pAreaLayout->contentsMargins() + m_pageArea->contentsMargins();
     m_pageArea->setMinimumSize(largest.grownBy(margins));
-
-    m_pageList->setCurrentRow(ENTRY_FAMILY);
-    ShowPageOfSelection();
-
-    resize(DialogUnits(this, 342, 266).expandedTo(sizeHint()));
 }
 
 SetupDialog::~SetupDialog()
@@ -172,8 +183,7 @@ void SetupDialog::CreatePageList()
     pList->setFixedWidth(kListWidth);
     pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const PageEntry& entry : kEntries) {
-        auto* pItem =
-            new QListWidgetItem(QIcon(QString::fromLatin1(entry.pszIcon)), QString::fromLatin1(entry.pszText));
+        auto* pItem = new QListWidgetItem(QIcon(QString::fromLatin1(entry.pszIcon)), tr(entry.pszText));
         pItem->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         pList->addItem(pItem);

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QFrame;
+class QHBoxLayout;
 class QKeyEvent;
 class QListWidget;
 class QPushButton;
@@ -90,6 +91,10 @@ protected:
 
 private:
     void CreatePageList();
+    QHBoxLayout* CreateButtons();
+    // Whether the Goals page takes its date in a text box rather than a calendar.
+    static bool ChoosesDateBox(const ModifierSource& modifiers);
+    void CreatePages(PlanDocument& doc, Prompts* pPrompts, bool bDateBox);
     void ShowPageOfSelection();
     void ApplyPages(bool bKeep);
 

@@ -30,7 +30,7 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     for (const std::string& strName : m_doc.GetMarket().GetVendorNames())
         m_names.insert(strName);
 
-    auto* pBox = new QGroupBox(QStringLiteral("Vendor Summary"), this);
+    auto* pBox = new QGroupBox(tr("Vendor Summary"), this);
     m_list = new QListWidget(pBox);
     m_list->setObjectName(QStringLiteral("vendorList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -45,8 +45,10 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     }
     m_list->viewport()->installEventFilter(this);
 
-    m_delete = new QPushButton(QStringLiteral("Delete"), pBox);
-    m_editButton = new QPushButton(QStringLiteral("Edit"), pBox);
+    //: Deletes the chosen vendor's name from every foodstuff.
+    m_delete = new QPushButton(tr("Delete"), pBox);
+    //: Renames the chosen vendor.
+    m_editButton = new QPushButton(tr("Edit"), pBox);
     m_delete->setEnabled(false);
     m_editButton->setEnabled(false);
     auto* pButtons = new QVBoxLayout;

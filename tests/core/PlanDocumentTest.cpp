@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/DocumentView.h"
+#include "document/GoalBudget.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "document/WindowHooks.h"
@@ -326,6 +327,26 @@ TEST_F(PlanDocumentClock, IntervalCountOfANullGoalDateIsOne)
 {
     PlanDocument doc;
     EXPECT_EQ(doc.GetIntervalCount(Date::Null(), 0), 1);
+}
+
+// The planning summary of a period being edited: both figures are of the period
+// asked for, not of the goal the plan holds, and the budget is the lacking cost
+// over the interval count truncated to the cent (rounding would give one cent more
+// in each case below).
+TEST_F(PlanDocumentClock, GoalBudgetIsOfThePeriodAskedFor)
+{
+    PlanDocument doc;
+    doc.GetGoal().m_weeks = 52;
+    AddFood(doc, 101, 3, Foodstuff::TIME_WEEK, GROUP_ONE_PER_PANTRY, 10);
+    const Date goal = kNow.AddDays(693);  // 99 weeks ahead
+    const GoalBudget edited = GoalBudget::Of(doc, 13, goal, 2);
+    EXPECT_EQ(edited.m_lackingCost, 390u);  // 39 at 10 cents
+    EXPECT_EQ(edited.m_perInterval, 16u);   // 390 over 23 months is 16.96
+    EXPECT_EQ(doc.GetBudgetPerInterval(13, goal, 2), edited.m_perInterval);
+    const GoalBudget held = GoalBudget::Of(doc, -1, goal, 1);
+    EXPECT_EQ(held.m_lackingCost, 1560u);  // 156 at 10 cents
+    EXPECT_EQ(held.m_perInterval, 31u);    // 1560 over 49 fortnights is 31.84
+    EXPECT_EQ(doc.GetBudgetPerInterval(-1, goal, 1), held.m_perInterval);
 }
 
 // ---------------------------------------------------------------- update protocol

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace provisio;
 
 namespace {
@@ -31,6 +33,33 @@ INSTANTIATE_TEST_SUITE_P(Counts, TextToCountTest,
                                            CountCase{"4294967295", 4294967295u}, CountCase{"4294967294", 4294967294u},
                                            CountCase{"4294967296", 4294967295u},
                                            CountCase{"99999999999999999999999", 4294967295u}));
+
+struct WholeCountCase {
+    const char* text;
+    std::optional<std::uint32_t> value;
+};
+
+class ReadWholeCountTest : public ::testing::TestWithParam<WholeCountCase> {};
+
+TEST_P(ReadWholeCountTest, TakesOnlyTextThatIsOneUnsignedNumber)
+{
+    EXPECT_EQ(ReadWholeCount(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ReadWholeCountTest,
+    ::testing::Values(WholeCountCase{"0", 0u}, WholeCountCase{"17", 17u}, WholeCountCase{"0042", 42u},
+                      // ten digits at most, leading zeros counted; and the unsigned 32-bit top
+                      WholeCountCase{"0000000001", 1u}, WholeCountCase{"00000000001", std::nullopt},
+                      WholeCountCase{"4294967295", 4294967295u}, WholeCountCase{"4294967296", std::nullopt},
+                      WholeCountCase{"9999999999", std::nullopt},
+                      // anything but digits refuses the whole text
+                      WholeCountCase{"", std::nullopt}, WholeCountCase{" 8", std::nullopt},
+                      WholeCountCase{"8 ", std::nullopt}, WholeCountCase{"+5", std::nullopt},
+                      WholeCountCase{"-1", std::nullopt}, WholeCountCase{"3.5", std::nullopt},
+                      WholeCountCase{"3.", std::nullopt}, WholeCountCase{"12abc", std::nullopt},
+                      WholeCountCase{"1e3", std::nullopt}, WholeCountCase{"0x10", std::nullopt},
+                      WholeCountCase{"1,000", std::nullopt}));
 
 struct DecimalCase {
     const char* text;

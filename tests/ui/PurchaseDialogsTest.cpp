@@ -152,23 +152,27 @@ TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
     EXPECT_EQ(dlg.m_purchaseDate, "12/16/2026");
 }
 
-TEST(PurchaseDetailQuantity, OnlyUnsignedWholeNumbersAreAccepted)
+// The number itself is read by the core (see TextNumberTest); the box adds only
+// that blanks around it, as a person may type them, do not count.
+TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxs)
 {
     const struct {
-        const char* pszText;
+        QString strText;
         bool bAccepted;
         std::uint32_t nValue;
     } cases[] = {
-        {"0", true, 0},           {"17", true, 17},          {" 8 ", true, 8}, {"4294967295", true, 4294967295u},
-        {"4294967296", false, 0}, {"-1", false, 0},          {"", false, 0},   {"3.5", false, 0},
-        {"12abc", false, 0},      {"00000000001", false, 0},
+        {QStringLiteral(" 8 "), true, 8},
+        {QStringLiteral("\t4294967295\n"), true, 4294967295u},
+        {QStringLiteral("\u00A012\u3000"), true, 12},  // no-break and wide blanks
+        {QStringLiteral("1 2"), false, 0},
+        {QStringLiteral("   "), false, 0},
+        {QStringLiteral(" 4294967296 "), false, 0},
+        {QStringLiteral("\u0661"), false, 0},  // a digit, but not a decimal one of ASCII
     };
     for (const auto& c : cases) {
-        std::uint32_t n = 0;
-        EXPECT_EQ(PurchaseDetailDialog::ReadQuantity(QString::fromLatin1(c.pszText), n), c.bAccepted) << c.pszText;
-        if (c.bAccepted) {
-            EXPECT_EQ(n, c.nValue) << c.pszText;
-        }
+        std::uint32_t n = 99;
+        EXPECT_EQ(PurchaseDetailDialog::ReadQuantity(c.strText, n), c.bAccepted) << c.strText.toStdString();
+        EXPECT_EQ(n, c.bAccepted ? c.nValue : 99u) << c.strText.toStdString();
     }
 }
 
