@@ -16,6 +16,7 @@
 #include "app/SplashScreen.h"
 #include "document/CatalogFile.h"
 #include "ui/DialogPrompts.h"
+#include "ui/FileIconEngine.h"
 #include "ui/MainWindow.h"
 #include "ui/SetupDialog.h"
 #include "ui/reports/ReportSubWindow.h"
@@ -76,10 +77,14 @@ void ProvisioApp::SetUpApplication()
     QApplication::setApplicationVersion(QStringLiteral("2.03"));
     QApplication::setApplicationDisplayName(QStringLiteral("Provisio"));
     QApplication::setDesktopFileName(QStringLiteral("com.kestrin.provisio"));
-    // Read when first drawn: decoding the picture here delayed the first paint.
-    QIcon appIcon;
-    appIcon.addFile(QStringLiteral(":/images/provisio-256.png"), QSize(256, 256));
-    QApplication::setWindowIcon(appIcon);
+    // Every window without an icon of its own shows this one; each picture is read
+    // when a window manager first asks for its size.
+    QApplication::setWindowIcon(FileIconEngine::Make({{":/images/provisio.png", 16},
+                                                      {":/images/provisio@2x.png", 32},
+                                                      {":/images/provisio-48.png", 48},
+                                                      {":/images/provisio-64.png", 64},
+                                                      {":/images/provisio-128.png", 128},
+                                                      {":/images/provisio-256.png", 256}}));
     AppTranslations::Install();
 }
 

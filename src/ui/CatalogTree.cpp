@@ -14,6 +14,7 @@
 
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
+#include "ui/FileIconEngine.h"
 #include "ui/Resources.h"
 
 namespace provisio {
@@ -130,7 +131,7 @@ QIcon CatalogTree::NodeIcon(int nImage)
                                                      ":/images/cart_yellow.png", ":/images/cart_green.png"};
     if (nImage < 0 || nImage >= static_cast<int>(files.size()))
         return QIcon();
-    return QIcon(QString::fromLatin1(files[static_cast<std::size_t>(nImage)]));
+    return FileIconEngine::Small(files[static_cast<std::size_t>(nImage)]);
 }
 
 int CatalogTree::PriorityImage(std::int32_t nPriority)

@@ -31,6 +31,7 @@
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
 #include "ui/CatalogTree.h"
+#include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/PantryWindow.h"
 #include "ui/Prompts.h"
@@ -55,7 +56,7 @@ void SetPrompt(QAction* pAction, const QString& strPrompt)
 
 QIcon ToolIcon(const char* pszTheme, const char* pszOwn)
 {
-    return QIcon::fromTheme(QString::fromLatin1(pszTheme), QIcon(QString::fromLatin1(pszOwn)));
+    return QIcon::fromTheme(QString::fromLatin1(pszTheme), FileIconEngine::Small(pszOwn));
 }
 
 QString Escaped(QString strText)
@@ -86,16 +87,7 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     EnsureProvisioResources();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Provisio"));
-    // With its size given, a picture is read only when the icon is first drawn at
-    // it; without, every picture was decoded here, before the window could paint.
-    QIcon appIcon;
-    for (const auto& [pszFile, nSize] : {std::pair{":/images/provisio.png", 16},
-                                         {":/images/provisio-48.png", 48},
-                                         {":/images/provisio-64.png", 64},
-                                         {":/images/provisio-128.png", 128},
-                                         {":/images/provisio-256.png", 256}})
-        appIcon.addFile(QString::fromLatin1(pszFile), QSize(nSize, nSize));
-    setWindowIcon(appIcon);
+    // The window shows the application's icon (ProvisioApp::SetUpApplication).
     setAcceptDrops(true);
 
     m_mdi = new QMdiArea(this);

@@ -11,6 +11,7 @@
 
 #include "document/PlanDocument.h"
 #include "ui/CatalogTree.h"
+#include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompts.h"
@@ -31,7 +32,7 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
 {
     setObjectName(QStringLiteral("pantryWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
+    setWindowIcon(FileIconEngine::Make({{":/images/provisio.png", 16}, {":/images/provisio@2x.png", 32}}));
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);

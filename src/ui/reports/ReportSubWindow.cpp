@@ -9,6 +9,7 @@
 
 #include "app/AppTranslations.h"
 #include "document/PlanDocument.h"
+#include "ui/FileIconEngine.h"
 #include "ui/reports/ForecastView.h"
 #include "ui/reports/PantryListView.h"
 #include "ui/reports/ProgressView.h"
@@ -44,7 +45,7 @@ ReportSubWindow::ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, Repo
 {
     setObjectName(QStringLiteral("reportWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowIcon(QIcon(QStringLiteral(":/images/provisio.png")));
+    setWindowIcon(FileIconEngine::Make({{":/images/provisio.png", 16}, {":/images/provisio@2x.png", 32}}));
     setWindowTitle(Caption(kind, strTitle));
     m_view = CreateView(kind, doc, prompts, this);
     setWidget(m_view);
