@@ -109,8 +109,10 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
         auto* pHeader = new QTableWidgetItem(tr(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
         m_list->setHorizontalHeaderItem(nCol, pHeader);
+        // Wide enough for its widest value and for its title, which a translation may lengthen.
         const int nFit = m_list->fontMetrics().horizontalAdvance(QString::fromLatin1(kColumns[nCol].pszWidest)) + 14;
-        m_list->setColumnWidth(nCol, std::max(kColumns[nCol].nWidth, nFit));
+        const int nTitle = m_list->horizontalHeader()->fontMetrics().horizontalAdvance(pHeader->text()) + 14;
+        m_list->setColumnWidth(nCol, std::max({kColumns[nCol].nWidth, nFit, nTitle}));
     }
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);

@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "document/PlanDocument.h"
@@ -188,8 +190,18 @@ void SetupDialog::CreatePageList()
         pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         pList->addItem(pItem);
     }
-    for (int i = 0; i < static_cast<int>(kEntries.size()); ++i)
-        pList->PlaceEntry(i, kEntries[static_cast<std::size_t>(i)].pos);
+    // A name that a translation makes wider than the list widens the list instead
+    // of being cut off.
+    int nWidth = kListWidth;
+    const int nMargins =
+        2 * pList->frameWidth() + pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pList);
+    for (int i = 0; i < static_cast<int>(kEntries.size()); ++i) {
+        const QPoint pos = kEntries[static_cast<std::size_t>(i)].pos;
+        pList->PlaceEntry(i, pos);
+        const int nItemWidth = pList->sizeHintForIndex(pList->model()->index(i, 0)).width();
+        nWidth = std::max(nWidth, pos.x() + nItemWidth + nMargins);
+    }
+    pList->setFixedWidth(nWidth);
     pList->viewport()->installEventFilter(this);
 }
 
