@@ -109,6 +109,7 @@ TEST_F(SpanishFormsTest, TheSetupDialogAndTheSmallDialogsSpeakSpanish)
     EXPECT_EQ(pGoals->GetIntervalList()->itemText(1), QStringLiteral("Cada dos semanas"));
     // Spanish names are longer: none of the page names or column titles is cut off.
     dlg.show();
+    QApplication::processEvents();
     QListWidget* pList = dlg.GetPageList();
     for (int nRow = 0; nRow < pList->count(); ++nRow)
         EXPECT_TRUE(pList->viewport()->rect().contains(pList->visualItemRect(pList->item(nRow))))
