@@ -66,15 +66,15 @@ void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std
         row.m_id = food.m_id;
         row.m_priority = food.m_priority;
         row.m_place = {s.m_day, aisle.m_id, food.m_id, nEaten++};
-        row.m_cells = {ReportShortDateText(s.m_expires),
-                       aisle.m_name,
-                       food.m_name,
-                       food.m_unit,
-                       ReportCountText(s.m_quantity),
-                       ReportCountText(s.m_spoiled),
-                       ReportDollarText(s.m_value),
-                       ReportShortDateText(s.m_purchased),
-                       ReportShelfLifeText(food.m_shelfLife)};
+        row.AddCell(ReportShortDateText(s.m_expires));
+        row.AddCell(aisle.m_name);
+        row.AddCell(food.m_name);
+        row.AddCell(food.m_unit);
+        row.AddCell(ReportCountText(s.m_quantity));
+        row.AddCell(ReportCountText(s.m_spoiled));
+        row.AddCell(ReportDollarText(s.m_value));
+        row.AddCell(ReportShortDateText(s.m_purchased));
+        row.AddCell(ReportShelfLifeText(food.m_shelfLife));
         rows.push_back(std::move(row));
     }
 }

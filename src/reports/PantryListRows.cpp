@@ -48,8 +48,8 @@ void PantryListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuf
     if (pItem == nullptr || pItem->GetTotalQuantity() == 0)
         return;
     ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
-    row.m_cells.push_back(ReportPriorityText(food.m_priority));
-    row.m_values.emplace_back(std::int64_t{food.m_priority});
+    row.AddCell(ReportPriorityText(food.m_priority));
+    row.AddValue(ReportSortValue::OfSigned(food.m_priority));
     rows.push_back(std::move(row));
 }
 

@@ -37,8 +37,10 @@ void ProgressRows::Build(std::vector<ReportRow>& rows)
     for (const ProgressBar& bar : m_bars) {
         ReportRow row;
         row.m_id = bar.m_aisleId;
-        row.m_cells = {bar.m_name, ReportCountText(bar.m_figures.m_counted), ReportCountText(bar.m_figures.m_percent),
-                       ReportDollarText(bar.m_figures.m_lackingValue)};
+        row.AddCell(bar.m_name);
+        row.AddCell(ReportCountText(bar.m_figures.m_counted));
+        row.AddCell(ReportCountText(bar.m_figures.m_percent));
+        row.AddCell(ReportDollarText(bar.m_figures.m_lackingValue));
         rows.push_back(std::move(row));
     }
 }

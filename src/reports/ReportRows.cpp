@@ -37,24 +37,26 @@ ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const 
     row.m_id = food.m_id;
     row.m_priority = food.m_priority;
     row.m_place = {0, aisle.m_id, food.m_id, 0};
-    row.m_cells = {aisle.m_name,
-                   food.m_name,
-                   food.m_unit,
-                   ReportCountText(have),
-                   ReportPercentText(have, required),
-                   ReportCountText(required),
-                   ReportLackText(fig.m_lacking),
-                   ReportDollarText(fig.m_lackingValue),
-                   ReportShelfLifeText(food.m_shelfLife)};
-    row.m_values = {aisle.m_name,
-                    food.m_name,
-                    food.m_unit,
-                    have,
-                    ReportPercentValue(have, required),
-                    required,
-                    fig.m_lacking,
-                    fig.m_lackingValue,
-                    std::int64_t{food.m_shelfLife}};
+    // The plan's texts, the six figures and the three cells a report adds.
+    row.ReserveText(aisle.m_name.size() + food.m_name.size() + food.m_unit.size() + food.m_vendor.size() + 64);
+    row.AddCell(aisle.m_name);
+    row.AddCellTextValue();
+    row.AddCell(food.m_name);
+    row.AddCellTextValue();
+    row.AddCell(food.m_unit);
+    row.AddCellTextValue();
+    row.AddCell(ReportCountText(have));
+    row.AddValue(ReportSortValue::OfCount(have));
+    row.AddCell(ReportPercentText(have, required));
+    row.AddValue(ReportSortValue::OfCount(ReportPercentValue(have, required)));
+    row.AddCell(ReportCountText(required));
+    row.AddValue(ReportSortValue::OfCount(required));
+    row.AddCell(ReportLackText(fig.m_lacking));
+    row.AddValue(ReportSortValue::OfCount(fig.m_lacking));
+    row.AddCell(ReportDollarText(fig.m_lackingValue));
+    row.AddValue(ReportSortValue::OfCount(fig.m_lackingValue));
+    row.AddCell(ReportShelfLifeText(food.m_shelfLife));
+    row.AddValue(ReportSortValue::OfSigned(food.m_shelfLife));
     return row;
 }
 
@@ -95,13 +97,9 @@ const ReportRow& ReportRows::Row(std::size_t row) const
     return row < m_rows.size() ? m_rows[row] : kNone;
 }
 
-const std::string& ReportRows::GetCell(std::size_t row, int column) const
+std::string_view ReportRows::GetCell(std::size_t row, int column) const
 {
-    static const std::string kEmpty;
-    const auto& cells = Row(row).m_cells;
-    if (column < 0 || static_cast<std::size_t>(column) >= cells.size())
-        return kEmpty;
-    return cells[static_cast<std::size_t>(column)];
+    return Row(row).GetCell(column);
 }
 
 std::int32_t ReportRows::GetRowId(std::size_t row) const
@@ -126,7 +124,7 @@ void ReportRows::Refill()
 
 bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const
 {
-    const int c = m_keys.Compare(a.m_values, b.m_values);
+    const int c = m_keys.Compare(a, b);
     if (c != 0)
         return c < 0;
     return a.m_place < b.m_place;
@@ -134,18 +132,24 @@ bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const
 
 void ReportRows::Sort()
 {
+    SortRows(m_rows);
+}
+
+void ReportRows::SortRows(std::vector<ReportRow>& rows) const
+{
     // Ties go by place, which is build order: the order of a stable sort from build
     // order, whatever order was shown before. Stable as well, for a report whose
-    // rows leave their places unset.
-    std::vector<std::size_t> order(m_rows.size());
+    // rows leave their places unset. The sort moves indices, and each row moves
+    // once at the end.
+    std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return Precedes(m_rows[a], m_rows[b]); });
+                     [this, &rows](std::size_t a, std::size_t b) { return Precedes(rows[a], rows[b]); });
     std::vector<ReportRow> sorted;
-    sorted.reserve(m_rows.size());
+    sorted.reserve(rows.size());
     for (std::size_t i : order)
-        sorted.push_back(std::move(m_rows[i]));
-    m_rows = std::move(sorted);
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
 void ReportRows::RefillTelling(ReportRowEdits* pEdits)
@@ -201,7 +205,7 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits)
             BuildFoodstuff(*pAisle, *pFood, fresh);
     if (!CanRebuildOneFoodstuff())
         return RefillTelling(pEdits);
-    std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
+    SortRows(fresh);
 
     std::vector<std::size_t> old;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
@@ -260,7 +264,7 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
                 BuildFoodstuff(*pAisle, *pFood, fresh);
     if (!CanRebuildOneFoodstuff())
         return RefillTelling(pEdits);
-    std::sort(fresh.begin(), fresh.end(), [this](const ReportRow& a, const ReportRow& b) { return Precedes(a, b); });
+    SortRows(fresh);
 
     const bool bDrops = std::any_of(m_rows.begin(), m_rows.end(),
                                     [nNewShown](const ReportRow& row) { return (row.m_priority & nNewShown) == 0; });

@@ -74,9 +74,8 @@ public:
 
     // ---- Rows, in display (sorted) order.
     std::size_t GetRowCount() const { return m_rows.size(); }
-    // The text of a cell; empty outside the table.
-    const std::string& GetCell(std::size_t row, int column) const;
-    const std::vector<std::string>& GetRowCells(std::size_t row) const { return Row(row).m_cells; }
+    // The text of a cell; empty outside the table. Valid until the rows change.
+    std::string_view GetCell(std::size_t row, int column) const;
     // The foodstuff id of the row (0 outside the table).
     std::int32_t GetRowId(std::size_t row) const;
 
@@ -147,6 +146,8 @@ protected:
     // Sorts the built rows with the current keys; for reports that rebuild on
     // their own inputs (Shopping List) after Build.
     void Sort();
+    // Puts rows in display order (the keys, then the place).
+    void SortRows(std::vector<ReportRow>& rows) const;
     // A row of the Summary or the Pantry List holding the nine cells and values
     // they share (Aisle, Item, Unit, Qty, %, Goal, Lack, Cost, Life); the report
     // appends its own after them.

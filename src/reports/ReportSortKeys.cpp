@@ -84,17 +84,30 @@ std::optional<int> ReportSortKeys::FindKey(std::string_view name) const
     return std::nullopt;
 }
 
-int ReportSortKeys::Compare(const std::vector<ReportSortValue>& a, const std::vector<ReportSortValue>& b) const
+int ReportSortKeys::Compare(const ReportRow& a, const ReportRow& b) const
 {
     for (const auto& e : m_keys) {
-        const auto k = static_cast<std::size_t>(e.m_key);
-        if (k >= a.size() || k >= b.size())
+        if (e.m_key >= a.GetValueCount() || e.m_key >= b.GetValueCount())
             continue;
-        const int c = CompareReportSortValues(a[k], b[k]);
+        const int c = CompareValues(a, b, e.m_key);
         if (c != 0)
             return e.m_ascending ? c : -c;
     }
     return 0;
+}
+
+int ReportSortKeys::CompareValues(const ReportRow& a, const ReportRow& b, int key)
+{
+    const ReportSortValue& va = a.GetValue(key);
+    const ReportSortValue& vb = b.GetValue(key);
+    if (va.GetKind() != vb.GetKind())
+        return va.GetKind() < vb.GetKind() ? -1 : 1;
+    if (va.GetKind() != ReportSortValue::Kind::CellText)
+        return ReportSortValue::CompareNumbers(va, vb);
+    // char_traits<char>::compare orders bytes as unsigned char, which for UTF-8
+    // is code-point order.
+    const int c = a.GetCell(va.GetColumn()).compare(b.GetCell(vb.GetColumn()));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 }  // namespace provisio

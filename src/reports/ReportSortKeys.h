@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/ReportSortValue.h"
+#include "reports/ReportRow.h"
 
 namespace provisio {
 
@@ -52,7 +52,11 @@ public:
 
     // -1, 0 or 1: walks the keys from the front; the first key whose values differ
     // decides (negated for a descending key). a and b hold one value per key code.
-    int Compare(const std::vector<ReportSortValue>& a, const std::vector<ReportSortValue>& b) const;
+    int Compare(const ReportRow& a, const ReportRow& b) const;
+    // -1, 0 or 1: the values of two rows under one key code, ascending. Texts
+    // compare as unsigned bytes; values of different kinds (never produced by one
+    // key) order by kind.
+    static int CompareValues(const ReportRow& a, const ReportRow& b, int key);
 
 private:
     bool IsKey(int key) const { return key >= 0 && static_cast<std::size_t>(key) < m_keyNames.size(); }

@@ -2,7 +2,6 @@
 #include "reports/ReportSortValue.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace provisio {
 
@@ -14,30 +13,53 @@ int Order(const T& a, const T& b)
 }
 }  // namespace
 
-int CompareReportSortValues(const ReportSortValue& a, const ReportSortValue& b)
+ReportSortValue ReportSortValue::OfCellText(int column)
 {
-    if (a.index() != b.index())
-        return a.index() < b.index() ? -1 : 1;
-    return std::visit(
-        [&b](const auto& va) -> int {
-            using T = std::decay_t<decltype(va)>;
-            const T& vb = std::get<T>(b);
-            if constexpr (std::is_same_v<T, std::string>) {
-                // char_traits<char>::compare orders bytes as unsigned char.
-                const int c = va.compare(vb);
-                return c < 0 ? -1 : (c > 0 ? 1 : 0);
-            } else if constexpr (std::is_same_v<T, double>) {
-                // A factor read from a damaged file may be NaN; it sorts first so
-                // the order stays a strict weak order.
-                const bool na = std::isnan(va), nb = std::isnan(vb);
-                if (na || nb)
-                    return Order(!na, !nb);
-                return Order(va, vb);
-            } else {
-                return Order(va, vb);
-            }
-        },
-        a);
+    ReportSortValue v;
+    v.m_kind = Kind::CellText;
+    v.m_number.m_signed = column;
+    return v;
+}
+
+ReportSortValue ReportSortValue::OfCount(std::uint64_t count)
+{
+    ReportSortValue v;
+    v.m_kind = Kind::Count;
+    v.m_number.m_count = count;
+    return v;
+}
+
+ReportSortValue ReportSortValue::OfSigned(std::int64_t value)
+{
+    ReportSortValue v;
+    v.m_kind = Kind::Signed;
+    v.m_number.m_signed = value;
+    return v;
+}
+
+ReportSortValue ReportSortValue::OfReal(double value)
+{
+    ReportSortValue v;
+    v.m_kind = Kind::Real;
+    v.m_number.m_real = value;
+    return v;
+}
+
+int ReportSortValue::CompareNumbers(const ReportSortValue& a, const ReportSortValue& b)
+{
+    switch (a.m_kind) {
+    case Kind::Count: return Order(a.m_number.m_count, b.m_number.m_count);
+    case Kind::Signed: return Order(a.m_number.m_signed, b.m_number.m_signed);
+    case Kind::Real: {
+        // A factor read from a damaged file may be NaN.
+        const bool na = std::isnan(a.m_number.m_real), nb = std::isnan(b.m_number.m_real);
+        if (na || nb)
+            return Order(!na, !nb);
+        return Order(a.m_number.m_real, b.m_number.m_real);
+    }
+    case Kind::CellText: break;
+    }
+    return 0;
 }
 
 }  // namespace provisio

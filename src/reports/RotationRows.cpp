@@ -126,14 +126,15 @@ ReportRow RotationRows::MakeRow(const Entry& e)
     row.m_id = e.pFood->m_id;
     row.m_priority = e.pFood->m_priority;
     row.m_place = e.place;
-    row.m_cells = {ReportShortDateText(e.pPurchase->m_expires),
-                   e.pAisle->m_name,
-                   e.pFood->m_name,
-                   e.pFood->m_unit,
-                   ReportCountText(qty),
-                   std::move(share),
-                   ReportShortDateText(e.pPurchase->m_purchased),
-                   ReportShelfLifeText(e.pFood->m_shelfLife)};
+    row.ReserveText(e.pAisle->m_name.size() + e.pFood->m_name.size() + e.pFood->m_unit.size() + 48);
+    row.AddCell(ReportShortDateText(e.pPurchase->m_expires));
+    row.AddCell(e.pAisle->m_name);
+    row.AddCell(e.pFood->m_name);
+    row.AddCell(e.pFood->m_unit);
+    row.AddCell(ReportCountText(qty));
+    row.AddCell(share);
+    row.AddCell(ReportShortDateText(e.pPurchase->m_purchased));
+    row.AddCell(ReportShelfLifeText(e.pFood->m_shelfLife));
     return row;
 }
 

@@ -114,16 +114,23 @@ void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodst
     row.m_id = line.m_id;
     row.m_priority = food.m_priority;
     row.m_place = {0, aisle.m_id, food.m_id, 0};
-    row.m_cells = {aisle.m_name,
-                   food.m_name,
-                   ReportCountText(line.m_quantity),
-                   food.m_unit,
-                   ReportLackText(line.m_lacking),
-                   ReportDollarText(cost),
-                   food.m_vendor,
-                   ReportPriorityText(line.m_priority)};
-    row.m_values = {aisle.m_name, food.m_name,   std::uint64_t{line.m_quantity}, food.m_unit, line.m_lacking,
-                    cost,         food.m_vendor, std::int64_t{line.m_priority}};
+    row.ReserveText(aisle.m_name.size() + food.m_name.size() + food.m_unit.size() + food.m_vendor.size() + 48);
+    row.AddCell(aisle.m_name);
+    row.AddCellTextValue();
+    row.AddCell(food.m_name);
+    row.AddCellTextValue();
+    row.AddCell(ReportCountText(line.m_quantity));
+    row.AddValue(ReportSortValue::OfCount(line.m_quantity));
+    row.AddCell(food.m_unit);
+    row.AddCellTextValue();
+    row.AddCell(ReportLackText(line.m_lacking));
+    row.AddValue(ReportSortValue::OfCount(line.m_lacking));
+    row.AddCell(ReportDollarText(cost));
+    row.AddValue(ReportSortValue::OfCount(cost));
+    row.AddCell(food.m_vendor);
+    row.AddCellTextValue();
+    row.AddCell(ReportPriorityText(line.m_priority));
+    row.AddValue(ReportSortValue::OfSigned(line.m_priority));
     rows.push_back(std::move(row));
 }
 

@@ -56,10 +56,12 @@ void SummaryRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& 
     const double factor = m_doc.GetFamily().CountGroup(food.m_group);
 
     ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
-    row.m_cells.insert(row.m_cells.end(),
-                       {ReportFactorText(factor), food.m_vendor, ReportPriorityText(food.m_priority)});
-    row.m_values.insert(row.m_values.end(), {ReportSortValue{factor}, ReportSortValue{food.m_vendor},
-                                             ReportSortValue{std::int64_t{food.m_priority}}});
+    row.AddCell(ReportFactorText(factor));
+    row.AddValue(ReportSortValue::OfReal(factor));
+    row.AddCell(food.m_vendor);
+    row.AddCellTextValue();
+    row.AddCell(ReportPriorityText(food.m_priority));
+    row.AddValue(ReportSortValue::OfSigned(food.m_priority));
     rows.push_back(std::move(row));
 }
 

@@ -78,9 +78,9 @@ TEST_P(ForecastWalkTest, SpoilsWhatCannotBeEatenInTime)
     std::vector<std::string> got;
     std::uint64_t spoiled = 0;
     for (std::size_t r = 0; r < rows.GetRowCount(); ++r) {
-        got.push_back(rows.GetCell(r, 0) + ":" + rows.GetCell(r, 4) + ":" + rows.GetCell(r, 5) + ":" +
-                      rows.GetCell(r, 6));
-        spoiled += std::stoull(rows.GetCell(r, 5));
+        got.push_back(std::string(rows.GetCell(r, 0)) + ":" + std::string(rows.GetCell(r, 4)) + ":" +
+                      std::string(rows.GetCell(r, 5)) + ":" + std::string(rows.GetCell(r, 6)));
+        spoiled += std::stoull(std::string(rows.GetCell(r, 5)));
     }
     std::vector<std::string> want;
     for (const std::string& row : c.rows) {

@@ -41,7 +41,7 @@ std::string RowText(const ReportRows& rows, std::size_t r)
 {
     std::string line = std::to_string(rows.GetRowId(r));
     for (int c = 0; c < rows.GetColumnCount(); ++c)
-        line += '|' + rows.GetCell(r, c);
+        line.append(1, '|').append(rows.GetCell(r, c));
     return line;
 }
 

@@ -104,9 +104,26 @@ TEST(ReportSortKeysTest, FindsKeyNamesIgnoringCase)
     EXPECT_EQ(keys.FindKey(""), std::nullopt);
 }
 
+// A row with one cell and its value under the one key.
+ReportRow TextRow(std::string_view text)
+{
+    ReportRow row;
+    row.AddCell(text);
+    row.AddCellTextValue();
+    return row;
+}
+
+ReportRow NumberRow(ReportSortValue value)
+{
+    ReportRow row;
+    row.AddCell("");
+    row.AddValue(value);
+    return row;
+}
+
 struct CompareCase {
     const char* name;
-    ReportSortValue a, b;
+    ReportRow a, b;
     int ascending;  // Compare with the key ascending; descending gives the negation
 };
 
@@ -117,41 +134,71 @@ TEST_P(SortValueCompareTest, ComparesByKindAndDirection)
     const CompareCase& c = GetParam();
     ReportSortKeys keys({"Value"});
     keys.SetKeys({0});
-    EXPECT_EQ(keys.Compare({c.a}, {c.b}), c.ascending);
-    EXPECT_EQ(keys.Compare({c.b}, {c.a}), -c.ascending);
+    EXPECT_EQ(keys.Compare(c.a, c.b), c.ascending);
+    EXPECT_EQ(keys.Compare(c.b, c.a), -c.ascending);
     keys.Push(0);  // descending
-    EXPECT_EQ(keys.Compare({c.a}, {c.b}), -c.ascending);
+    EXPECT_EQ(keys.Compare(c.a, c.b), -c.ascending);
 }
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SortValueCompareTest,
-    ::testing::Values(CompareCase{"TextIsCaseSensitiveCapitalsFirst", std::string("Beans"), std::string("apples"), -1},
-                      CompareCase{"TextBytesAreUnsigned", std::string("zebra"),
-                                  std::string("\xC3\xA9"
-                                              "clair"),
-                                  -1},
-                      CompareCase{"EmptyTextFirst", std::string(""), std::string("Costco"), -1},
-                      CompareCase{"EqualTexts", std::string("Costco"), std::string("Costco"), 0},
-                      CompareCase{"CountsAreNumericNotTextual", std::uint64_t{9}, std::uint64_t{10}, -1},
-                      CompareCase{"CountsBeyond32Bits", std::uint64_t{4294967296ULL}, std::uint64_t{4294967295ULL}, 1},
-                      CompareCase{"SignedShelfLife", std::int64_t{-12}, std::int64_t{6}, -1},
-                      CompareCase{"RealFactor", 2.75, 2.5, 1}, CompareCase{"NaNFactorSortsFirst", kNaN, 0.0, -1},
-                      CompareCase{"TwoNaNsTie", kNaN, kNaN, 0}),
+    ::testing::Values(
+        CompareCase{"TextIsCaseSensitiveCapitalsFirst", TextRow("Beans"), TextRow("apples"), -1},
+        CompareCase{"TextBytesAreUnsigned", TextRow("zebra"),
+                    TextRow("\xC3\xA9"
+                            "clair"),
+                    -1},
+        CompareCase{"EmptyTextFirst", TextRow(""), TextRow("Costco"), -1},
+        CompareCase{"EqualTexts", TextRow("Costco"), TextRow("Costco"), 0},
+        CompareCase{"CountsAreNumericNotTextual", NumberRow(ReportSortValue::OfCount(9)),
+                    NumberRow(ReportSortValue::OfCount(10)), -1},
+        CompareCase{"CountsBeyond32Bits", NumberRow(ReportSortValue::OfCount(4294967296ULL)),
+                    NumberRow(ReportSortValue::OfCount(4294967295ULL)), 1},
+        CompareCase{"CountsBeyondWhatADoubleHolds", NumberRow(ReportSortValue::OfCount(9007199254740993ULL)),
+                    NumberRow(ReportSortValue::OfCount(9007199254740992ULL)), 1},
+        CompareCase{"SignedShelfLife", NumberRow(ReportSortValue::OfSigned(-12)),
+                    NumberRow(ReportSortValue::OfSigned(6)), -1},
+        CompareCase{"RealFactor", NumberRow(ReportSortValue::OfReal(2.75)), NumberRow(ReportSortValue::OfReal(2.5)), 1},
+        CompareCase{"NaNFactorSortsFirst", NumberRow(ReportSortValue::OfReal(kNaN)),
+                    NumberRow(ReportSortValue::OfReal(0.0)), -1},
+        CompareCase{"TwoNaNsTie", NumberRow(ReportSortValue::OfReal(kNaN)), NumberRow(ReportSortValue::OfReal(kNaN)),
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportSortKeysTest, CompareFallsThroughTiesToTheNextKey)
 {
     ReportSortKeys keys({"Vendor", "Cost"});
     keys.SetKeys({0, 1});
-    const std::vector<ReportSortValue> a = {std::string("Costco"), std::uint64_t{500}};
-    const std::vector<ReportSortValue> b = {std::string("Costco"), std::uint64_t{200}};
+    auto row = [](std::string_view vendor, std::uint64_t cost) {
+        ReportRow r = TextRow(vendor);
+        r.AddCell("");
+        r.AddValue(ReportSortValue::OfCount(cost));
+        return r;
+    };
+    const ReportRow a = row("Costco", 500);
+    const ReportRow b = row("Costco", 200);
     EXPECT_EQ(keys.Compare(a, b), 1);
     keys.Push(1);  // Cost first now, then Vendor
     keys.Push(1);  // Cost descending
     EXPECT_EQ(keys.Compare(a, b), -1);
     EXPECT_EQ(keys.Compare(a, a), 0);
+}
+
+TEST(ReportRowTest, CellsKeepTheirTextsWhateverTheirLengthsAndTheRowMoves)
+{
+    // Texts past the short-string size, empty ones, and bytes that are not ASCII.
+    const std::vector<std::string> texts = {"", std::string(40, 'x'), "\xC3\xA9", "", "12", std::string(300, 'y')};
+    ReportRow row;
+    for (const std::string& text : texts)
+        row.AddCell(text);
+    const ReportRow moved = std::move(row);
+    ASSERT_EQ(moved.GetCellCount(), static_cast<int>(texts.size()));
+    for (std::size_t c = 0; c < texts.size(); ++c)
+        EXPECT_EQ(moved.GetCell(static_cast<int>(c)), texts[c]) << "cell " << c;
+    EXPECT_EQ(moved.GetCell(-1), "");
+    EXPECT_EQ(moved.GetCell(static_cast<int>(texts.size())), "");
 }
 
 // ---- The order a report window keeps: menu commands, header clicks, m_menuSort.
@@ -172,7 +219,7 @@ TEST_F(ReportOrderTest, HeaderClickAfterOpeningSortsByThatColumnAloneAndASecondR
     EXPECT_EQ(rows.GetMenuSort(), -1);
     EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{SummaryRows::Cost, true}}));
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Cost");
-    const std::string cheapest = rows.GetCell(0, SummaryRows::Cost);
+    const std::string cheapest(rows.GetCell(0, SummaryRows::Cost));
     rows.OnColumnClick(SummaryRows::Cost);
     EXPECT_EQ(rows.GetSortKeys().GetKeys(), (std::vector<ReportSortKey>{{SummaryRows::Cost, false}}));
     EXPECT_EQ(rows.GetStatusText(), "Sorted: Cost");

@@ -51,6 +51,6 @@ inline std::vector<std::string> Items(const ReportRows& rows, int itemColumn = 1
 {
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.GetRowCount(); ++r)
-        out.push_back(rows.GetCell(r, itemColumn));
+        out.emplace_back(rows.GetCell(r, itemColumn));
     return out;
 }

@@ -55,7 +55,7 @@ TEST_P(RotationRowsMonthsTest, ListsUpToTheHorizon)
     RotationRows rows(doc);
     rows.SetMonths(c.months);
     ASSERT_EQ(rows.GetRowCount(), c.count);
-    EXPECT_EQ(rows.GetCell(c.count - 1, 0) + " " + rows.GetCell(c.count - 1, 2), c.last);
+    EXPECT_EQ(std::string(rows.GetCell(c.count - 1, 0)) + " " + std::string(rows.GetCell(c.count - 1, 2)), c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, RotationRowsMonthsTest,

@@ -52,8 +52,9 @@ TEST_P(ShoppingListRowsBudgetTest, ListsWhatTheAmountBuysOfEachFoodstuffByItself
     rows.SetBudget(c.cents);
     std::vector<std::string> got;
     for (std::size_t r = 0; r < rows.GetRowCount(); ++r)
-        got.push_back(rows.GetCell(r, ShoppingListRows::Item) + "|" + rows.GetCell(r, ShoppingListRows::Quantity) +
-                      "|" + rows.GetCell(r, ShoppingListRows::Cost));
+        got.push_back(std::string(rows.GetCell(r, ShoppingListRows::Item)) + "|" +
+                      std::string(rows.GetCell(r, ShoppingListRows::Quantity)) + "|" +
+                      std::string(rows.GetCell(r, ShoppingListRows::Cost)));
     EXPECT_EQ(got, c.rows);
 }
 

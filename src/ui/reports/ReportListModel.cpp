@@ -34,11 +34,11 @@ int ReportListModel::columnCount(const QModelIndex& parent) const
 
 QString ReportListModel::CellText(const ReportRows& rows, std::size_t row, int column)
 {
-    const std::string& strCell = rows.GetCell(row, column);
+    const std::string_view cell = rows.GetCell(row, column);
     // The Priority column holds one of the three fixed names, never a plan's text.
     if (rows.GetColumn(column).m_header == "Priority")
-        return AppTranslations::CoreText(strCell);
-    return QString::fromStdString(strCell);
+        return AppTranslations::CoreText(cell);
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
 }
 
 QVariant ReportListModel::data(const QModelIndex& index, int role) const
