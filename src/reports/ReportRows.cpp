@@ -257,11 +257,17 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
     const std::int32_t nNewShown = m_state.GetShownPriorities();
     // A row's texts do not depend on the mask, only whether it is there: rows of
     // priorities now hidden go, those of priorities just shown are built and merged in.
-    std::vector<ReportRow> fresh;
+    std::vector<std::pair<const Aisle*, const Foodstuff*>> shown;
     for (const auto& pAisle : m_doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs())
             if ((pFood->m_priority & nNewShown) != 0 && (pFood->m_priority & nOldShown) == 0)
-                BuildFoodstuff(*pAisle, *pFood, fresh);
+                shown.emplace_back(pAisle.get(), pFood.get());
+    // Rows are large enough that growing the list row by row would cost more than
+    // building them.
+    std::vector<ReportRow> fresh;
+    fresh.reserve(shown.size());
+    for (const auto& [pAisle, pFood] : shown)
+        BuildFoodstuff(*pAisle, *pFood, fresh);
     if (!CanRebuildOneFoodstuff())
         return RefillTelling(pEdits);
     SortRows(fresh);

@@ -22,19 +22,46 @@ namespace provisio {
 namespace {
 
 constexpr int kIdRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
 
 }  // namespace
 
 // A node orders itself among its siblings through the tree's CompareNodes, so the
 // tree widget's own stable sort keeps equal nodes where they were. It leaves the
-// tree's index of nodes as it goes.
+// tree's index of nodes as it goes. Its identifier, its image and the image's icon
+// are members rather than values in the item's list of roles: a Show command makes
+// and drops thousands of nodes in a large plan, and each value set cost a search of
+// that list and an allocation.
 class CatalogNode : public QTreeWidgetItem {
 public:
-    explicit CatalogNode(CatalogTree* pOwner)
+    CatalogNode(CatalogTree* pOwner, std::int32_t id, int nImage)
         : m_owner(pOwner)
+        , m_id(id)
+        , m_image(nImage)
     {
     }
     ~CatalogNode() override { m_owner->ForgetNode(this); }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0) {
+            switch (role) {
+            case kIdRole: return m_id;
+            case kImageRole: return m_image;
+            case Qt::DecorationRole: return m_owner->IconOfImage(m_image);
+            default: break;
+            }
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+    void SetImage(int nImage)
+    {
+        if (nImage == m_image)
+            return;
+        m_image = nImage;
+        emitDataChanged();
+    }
+
     CatalogNode(const CatalogNode&) = delete;
     CatalogNode& operator=(const CatalogNode&) = delete;
     bool operator<(const QTreeWidgetItem& other) const override
@@ -47,6 +74,8 @@ public:
 
 private:
     CatalogTree* m_owner;
+    std::int32_t m_id;
+    int m_image;
 };
 
 namespace {
@@ -164,19 +193,26 @@ void CatalogTree::SetNodeImage(QTreeWidgetItem* pNode, int nImage)
 {
     // Every node of an image shares one icon: loading the picture per node cost
     // more than the rest of filling a large tree, and a copy of it per node.
+    if (auto* pCatalogNode = dynamic_cast<CatalogNode*>(pNode)) {
+        pCatalogNode->SetImage(nImage);
+        return;
+    }
+    pNode->setIcon(0, IconOfImage(nImage));
+    pNode->setData(0, kImageRole, nImage);
+}
+
+QIcon CatalogTree::IconOfImage(int nImage) const
+{
     const bool known = nImage >= 0 && nImage < static_cast<int>(m_nodeIcons.size());
-    pNode->setIcon(0, known ? m_nodeIcons[static_cast<std::size_t>(nImage)] : QIcon());
-    pNode->setData(0, Qt::UserRole + 1, nImage);
+    return known ? m_nodeIcons[static_cast<std::size_t>(nImage)] : QIcon();
 }
 
 QTreeWidgetItem* CatalogTree::MakeNode(const std::string& strName, std::int32_t id, int nImage)
 {
-    auto* pNode = new CatalogNode(this);
+    auto* pNode = new CatalogNode(this, id, nImage);
     pNode->setText(0, QString::fromStdString(strName));
-    pNode->setData(0, kIdRole, id);
     m_nodesById.insert(id, pNode);
     pNode->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    SetNodeImage(pNode, nImage);
     return pNode;
 }
 
@@ -306,8 +342,7 @@ void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
     QHash<std::int32_t, QTreeWidgetItem*> oldAisles;
     QHash<std::int32_t, QTreeWidgetItem*> oldRootFoods;
     for (QTreeWidgetItem* pNode : hadTop)
-        (pNode->data(0, Qt::UserRole + 1).toInt() == IMAGE_AISLE ? oldAisles : oldRootFoods)
-            .insert(NodeId(pNode), pNode);
+        (pNode->data(0, kImageRole).toInt() == IMAGE_AISLE ? oldAisles : oldRootFoods).insert(NodeId(pNode), pNode);
     QList<QTreeWidgetItem*> wantedTop;
     bool bTopGained = false;
     QTreeWidgetItem* pSelect = nullptr;

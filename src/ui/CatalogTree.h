@@ -105,6 +105,8 @@ private:
     void ForgetNode(QTreeWidgetItem* pNode);
     void OnSelChanged(QTreeWidgetItem* pCurrent);
     void SetNodeImage(QTreeWidgetItem* pNode, int nImage);
+    // The icon of a node image; a null icon for an image that is none of them.
+    QIcon IconOfImage(int nImage) const;
     // Removes a node; when it holds the selection, the selection moves first to the
     // next sibling, else the previous one, else the parent.
     void DeleteNode(QTreeWidgetItem* pNode);

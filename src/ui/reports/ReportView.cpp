@@ -207,10 +207,28 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
             if (strCell.size() <= (std::max(0, nFloor - nPadding) / nWidest) &&
                 std::all_of(strCell.begin(), strCell.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
                 continue;
-            nCells = std::max(nCells, fm.horizontalAdvance(strCell) + nPadding);
+            nCells = std::max(nCells, TextAdvance(fm, strCell) + nPadding);
         }
     }
     return std::max(std::min(std::max(nScaled, nCells), nCap), nHeader);
+}
+
+int ReportView::TextAdvance(const QFontMetrics& fm, const QString& strText) const
+{
+    // Enough for the texts of the measured rows of every column many times over;
+    // past it the kept widths start again rather than grow without end.
+    constexpr qsizetype kMaxKept = 1 << 16;
+    if (m_advances.size() >= kMaxKept || m_advanceFont != m_list->font() || m_advanceAverage != fm.averageCharWidth()) {
+        m_advances.clear();
+        m_advanceFont = m_list->font();
+        m_advanceAverage = fm.averageCharWidth();
+    }
+    const auto it = m_advances.constFind(strText);
+    if (it != m_advances.cend())
+        return *it;
+    const int nAdvance = fm.horizontalAdvance(strText);
+    m_advances.insert(strText, nAdvance);
+    return nAdvance;
 }
 
 QList<int> ReportView::GetColumnWidths() const

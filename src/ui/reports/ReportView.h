@@ -7,6 +7,8 @@
 // showing that foodstuff in the pantry window; export and printing. The Shopping
 // List and the Rotation add a strip of input controls above the list.
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -22,6 +24,8 @@ class QMenu;
 class QPrinter;
 class QTableView;
 class QVBoxLayout;
+
+class QFontMetrics;
 
 namespace provisio {
 
@@ -146,6 +150,10 @@ private:
     // specified width, capped at kMaxColumnChars. Cells that cannot be wider than
     // nKnown pixels may be left out (a column that is already that wide).
     int FittedColumnWidth(int column, const std::vector<std::size_t>& rows, int nKnown = 0) const;
+    // The width of a cell's text in the list's font. Shaping is what fitting costs,
+    // and a Show command brings the same texts back again and again, so widths are
+    // kept while the font stays the same.
+    int TextAdvance(const QFontMetrics& fm, const QString& strText) const;
     // Every row a column is fitted to.
     std::vector<std::size_t> MeasuredRows() const;
     // Columns the person never sized grow to fit the texts of these rows.
@@ -167,6 +175,10 @@ private:
     // Whether the widths are the person's (dragged now or on an earlier day).
     bool m_personSized = false;
     ReportPrinter m_printer;
+    // TextAdvance's widths, for texts in m_advanceFont at m_advanceAverage.
+    mutable QHash<QString, int> m_advances;
+    mutable QFont m_advanceFont;
+    mutable int m_advanceAverage = 0;
 };
 
 }  // namespace provisio
