@@ -424,9 +424,13 @@ bool PlanEditor::Redo()
 void PlanEditor::Commit(EditStep step, DocumentView* pSender)
 {
     Scope scope(*this);
+    // The step is in the history before the change is announced, so that a window
+    // reacting to the hints already finds it there (Undo enabled and naming it). The
+    // changes are applied from a copy: a view reacting to the hints must not pull
+    // the step from under us.
+    m_history.Push(step);
     for (const PlanChange& change : step.changes)
         Apply(change, true, pSender);
-    m_history.Push(std::move(step));
 }
 
 void PlanEditor::AnnounceSelection(const EditStep& step)

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentView.h"
@@ -53,6 +54,29 @@ public:
 private:
     std::vector<std::string>& m_log;
     const DocumentView* m_form;
+};
+
+// Logs, at every hint, the step Undo (and Redo) would act on at that moment: a
+// window that follows the plan's hints must find the history already settled.
+class HistoryView : public DocumentView {
+public:
+    explicit HistoryView(const PlanEditor& editor)
+        : m_editor(editor)
+    {
+    }
+    void OnUpdate(DocumentView*, const UpdateHint*) override
+    {
+        m_undoNames.push_back(m_editor.GetUndoName());
+        m_redoNames.push_back(m_editor.GetRedoName());
+    }
+    // Every step name seen since the last call, then forgets them.
+    std::vector<std::string> TakeUndoNames() { return std::exchange(m_undoNames, {}); }
+    std::vector<std::string> TakeRedoNames() { return std::exchange(m_redoNames, {}); }
+
+private:
+    const PlanEditor& m_editor;
+    std::vector<std::string> m_undoNames;
+    std::vector<std::string> m_redoNames;
 };
 
 class SilentView : public DocumentView {
@@ -388,8 +412,10 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly)
     SilentView form;
     std::vector<std::string> log;
     RecordingView other(log, &form);
+    HistoryView history(doc.GetEditor());
     doc.AddView(&form);
     doc.AddView(&other);
+    doc.AddView(&history);
     const std::string before = PantryFile::ToText(doc);
     // The goal period's lacking cost is cached: each step must leave the cache as
     // a fresh computation would.
@@ -410,11 +436,18 @@ TEST_P(PlanEditorOperation, AppliesAnnouncesAndIsUndoneAndRedoneExactly)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEditor().GetUndoName(), c.pszStep);
     EXPECT_FALSE(doc.GetEditor().CanRedo());
+    const std::vector<std::string> undoNames = history.TakeUndoNames();
+    EXPECT_FALSE(undoNames.empty());
+    for (const std::string& strName : undoNames)
+        EXPECT_EQ(strName, c.pszStep);
     const std::string after = PantryFile::ToText(doc);
     ASSERT_NE(after, before);
 
     log.clear();
+    history.TakeRedoNames();
     ASSERT_TRUE(doc.GetEditor().Undo());
+    for (const std::string& strName : history.TakeRedoNames())
+        EXPECT_EQ(strName, c.pszStep);
     EXPECT_EQ(PantryFile::ToText(doc), before);
     ExpectCacheFresh("after undo");
     EXPECT_FALSE(doc.IsModified());
