@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -21,9 +22,10 @@ bool FileLock::TryLock(const QString& strPath, QString* pstrReason)
     const QByteArray path = QFile::encodeName(strPath);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
+        const int err = errno;  // before anything else can overwrite it
         if (pstrReason)
-            *pstrReason =
-                QStringLiteral("%1: cannot be created: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(errno)));
+            *pstrReason = QCoreApplication::translate("FileLock", "%1: cannot be created: %2")
+                              .arg(strPath, QString::fromLocal8Bit(std::strerror(err)));
         return false;
     }
     // flock, not fcntl: its locks belong to the open file, so they also exclude each
@@ -32,8 +34,8 @@ bool FileLock::TryLock(const QString& strPath, QString* pstrReason)
         const int err = errno;
         ::close(fd);
         if (pstrReason && err != EWOULDBLOCK)
-            *pstrReason =
-                QStringLiteral("%1: cannot be locked: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(err)));
+            *pstrReason = QCoreApplication::translate("FileLock", "%1: cannot be locked: %2")
+                              .arg(strPath, QString::fromLocal8Bit(std::strerror(err)));
         return false;
     }
     m_fd = fd;

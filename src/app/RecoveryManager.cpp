@@ -122,12 +122,12 @@ bool RecoveryManager::Start()
         return m_startProblem.isEmpty();
     m_started = true;
     if (!QDir().mkpath(m_folder)) {
-        m_startProblem = QStringLiteral("%1: cannot be created").arg(m_folder);
+        m_startProblem = tr("%1: cannot be created").arg(m_folder);
         return false;
     }
     QString strReason;
     if (!m_instanceLock.TryLock(QDir(m_folder).filePath(m_instance + QStringLiteral(".lock")), &strReason)) {
-        m_startProblem = strReason.isEmpty() ? QStringLiteral("%1: cannot be locked").arg(m_folder) : strReason;
+        m_startProblem = strReason.isEmpty() ? tr("%1: cannot be locked").arg(m_folder) : strReason;
         return false;
     }
     return true;

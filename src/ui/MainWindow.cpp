@@ -3,13 +3,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +28,7 @@
 #include <utility>
 
 #include "app/AboutDialog.h"
+#include "app/AppTranslations.h"
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
 #include "document/DocumentView.h"
@@ -42,21 +46,21 @@ namespace provisio {
 
 namespace {
 
-const QString kPvoFilter = QStringLiteral("PVO Files (*.pvo);;All Files (*)");
-
-// A prompt "status text\ntool tip" gives the status bar the first part and the
-// tool tip the second.
-void SetPrompt(QAction* pAction, const QString& strPrompt)
+QString PvoFilter()
 {
-    const qsizetype nBreak = strPrompt.indexOf(QLatin1Char('\n'));
-    pAction->setStatusTip(nBreak < 0 ? strPrompt : strPrompt.left(nBreak));
-    if (nBreak >= 0)
-        pAction->setToolTip(strPrompt.mid(nBreak + 1));
+    return QCoreApplication::translate("provisio::MainWindow", "PVO Files (*.pvo);;All Files (*)");
 }
 
 QIcon ToolIcon(const char* pszTheme, const char* pszOwn)
 {
     return QIcon::fromTheme(QString::fromLatin1(pszTheme), FileIconEngine::Small(pszOwn));
+}
+
+// The keys of one command, "; " between two.
+QList<QKeySequence> KeysOf(const char* pszKeys)
+{
+    return pszKeys ? QKeySequence::listFromString(QString::fromLatin1(pszKeys), QKeySequence::PortableText)
+                   : QList<QKeySequence>();
 }
 
 QString Escaped(QString strText)
@@ -68,7 +72,8 @@ QString Escaped(QString strText)
 QString WhenText(const Date& dt)
 {
     if (!dt.IsValid())
-        return QStringLiteral("an unknown time");
+        //: The recovery question when the time a state was kept cannot be read.
+        return QCoreApplication::translate("provisio::MainWindow", "an unknown time");
     const double dFraction = dt.Days() - std::floor(dt.Days());
     const int nMinutes = std::min(static_cast<int>(std::lround(dFraction * 24 * 60)), 24 * 60 - 1);
     return QStringLiteral("%1 %2:%3")
@@ -76,6 +81,19 @@ QString WhenText(const Date& dt)
         .arg(nMinutes / 60)
         .arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
+
+// Hears every change a plan announces, for the command states.
+class PlanWatcher : public DocumentView {
+public:
+    explicit PlanWatcher(std::function<void()> onChange)
+        : m_onChange(std::move(onChange))
+    {
+    }
+    void OnUpdate(DocumentView* /*pSender*/, const UpdateHint* /*pHint*/) override { m_onChange(); }
+
+private:
+    std::function<void()> m_onChange;
+};
 
 }  // namespace
 
@@ -103,18 +121,23 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     CreateStatusBar();
     resize(900, 640);
 
-    connect(qApp, &QApplication::focusChanged, this, &MainWindow::UpdateCommandStates);
-    // Command states also follow changes no signal reports (a selection inside a
-    // text box, the clipboard): refreshed while the program is idle.
-    auto* pIdle = new QTimer(this);
-    pIdle->setInterval(300);
-    connect(pIdle, &QTimer::timeout, this, &MainWindow::UpdateCommandStates);
-    pIdle->start();
+    // Each plan's changes (edits, Undo and Redo, the shown priorities) reach the
+    // states through a watcher attached to the plan (WatchLast); the rest of what
+    // the command states depend on is followed here.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* pNow) {
+        FollowFocusedTextBox(pNow);
+        UpdateCommandStates();
+    });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdateCommandStates);
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::UpdateCommandStates);
     UpdateCommandStates();
 }
 
 MainWindow::~MainWindow()
 {
+    // The plans outlive their windows by a moment: they must no longer call back.
+    for (auto& pDoc : m_documents)
+        pDoc->RemoveView(m_watchers[pDoc.get()].get());
     // Plans still open were not closed by the person: their recovery files stay.
     if (m_recovery)
         for (auto& pDoc : m_documents)
@@ -135,80 +158,404 @@ MainWindow::~MainWindow()
     delete pMdi;
 }
 
-QAction* MainWindow::MakeAction(const char* pszName, const QString& strText, const QString& strPrompt)
-{
-    auto* pAction = new QAction(strText, this);
-    pAction->setObjectName(QString::fromLatin1(pszName));
-    SetPrompt(pAction, strPrompt);
-    // Shortcuts work whichever menu bar is up.
-    addAction(pAction);
-    m_actions.insert(pAction->objectName(), pAction);
-    return pAction;
-}
-
-QAction* MainWindow::GetAction(const QString& strName) const
-{
-    return m_actions.value(strName, nullptr);
-}
-
 PlanDocument* MainWindow::ActiveDocument() const
 {
     DocumentWindow* pFrame = GetActiveFrame();
     return pFrame ? pFrame->GetDocument() : nullptr;
 }
 
+// Which keys a command answers to. A pantry window's own keys are consulted first:
+// while one is active Ctrl+Insert is New Item and Ctrl+Y..Ctrl+G open reports;
+// elsewhere Ctrl+Insert is Copy and the report keys do nothing. Portable key texts,
+// "; " between two keys.
+struct CommandKeys {
+    const char* always = nullptr;
+    const char* inPantry = nullptr;
+    const char* elsewhere = nullptr;
+};
+
+struct CommandIcon {
+    const char* theme = nullptr;
+    const char* own = nullptr;
+};
+
+struct MainWindow::CommandRow {
+    QAction* Commands::*member;
+    const char* name;
+    // The menu text, the shortcut's text after a tab.
+    const char* text;
+    CommandKeys keys;
+    const char* status;
+    // Null: the menu text without its "&" (and without a tool tip of its own).
+    const char* toolTip;
+    void (*handler)(MainWindow& window, bool bChecked);
+    CommandIcon icon = {};
+    bool bCheckable = false;
+};
+
+const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
+{
+    using C = Commands;
+    using W = MainWindow;
+    // Texts are marked here and translated when the actions are made.
+    static const std::vector<CommandRow> rows = {
+        // File.
+        //: File menu: a new plan.
+        {&C::newPlan,
+         "actionNew",
+         QT_TR_NOOP("&New\tCtrl+N"),
+         {.always = "Ctrl+N"},
+         QT_TR_NOOP("Create a new pantry"),
+         QT_TR_NOOP("New"),
+         [](W& w, bool) { w.NewDocument(); },
+         {"document-new", ":/images/new.png"}},
+        {&C::open,
+         "actionOpen",
+         QT_TR_NOOP("&Open...\tCtrl+O"),
+         {.always = "Ctrl+O"},
+         QT_TR_NOOP("Open an existing pantry"),
+         QT_TR_NOOP("Open"),
+         [](W& w, bool) { w.OnFileOpen(); },
+         {"document-open", ":/images/open.png"}},
+        //: File menu: closes the plan with all its windows.
+        {&C::close,
+         "actionClose",
+         QT_TR_NOOP("&Close"),
+         {},
+         QT_TR_NOOP("Close the active pantry"),
+         QT_TR_NOOP("Close"),
+         [](W& w, bool) { w.OnFileClose(); }},
+        {&C::save,
+         "actionSave",
+         QT_TR_NOOP("&Save\tCtrl+S"),
+         {.always = "Ctrl+S"},
+         QT_TR_NOOP("Save the active pantry"),
+         QT_TR_NOOP("Save"),
+         [](W& w, bool) { w.OnFileSave(); },
+         {"document-save", ":/images/save.png"}},
+        {&C::saveAs,
+         "actionSaveAs",
+         QT_TR_NOOP("Save &As..."),
+         {},
+         QT_TR_NOOP("Save the active pantry under a new name"),
+         QT_TR_NOOP("Save As"),
+         [](W& w, bool) { w.OnFileSaveAs(); }},
+        //: File menu: writes the active report to a text file.
+        {&C::exportReport,
+         "actionExport",
+         QT_TR_NOOP("&Export"),
+         {},
+         QT_TR_NOOP("Export the report as a text file"),
+         QT_TR_NOOP("Export"),
+         [](W& w, bool) { w.OnFileExport(); },
+         {"document-export", ":/images/export.png"}},
+        {&C::print,
+         "actionPrint",
+         QT_TR_NOOP("&Print...\tCtrl+P"),
+         {.always = "Ctrl+P"},
+         QT_TR_NOOP("Print the report"),
+         QT_TR_NOOP("Print"),
+         [](W& w, bool) { w.OnFilePrint(); },
+         {"document-print", ":/images/print.png"}},
+        {&C::printPreview,
+         "actionPrintPreview",
+         QT_TR_NOOP("Print Pre&view"),
+         {},
+         QT_TR_NOOP("Show the pages as they will print"),
+         QT_TR_NOOP("Print Preview"),
+         [](W& w, bool) { w.OnFilePrintPreview(); }},
+        {&C::printSetup,
+         "actionPrintSetup",
+         QT_TR_NOOP("P&rint Setup..."),
+         {},
+         QT_TR_NOOP("Choose the printer and its options"),
+         QT_TR_NOOP("Print Setup"),
+         [](W& w, bool) { w.OnFilePrintSetup(); }},
+        {&C::exit,
+         "actionExit",
+         QT_TR_NOOP("E&xit"),
+         {},
+         QT_TR_NOOP("Quit the program; asks to save changes"),
+         QT_TR_NOOP("Exit"),
+         [](W& w, bool) { w.close(); }},
+        // Edit.
+        {&C::undo,
+         "actionUndo",
+         QT_TR_NOOP("&Undo\tCtrl+Z"),
+         {.always = "Ctrl+Z; Alt+Backspace"},
+         QT_TR_NOOP("Undo the last change"),
+         QT_TR_NOOP("Undo"),
+         [](W& w, bool) { w.OnEditUndo(); }},
+        {&C::redo,
+         "actionRedo",
+         QT_TR_NOOP("&Redo\tCtrl+Shift+Z"),
+         {.always = "Ctrl+Shift+Z"},
+         QT_TR_NOOP("Redo the last change undone"),
+         QT_TR_NOOP("Redo"),
+         [](W& w, bool) { w.OnEditRedo(); }},
+        {&C::cut,
+         "actionCut",
+         QT_TR_NOOP("Cu&t\tCtrl+X"),
+         {.always = "Ctrl+X; Shift+Del"},
+         QT_TR_NOOP("Cut the selection to the clipboard"),
+         QT_TR_NOOP("Cut"),
+         [](W& w, bool) { w.OnEditCut(); },
+         {"edit-cut", ":/images/cut.png"}},
+        {&C::copy,
+         "actionCopy",
+         QT_TR_NOOP("&Copy\tCtrl+C"),
+         {.always = "Ctrl+C", .elsewhere = "Ctrl+Ins"},
+         QT_TR_NOOP("Copy the selection to the clipboard"),
+         QT_TR_NOOP("Copy"),
+         [](W& w, bool) { w.OnEditCopy(); },
+         {"edit-copy", ":/images/copy.png"}},
+        {&C::paste,
+         "actionPaste",
+         QT_TR_NOOP("&Paste\tCtrl+V"),
+         {.always = "Ctrl+V; Shift+Ins"},
+         QT_TR_NOOP("Insert the clipboard's text"),
+         QT_TR_NOOP("Paste"),
+         [](W& w, bool) { w.OnEditPaste(); },
+         {"edit-paste", ":/images/paste.png"}},
+        //: Edit menu: the dialog of family, goals and vendors.
+        {&C::setup,
+         "actionSetup",
+         QT_TR_NOOP("&Setup..."),
+         {},
+         QT_TR_NOOP("Show the Setup dialog"),
+         QT_TR_NOOP("Setup Dialog"),
+         [](W& w, bool) { w.OnEditSetup(); }},
+        // View.
+        {&C::toolbar,
+         "actionToolbar",
+         QT_TR_NOOP("&Toolbar"),
+         {},
+         QT_TR_NOOP("Show or hide the toolbar"),
+         QT_TR_NOOP("Toggle ToolBar"),
+         [](W& w, bool bOn) { w.OnViewToolbar(bOn); },
+         {},
+         true},
+        {&C::statusBar,
+         "actionStatusBar",
+         QT_TR_NOOP("Status &Bar"),
+         {},
+         QT_TR_NOOP("Show or hide the status bar"),
+         QT_TR_NOOP("Toggle StatusBar"),
+         [](W& w, bool bOn) { w.OnViewStatusBar(bOn); },
+         {},
+         true},
+        //: View menu: moves the divider between the catalog and the detail form.
+        {&C::split,
+         "actionSplit",
+         QT_TR_NOOP("S&plit"),
+         {},
+         QT_TR_NOOP("Move the divider between the catalog and the detail form"),
+         QT_TR_NOOP("Split"),
+         [](W& w, bool) { w.OnViewSplit(); }},
+        //: View menu: the Summary report window.
+        {&C::viewSummary,
+         "actionViewSummary",
+         QT_TR_NOOP("&Summary"),
+         {.inPantry = "Ctrl+Y"},
+         QT_TR_NOOP("Show the Summary view."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::Summary); },
+         {},
+         true},
+        {&C::viewShoppingList,
+         "actionViewShoppingList",
+         QT_TR_NOOP("Shopping &List"),
+         {.inPantry = "Ctrl+L"},
+         QT_TR_NOOP("Show the shopping list report."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingList); },
+         {},
+         true},
+        {&C::viewPantryList,
+         "actionViewPantryList",
+         QT_TR_NOOP("&Pantry List"),
+         {.inPantry = "Ctrl+I"},
+         QT_TR_NOOP("Show the Inventory view."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::PantryList); },
+         {},
+         true},
+        //: View menu: the report of what to use first.
+        {&C::viewRotation,
+         "actionViewRotation",
+         QT_TR_NOOP("&Rotation"),
+         {.inPantry = "Ctrl+T"},
+         QT_TR_NOOP("Show the Rotation view."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::Rotation); },
+         {},
+         true},
+        {&C::viewForecast,
+         "actionViewForecast",
+         QT_TR_NOOP("Spoilage &Forecast"),
+         {.inPantry = "Ctrl+F"},
+         QT_TR_NOOP("Show what would spoil before it is eaten."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::Forecast); },
+         {},
+         true},
+        //: View menu: the report of how complete the storage is.
+        {&C::viewProgress,
+         "actionViewProgress",
+         QT_TR_NOOP("&Progress"),
+         {.inPantry = "Ctrl+G"},
+         QT_TR_NOOP("Show how complete the storage is, aisle by aisle."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::Progress); },
+         {},
+         true},
+        // Supermarket.
+        {&C::showSurvival,
+         "actionShowSurvival",
+         QT_TR_NOOP("Show &Survival"),
+         {},
+         QT_TR_NOOP("Includes Survival items in lists and reports."),
+         nullptr,
+         [](W& w, bool) { w.OnShowPriority(&PlanDocument::OnShowSurvival); },
+         {},
+         true},
+        {&C::showStandard,
+         "actionShowStandard",
+         QT_TR_NOOP("Show S&tandard"),
+         {},
+         QT_TR_NOOP("Includes Standard items in lists and reports."),
+         nullptr,
+         [](W& w, bool) { w.OnShowPriority(&PlanDocument::OnShowStandard); },
+         {},
+         true},
+        {&C::showLuxury,
+         "actionShowLuxury",
+         QT_TR_NOOP("Show &Luxury"),
+         {},
+         QT_TR_NOOP("Includes Luxury items in lists and reports."),
+         nullptr,
+         [](W& w, bool) { w.OnShowPriority(&PlanDocument::OnShowLuxury); },
+         {},
+         true},
+        {&C::newAisle,
+         "actionNewAisle",
+         QT_TR_NOOP("New &Aisle"),
+         {},
+         QT_TR_NOOP("Creates a new Aisle in the Supermarket."),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnNewAisle); }},
+        {&C::deleteAisle,
+         "actionDeleteAisle",
+         QT_TR_NOOP("Delete Aisle"),
+         {},
+         QT_TR_NOOP("Removes the selected Aisle from the Supermarket."),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnDeleteAisle); }},
+        {&C::expandAll,
+         "actionExpandAll",
+         QT_TR_NOOP("&Expand All Aisles"),
+         {},
+         QT_TR_NOOP("Expands all Aisles in the Supermarket."),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnExpandAll); }},
+        {&C::collapseAll,
+         "actionCollapseAll",
+         QT_TR_NOOP("&Collapse All Aisles"),
+         {},
+         QT_TR_NOOP("Collapse all Aisles in the Supermarket."),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnCollapseAll); }},
+        //: Supermarket menu: a new foodstuff in the catalog.
+        {&C::newItem,
+         "actionNewItem",
+         QT_TR_NOOP("&New Item\tCtrl+Ins"),
+         {.inPantry = "Ctrl+Ins"},
+         QT_TR_NOOP("Creates a new Item in the Supermarket."),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnNewItem); }},
+        {&C::deleteItem,
+         "actionDeleteItem",
+         QT_TR_NOOP("&Delete Item\tCtrl+Del"),
+         {.inPantry = "Ctrl+Del"},
+         QT_TR_NOOP("Removes the selected Item from the Supermarket."),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnDeleteItem); }},
+        // Window.
+        //: Window menu: another window on the same plan.
+        {&C::newWindow,
+         "actionNewWindow",
+         QT_TR_NOOP("&New Window"),
+         {},
+         QT_TR_NOOP("Open another window for the active pantry"),
+         QT_TR_NOOP("New Window"),
+         [](W& w, bool) { w.OnWindowNew(); }},
+        {&C::cascade,
+         "actionCascade",
+         QT_TR_NOOP("&Cascade"),
+         {},
+         QT_TR_NOOP("Arrange the windows so they overlap"),
+         QT_TR_NOOP("Cascade Windows"),
+         [](W& w, bool) { w.m_mdi->cascadeSubWindows(); }},
+        //: Window menu: arranges the windows side by side.
+        {&C::tile,
+         "actionTile",
+         QT_TR_NOOP("&Tile"),
+         {},
+         QT_TR_NOOP("Arrange the windows side by side"),
+         QT_TR_NOOP("Tile Windows"),
+         [](W& w, bool) { w.m_mdi->tileSubWindows(); }},
+        {&C::arrangeIcons,
+         "actionArrangeIcons",
+         QT_TR_NOOP("&Arrange Icons"),
+         {},
+         QT_TR_NOOP("Line up the minimized windows along the bottom"),
+         QT_TR_NOOP("Arrange Icons"),
+         [](W& w, bool) { w.OnArrangeIcons(); }},
+        // F6 and Shift+F6 move the focus between the catalog and the detail form.
+        {&C::nextPane,
+         "actionNextPane",
+         QT_TR_NOOP("Next Pane"),
+         {.always = "F6; Shift+F6"},
+         QT_TR_NOOP("Move to the next pane"),
+         QT_TR_NOOP("Next Pane"),
+         [](W& w, bool) { w.OnNextPane(); }},
+        // Help.
+        {&C::about,
+         "actionAbout",
+         QT_TR_NOOP("&About Provisio"),
+         {},
+         QT_TR_NOOP("Show the program's version and notices"),
+         QT_TR_NOOP("About"),
+         [](W& w, bool) { w.OnAppAbout(); }},
+    };
+    return rows;
+}
+
 void MainWindow::CreateActions()
 {
-    // File.
-    QAction* p = MakeAction("actionNew", QStringLiteral("&New\tCtrl+N"), QStringLiteral("Create a new pantry\nNew"));
-    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    p->setIcon(ToolIcon("document-new", ":/images/new.png"));
-    connect(p, &QAction::triggered, this, [this] { NewDocument(); });
-    p = MakeAction("actionOpen", QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("Open an existing pantry\nOpen"));
-    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    p->setIcon(ToolIcon("document-open", ":/images/open.png"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnFileOpen);
-    p = MakeAction("actionClose", QStringLiteral("&Close"), QStringLiteral("Close the active pantry\nClose"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnFileClose);
-    p = MakeAction("actionSave", QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save the active pantry\nSave"));
-    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    p->setIcon(ToolIcon("document-save", ":/images/save.png"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnFileSave);
-    p = MakeAction("actionSaveAs", QStringLiteral("Save &As..."),
-                   QStringLiteral("Save the active pantry under a new name\nSave As"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnFileSaveAs);
-    p = MakeAction("actionExport", QStringLiteral("&Export"),
-                   QStringLiteral("Export the report as a text file\nExport"));
-    p->setIcon(ToolIcon("document-export", ":/images/export.png"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits())
-            f->OnFileExport();
-    });
-    p = MakeAction("actionPrint", QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print the report\nPrint"));
-    p->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    p->setIcon(ToolIcon("document-print", ":/images/print.png"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits())
-            f->OnFilePrint();
-    });
-    p = MakeAction("actionPrintPreview", QStringLiteral("Print Pre&view"),
-                   QStringLiteral("Show the pages as they will print\nPrint Preview"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (DocumentWindow* f = GetActiveFrame(); f && CommitPendingEdits())
-            f->OnFilePrintPreview();
-    });
-    p = MakeAction("actionPrintSetup", QStringLiteral("P&rint Setup..."),
-                   QStringLiteral("Choose the printer and its options\nPrint Setup"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnFilePrintSetup);
-    p = MakeAction("actionExit", QStringLiteral("E&xit"),
-                   QStringLiteral("Quit the program; asks to save changes\nExit"));
-    p->setMenuRole(QAction::QuitRole);
-    connect(p, &QAction::triggered, this, &QWidget::close);
+    for (const CommandRow& row : CommandTable()) {
+        auto* pAction = new QAction(tr(row.text), this);
+        pAction->setObjectName(QString::fromLatin1(row.name));
+        pAction->setStatusTip(tr(row.status));
+        if (row.toolTip)
+            pAction->setToolTip(tr(row.toolTip));
+        pAction->setShortcuts(KeysOf(row.keys.always) + KeysOf(row.keys.elsewhere));
+        if (row.icon.own)
+            pAction->setIcon(ToolIcon(row.icon.theme, row.icon.own));
+        pAction->setCheckable(row.bCheckable);
+        const auto handler = row.handler;
+        connect(pAction, &QAction::triggered, this, [this, handler](bool bChecked) { handler(*this, bChecked); });
+        // Shortcuts work whichever menu bar is up.
+        addAction(pAction);
+        m_commands.*row.member = pAction;
+    }
+    m_commands.exit->setMenuRole(QAction::QuitRole);
+    m_commands.about->setMenuRole(QAction::AboutRole);
 
     for (int i = 0; i < 4; ++i) {
         auto* pRecent = new QAction(this);
         pRecent->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
-        pRecent->setStatusTip(QStringLiteral("Open this pantry"));
+        pRecent->setStatusTip(tr("Open this pantry"));
         connect(pRecent, &QAction::triggered, this, [this, i] {
             if (i < m_recentFiles.Files().size()) {
                 const QString strPath = m_recentFiles.Files().at(i);  // the list changes while opening
@@ -217,244 +564,77 @@ void MainWindow::CreateActions()
         });
         m_recentActions.append(pRecent);
     }
-    m_noRecent = new QAction(QStringLiteral("Recent File"), this);
+    //: File menu: stands where the recently used plans are listed while there are none.
+    m_noRecent = new QAction(tr("Recent File"), this);
     m_noRecent->setEnabled(false);
-
-    // Edit.
-    p = MakeAction("actionUndo", QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("Undo the last change\nUndo"));
-    p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    connect(p, &QAction::triggered, this, &MainWindow::OnEditUndo);
-    p = MakeAction("actionRedo", QStringLiteral("&Redo\tCtrl+Shift+Z"),
-                   QStringLiteral("Redo the last change undone\nRedo"));
-    p->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    connect(p, &QAction::triggered, this, &MainWindow::OnEditRedo);
-    p = MakeAction("actionCut", QStringLiteral("Cu&t\tCtrl+X"),
-                   QStringLiteral("Cut the selection to the clipboard\nCut"));
-    p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    p->setIcon(ToolIcon("edit-cut", ":/images/cut.png"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (PantryWindow* f = GetActivePantryFrame())
-            f->GetFoodstuffForm()->OnEditCut();
-    });
-    p = MakeAction("actionCopy", QStringLiteral("&Copy\tCtrl+C"),
-                   QStringLiteral("Copy the selection to the clipboard\nCopy"));
-    p->setIcon(ToolIcon("edit-copy", ":/images/copy.png"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (PantryWindow* f = GetActivePantryFrame())
-            f->GetFoodstuffForm()->OnEditCopy();
-    });
-    p = MakeAction("actionPaste", QStringLiteral("&Paste\tCtrl+V"),
-                   QStringLiteral("Insert the clipboard's text\nPaste"));
-    p->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    p->setIcon(ToolIcon("edit-paste", ":/images/paste.png"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (PantryWindow* f = GetActivePantryFrame())
-            f->GetFoodstuffForm()->OnEditPaste();
-    });
-    p = MakeAction("actionSetup", QStringLiteral("&Setup..."), QStringLiteral("Show the Setup dialog\nSetup Dialog"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (PlanDocument* d = ActiveDocument(); d && CommitPendingEdits())
-            d->OnSetup();
-        UpdateCommandStates();
-    });
-
-    // View.
-    p = MakeAction("actionToolbar", QStringLiteral("&Toolbar"),
-                   QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
-    p->setCheckable(true);
-    connect(p, &QAction::triggered, this, [this](bool bOn) { m_toolBar->setVisible(bOn); });
-    p = MakeAction("actionStatusBar", QStringLiteral("Status &Bar"),
-                   QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
-    p->setCheckable(true);
-    connect(p, &QAction::triggered, this, [this](bool bOn) { statusBar()->setVisible(bOn); });
-    p = MakeAction("actionSplit", QStringLiteral("S&plit"),
-                   QStringLiteral("Move the divider between the catalog and the detail form\nSplit"));
-    connect(p, &QAction::triggered, this, [this] {
-        if (PantryWindow* f = GetActivePantryFrame())
-            f->OnSplit();
-    });
-    // A command that acts on the active pantry (when there is one), after which the
-    // checks and enabled states are brought up to date.
-    auto MakeCommand = [this](const char* pszName, const char* pszText, const char* pszPrompt, auto run) {
-        QAction* pAction = MakeAction(pszName, QString::fromLatin1(pszText), QString::fromLatin1(pszPrompt));
-        connect(pAction, &QAction::triggered, this, [this, run] {
-            run();
-            UpdateCommandStates();
-        });
-        return pAction;
-    };
-    struct Report {
-        const char* pszName;
-        const char* pszText;
-        const char* pszPrompt;
-        Qt::Key key;
-        ReportWindowKind kind;
-    };
-    const Report reports[] = {
-        {"actionViewSummary", "&Summary", "Show the Summary view.", Qt::Key_Y, ReportWindowKind::Summary},
-        {"actionViewShoppingList", "Shopping &List", "Show the shopping list report.", Qt::Key_L,
-         ReportWindowKind::ShoppingList},
-        {"actionViewPantryList", "&Pantry List", "Show the Inventory view.", Qt::Key_I, ReportWindowKind::PantryList},
-        {"actionViewRotation", "&Rotation", "Show the Rotation view.", Qt::Key_T, ReportWindowKind::Rotation},
-        {"actionViewForecast", "Spoilage &Forecast", "Show what would spoil before it is eaten.", Qt::Key_F,
-         ReportWindowKind::Forecast},
-        {"actionViewProgress", "&Progress", "Show how complete the storage is, aisle by aisle.", Qt::Key_G,
-         ReportWindowKind::Progress},
-    };
-    for (const Report& r : reports) {
-        const ReportWindowKind kind = r.kind;
-        p = MakeCommand(r.pszName, r.pszText, r.pszPrompt, [this, kind] {
-            if (PlanDocument* d = ActiveDocument(); d && CommitPendingEdits())
-                d->ToggleReportWindow(kind);
-        });
-        p->setCheckable(true);
-        p->setData(static_cast<int>(r.key));
-    }
-
-    // Supermarket.
-    struct Show {
-        const char* pszName;
-        const char* pszText;
-        const char* pszPrompt;
-        void (PlanDocument::*pfn)();
-    };
-    const Show shows[] = {
-        {"actionShowSurvival", "Show &Survival", "Includes Survival items in lists and reports.",
-         &PlanDocument::OnShowSurvival},
-        {"actionShowStandard", "Show S&tandard", "Includes Standard items in lists and reports.",
-         &PlanDocument::OnShowStandard},
-        {"actionShowLuxury", "Show &Luxury", "Includes Luxury items in lists and reports.",
-         &PlanDocument::OnShowLuxury},
-    };
-    for (const Show& s : shows) {
-        auto pfn = s.pfn;
-        p = MakeCommand(s.pszName, s.pszText, s.pszPrompt, [this, pfn] {
-            if (PlanDocument* d = ActiveDocument())
-                (d->*pfn)();
-        });
-        p->setCheckable(true);
-    }
-    struct Catalog {
-        const char* pszName;
-        const char* pszText;
-        const char* pszPrompt;
-        void (PantryWindow::*pfn)();
-    };
-    const Catalog catalog[] = {
-        {"actionNewAisle", "New &Aisle", "Creates a new Aisle in the Supermarket.", &PantryWindow::OnNewAisle},
-        {"actionDeleteAisle", "Delete Aisle", "Removes the selected Aisle from the Supermarket.",
-         &PantryWindow::OnDeleteAisle},
-        {"actionExpandAll", "&Expand All Aisles", "Expands all Aisles in the Supermarket.", &PantryWindow::OnExpandAll},
-        {"actionCollapseAll", "&Collapse All Aisles", "Collapse all Aisles in the Supermarket.",
-         &PantryWindow::OnCollapseAll},
-        {"actionNewItem", "&New Item\tCtrl+Ins", "Creates a new Item in the Supermarket.", &PantryWindow::OnNewItem},
-        {"actionDeleteItem", "&Delete Item\tCtrl+Del", "Removes the selected Item from the Supermarket.",
-         &PantryWindow::OnDeleteItem},
-    };
-    for (const Catalog& c : catalog) {
-        auto pfn = c.pfn;
-        MakeCommand(c.pszName, c.pszText, c.pszPrompt, [this, pfn] {
-            if (PantryWindow* f = GetActivePantryFrame())
-                (f->*pfn)();
-        });
-    }
-    m_plainSort = new QAction(QStringLiteral("&Sort"), this);
+    //: The Sort menu of a window that has no sort orders.
+    m_plainSort = new QAction(tr("&Sort"), this);
     m_plainSort->setObjectName(QStringLiteral("actionPlainSort"));
-
-    // Window.
-    p = MakeAction("actionNewWindow", QStringLiteral("&New Window"),
-                   QStringLiteral("Open another window for the active pantry\nNew Window"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnWindowNew);
-    p = MakeAction("actionCascade", QStringLiteral("&Cascade"),
-                   QStringLiteral("Arrange the windows so they overlap\nCascade Windows"));
-    connect(p, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    p = MakeAction("actionTile", QStringLiteral("&Tile"),
-                   QStringLiteral("Arrange the windows side by side\nTile Windows"));
-    connect(p, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    p = MakeAction("actionArrangeIcons", QStringLiteral("&Arrange Icons"),
-                   QStringLiteral("Line up the minimized windows along the bottom\nArrange Icons"));
-    connect(p, &QAction::triggered, this, &MainWindow::OnArrangeIcons);
-    // F6 and Shift+F6 move the focus between the catalog and the detail form.
-    p = MakeAction("actionNextPane", QStringLiteral("Next Pane"), QStringLiteral("Move to the next pane\nNext Pane"));
-    p->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
-    connect(p, &QAction::triggered, this, [this] {
-        if (PantryWindow* f = GetActivePantryFrame())
-            f->OnNextPane();
-    });
-
-    // Help.
-    p = MakeAction("actionAbout", QStringLiteral("&About Provisio"),
-                   QStringLiteral("Show the program's version and notices\nAbout"));
-    p->setMenuRole(QAction::AboutRole);
-    connect(p, &QAction::triggered, this, &MainWindow::OnAppAbout);
 }
 
 void MainWindow::CreateMenus()
 {
-    auto Act = [this](const char* pszName) { return m_actions.value(QString::fromLatin1(pszName)); };
+    const Commands& c = m_commands;
     auto AddRecent = [this](QMenu* pMenu) {
         pMenu->addAction(m_noRecent);
         pMenu->addActions(m_recentActions);
     };
 
-    m_fileMenu = new QMenu(QStringLiteral("&File"), this);
+    m_fileMenu = new QMenu(tr("&File"), this);
     m_fileMenu->setObjectName(QStringLiteral("menuFile"));
-    m_fileMenu->addActions({Act("actionNew"), Act("actionOpen"), Act("actionClose"), Act("actionSave"),
-                            Act("actionSaveAs"), Act("actionExport")});
+    m_fileMenu->addActions({c.newPlan, c.open, c.close, c.save, c.saveAs, c.exportReport});
     m_fileMenu->addSeparator();
-    m_fileMenu->addActions({Act("actionPrint"), Act("actionPrintPreview"), Act("actionPrintSetup")});
+    m_fileMenu->addActions({c.print, c.printPreview, c.printSetup});
     m_fileMenu->addSeparator();
     AddRecent(m_fileMenu);
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(Act("actionExit"));
+    m_fileMenu->addAction(c.exit);
 
-    m_fileMenuNoDoc = new QMenu(QStringLiteral("&File"), this);
+    m_fileMenuNoDoc = new QMenu(tr("&File"), this);
     m_fileMenuNoDoc->setObjectName(QStringLiteral("menuFileNoDocument"));
-    m_fileMenuNoDoc->addActions({Act("actionNew"), Act("actionOpen")});
+    m_fileMenuNoDoc->addActions({c.newPlan, c.open});
     m_fileMenuNoDoc->addSeparator();
-    m_fileMenuNoDoc->addAction(Act("actionPrintSetup"));
+    m_fileMenuNoDoc->addAction(c.printSetup);
     m_fileMenuNoDoc->addSeparator();
     AddRecent(m_fileMenuNoDoc);
     m_fileMenuNoDoc->addSeparator();
-    m_fileMenuNoDoc->addAction(Act("actionExit"));
+    m_fileMenuNoDoc->addAction(c.exit);
 
-    m_editMenu = new QMenu(QStringLiteral("&Edit"), this);
+    m_editMenu = new QMenu(tr("&Edit"), this);
     m_editMenu->setObjectName(QStringLiteral("menuEdit"));
-    m_editMenu->addActions({Act("actionUndo"), Act("actionRedo")});
+    m_editMenu->addActions({c.undo, c.redo});
     m_editMenu->addSeparator();
-    m_editMenu->addActions({Act("actionCut"), Act("actionCopy"), Act("actionPaste")});
+    m_editMenu->addActions({c.cut, c.copy, c.paste});
     m_editMenu->addSeparator();
-    m_editMenu->addAction(Act("actionSetup"));
+    m_editMenu->addAction(c.setup);
 
-    m_viewMenu = new QMenu(QStringLiteral("&View"), this);
+    m_viewMenu = new QMenu(tr("&View"), this);
     m_viewMenu->setObjectName(QStringLiteral("menuView"));
-    m_viewMenu->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
+    m_viewMenu->addActions({c.toolbar, c.statusBar, c.split});
     m_viewMenu->addSeparator();
-    m_viewMenu->addActions({Act("actionViewSummary"), Act("actionViewShoppingList"), Act("actionViewPantryList"),
-                            Act("actionViewRotation"), Act("actionViewForecast"), Act("actionViewProgress")});
+    m_viewMenu->addActions(
+        {c.viewSummary, c.viewShoppingList, c.viewPantryList, c.viewRotation, c.viewForecast, c.viewProgress});
 
-    m_viewMenuNoDoc = new QMenu(QStringLiteral("&View"), this);
+    m_viewMenuNoDoc = new QMenu(tr("&View"), this);
     m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
-    m_viewMenuNoDoc->addActions({Act("actionToolbar"), Act("actionStatusBar"), Act("actionSplit")});
+    m_viewMenuNoDoc->addActions({c.toolbar, c.statusBar, c.split});
 
-    m_marketMenu = new QMenu(QStringLiteral("Super&market"), this);
+    m_marketMenu = new QMenu(tr("Super&market"), this);
     m_marketMenu->setObjectName(QStringLiteral("menuSupermarket"));
-    m_marketMenu->addActions({Act("actionShowSurvival"), Act("actionShowStandard"), Act("actionShowLuxury")});
+    m_marketMenu->addActions({c.showSurvival, c.showStandard, c.showLuxury});
     m_marketMenu->addSeparator();
-    m_marketMenu->addActions(
-        {Act("actionNewAisle"), Act("actionDeleteAisle"), Act("actionExpandAll"), Act("actionCollapseAll")});
+    m_marketMenu->addActions({c.newAisle, c.deleteAisle, c.expandAll, c.collapseAll});
     m_marketMenu->addSeparator();
-    m_marketMenu->addActions({Act("actionNewItem"), Act("actionDeleteItem")});
+    m_marketMenu->addActions({c.newItem, c.deleteItem});
 
-    m_windowMenu = new QMenu(QStringLiteral("&Window"), this);
+    m_windowMenu = new QMenu(tr("&Window"), this);
     m_windowMenu->setObjectName(QStringLiteral("menuWindow"));
-    m_windowMenu->addActions(
-        {Act("actionNewWindow"), Act("actionCascade"), Act("actionTile"), Act("actionArrangeIcons")});
+    m_windowMenu->addActions({c.newWindow, c.cascade, c.tile, c.arrangeIcons});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
 
-    m_helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    m_helpMenu = new QMenu(tr("&Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
-    m_helpMenu->addAction(Act("actionAbout"));
+    m_helpMenu->addAction(c.about);
 
     for (QMenu* pMenu :
          {m_fileMenu, m_fileMenuNoDoc, m_editMenu, m_viewMenu, m_viewMenuNoDoc, m_marketMenu, m_windowMenu, m_helpMenu})
@@ -491,37 +671,25 @@ void MainWindow::RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame)
         pBar->addMenu(m_windowMenu);
         pBar->addMenu(m_helpMenu);
     }
-    // The pantry window's own shortcuts are consulted first: there Ctrl+Insert is
-    // New Item; elsewhere it is Copy, and the report keys do nothing.
+    // The pantry window's own shortcuts are consulted first (see CommandKeys).
     const bool bPantry = kind == MenuBarKind::Pantry;
-    QList<QKeySequence> copyKeys = {QKeySequence(Qt::CTRL | Qt::Key_C)};
-    if (!bPantry)
-        copyKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    GetAction(QStringLiteral("actionCopy"))->setShortcuts(copyKeys);
-    GetAction(QStringLiteral("actionNewItem"))
-        ->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Insert) : QKeySequence());
-    GetAction(QStringLiteral("actionDeleteItem"))
-        ->setShortcut(bPantry ? QKeySequence(Qt::CTRL | Qt::Key_Delete) : QKeySequence());
-    for (const char* pszName : {"actionViewSummary", "actionViewShoppingList", "actionViewPantryList",
-                                "actionViewRotation", "actionViewForecast", "actionViewProgress"}) {
-        QAction* pAction = GetAction(QString::fromLatin1(pszName));
-        pAction->setShortcut(bPantry ? QKeySequence(Qt::CTRL | static_cast<Qt::Key>(pAction->data().toInt()))
-                                     : QKeySequence());
-    }
+    for (const CommandRow& row : CommandTable())
+        (m_commands.*row.member)
+            ->setShortcuts(KeysOf(row.keys.always) + KeysOf(bPantry ? row.keys.inPantry : row.keys.elsewhere));
 }
 
 void MainWindow::CreateToolBar()
 {
-    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    const Commands& c = m_commands;
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_toolBar->addActions(
-        {GetAction("actionNew"), GetAction("actionOpen"), GetAction("actionSave"), GetAction("actionExport")});
+    m_toolBar->addActions({c.newPlan, c.open, c.save, c.exportReport});
     m_toolBar->addSeparator();
-    m_toolBar->addActions({GetAction("actionCut"), GetAction("actionCopy"), GetAction("actionPaste")});
+    m_toolBar->addActions({c.cut, c.copy, c.paste});
     m_toolBar->addSeparator();
-    m_toolBar->addAction(GetAction("actionPrint"));
+    m_toolBar->addAction(c.print);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
 }
@@ -580,67 +748,50 @@ void MainWindow::UpdateCommandStates()
     PlanDocument* pDoc = pFrame ? pFrame->GetDocument() : nullptr;
     RebuildMenuBar(!pFrame ? MenuBarKind::NoDocument : (pChild ? MenuBarKind::Pantry : MenuBarKind::Report), pFrame);
 
-    auto Set = [this](const char* pszName, bool bEnabled) {
-        GetAction(QString::fromLatin1(pszName))->setEnabled(bEnabled);
-    };
-    auto Check = [this](const char* pszName, bool bChecked) {
-        GetAction(QString::fromLatin1(pszName))->setChecked(bChecked);
-    };
-
-    for (const char* pszName : {"actionClose", "actionSave", "actionSaveAs", "actionSetup", "actionNewWindow"})
-        Set(pszName, pDoc != nullptr);
-    Set("actionExport", pFrame && pFrame->CanExport());
-    Set("actionPrint", pFrame && pFrame->CanPrint());
-    Set("actionPrintPreview", pFrame && pFrame->CanPrint());
+    const Commands& c = m_commands;
+    for (QAction* pAction : {c.close, c.save, c.saveAs, c.setup, c.newWindow})
+        pAction->setEnabled(pDoc != nullptr);
+    c.exportReport->setEnabled(pFrame && pFrame->CanExport());
+    c.print->setEnabled(pFrame && pFrame->CanPrint());
+    c.printPreview->setEnabled(pFrame && pFrame->CanPrint());
     UpdateUndoRedo(pDoc);
-    Set("actionCut", pChild && pChild->GetFoodstuffForm()->CanCut());
-    Set("actionCopy", pChild && pChild->GetFoodstuffForm()->CanCopy());
-    Set("actionPaste", pChild && pChild->GetFoodstuffForm()->CanPaste());
-    Set("actionSplit", pChild != nullptr && !pChild->IsSplitting());
-    Set("actionNextPane", pChild != nullptr);
-    Check("actionToolbar", !m_toolBar->isHidden());
-    Check("actionStatusBar", !statusBar()->isHidden());
+    c.cut->setEnabled(pChild && pChild->GetFoodstuffForm()->CanCut());
+    c.copy->setEnabled(pChild && pChild->GetFoodstuffForm()->CanCopy());
+    c.paste->setEnabled(pChild && pChild->GetFoodstuffForm()->CanPaste());
+    c.split->setEnabled(pChild != nullptr && !pChild->IsSplitting());
+    c.nextPane->setEnabled(pChild != nullptr);
+    c.toolbar->setChecked(!m_toolBar->isHidden());
+    c.statusBar->setChecked(!statusBar()->isHidden());
 
-    const struct {
-        const char* pszName;
-        ReportWindowKind kind;
-    } reports[] = {
-        {"actionViewSummary", ReportWindowKind::Summary},
-        {"actionViewShoppingList", ReportWindowKind::ShoppingList},
-        {"actionViewPantryList", ReportWindowKind::PantryList},
-        {"actionViewRotation", ReportWindowKind::Rotation},
-        {"actionViewForecast", ReportWindowKind::Forecast},
-        {"actionViewProgress", ReportWindowKind::Progress},
+    const std::pair<QAction*, ReportWindowKind> reports[] = {
+        {c.viewSummary, ReportWindowKind::Summary},       {c.viewShoppingList, ReportWindowKind::ShoppingList},
+        {c.viewPantryList, ReportWindowKind::PantryList}, {c.viewRotation, ReportWindowKind::Rotation},
+        {c.viewForecast, ReportWindowKind::Forecast},     {c.viewProgress, ReportWindowKind::Progress},
     };
-    for (const auto& r : reports) {
-        const bool bOpen = pDoc && pDoc->GetReportWindow(r.kind) != nullptr;
-        Set(r.pszName, pDoc && (m_reportMaker || bOpen));
-        Check(r.pszName, bOpen);
+    for (const auto& [pAction, kind] : reports) {
+        const bool bOpen = pDoc && pDoc->GetReportWindow(kind) != nullptr;
+        pAction->setEnabled(pDoc && (m_reportMaker || bOpen));
+        pAction->setChecked(bOpen);
     }
     const std::int32_t nMask = pDoc ? pDoc->GetShownPriorities() : 0;
-    const struct {
-        const char* pszName;
-        std::int32_t nBit;
-    } shows[] = {
-        {"actionShowSurvival", Foodstuff::PRIORITY_SURVIVAL},
-        {"actionShowStandard", Foodstuff::PRIORITY_STANDARD},
-        {"actionShowLuxury", Foodstuff::PRIORITY_LUXURY},
+    const std::pair<QAction*, std::int32_t> shows[] = {
+        {c.showSurvival, Foodstuff::PRIORITY_SURVIVAL},
+        {c.showStandard, Foodstuff::PRIORITY_STANDARD},
+        {c.showLuxury, Foodstuff::PRIORITY_LUXURY},
     };
-    for (const auto& s : shows) {
-        Set(s.pszName, pDoc != nullptr);
-        Check(s.pszName, (nMask & s.nBit) != 0);
+    for (const auto& [pAction, nBit] : shows) {
+        pAction->setEnabled(pDoc != nullptr);
+        pAction->setChecked((nMask & nBit) != 0);
     }
-    Set("actionNewAisle", pChild != nullptr);
-    Set("actionExpandAll", pChild != nullptr);
-    Set("actionCollapseAll", pChild != nullptr);
-    Set("actionDeleteAisle", pChild && pChild->CanDeleteAisle());
-    Set("actionNewItem", pChild && pChild->CanNewItem());
-    Set("actionDeleteItem", pChild && pChild->CanDeleteItem());
+    for (QAction* pAction : {c.newAisle, c.expandAll, c.collapseAll})
+        pAction->setEnabled(pChild != nullptr);
+    c.deleteAisle->setEnabled(pChild && pChild->CanDeleteAisle());
+    c.newItem->setEnabled(pChild && pChild->CanNewItem());
+    c.deleteItem->setEnabled(pChild && pChild->CanDeleteItem());
 
     const bool bAnyWindow = !m_mdi->subWindowList().isEmpty();
-    Set("actionCascade", bAnyWindow);
-    Set("actionTile", bAnyWindow);
-    Set("actionArrangeIcons", bAnyWindow);
+    for (QAction* pAction : {c.cascade, c.tile, c.arrangeIcons})
+        pAction->setEnabled(bAnyWindow);
 
     UpdateTitle();
     m_sortPane->setEnabled(pFrame != nullptr);
@@ -650,30 +801,56 @@ void MainWindow::UpdateCommandStates()
     m_inUpdate = false;
 }
 
+void MainWindow::WatchLast(PlanDocument& doc)
+{
+    std::unique_ptr<DocumentView>& pWatcher = m_watchers[&doc];
+    if (!pWatcher)
+        pWatcher = std::make_unique<PlanWatcher>([this] { UpdateCommandStates(); });
+    doc.RemoveView(pWatcher.get());
+    doc.AddView(pWatcher.get());
+}
+
+void MainWindow::FollowFocusedTextBox(QWidget* pNow)
+{
+    if (m_followedTextBox)
+        disconnect(m_followedTextBox, nullptr, this, nullptr);
+    m_followedTextBox = nullptr;
+    QLineEdit* pEdit = qobject_cast<QLineEdit*>(pNow);
+    if (auto* pChoice = qobject_cast<QComboBox*>(pNow))
+        pEdit = pChoice->lineEdit();  // null unless the choice can be typed into
+    if (pEdit) {
+        m_followedTextBox = pEdit;
+        connect(pEdit, &QLineEdit::selectionChanged, this, &MainWindow::UpdateCommandStates);
+    }
+}
+
 void MainWindow::UpdateUndoRedo(const PlanDocument* pDoc)
 {
     // The texts name the step, and the status bar says what the command will do.
+    // The core names steps in English; the person reads the name in their language.
     const std::string strUndo = pDoc ? pDoc->GetEditor().GetUndoName() : std::string();
     const std::string strRedo = pDoc ? pDoc->GetEditor().GetRedoName() : std::string();
-    QAction* pUndo = GetAction(QStringLiteral("actionUndo"));
-    QAction* pRedo = GetAction(QStringLiteral("actionRedo"));
+    QAction* pUndo = m_commands.undo;
+    QAction* pRedo = m_commands.redo;
     pUndo->setEnabled(pDoc && pDoc->GetEditor().CanUndo());
     pRedo->setEnabled(pDoc && pDoc->GetEditor().CanRedo());
     if (strUndo.empty()) {
-        pUndo->setText(QStringLiteral("&Undo\tCtrl+Z"));
-        pUndo->setStatusTip(QStringLiteral("Undo the last change"));
+        pUndo->setText(tr("&Undo\tCtrl+Z"));
+        pUndo->setStatusTip(tr("Undo the last change"));
     } else {
-        const QString strName = QString::fromStdString(strUndo);
-        pUndo->setText(QStringLiteral("&Undo %1\tCtrl+Z").arg(strName));
-        pUndo->setStatusTip(QStringLiteral("Undo the last change: %1").arg(strName));
+        const QString strName = AppTranslations::CoreText(strUndo);
+        //: %1 names the change, e.g. "Cost".
+        pUndo->setText(tr("&Undo %1\tCtrl+Z").arg(strName));
+        pUndo->setStatusTip(tr("Undo the last change: %1").arg(strName));
     }
     if (strRedo.empty()) {
-        pRedo->setText(QStringLiteral("&Redo\tCtrl+Shift+Z"));
-        pRedo->setStatusTip(QStringLiteral("Redo the last change undone"));
+        pRedo->setText(tr("&Redo\tCtrl+Shift+Z"));
+        pRedo->setStatusTip(tr("Redo the last change undone"));
     } else {
-        const QString strName = QString::fromStdString(strRedo);
-        pRedo->setText(QStringLiteral("&Redo %1\tCtrl+Shift+Z").arg(strName));
-        pRedo->setStatusTip(QStringLiteral("Redo the last change undone: %1").arg(strName));
+        const QString strName = AppTranslations::CoreText(strRedo);
+        //: %1 names the change, e.g. "Cost".
+        pRedo->setText(tr("&Redo %1\tCtrl+Shift+Z").arg(strName));
+        pRedo->setStatusTip(tr("Redo the last change undone: %1").arg(strName));
     }
 }
 
@@ -788,7 +965,7 @@ void MainWindow::SetRecoveryManager(RecoveryManager* pRecovery)
     if (!m_recovery)
         return;
     connect(m_recovery, &RecoveryManager::ProtectionLost, this, [this](const QString& strReason) {
-        statusBar()->showMessage(QStringLiteral("Unsaved changes are not being protected: %1").arg(strReason));
+        statusBar()->showMessage(tr("Unsaved changes are not being protected: %1").arg(strReason));
     });
     for (auto& pDoc : m_documents)
         m_recovery->Watch(*pDoc);
@@ -820,10 +997,9 @@ void MainWindow::OfferRecovery()
             m_beforeDocument();
         QStringList lines;
         for (const RecoveryManager::Orphan& orphan : orphans) {
-            const QString strPlan = orphan.strPlanPath.isEmpty()
-                                        ? QStringLiteral("%1 (never saved)").arg(orphan.strTitle)
-                                        : QDir::toNativeSeparators(orphan.strPlanPath);
-            lines.append(QStringLiteral("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten)));
+            const QString strPlan = orphan.strPlanPath.isEmpty() ? tr("%1 (never saved)").arg(orphan.strTitle)
+                                                                 : QDir::toNativeSeparators(orphan.strPlanPath);
+            lines.append(tr("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten)));
         }
         const QList<Prompts::RecoveryAnswer> answers = m_prompts.AskRecovery(this, lines);
         for (int i = 0; i < orphans.size() && i < answers.size(); ++i) {
@@ -894,8 +1070,8 @@ PlanDocument* MainWindow::OpenDocumentFile(const QString& strPath, bool bQuiet)
         UpdateCommandStates();
         if (!bQuiet) {
             // The reason names the file.
-            m_prompts.ShowError(this, strError.empty() ? QStringLiteral("%1: cannot be opened").arg(strFull)
-                                                       : QString::fromStdString(strError));
+            m_prompts.ShowError(
+                this, strError.empty() ? tr("%1: cannot be opened").arg(strFull) : QString::fromStdString(strError));
         }
         return nullptr;
     }
@@ -930,7 +1106,7 @@ bool MainWindow::SaveDocumentAs(PlanDocument& doc)
     QString strProposed = QString::fromStdString(doc.GetPathName());
     if (strProposed.isEmpty())
         strProposed = QString::fromStdString(doc.GetTitle()) + QStringLiteral(".pvo");
-    QString strPath = m_prompts.GetSaveFileName(this, strProposed, kPvoFilter);
+    QString strPath = m_prompts.GetSaveFileName(this, strProposed, PvoFilter());
     if (strPath.isEmpty())
         return false;
     if (QFileInfo(strPath).suffix().isEmpty())
@@ -943,8 +1119,8 @@ bool MainWindow::DoSave(PlanDocument& doc, const QString& strPath)
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
     std::string strError;
     if (!doc.OnSaveDocument(strFull.toStdString(), &strError)) {
-        m_prompts.ShowError(this, strError.empty() ? QStringLiteral("%1: cannot be written").arg(strFull)
-                                                   : QString::fromStdString(strError));
+        m_prompts.ShowError(
+            this, strError.empty() ? tr("%1: cannot be written").arg(strFull) : QString::fromStdString(strError));
         UpdateCommandStates();
         return false;
     }
@@ -986,6 +1162,10 @@ bool MainWindow::CloseDocument(PlanDocument& doc)
 
 void MainWindow::DestroyDocument(PlanDocument& doc)
 {
+    if (auto it = m_watchers.find(&doc); it != m_watchers.end()) {
+        doc.RemoveView(it->second.get());
+        m_watchers.erase(it);
+    }
     for (ReportWindowKind kind : kAllReportWindowKinds)
         if (ReportWindow* pReport = doc.GetReportWindow(kind))
             pReport->Close();
@@ -1019,6 +1199,7 @@ QList<PantryWindow*> MainWindow::GetPantryFrames(const PlanDocument& doc) const
 PantryWindow* MainWindow::CreatePantryWindow(PlanDocument& doc)
 {
     auto* pFrame = new PantryWindow(*this, doc, m_prompts);
+    WatchLast(doc);
     m_mdi->addSubWindow(pFrame);
     WatchWindowState(pFrame);
     RetitleWindows(doc);
@@ -1030,6 +1211,8 @@ PantryWindow* MainWindow::CreatePantryWindow(PlanDocument& doc)
 
 void MainWindow::AddDocumentWindow(DocumentWindow* pFrame)
 {
+    // A report window closed by its close box leaves its View command unchecked.
+    connect(pFrame, &QObject::destroyed, this, &MainWindow::UpdateCommandStates);
     m_mdi->addSubWindow(pFrame);
     WatchWindowState(pFrame);
 }
@@ -1079,7 +1262,7 @@ ReportWindow* MainWindow::OpenReportWindow(PlanDocument& doc, ReportWindowKind k
 
 void MainWindow::OnFileOpen()
 {
-    const QString strPath = m_prompts.GetOpenFileName(this, kPvoFilter);
+    const QString strPath = m_prompts.GetOpenFileName(this, PvoFilter());
     if (!strPath.isEmpty())
         OpenDocumentFile(strPath);
 }
@@ -1100,6 +1283,93 @@ void MainWindow::OnFileSaveAs()
 {
     if (PlanDocument* pDoc = ActiveDocument())
         SaveDocumentAs(*pDoc);
+}
+
+void MainWindow::OnFileExport()
+{
+    if (DocumentWindow* pFrame = GetActiveFrame(); pFrame && CommitPendingEdits())
+        pFrame->OnFileExport();
+}
+
+void MainWindow::OnFilePrint()
+{
+    if (DocumentWindow* pFrame = GetActiveFrame(); pFrame && CommitPendingEdits())
+        pFrame->OnFilePrint();
+}
+
+void MainWindow::OnFilePrintPreview()
+{
+    if (DocumentWindow* pFrame = GetActiveFrame(); pFrame && CommitPendingEdits())
+        pFrame->OnFilePrintPreview();
+}
+
+void MainWindow::OnEditCut()
+{
+    if (PantryWindow* pFrame = GetActivePantryFrame())
+        pFrame->GetFoodstuffForm()->OnEditCut();
+}
+
+void MainWindow::OnEditCopy()
+{
+    if (PantryWindow* pFrame = GetActivePantryFrame())
+        pFrame->GetFoodstuffForm()->OnEditCopy();
+}
+
+void MainWindow::OnEditPaste()
+{
+    if (PantryWindow* pFrame = GetActivePantryFrame())
+        pFrame->GetFoodstuffForm()->OnEditPaste();
+}
+
+void MainWindow::OnEditSetup()
+{
+    if (PlanDocument* pDoc = ActiveDocument(); pDoc && CommitPendingEdits())
+        pDoc->OnSetup();
+    UpdateCommandStates();
+}
+
+void MainWindow::OnViewToolbar(bool bOn)
+{
+    m_toolBar->setVisible(bOn);
+}
+
+void MainWindow::OnViewStatusBar(bool bOn)
+{
+    statusBar()->setVisible(bOn);
+    UpdateCommandStates();
+}
+
+void MainWindow::OnViewSplit()
+{
+    if (PantryWindow* pFrame = GetActivePantryFrame())
+        pFrame->OnSplit();
+}
+
+void MainWindow::OnViewReport(ReportWindowKind kind)
+{
+    if (PlanDocument* pDoc = ActiveDocument(); pDoc && CommitPendingEdits())
+        pDoc->ToggleReportWindow(kind);
+    UpdateCommandStates();
+}
+
+void MainWindow::OnShowPriority(void (PlanDocument::*pfnToggle)())
+{
+    if (PlanDocument* pDoc = ActiveDocument())
+        (pDoc->*pfnToggle)();
+    UpdateCommandStates();
+}
+
+void MainWindow::OnCatalogCommand(void (PantryWindow::*pfnCommand)())
+{
+    if (PantryWindow* pFrame = GetActivePantryFrame())
+        (pFrame->*pfnCommand)();
+    UpdateCommandStates();
+}
+
+void MainWindow::OnNextPane()
+{
+    if (PantryWindow* pFrame = GetActivePantryFrame())
+        pFrame->OnNextPane();
 }
 
 void MainWindow::OnFilePrintSetup()

@@ -6,10 +6,10 @@
 // the documents ask of windows (bring the pantry windows forward, run Setup, open
 // report windows).
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +37,57 @@ class Prompts;
 class PlanDocument;
 class RecentFileList;
 class RecoveryManager;
+class DocumentView;
 class ReportWindow;
 
 class MainWindow : public QMainWindow, public PantryWindowActivator, public SetupRunner, public ReportWindowFactory {
     Q_OBJECT
 public:
+    // The commands of the menus and the toolbar, made once from one table and kept
+    // for the life of the window.
+    struct Commands {
+        QAction* newPlan = nullptr;
+        QAction* open = nullptr;
+        QAction* close = nullptr;
+        QAction* save = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* exportReport = nullptr;
+        QAction* print = nullptr;
+        QAction* printPreview = nullptr;
+        QAction* printSetup = nullptr;
+        QAction* exit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* setup = nullptr;
+        QAction* toolbar = nullptr;
+        QAction* statusBar = nullptr;
+        QAction* split = nullptr;
+        QAction* viewSummary = nullptr;
+        QAction* viewShoppingList = nullptr;
+        QAction* viewPantryList = nullptr;
+        QAction* viewRotation = nullptr;
+        QAction* viewForecast = nullptr;
+        QAction* viewProgress = nullptr;
+        QAction* showSurvival = nullptr;
+        QAction* showStandard = nullptr;
+        QAction* showLuxury = nullptr;
+        QAction* newAisle = nullptr;
+        QAction* deleteAisle = nullptr;
+        QAction* expandAll = nullptr;
+        QAction* collapseAll = nullptr;
+        QAction* newItem = nullptr;
+        QAction* deleteItem = nullptr;
+        QAction* newWindow = nullptr;
+        QAction* cascade = nullptr;
+        QAction* tile = nullptr;
+        QAction* arrangeIcons = nullptr;
+        QAction* nextPane = nullptr;
+        QAction* about = nullptr;
+    };
+
     // Which menu bar is up: no document window, a pantry window or a report window.
     enum class MenuBarKind { NoDocument, Pantry, Report };
 
@@ -107,8 +153,9 @@ public:
     // name ("f4.pvo: Summary — Provisio"), or "Provisio" alone.
     QString GetShownTitle() const;
 
-    // A command by its object name ("actionNew", "actionNewAisle", ...), or null.
-    QAction* GetAction(const QString& strName) const;
+    const Commands& GetCommands() const { return m_commands; }
+    // The File menu's entries for the recently used plans, most recent first.
+    const QList<QAction*>& GetRecentFileActions() const { return m_recentActions; }
 
     // PantryWindowActivator, SetupRunner, ReportWindowFactory.
     void ActivatePantryWindows(PlanDocument& doc) override;
@@ -118,6 +165,8 @@ public:
 public slots:
     // Enables, checks and relabels every command for the active window, the
     // selection and the focus; switches the menu bar when the kind of window changed.
+    // Runs on every change that can alter a state: the active window, the focus, a
+    // text box's selection, the clipboard, the catalog's selection and the plan.
     void UpdateCommandStates();
 
 protected:
@@ -128,8 +177,15 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private:
-    QAction* MakeAction(const char* pszName, const QString& strText, const QString& strPrompt);
+    struct CommandRow;
+    // Every command of the menus: member, name, text, shortcuts, status text, handler.
+    static const std::vector<CommandRow>& CommandTable();
     void CreateActions();
+    // Follows the selection of the text box that has the focus (Cut and Copy).
+    void FollowFocusedTextBox(QWidget* pNow);
+    // Puts doc's watcher after the views of doc's windows, so that it hears every
+    // change after them.
+    void WatchLast(PlanDocument& doc);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -152,6 +208,22 @@ private:
     PlanDocument* ActiveDocument() const;
 
     // Commands.
+    void OnFileExport();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSetup();
+    void OnViewToolbar(bool bOn);
+    void OnViewStatusBar(bool bOn);
+    void OnViewSplit();
+    void OnViewReport(ReportWindowKind kind);
+    // Supermarket > Show Survival / Standard / Luxury on the active plan.
+    void OnShowPriority(void (PlanDocument::*pfnToggle)());
+    // A catalog command of the Supermarket menu on the active pantry window.
+    void OnCatalogCommand(void (PantryWindow::*pfnCommand)());
+    void OnNextPane();
     void OnEditUndo();
     void OnEditRedo();
     void OnFileOpen();
@@ -168,6 +240,7 @@ private:
     RecoveryManager* m_recovery = nullptr;
     const Market& m_templateCatalog;
     std::vector<std::unique_ptr<PlanDocument>> m_documents;
+    std::map<const PlanDocument*, std::unique_ptr<DocumentView>> m_watchers;
     int m_untitled = 0;
     bool m_shownOnce = false;
 
@@ -180,7 +253,7 @@ private:
     QLabel* m_sortPane = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 
-    QHash<QString, QAction*> m_actions;
+    Commands m_commands;
     QList<QAction*> m_recentActions;
     QAction* m_noRecent = nullptr;
     QAction* m_plainSort = nullptr;
@@ -197,6 +270,8 @@ private:
     QPointer<DocumentWindow> m_barFrame;
     QPointer<QMenu> m_barSortMenu;
     bool m_inUpdate = false;
+    // The text box whose selection Cut and Copy follow.
+    QPointer<QWidget> m_followedTextBox;
     // The window that was active, and whether it was maximized when it last was.
     QPointer<QMdiSubWindow> m_lastActive;
     bool m_lastActiveMaximized = false;

@@ -54,15 +54,19 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     m_catalogTree->OnInitialUpdate();
     m_foodstuffForm->OnInitialUpdate();
 
-    m_sortMenu = new QMenu(QStringLiteral("&Sort"), this);
+    m_sortMenu = new QMenu(tr("&Sort"), this);
     auto* pGroup = new QActionGroup(this);
-    m_sortByItem = m_sortMenu->addAction(QStringLiteral("by Item"), this, &PantryWindow::OnSortByItem);
-    m_sortByItem->setStatusTip(QStringLiteral("Sort by Item."));
+    // Owned by the window rather than the popup, so that their status texts travel
+    // up to the main window's status bar however the entries are reached.
+    m_sortByItem = new QAction(tr("by Item"), this);
+    connect(m_sortByItem, &QAction::triggered, this, &PantryWindow::OnSortByItem);
+    m_sortByItem->setStatusTip(tr("Sort by Item."));
     m_sortByItem->setObjectName(QStringLiteral("actionSortByItem"));
-    m_sortByPriority =
-        m_sortMenu->addAction(QStringLiteral("by Priority, Item"), this, &PantryWindow::OnSortByPriority);
-    m_sortByPriority->setStatusTip(QStringLiteral("Sort by Priority, then Item."));
+    m_sortByPriority = new QAction(tr("by Priority, Item"), this);
+    connect(m_sortByPriority, &QAction::triggered, this, &PantryWindow::OnSortByPriority);
+    m_sortByPriority->setStatusTip(tr("Sort by Priority, then Item."));
     m_sortByPriority->setObjectName(QStringLiteral("actionSortByPriority"));
+    m_sortMenu->addActions({m_sortByItem, m_sortByPriority});
     for (QAction* pAction : {m_sortByItem, m_sortByPriority}) {
         pAction->setCheckable(true);
         pGroup->addAction(pAction);
@@ -92,7 +96,8 @@ QMenu* PantryWindow::GetSortMenu()
 
 QString PantryWindow::GetSortIndicator() const
 {
-    return QStringLiteral("Sorted: %1").arg(m_sortMode == 0 ? QStringLiteral("Item") : QStringLiteral("Priority"));
+    //: The status bar's sort indicator; %1 is "Item" or "Priority".
+    return tr("Sorted: %1").arg(m_sortMode == 0 ? tr("Item") : tr("Priority"));
 }
 
 void PantryWindow::UpdateSortChecks()
@@ -147,9 +152,9 @@ void PantryWindow::OnDeleteAisle()
         return;
     const std::int32_t id = m_foodstuffForm->m_aisle->m_id;
     if (!m_prompts.AskYesNo(this,
-                            QStringLiteral("You are about to permanently delete an Aisle.\n"
-                                           "Any Items in the Aisle will move to the top level.\n"
-                                           "Delete the Aisle?"),
+                            tr("You are about to permanently delete an Aisle.\n"
+                               "Any Items in the Aisle will move to the top level.\n"
+                               "Delete the Aisle?"),
                             false))
         return;
     pDoc->GetEditor().DeleteAisle(id);
@@ -202,10 +207,9 @@ void PantryWindow::OnDeleteItem()
     const std::int32_t id = pFood->m_id;
     const PantryItem* pItem = pDoc->GetPantry().Find(id);
     if (pItem && pItem->GetTotalQuantity() != 0) {
-        const QString strText = QStringLiteral(
-                                    "You currently have %1 in your pantry.\n"
-                                    "Deleting it will destroy your purchase history.\n"
-                                    "Are you sure you want to delete it?")
+        const QString strText = tr("You currently have %1 in your pantry.\n"
+                                   "Deleting it will destroy your purchase history.\n"
+                                   "Are you sure you want to delete it?")
                                     .arg(QString::fromStdString(pFood->m_name));
         if (!m_prompts.AskYesNo(this, strText, true))
             return;
@@ -250,6 +254,7 @@ void PantryWindow::OnSplit()
     qApp->installEventFilter(this);
     m_splitter->handle(1)->setCursor(Qt::SplitHCursor);
     m_splitter->handle(1)->setFocus();
+    m_mainWindow.UpdateCommandStates();
 }
 
 void PantryWindow::RememberTreeWidth()
@@ -267,6 +272,7 @@ void PantryWindow::EndSplit(bool bKeep)
         m_splitter->setSizes(m_splitSizes);
     if (m_focusBeforeSplit)
         m_focusBeforeSplit->setFocus();
+    m_mainWindow.UpdateCommandStates();
 }
 
 bool PantryWindow::eventFilter(QObject* pWatched, QEvent* pEvent)

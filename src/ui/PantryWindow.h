@@ -34,6 +34,9 @@ public:
     FoodstuffForm* GetFoodstuffForm() const { return m_foodstuffForm; }
     QSplitter* GetSplitter() const { return m_splitter; }
     int GetSortMode() const { return m_sortMode; }
+    // The entries of this window's Sort menu.
+    QAction* GetSortByItemAction() const { return m_sortByItem; }
+    QAction* GetSortByPriorityAction() const { return m_sortByPriority; }
 
     // Lets go of the document: the views detach; the window is about to be destroyed.
     void DetachDocument();

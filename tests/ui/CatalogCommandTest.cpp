@@ -10,7 +10,7 @@ using namespace provisio;
 TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionNewAisle").trigger();
+    Commands().newAisle->trigger();
     QTreeWidgetItem* pNode = Tree().GetSelectedNode();
     ASSERT_NE(pNode, nullptr);
     const std::int32_t id = CatalogTree::NodeId(pNode);
@@ -30,13 +30,13 @@ TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded, HintType::NameChanged}));
     // The new aisle is what the form shows, so it can be deleted at once.
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_aisle, doc.GetMarket().FindAisle(id));
-    EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
+    EXPECT_TRUE(Commands().deleteAisle->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewAisleKeepsItsNameWhenTheEditIsCancelled)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionNewAisle").trigger();
+    Commands().newAisle->trigger();
     const std::int32_t id = Tree().GetSelectedId();
     auto* pEditor = qobject_cast<QLineEdit*>(Tree().indexWidget(Tree().currentIndex()));
     ASSERT_NE(pEditor, nullptr);
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, NewItemTakesTheFirstShownPriority)
         PlanDocument& doc = OpenCatalog();
         doc.SetShownPriorities(c.nMask);
         doc.UpdateAllViews(nullptr, HintType::PrioritiesChanged, 0);
-        Action("actionNewItem").trigger();
+        Commands().newItem->trigger();
         const std::int32_t id = Tree().GetSelectedId();
         Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
         ASSERT_NE(pFood, nullptr) << c.nMask;
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, NewItemIsUnavailableWithNoPriorityShown)
     doc.OnShowStandard();
     doc.OnShowLuxury();
     EXPECT_EQ(Tree().topLevelItemCount(), 3);  // the aisles only
-    EXPECT_FALSE(Action("actionNewItem").isEnabled());
+    EXPECT_FALSE(Commands().newItem->isEnabled());
     const std::int32_t nBefore = doc.GetMarket().GetFoodstuffCount();
     Frame().OnNewItem();
     EXPECT_EQ(doc.GetMarket().GetFoodstuffCount(), nBefore);
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
         const std::string strName = doc.GetMarket().FindFoodstuff(c.id)->m_name;
         if (c.bAsks)
             m_prompts.m_yesNo.push_back(c.bAnswer);
-        Action("actionDeleteItem").trigger();
+        Commands().deleteItem->trigger();
         if (c.bAsks) {
             ASSERT_EQ(m_prompts.m_questions.size(), 1);
             EXPECT_EQ(m_prompts.m_questions[0],
@@ -143,20 +143,20 @@ TEST_F(MainWindowTest, DeleteItemOfAFoodstuffShownOnlyByAReportLeavesNoDanglingF
     // A report row of a foodstuff the tree does not show: the form takes it directly.
     doc.UpdateAllViews(nullptr, HintType::Select, 102);
     ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
-    Action("actionDeleteItem").trigger();
+    Commands().deleteItem->trigger();
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(102), nullptr);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
-    EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
+    EXPECT_FALSE(Commands().deleteItem->isEnabled());
 }
 
 TEST_F(MainWindowTest, DeleteAisleMovesItsFoodstuffsToTheTopLevelFirst)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     Select(Tree(), 5);
     m_recorder.m_entries.clear();
     m_prompts.m_yesNo.push_back(true);
-    Action("actionDeleteAisle").trigger();
+    Commands().deleteAisle->trigger();
     ASSERT_EQ(m_prompts.m_questions.size(), 1);
     EXPECT_EQ(m_prompts.m_questions[0], QStringLiteral("You are about to permanently delete an Aisle.\nAny Items in "
                                                        "the Aisle will move to the top level.\nDelete the Aisle?"));
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, DeleteAisleAnsweredNoChangesNothing)
     Select(Tree(), 5);
     m_recorder.m_entries.clear();
     m_prompts.m_yesNo.push_back(false);
-    Action("actionDeleteAisle").trigger();
+    Commands().deleteAisle->trigger();
     EXPECT_NE(doc.GetMarket().FindAisle(5), nullptr);
     EXPECT_EQ(doc.GetMarket().FindAisle(5)->GetFoodstuffCount(), 3);
     EXPECT_TRUE(m_recorder.m_entries.empty());
@@ -196,13 +196,13 @@ TEST_F(MainWindowTest, DeleteAisleAnsweredNoChangesNothing)
 TEST_F(MainWindowTest, DeleteAisleNeedsAnAisleAndNoFoodstuff)
 {
     OpenCatalog();
-    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());  // nothing selected
+    EXPECT_FALSE(Commands().deleteAisle->isEnabled());  // nothing selected
     Select(Tree(), 101);
-    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
+    EXPECT_FALSE(Commands().deleteAisle->isEnabled());
     Select(Tree(), 8);
-    EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
+    EXPECT_TRUE(Commands().deleteAisle->isEnabled());
     Tree().clearSelection();  // the form now shows the top level
-    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
+    EXPECT_FALSE(Commands().deleteAisle->isEnabled());
     Frame().OnDeleteAisle();  // does nothing, asks nothing
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
 }

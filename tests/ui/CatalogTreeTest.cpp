@@ -85,20 +85,20 @@ TEST_F(MainWindowTest, SelectingANodeTellsTheDetailFormAndEnablesItsCommands)
     ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_name, "Wheat");
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_aisle->m_id, 5);
-    EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
-    EXPECT_FALSE(Action("actionDeleteAisle").isEnabled());
+    EXPECT_TRUE(Commands().deleteItem->isEnabled());
+    EXPECT_FALSE(Commands().deleteAisle->isEnabled());
 
     Select(Tree(), 5);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
-    EXPECT_TRUE(Action("actionDeleteAisle").isEnabled());
-    EXPECT_FALSE(Action("actionDeleteItem").isEnabled());
+    EXPECT_TRUE(Commands().deleteAisle->isEnabled());
+    EXPECT_FALSE(Commands().deleteItem->isEnabled());
 }
 
 TEST_F(MainWindowTest, ASelectionInOneWindowIsFollowedByTheOther)
 {
     OpenCatalog();
     CatalogTree& first = Tree();
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     PantryWindow& second = Frame();
     ASSERT_NE(second.GetCatalogTree(), &first);
     Select(*second.GetCatalogTree(), 202);
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ASelectionInOneWindowIsFollowedByTheOther)
 TEST_F(MainWindowTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     const QList<PantryWindow*> frames = m_main->GetPantryFrames(doc);
     ASSERT_EQ(frames.size(), 2);
     // Something else is active when a report row is double-clicked.
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, ASelectionWithoutSenderActivatesEveryPantryWindow)
 TEST_F(MainWindowTest, RenamingInPlaceRenamesResortsAndBroadcasts)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     CatalogTree& tree = Tree();
     CatalogTree& other = *m_main->GetPantryFrames(doc).first()->GetCatalogTree();
     tree.EditNode(tree.FindNode(103));
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
 {
     PlanDocument& doc = OpenCatalog();
     doc.OnShowLuxury();  // Survival and Standard shown
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     const QList<PantryWindow*> frames = m_main->GetPantryFrames(doc);
     Foodstuff* pWheat = doc.GetMarket().FindFoodstuff(101);
     pWheat->m_priority = Foodstuff::PRIORITY_LUXURY;
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelectio
     PlanDocument& doc = OpenCatalog();
     Select(Tree(), 302);
     m_recorder.m_entries.clear();
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     EXPECT_EQ(Tree().FindNode(302), nullptr);
     EXPECT_EQ(Tree().FindNode(102), nullptr);
     EXPECT_EQ(Tree().GetSelectedNode(), nullptr);
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, HidingAPriorityKeepsAShownSelection)
     OpenCatalog();
     Select(Tree(), 101);
     m_recorder.m_entries.clear();
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     ASSERT_NE(Tree().GetSelectedNode(), nullptr);
     EXPECT_EQ(Tree().GetSelectedId(), 101);
     // The rebuild itself is not a new selection.
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
     EXPECT_EQ(Tree().GetSelectedId(), 101);
     ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_id, 101);
-    EXPECT_TRUE(Action("actionDeleteItem").isEnabled());
+    EXPECT_TRUE(Commands().deleteItem->isEnabled());
     EXPECT_TRUE(m_recorder.m_entries.empty());
     // A click on a node still selects it.
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -352,13 +352,13 @@ TEST_F(MainWindowTest, TheTreePaneWidthIsRememberedForTheNextWindow)
     const int nDragged = pSplitter->sizes().value(0);
     ASSERT_GT(nDragged, nBefore + 40);
 
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     PantryWindow& second = Frame();
     ASSERT_NE(second.GetSplitter(), pSplitter);
     EXPECT_EQ(second.GetSplitter()->sizes().value(0), nDragged);
 
     // Moved from the keyboard and kept with Enter.
-    Action("actionSplit").trigger();
+    Commands().split->trigger();
     QTest::keyClick(second.GetSplitter()->handle(1), Qt::Key_Left);
     QTest::keyClick(second.GetSplitter()->handle(1), Qt::Key_Return);
     const int nKept = second.GetSplitter()->sizes().value(0);
@@ -402,15 +402,15 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         }
         return nodes;
     };
-    const char* const commands[] = {"actionShowLuxury", "actionShowStandard", "actionShowSurvival",
-                                    "actionShowLuxury", "actionShowSurvival", "actionShowStandard",
-                                    "actionShowLuxury"};
+    using C = MainWindow::Commands;
+    const MainCommand commands[] = {&C::showLuxury,   &C::showStandard, &C::showSurvival, &C::showLuxury,
+                                    &C::showSurvival, &C::showStandard, &C::showLuxury};
     for (int mode : {CatalogTree::SORT_BY_ITEM, CatalogTree::SORT_BY_PRIORITY}) {
         if (mode == CatalogTree::SORT_BY_PRIORITY)
             Frame().OnSortByPriority();
         Select(Tree(), 101);
-        for (const char* pszCommand : commands) {
-            Action(pszCommand).trigger();
+        for (MainCommand command : commands) {
+            Action(command).trigger();
             CatalogTree fresh(doc);
             fresh.OnInitialUpdate();
             fresh.SortSubtree(mode, nullptr);
@@ -418,14 +418,14 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
             QTreeWidgetItem* pSelected = Tree().GetSelectedNode() ? fresh.FindNode(Tree().GetSelectedId()) : nullptr;
             if (pSelected && pSelected->parent())
                 pSelected->parent()->setExpanded(true);
-            EXPECT_EQ(Nodes(Tree()), Nodes(fresh))
-                << pszCommand << " mask " << doc.GetShownPriorities() << " mode " << mode;
+            const std::string name = Action(command).objectName().toStdString();
+            EXPECT_EQ(Nodes(Tree()), Nodes(fresh)) << name << " mask " << doc.GetShownPriorities() << " mode " << mode;
             // Kept, made and deleted nodes alike are found by their identifiers.
             for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
                 EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(*it)), *it)
-                    << (*it)->text(0).toStdString() << " after " << pszCommand;
+                    << (*it)->text(0).toStdString() << " after " << name;
             for (const auto& e : extra)
-                EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << pszCommand;
+                EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << name;
             fresh.DetachDocument();
         }
     }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
 #include <QUrl>
@@ -31,8 +32,8 @@ TEST_F(MainWindowTest, ClosingAModifiedPlanAsksToSave)
         m_prompts.m_saveName = strTarget;
         ASSERT_TRUE(m_main->SaveDocumentAs(*pDoc));
         QFile::remove(strTarget);
-        Action("actionNewWindow").trigger();
-        Action("actionShowLuxury").trigger();
+        Commands().newWindow->trigger();
+        Commands().showLuxury->trigger();
         ASSERT_TRUE(pDoc->IsModified());
         m_prompts.m_saveAnswers.push_back(c.answer);
         // The close box of one window closes the whole plan.
@@ -51,19 +52,18 @@ TEST_F(MainWindowTest, ClosingAModifiedPlanAsksToSave)
 TEST_F(MainWindowTest, ClosingAnUnmodifiedPlanAsksNothing)
 {
     OpenCatalog();
-    Action("actionClose").trigger();
+    Commands().close->trigger();
     EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
     EXPECT_TRUE(m_main->GetDocuments().empty());
-    m_main->UpdateCommandStates();
     EXPECT_EQ(m_main->GetMenuBarKind(), MainWindow::MenuBarKind::NoDocument);
 }
 
 TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsThePlanModified)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
-    Action("actionSaveAs").trigger();
+    Commands().saveAs->trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("plan.pvo"))) << m_prompts.m_errors[0].toStdString();
     EXPECT_TRUE(doc.IsModified());
@@ -75,10 +75,10 @@ TEST_F(MainWindowTest, AFailedSaveWhileClosingKeepsThePlanOpen)
 {
     PlanDocument* pDoc = m_main->NewDocument();
     ASSERT_NE(pDoc, nullptr);
-    Action("actionShowStandard").trigger();
+    Commands().showStandard->trigger();
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("no such folder/plan.pvo"));
-    Action("actionClose").trigger();
+    Commands().close->trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList({"Provisio1.pvo"}));
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_EQ(m_main->GetDocuments().size(), 1u);
@@ -94,9 +94,9 @@ TEST_F(MainWindowTest, AFailedSaveWhileClosingKeepsThePlanOpen)
 TEST_F(MainWindowTest, SaveAsAddsTheExtensionAndRetitlesTheWindows)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("home"));
-    Action("actionSaveAs").trigger();
+    Commands().saveAs->trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList({CatalogCopy()}));
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("home.pvo"))));
     EXPECT_EQ(doc.GetTitle(), "home.pvo");
@@ -183,17 +183,19 @@ TEST_F(MainWindowTest, RecentFilesKeepFourNewestFirst)
     EXPECT_EQ(reread.Files(), m_recent->Files());
     EXPECT_EQ(m_settings->value(QStringLiteral("Recent File List/File1")).toString(), paths[2]);
 
-    // The File menu shows them numbered; choosing a missing one drops it.
-    m_main->UpdateCommandStates();
-    QAction* pFirst = m_main->findChild<QAction*>(QStringLiteral("actionRecentFile1"));
+    // The File menu shows them numbered; choosing a missing one drops it. The list
+    // changed behind the window's back, so it is the menu opening that shows it.
+    QMenu* pFileMenu = m_main->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(pFileMenu, nullptr);
+    emit pFileMenu->aboutToShow();
+    QAction* pFirst = m_main->GetRecentFileActions().value(0);
     ASSERT_NE(pFirst, nullptr);
     EXPECT_TRUE(pFirst->isVisible());
     EXPECT_EQ(pFirst->text(), QStringLiteral("&1 ") + paths[2]);
     pFirst->trigger();
     EXPECT_EQ(m_recent->Files(), QStringList({paths[4], paths[3], paths[1]}));
     EXPECT_EQ(m_prompts.m_errors.size(), 1);
-    m_main->UpdateCommandStates();
-    EXPECT_FALSE(m_main->findChild<QAction*>(QStringLiteral("actionRecentFile4"))->isVisible());
+    EXPECT_FALSE(m_main->GetRecentFileActions().value(3)->isVisible());
 }
 
 TEST_F(MainWindowTest, DroppedFilesAreOpened)
@@ -218,7 +220,7 @@ TEST_F(MainWindowTest, SplitMovesTheDividerFromTheKeyboard)
     OpenCatalog();
     QSplitter* pSplitter = Frame().GetSplitter();
     const int nBefore = pSplitter->sizes().value(0);
-    Action("actionSplit").trigger();
+    Commands().split->trigger();
     EXPECT_TRUE(Frame().IsSplitting());
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Right);
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Right);
@@ -227,7 +229,7 @@ TEST_F(MainWindowTest, SplitMovesTheDividerFromTheKeyboard)
     EXPECT_FALSE(Frame().IsSplitting());
     EXPECT_EQ(pSplitter->sizes().value(0), nBefore);
 
-    Action("actionSplit").trigger();
+    Commands().split->trigger();
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Left);
     QTest::keyClick(pSplitter->handle(1), Qt::Key_Return);  // keeps it
     EXPECT_LT(pSplitter->sizes().value(0), nBefore);
@@ -239,10 +241,10 @@ TEST_F(MainWindowTest, NextPaneMovesTheFocusBetweenTreeAndForm)
     m_main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
     Tree().setFocus();
-    Action("actionNextPane").trigger();
+    Commands().nextPane->trigger();
     QWidget* pFocus = QApplication::focusWidget();
     EXPECT_TRUE(pFocus == Frame().GetFoodstuffForm() || Frame().GetFoodstuffForm()->isAncestorOf(pFocus));
-    Action("actionNextPane").trigger();
+    Commands().nextPane->trigger();
     EXPECT_EQ(QApplication::focusWidget(), &Tree());
 }
 

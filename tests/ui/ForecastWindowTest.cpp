@@ -35,17 +35,17 @@ TEST_F(ReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
     QMenu* pView = m_main->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
     const QList<QAction*> items = pView->actions();
-    const int nRotation = static_cast<int>(items.indexOf(&Action("actionViewRotation")));
+    const int nRotation = static_cast<int>(items.indexOf(&*Commands().viewRotation));
     ASSERT_GE(nRotation, 0);
     ASSERT_GT(items.size(), nRotation + 1);
-    EXPECT_EQ(items[nRotation + 1], &Action("actionViewForecast"));
-    EXPECT_EQ(Action("actionViewForecast").text(), QStringLiteral("Spoilage &Forecast"));
+    EXPECT_EQ(items[nRotation + 1], &*Commands().viewForecast);
+    EXPECT_EQ(Commands().viewForecast->text(), QStringLiteral("Spoilage &Forecast"));
 
     ReportSubWindow& frame = OpenReport(ReportWindowKind::Forecast);
     auto* pView2 = qobject_cast<ForecastView*>(frame.GetView());
     ASSERT_NE(pView2, nullptr);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Provisio1: Spoilage Forecast"));
-    EXPECT_TRUE(Action("actionViewForecast").isChecked());
+    EXPECT_TRUE(Commands().viewForecast->isChecked());
     EXPECT_EQ(Rows(*pView2), kRows);
     EXPECT_EQ(pView2->GetHeadline()->text(),
               QStringLiteral("If you lived on your storage from today, eating what expires first, this would spoil: "
@@ -56,10 +56,9 @@ TEST_F(ReportWindowTest, ForecastOpensAfterRotationWithItsLineAndFixedOrder)
     EXPECT_EQ(SortIndicator(), QString());
 
     // The View command closes it again; one window per plan.
-    Action("actionViewForecast").trigger();
+    Commands().viewForecast->trigger();
     EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Forecast), nullptr);
-    m_main->UpdateCommandStates();
-    EXPECT_FALSE(Action("actionViewForecast").isChecked());
+    EXPECT_FALSE(Commands().viewForecast->isChecked());
 }
 
 TEST_F(ReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnDoubleClick)
@@ -113,7 +112,7 @@ TEST_F(ReportWindowTest, ForecastExportsUnderItsProposedName)
     NewPlan();
     ReportView& view = *OpenReport(ReportWindowKind::Forecast).GetView();
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Spoilage Forecast.txt"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList{QStringLiteral("Spoilage Forecast.txt")});
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
     QByteArray expected =
@@ -144,7 +143,7 @@ TEST_F(ReportWindowTest, ForecastAndProgressExportsAreTheToolsBytes)
         OpenReport(kind);
         const QString strWindow = m_dir.filePath(QStringLiteral("%1-window.txt").arg(QLatin1String(report)));
         m_prompts.m_saveName = strWindow;
-        Action("actionExport").trigger();
+        Commands().exportReport->trigger();
         const std::filesystem::path dir(m_dir.path().toStdString());
         const CliResult r = RunCli({"export", report, strPlan.toStdString()}, dir, dir);
         ASSERT_EQ(r.status, 0) << r.err;

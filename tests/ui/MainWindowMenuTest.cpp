@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "UiTestSupport.h"
 
@@ -30,14 +31,13 @@ QMenu* BarMenu(QMainWindow& window, const QString& strTitle)
 }
 
 // Visible items of a menu, "|" for a separator (the recent-file section is left out).
-QStringList Items(QMenu* pMenu)
+QStringList Items(MainWindow& window, QMenu* pMenu)
 {
     QStringList items;
     if (!pMenu)
         return items;
     for (QAction* pAction : pMenu->actions()) {
-        if (pAction->objectName().startsWith(QStringLiteral("actionRecentFile")) ||
-            pAction->text() == QStringLiteral("Recent File"))
+        if (window.GetRecentFileActions().contains(pAction) || pAction->text() == QStringLiteral("Recent File"))
             continue;
         if (pAction->isSeparator())
             items.append(QStringLiteral("|"));
@@ -63,8 +63,8 @@ TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
         {"&Help", {"&About Provisio"}},
     };
     for (const MenuCase& c : cases)
-        EXPECT_EQ(Items(BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
-    EXPECT_FALSE(Action("actionSplit").isEnabled());
+        EXPECT_EQ(Items(*m_main, BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
+    EXPECT_FALSE(Commands().split->isEnabled());
     EXPECT_EQ(m_main->GetSortIndicator()->text(), QStringLiteral(" "));
     EXPECT_FALSE(m_main->GetSortIndicator()->isEnabled());
 }
@@ -72,7 +72,6 @@ TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
 TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
 {
     OpenCatalog();
-    m_main->UpdateCommandStates();
     EXPECT_EQ(BarTitles(*m_main),
               QStringList({"&File", "&Edit", "&View", "Super&market", "&Sort", "&Window", "&Help"}));
     const MenuCase cases[] = {
@@ -93,61 +92,60 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
         {"&Help", {"&About Provisio"}},
     };
     for (const MenuCase& c : cases)
-        EXPECT_EQ(Items(BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
+        EXPECT_EQ(Items(*m_main, BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
 }
 
-TEST_F(MainWindowTest, PromptsAreTheStatusBarTexts)
+// Hovering an entry of a menu, as the mouse or the arrow keys do, puts its status
+// text in the status bar; every entry has one, on every menu bar.
+TEST_F(MainWindowTest, EveryMenuEntryHasAStatusTextThatHoveringShows)
 {
-    OpenCatalog();
-    const struct {
-        const char* pszAction;
-        const char* pszStatus;
-    } cases[] = {
-        {"actionSetup", "Show the Setup dialog"},
-        {"actionViewSummary", "Show the Summary view."},
-        {"actionViewShoppingList", "Show the shopping list report."},
-        {"actionViewPantryList", "Show the Inventory view."},
-        {"actionViewRotation", "Show the Rotation view."},
-        {"actionShowSurvival", "Includes Survival items in lists and reports."},
-        {"actionShowStandard", "Includes Standard items in lists and reports."},
-        {"actionShowLuxury", "Includes Luxury items in lists and reports."},
-        {"actionNewAisle", "Creates a new Aisle in the Supermarket."},
-        {"actionDeleteAisle", "Removes the selected Aisle from the Supermarket."},
-        {"actionExpandAll", "Expands all Aisles in the Supermarket."},
-        {"actionCollapseAll", "Collapse all Aisles in the Supermarket."},
-        {"actionNewItem", "Creates a new Item in the Supermarket."},
-        {"actionDeleteItem", "Removes the selected Item from the Supermarket."},
-        {"actionSortByItem", "Sort by Item."},
-        {"actionSortByPriority", "Sort by Priority, then Item."},
-    };
-    for (const auto& c : cases) {
-        QAction* pAction = m_main->GetAction(QString::fromLatin1(c.pszAction));
-        if (!pAction)
-            pAction = Frame().findChild<QAction*>(QString::fromLatin1(c.pszAction));
-        ASSERT_NE(pAction, nullptr) << c.pszAction;
-        EXPECT_EQ(pAction->statusTip(), QString::fromLatin1(c.pszStatus)) << c.pszAction;
+    for (const bool bPantry : {false, true}) {
+        SCOPED_TRACE(bPantry ? "pantry window" : "no document");
+        if (bPantry)
+            OpenCatalog();
+        int nHovered = 0;
+        for (QAction* pTitle : m_main->menuBar()->actions()) {
+            QMenu* pMenu = pTitle->menu();
+            if (!pMenu)
+                continue;  // the plain Sort entry of a window without sort orders
+            for (QAction* pAction : pMenu->actions()) {
+                if (pAction->isSeparator() || !pAction->isVisible() || pAction->text() == QStringLiteral("Recent File"))
+                    continue;
+                const std::string strEntry = (pTitle->text() + QStringLiteral(" > ") + pAction->text()).toStdString();
+                EXPECT_FALSE(pAction->statusTip().isEmpty()) << strEntry;
+                if (!pAction->isEnabled())
+                    continue;  // a menu skips what is off
+                m_main->statusBar()->clearMessage();
+                pMenu->setActiveAction(pAction);
+                EXPECT_EQ(m_main->statusBar()->currentMessage(), pAction->statusTip()) << strEntry;
+                ++nHovered;
+            }
+        }
+        EXPECT_GE(nHovered, bPantry ? 20 : 5);
     }
-    EXPECT_EQ(Action("actionSetup").toolTip(), QStringLiteral("Setup Dialog"));
+    // A status text and a tool tip apart: the tool tip is not the status text.
+    EXPECT_EQ(Commands().setup->statusTip(), QStringLiteral("Show the Setup dialog"));
+    EXPECT_EQ(Commands().setup->toolTip(), QStringLiteral("Setup Dialog"));
 }
 
 TEST_F(MainWindowTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
 {
     const QKeySequence ctrlIns(Qt::CTRL | Qt::Key_Insert);
-    EXPECT_TRUE(Action("actionCopy").shortcuts().contains(ctrlIns));
-    EXPECT_TRUE(Action("actionNewItem").shortcuts().isEmpty());
+    EXPECT_TRUE(Commands().copy->shortcuts().contains(ctrlIns));
+    EXPECT_TRUE(Commands().newItem->shortcuts().isEmpty());
     OpenCatalog();
-    m_main->UpdateCommandStates();
-    EXPECT_FALSE(Action("actionCopy").shortcuts().contains(ctrlIns));
-    EXPECT_EQ(Action("actionNewItem").shortcut(), ctrlIns);
-    EXPECT_EQ(Action("actionDeleteItem").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    EXPECT_FALSE(Commands().copy->shortcuts().contains(ctrlIns));
+    EXPECT_EQ(Commands().newItem->shortcut(), ctrlIns);
+    EXPECT_EQ(Commands().deleteItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    using C = MainWindow::Commands;
     const struct {
-        const char* pszAction;
+        MainCommand command;
         Qt::Key key;
-    } reports[] = {{"actionViewSummary", Qt::Key_Y},    {"actionViewShoppingList", Qt::Key_L},
-                   {"actionViewPantryList", Qt::Key_I}, {"actionViewRotation", Qt::Key_T},
-                   {"actionViewForecast", Qt::Key_F},   {"actionViewProgress", Qt::Key_G}};
+    } reports[] = {{&C::viewSummary, Qt::Key_Y},  {&C::viewShoppingList, Qt::Key_L}, {&C::viewPantryList, Qt::Key_I},
+                   {&C::viewRotation, Qt::Key_T}, {&C::viewForecast, Qt::Key_F},     {&C::viewProgress, Qt::Key_G}};
     for (const auto& r : reports)
-        EXPECT_EQ(Action(r.pszAction).shortcut(), QKeySequence(Qt::CTRL | r.key)) << r.pszAction;
+        EXPECT_EQ(Action(r.command).shortcut(), QKeySequence(Qt::CTRL | r.key))
+            << Action(r.command).objectName().toStdString();
     // No key does two things.
     QMap<QKeySequence, QString> owners;
     for (QAction* pAction : m_main->findChildren<QAction*>()) {
@@ -163,18 +161,18 @@ TEST_F(MainWindowTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
 TEST_F(MainWindowTest, ShowCommandsAreCheckedByTheMaskAndFlipOneBit)
 {
     PlanDocument& doc = OpenCatalog();
+    using C = MainWindow::Commands;
     const struct {
-        const char* pszAction;
+        MainCommand command;
         std::int32_t nMaskAfter;
-    } steps[] = {
-        {"actionShowStandard", 5}, {"actionShowLuxury", 1}, {"actionShowSurvival", 0}, {"actionShowLuxury", 4}};
+    } steps[] = {{&C::showStandard, 5}, {&C::showLuxury, 1}, {&C::showSurvival, 0}, {&C::showLuxury, 4}};
     for (const auto& s : steps) {
-        Action(s.pszAction).trigger();
-        EXPECT_EQ(doc.GetShownPriorities(), s.nMaskAfter) << s.pszAction;
-        EXPECT_EQ(Action("actionShowSurvival").isChecked(), (s.nMaskAfter & 1) != 0);
-        EXPECT_EQ(Action("actionShowStandard").isChecked(), (s.nMaskAfter & 2) != 0);
-        EXPECT_EQ(Action("actionShowLuxury").isChecked(), (s.nMaskAfter & 4) != 0);
-        EXPECT_EQ(Action("actionNewItem").isEnabled(), s.nMaskAfter != 0);
+        Action(s.command).trigger();
+        EXPECT_EQ(doc.GetShownPriorities(), s.nMaskAfter) << Action(s.command).objectName().toStdString();
+        EXPECT_EQ(Commands().showSurvival->isChecked(), (s.nMaskAfter & 1) != 0);
+        EXPECT_EQ(Commands().showStandard->isChecked(), (s.nMaskAfter & 2) != 0);
+        EXPECT_EQ(Commands().showLuxury->isChecked(), (s.nMaskAfter & 4) != 0);
+        EXPECT_EQ(Commands().newItem->isEnabled(), s.nMaskAfter != 0);
     }
     EXPECT_TRUE(doc.IsModified());
 }
@@ -182,22 +180,21 @@ TEST_F(MainWindowTest, ShowCommandsAreCheckedByTheMaskAndFlipOneBit)
 TEST_F(MainWindowTest, ExportAndPrintBelongToReportWindowsOnly)
 {
     OpenCatalog();
-    for (const char* pszName :
-         {"actionExport", "actionPrint", "actionPrintPreview", "actionCut", "actionCopy", "actionPaste"})
-        EXPECT_FALSE(Action(pszName).isEnabled()) << pszName;
-    for (const char* pszName : {"actionNew", "actionOpen", "actionClose", "actionSave", "actionSaveAs", "actionSetup",
-                                "actionNewAisle", "actionExpandAll", "actionCollapseAll", "actionSplit"})
-        EXPECT_TRUE(Action(pszName).isEnabled()) << pszName;
+    const MainWindow::Commands& c = Commands();
+    for (QAction* pAction : {c.exportReport, c.print, c.printPreview, c.cut, c.copy, c.paste})
+        EXPECT_FALSE(pAction->isEnabled()) << pAction->objectName().toStdString();
+    for (QAction* pAction :
+         {c.newPlan, c.open, c.close, c.save, c.saveAs, c.setup, c.newAisle, c.expandAll, c.collapseAll, c.split})
+        EXPECT_TRUE(pAction->isEnabled()) << pAction->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, SortCommandsCheckTheirModeAndFillTheIndicator)
 {
     OpenCatalog();
     PantryWindow& frame = Frame();
-    QAction* pByItem = frame.findChild<QAction*>(QStringLiteral("actionSortByItem"));
-    QAction* pByPriority = frame.findChild<QAction*>(QStringLiteral("actionSortByPriority"));
+    QAction* pByItem = frame.GetSortByItemAction();
+    QAction* pByPriority = frame.GetSortByPriorityAction();
     ASSERT_TRUE(pByItem && pByPriority);
-    m_main->UpdateCommandStates();
     EXPECT_EQ(m_main->GetSortIndicator()->text(), QStringLiteral("Sorted: Item"));
     EXPECT_TRUE(pByItem->isChecked());
     EXPECT_FALSE(pByPriority->isChecked());
@@ -208,7 +205,7 @@ TEST_F(MainWindowTest, SortCommandsCheckTheirModeAndFillTheIndicator)
     EXPECT_TRUE(pByPriority->isChecked());
 
     // A second window of the same plan starts with its own order.
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     PantryWindow& second = Frame();
     ASSERT_NE(&second, &frame);
     EXPECT_EQ(second.GetSortMode(), 0);
@@ -220,7 +217,7 @@ TEST_F(MainWindowTest, DocumentWindowsAreMaximizedWhenFirstShown)
 {
     OpenCatalog();
     EXPECT_TRUE(Frame().isMaximized());
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     EXPECT_TRUE(Frame().isMaximized());
     EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("catalog.pvo:2"));
@@ -228,6 +225,6 @@ TEST_F(MainWindowTest, DocumentWindowsAreMaximizedWhenFirstShown)
 
 TEST_F(MainWindowTest, AboutBoxIsRunModallyWithItsTitle)
 {
-    Action("actionAbout").trigger();
+    Commands().about->trigger();
     EXPECT_EQ(m_prompts.m_modalTitles, QStringList({"About Provisio"}));
 }

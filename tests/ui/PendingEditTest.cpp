@@ -86,11 +86,11 @@ TEST_F(PendingEditTest, SaveWritesTheValueStillInTheBoxAndTheBoxKeepsTheFocus)
         SCOPED_TRACE(box.pszBox);
         QWidget* pEdit = TypeIntoBox(box);
         PlanDocument& doc = *m_main->GetDocuments().front();
-        Action("actionSave").trigger();
+        Commands().save->trigger();
         EXPECT_TRUE(box.stored(Wheat(*Reread())));
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(QApplication::focusWidget(), pEdit);
-        Action("actionClose").trigger();
+        Commands().close->trigger();
         ASSERT_TRUE(m_main->GetDocuments().empty());
         EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
         QFile::remove(CatalogCopy());
@@ -118,7 +118,7 @@ TEST_F(PendingEditTest, ExitAsksAndSaveWritesTheValue)
         SCOPED_TRACE(box.pszBox);
         TypeIntoBox(box);
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
-        Action("actionExit").trigger();
+        Commands().exit->trigger();
         EXPECT_EQ(m_prompts.m_saveQuestions, QStringList{QStringLiteral("catalog.pvo")});
         EXPECT_TRUE(m_main->GetDocuments().empty());
         EXPECT_TRUE(box.stored(Wheat(*Reread())));
@@ -135,7 +135,7 @@ TEST_F(PendingEditTest, NewWindowAndSetupSeeTheValue)
     const PendingBox& box = PendingBoxes()[2];  // quantity
     TypeIntoBox(box);
     PlanDocument& doc = *m_main->GetDocuments().front();
-    Action("actionNewWindow").trigger();
+    Commands().newWindow->trigger();
     EXPECT_TRUE(box.stored(Wheat(doc)));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(m_main->GetPantryFrames(doc).size(), 2);
@@ -149,7 +149,7 @@ TEST_F(PendingEditTest, NewWindowAndSetupSeeTheValue)
         EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_unit, "bag");
         return new QDialog(pParent);
     });
-    Action("actionSetup").trigger();
+    Commands().setup->trigger();
     EXPECT_EQ(nSetups, 1);
 }
 
@@ -181,13 +181,10 @@ struct LabelRoute {
 TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClose)
 {
     const std::vector<LabelRoute> routes = {
-        {"Save", false,
-         [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionSave"))->trigger(); }},
+        {"Save", false, [](MainWindow& main, PantryWindow&) { main.GetCommands().save->trigger(); }},
         {"the window's close button", true, [](MainWindow&, PantryWindow& frame) { frame.close(); }},
-        {"Close", true,
-         [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionClose"))->trigger(); }},
-        {"Exit", true,
-         [](MainWindow& main, PantryWindow&) { main.GetAction(QStringLiteral("actionExit"))->trigger(); }},
+        {"Close", true, [](MainWindow& main, PantryWindow&) { main.GetCommands().close->trigger(); }},
+        {"Exit", true, [](MainWindow& main, PantryWindow&) { main.GetCommands().exit->trigger(); }},
     };
     for (const LabelRoute& route : routes) {
         SCOPED_TRACE(route.pszName);
@@ -198,7 +195,6 @@ TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClos
         EXPECT_FALSE(doc.IsModified());
         if (route.bCloses)
             m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
-        m_main->UpdateCommandStates();
         route.run(*m_main, Frame());
         EXPECT_EQ(Wheat(*Reread()).m_name, "Durum");
         if (route.bCloses) {
@@ -209,7 +205,7 @@ TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClos
             EXPECT_EQ(tree.indexWidget(tree.currentIndex()), nullptr) << "the edit box is still open";
             EXPECT_EQ(tree.FindNode(101)->text(0), QStringLiteral("Durum"));
             EXPECT_EQ(QApplication::focusWidget(), &tree);
-            Action("actionClose").trigger();
+            Commands().close->trigger();
             EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
         }
         ASSERT_TRUE(m_main->GetDocuments().empty());
@@ -232,7 +228,7 @@ TEST_F(PendingEditTest, SetupSeesALabelStillBeingTyped)
         strSeen = d.GetMarket().FindAisle(3)->m_name;
         return new QDialog(pParent);
     });
-    Action("actionSetup").trigger();
+    Commands().setup->trigger();
     EXPECT_EQ(strSeen, "Tins");
     EXPECT_TRUE(doc.IsModified());
 }
@@ -244,12 +240,13 @@ TEST_F(PendingEditTest, ARefusedValueStopsEveryCommand)
         QFile file(CatalogCopy());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    Action("actionShowLuxury").trigger();  // a real change, so closing would ask
+    Commands().showLuxury->trigger();  // a real change, so closing would ask
     RefusingView refusing;
     doc.AddView(&refusing);
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("other.pvo"));
-    for (const char* pszCommand : {"actionSave", "actionSaveAs", "actionClose", "actionNewWindow", "actionExit"})
-        Action(pszCommand).trigger();
+    using C = MainWindow::Commands;
+    for (MainCommand command : {&C::save, &C::saveAs, &C::close, &C::newWindow, &C::exit})
+        Action(command).trigger();
     Frame().close();
     EXPECT_EQ(refusing.m_asked, 6);
     EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());
@@ -275,7 +272,7 @@ TEST_F(ReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
     ReportView& view = *OpenReport(ReportWindowKind::Summary).GetView();
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_vendor, "Aldi");
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Summary.txt"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     QFile file(m_prompts.m_saveName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string bytes = file.readAll().toStdString();

@@ -75,12 +75,12 @@ TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
     OpenExample();
     QMenu* pView = m_main->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
-    EXPECT_TRUE(pView->actions().contains(&Action("actionViewProgress")));
-    EXPECT_EQ(Action("actionViewProgress").text(), QStringLiteral("&Progress"));
+    EXPECT_TRUE(pView->actions().contains(&*Commands().viewProgress));
+    EXPECT_EQ(Commands().viewProgress->text(), QStringLiteral("&Progress"));
     ProgressView& view = OpenProgress();
     EXPECT_EQ(view.window()->findChild<ReportSubWindow*>()->windowTitle(),
               QStringLiteral("family-of-four.pvo: Progress"));
-    EXPECT_TRUE(Action("actionViewProgress").isChecked());
+    EXPECT_TRUE(Commands().viewProgress->isChecked());
     EXPECT_EQ(CheckedSortItems(), QStringList{QStringLiteral("(plain)")});
     ProgressChart& chart = *view.GetChart();
     EXPECT_EQ(BarLabels(chart), kExampleLabels);
@@ -181,7 +181,7 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
     OpenProgress();
     const QString strPng = m_dir.filePath(QStringLiteral("Progress.png"));
     m_prompts.m_saveName = strPng;
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     EXPECT_EQ(m_prompts.m_proposed, QStringList{QStringLiteral("Progress.png")});
     EXPECT_TRUE(m_prompts.m_errors.isEmpty()) << m_prompts.m_errors.join(QLatin1Char('\n')).toStdString();
     QImage png;
@@ -200,11 +200,11 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
 
     // A name typed without an extension is a PNG picture.
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("chart"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     EXPECT_TRUE(QImage(m_dir.filePath(QStringLiteral("chart.png"))).width() == ProgressChart::kPictureWidth);
 
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Progress.SVG"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     const QByteArray svg = ReadFile(m_prompts.m_saveName);
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains("Grains and Cereals  14 %  $752.45 lacking") || svg.contains("Grains and Cereals"))
@@ -212,7 +212,7 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
     EXPECT_TRUE(svg.contains("#f0f064")) << "the pie's yellow";
 
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("Progress.txt"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     const QByteArray text = ReadFile(m_prompts.m_saveName);
     EXPECT_TRUE(
         text.startsWith("Progress\r\n12/16/2026\r\nAisle\tCounted\t%\tLacking\r\n"
@@ -222,7 +222,7 @@ TEST_F(ProgressWindowTest, ExportsPngSvgAndText)
 
     // A file that cannot be written is reported.
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("no folder/Progress.png"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors.front().contains(QStringLiteral("Progress.png")));
 }

@@ -90,7 +90,7 @@ TEST_F(RecoveryWindowTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDisca
     EXPECT_EQ(recovered.GetPathName(), CatalogCopy().toStdString());
     EXPECT_EQ(ReadAll(CatalogCopy()), original);  // the plan's own file is left alone
 
-    Action("actionSave").trigger();
+    Commands().save->trigger();
     const QByteArray saved = ReadAll(CatalogCopy());
     EXPECT_EQ(saved.toStdString(), PantryFile::ToText(doc));
     EXPECT_FALSE(QFile::exists(strRecovery));
@@ -102,10 +102,10 @@ TEST_F(RecoveryWindowTest, UnsavedChangesAreKeptInARecoveryFileUntilSavedOrDisca
     QTest::qWait(400);
     EXPECT_FALSE(QFile::exists(strRecovery));
 
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strRecovery); }, 10000));
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
-    Action("actionClose").trigger();
+    Commands().close->trigger();
     EXPECT_TRUE(m_main->GetDocuments().empty());
     EXPECT_FALSE(QFile::exists(strRecovery));
     EXPECT_EQ(ReadAll(CatalogCopy()), saved);
@@ -121,7 +121,7 @@ TEST_F(RecoveryWindowTest, ChangesThatKeepComingAreKeptAtTheLongestDelay)
     qint64 nWrittenAt = -1;
     // A change every 100 ms for 5 s: the quiet delay never passes.
     while (timer.elapsed() < 5000 && nWrittenAt < 0) {
-        Action("actionShowLuxury").trigger();
+        Commands().showLuxury->trigger();
         QTest::qWait(100);
         if (QFile::exists(strRecovery))
             nWrittenAt = timer.elapsed();
@@ -170,14 +170,14 @@ TEST_F(UnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
 {
     QSignalSpy messages(m_main->statusBar(), &QStatusBar::messageChanged);
     PlanDocument& doc = OpenCatalog();
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return m_main->statusBar()->currentMessage().contains(QStringLiteral("not being protected")); }, 10000));
     EXPECT_TRUE(
         m_main->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ") +
                                                          m_dir.filePath(QStringLiteral("a-file/recovery"))))
         << m_main->statusBar()->currentMessage().toStdString();
-    Action("actionShowStandard").trigger();
+    Commands().showStandard->trigger();
     EXPECT_FALSE(m_recovery->WriteNow(doc));
     QTest::qWait(500);
     int nSaid = 0;
@@ -186,7 +186,7 @@ TEST_F(UnwritableRecoveryTest, EditingAndSavingGoOnAndTheStatusBarSaysWhyOnce)
     EXPECT_EQ(nSaid, 1);
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 
-    Action("actionSave").trigger();
+    Commands().save->trigger();
     EXPECT_FALSE(doc.IsModified());
     PlanDocument reread;
     ASSERT_TRUE(reread.OnOpenDocument(CatalogCopy().toStdString()));
@@ -200,15 +200,15 @@ TEST_F(RecoveryWindowTest, AWriteThatFailsOnTheWritersThreadIsReportedOnceAndSav
     ASSERT_TRUE(QDir(m_recovery->GetFolder()).removeRecursively());
     WriteAll(m_recovery->GetFolder(), "not a folder");
     QSignalSpy lost(m_recovery.get(), &RecoveryManager::ProtectionLost);
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 10000));
     EXPECT_TRUE(lost[0][0].toString().startsWith(RecoveryFilePath(doc))) << lost[0][0].toString().toStdString();
     EXPECT_TRUE(
         m_main->statusBar()->currentMessage().startsWith(QStringLiteral("Unsaved changes are not being protected: ")));
-    Action("actionShowStandard").trigger();
+    Commands().showStandard->trigger();
     QTest::qWait(500);
     EXPECT_EQ(lost.size(), 1);
-    Action("actionSave").trigger();
+    Commands().save->trigger();
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
         SCOPED_TRACE(c.pszName);
         QFile::remove(CatalogCopy());
         PlanDocument& doc = OpenCatalog();
-        Action("actionShowLuxury").trigger();
+        Commands().showLuxury->trigger();
         // Another program appends a purchase.
         const QByteArray changed = ReadAll(CatalogCopy()) + "1/2/2026,,9\r\n";
         WriteAll(CatalogCopy(), changed);
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
         QFile::remove(strElsewhere);
         m_prompts.m_saveName = strElsewhere;
         m_prompts.m_changedAnswers.push_back(c.answer);
-        Action("actionSave").trigger();
+        Commands().save->trigger();
         EXPECT_EQ(m_prompts.m_changedQuestions, QStringList{CatalogCopy()});
         m_prompts.m_changedQuestions.clear();
         EXPECT_EQ(ReadAll(CatalogCopy()) != changed, c.bOverwritten);
@@ -248,8 +248,8 @@ TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
         EXPECT_EQ(doc.GetPathName(), (c.bSavedElsewhere ? strElsewhere : CatalogCopy()).toStdString());
         if (c.bOverwritten) {
             // Saved over it: the file is the plan's own again, and the next save asks nothing.
-            Action("actionShowLuxury").trigger();
-            Action("actionSave").trigger();
+            Commands().showLuxury->trigger();
+            Commands().save->trigger();
             EXPECT_TRUE(m_prompts.m_changedQuestions.isEmpty());
         }
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
@@ -260,12 +260,12 @@ TEST_F(MainWindowTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged)
 TEST_F(MainWindowTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanNever)
 {
     PlanDocument& doc = OpenCatalog();
-    Action("actionShowLuxury").trigger();
-    Action("actionSave").trigger();  // unchanged on disk: no question
+    Commands().showLuxury->trigger();
+    Commands().save->trigger();  // unchanged on disk: no question
     EXPECT_TRUE(m_prompts.m_changedQuestions.isEmpty());
     EXPECT_FALSE(doc.IsModified());
 
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     const QByteArray changed = ReadAll(CatalogCopy()) + "1/2/2026,,9\r\n";
     WriteAll(CatalogCopy(), changed);
     m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Save);
@@ -280,9 +280,9 @@ TEST_F(MainWindowTest, TheCloseQuestionsSaveAsksTooAndAnUnchangedFileOrANewPlanN
 
     PlanDocument* pNew = m_main->NewDocument();
     ASSERT_NE(pNew, nullptr);
-    Action("actionShowLuxury").trigger();
+    Commands().showLuxury->trigger();
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("new.pvo"));
-    Action("actionSave").trigger();
+    Commands().save->trigger();
     EXPECT_TRUE(QFile::exists(m_prompts.m_saveName));
     EXPECT_EQ(m_prompts.m_changedQuestions.size(), 1);
 }

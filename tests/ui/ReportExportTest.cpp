@@ -33,8 +33,8 @@ TEST_F(ReportWindowTest, ExportWritesTheRowsAsShownUnderTheProposedName)
         m_prompts.m_proposed.clear();
         m_prompts.m_saveName = m_dir.filePath(QString::fromLatin1(c.proposed));
         // The toolbar's Export button is this same command.
-        ASSERT_TRUE(m_main->GetToolBar()->actions().contains(&Action("actionExport")));
-        Action("actionExport").trigger();
+        ASSERT_TRUE(m_main->GetToolBar()->actions().contains(&*Commands().exportReport));
+        Commands().exportReport->trigger();
         EXPECT_EQ(m_prompts.m_proposed, QStringList{QString::fromLatin1(c.proposed)});
         const QByteArray bytes = ReadFile(m_prompts.m_saveName);
         EXPECT_TRUE(bytes.startsWith(QByteArray(c.firstLines) + c.header)) << bytes.toStdString();
@@ -50,7 +50,7 @@ TEST_F(ReportWindowTest, ExportFollowsTheOrderShown)
     ClickHeader(view, 7);
     ClickHeader(view, 7);
     m_prompts.m_saveName = m_dir.filePath(QStringLiteral("cost.txt"));
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     const QList<QByteArray> lines = ReadFile(m_prompts.m_saveName).split('\n');
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[2], QByteArray("Sorted: Cost\r"));
@@ -67,7 +67,7 @@ TEST_F(ReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
     const QString strTyped = m_dir.filePath(QStringLiteral("stock"));
     const QString strWritten = strTyped + QStringLiteral(".txt");
     m_prompts.m_saveName = strTyped;
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     EXPECT_FALSE(QFile::exists(strTyped));
     const QByteArray first = ReadFile(strWritten);
     EXPECT_EQ(first.toStdString(), ExportReport::ToBytes(view.GetRows()));
@@ -77,13 +77,13 @@ TEST_F(ReportWindowTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatFile)
     doc.GetPantry().AddPurchase(503, Clock::Now(), 3, Date());
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 503);
     m_prompts.m_yesNo.push_back(false);
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     ASSERT_EQ(m_prompts.m_questions.size(), 1);
     EXPECT_EQ(m_prompts.m_questions[0], QStringLiteral("stock.txt already exists.\nDo you want to replace it?"));
     EXPECT_EQ(ReadFile(strWritten), first);
 
     m_prompts.m_yesNo.push_back(true);
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     EXPECT_EQ(ReadFile(strWritten).toStdString(), ExportReport::ToBytes(view.GetRows()));
     EXPECT_TRUE(ReadFile(strWritten).contains("Baking\tSalt\tlb\t3\t75\t4\t1\t$0.00\t5 Y\tSurvival\r\n"));
 }
@@ -94,14 +94,14 @@ TEST_F(ReportWindowTest, ExportThatCannotBeWrittenIsReportedAndCancelWritesNothi
     OpenReport(ReportWindowKind::Summary);
     const QString strBad = m_dir.filePath(QStringLiteral("no such folder/Summary.txt"));
     m_prompts.m_saveName = strBad;
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("Summary.txt"))) << m_prompts.m_errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(strBad));
 
     m_prompts.m_errors.clear();
     m_prompts.m_saveName.clear();
-    Action("actionExport").trigger();
+    Commands().exportReport->trigger();
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
     EXPECT_TRUE(m_prompts.m_questions.isEmpty());
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());

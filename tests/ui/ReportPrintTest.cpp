@@ -49,9 +49,9 @@ TEST_F(ReportWindowTest, PrintingEachReportGivesItsTitledFramedTable)
         m_prompts.m_modalResult = QDialog::Accepted;
         m_prompts.m_modalTitles.clear();
         // The toolbar's Print button is this same command.
-        ASSERT_TRUE(m_main->GetToolBar()->actions().contains(&Action("actionPrint")));
-        EXPECT_EQ(Action("actionPrint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        Action("actionPrint").trigger();
+        ASSERT_TRUE(m_main->GetToolBar()->actions().contains(&*Commands().print));
+        EXPECT_EQ(Commands().print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        Commands().print->trigger();
         EXPECT_EQ(m_prompts.m_modalTitles, QStringList{QStringLiteral("Print")});
         ASSERT_TRUE(QFile::exists(strPdf));
         EXPECT_TRUE(m_prompts.m_errors.isEmpty());
@@ -157,7 +157,7 @@ TEST_F(ReportWindowTest, PrintPreviewShowsThePagesOfThePrintout)
     NewPlan();
     OpenReport(ReportWindowKind::PantryList);
     m_prompts.m_modalTitles.clear();
-    Action("actionPrintPreview").trigger();
+    Commands().printPreview->trigger();
     EXPECT_EQ(m_prompts.m_modalTitles, QStringList{QStringLiteral("Print Preview")});
     EXPECT_EQ(m_prompts.m_previewPages, 1);
 }
@@ -171,13 +171,13 @@ TEST_F(ReportWindowTest, PageSetupAppliesToTheNextPrint)
 
     UsePdf(printer, m_dir.filePath(QStringLiteral("portrait.pdf")));
     printer.setPageOrientation(QPageLayout::Portrait);
-    Action("actionPrint").trigger();
+    Commands().print->trigger();
     const PrintLayout portrait = view.GetReportPrinter().GetLayout();
 
     // What the page set-up dialog changes on the shared printer.
     printer.setPageOrientation(QPageLayout::Landscape);
     UsePdf(printer, m_dir.filePath(QStringLiteral("landscape.pdf")));
-    Action("actionPrint").trigger();
+    Commands().print->trigger();
     const PrintLayout landscape = view.GetReportPrinter().GetLayout();
     ASSERT_TRUE(QFile::exists(printer.outputFileName()));
     EXPECT_LT(landscape.GetRowsPerPage(), portrait.GetRowsPerPage());
@@ -196,7 +196,7 @@ TEST_F(ReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrin
     const QString strBad = m_dir.filePath(QStringLiteral("no such folder/out.pdf"));
     UsePdf(m_main->GetPrinter(), strBad);
     m_prompts.m_modalResult = QDialog::Accepted;
-    Action("actionPrint").trigger();
+    Commands().print->trigger();
     ASSERT_EQ(m_prompts.m_errors.size(), 1);
     EXPECT_TRUE(m_prompts.m_errors[0].contains(QStringLiteral("out.pdf")));
 
@@ -204,7 +204,7 @@ TEST_F(ReportWindowTest, APrintThatCannotBeWrittenIsReportedAndACancelledOnePrin
     const QString strGood = m_dir.filePath(QStringLiteral("cancelled.pdf"));
     UsePdf(m_main->GetPrinter(), strGood);
     m_prompts.m_modalResult = QDialog::Rejected;
-    Action("actionPrint").trigger();
+    Commands().print->trigger();
     EXPECT_FALSE(QFile::exists(strGood));
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
 }

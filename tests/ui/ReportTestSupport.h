@@ -129,17 +129,17 @@ protected:
         return *pDoc;
     }
 
-    static const char* ViewAction(ReportWindowKind kind)
+    static MainCommand ViewAction(ReportWindowKind kind)
     {
         switch (kind) {
-        case ReportWindowKind::Summary: return "actionViewSummary";
-        case ReportWindowKind::ShoppingList: return "actionViewShoppingList";
-        case ReportWindowKind::PantryList: return "actionViewPantryList";
-        case ReportWindowKind::Rotation: return "actionViewRotation";
-        case ReportWindowKind::Forecast: return "actionViewForecast";
-        case ReportWindowKind::Progress: return "actionViewProgress";
+        case ReportWindowKind::Summary: return &MainWindow::Commands::viewSummary;
+        case ReportWindowKind::ShoppingList: return &MainWindow::Commands::viewShoppingList;
+        case ReportWindowKind::PantryList: return &MainWindow::Commands::viewPantryList;
+        case ReportWindowKind::Rotation: return &MainWindow::Commands::viewRotation;
+        case ReportWindowKind::Forecast: return &MainWindow::Commands::viewForecast;
+        case ReportWindowKind::Progress: return &MainWindow::Commands::viewProgress;
         }
-        return "";
+        return nullptr;
     }
     // Opens the report of that kind with its View command; the window is active.
     ReportSubWindow& OpenReport(ReportWindowKind kind)
@@ -189,16 +189,11 @@ protected:
                            pHeader->height() / 2);
         QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     }
-    QString SortIndicator() const
-    {
-        m_main->UpdateCommandStates();
-        return m_main->GetSortIndicator()->text();
-    }
+    QString SortIndicator() const { return m_main->GetSortIndicator()->text(); }
     // The checked items of the menu bar's Sort popup, or "(plain)" for a Sort item
     // without a popup.
     QStringList CheckedSortItems() const
     {
-        m_main->UpdateCommandStates();
         for (QAction* pAction : m_main->menuBar()->actions()) {
             if (pAction->text() != QStringLiteral("&Sort"))
                 continue;

@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QSignalSpy>
+#include <vector>
 
 #include "ReportTestSupport.h"
 
@@ -29,10 +30,11 @@ const KindCase kKinds[] = {
 TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileOpen)
 {
     PlanDocument& doc = NewPlan();
+    const std::vector<DocumentView*> viewsBefore = doc.GetViews();
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.title);
-        const char* pszAction = ViewAction(c.kind);
-        EXPECT_FALSE(Action(pszAction).isChecked());
+        const MainCommand command = ViewAction(c.kind);
+        EXPECT_FALSE(Action(command).isChecked());
 
         ReportSubWindow& frame = OpenReport(c.kind);
         EXPECT_EQ(frame.windowTitle(), QString::fromLatin1(c.title));
@@ -40,34 +42,36 @@ TEST_F(ReportWindowTest, TheViewCommandOpensAndClosesTheWindowAndIsCheckedWhileO
         EXPECT_TRUE(frame.isMaximized());
         EXPECT_EQ(doc.GetReportWindow(c.kind), static_cast<ReportWindow*>(&frame));
         EXPECT_EQ(m_main->GetMenuBarKind(), MainWindow::MenuBarKind::Report);
-        EXPECT_TRUE(Action(pszAction).isChecked());
-        EXPECT_TRUE(Action("actionExport").isEnabled());
-        EXPECT_TRUE(Action("actionPrint").isEnabled());
-        EXPECT_TRUE(Action("actionPrintPreview").isEnabled());
+        EXPECT_TRUE(Action(command).isChecked());
+        EXPECT_TRUE(Commands().exportReport->isEnabled());
+        EXPECT_TRUE(Commands().print->isEnabled());
+        EXPECT_TRUE(Commands().printPreview->isEnabled());
         // The catalog commands belong to the pantry window.
-        EXPECT_FALSE(Action("actionNewAisle").isEnabled());
-        EXPECT_FALSE(Action("actionCut").isEnabled());
+        EXPECT_FALSE(Commands().newAisle->isEnabled());
+        EXPECT_FALSE(Commands().cut->isEnabled());
 
         // The same command closes it again.
-        Action(pszAction).trigger();
+        Action(command).trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(doc.GetReportWindow(c.kind), nullptr);
-        EXPECT_FALSE(Action(pszAction).isChecked());
+        EXPECT_FALSE(Action(command).isChecked());
         EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
 
         // Opened afresh and closed by its close box: the check mark goes too.
         QPointer<ReportSubWindow> pFrame = &OpenReport(c.kind);
-        EXPECT_TRUE(Action(pszAction).isChecked());
+        EXPECT_TRUE(Action(command).isChecked());
         pFrame->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(pFrame.isNull());
         EXPECT_EQ(doc.GetReportWindow(c.kind), nullptr);
-        EXPECT_FALSE(Action(pszAction).isChecked());
+        EXPECT_FALSE(Action(command).isChecked());
         EXPECT_EQ(m_main->GetMdiArea()->subWindowList().size(), 1);
     }
-    // A closed window no longer hears the plan's changes.
+    // A closed window no longer hears the plan's changes: the plan is left with the
+    // views it had before any report opened (tree, detail form, the main window's
+    // watcher of the command states, recorder).
     doc.UpdateAllViews(nullptr, HintType::DocumentChanged);
-    EXPECT_EQ(doc.GetViews().size(), 3u);  // tree, detail form, recorder
+    EXPECT_EQ(doc.GetViews(), viewsBefore);
 }
 
 TEST_F(ReportWindowTest, EachPlanHasItsOwnReportWindows)
@@ -76,7 +80,7 @@ TEST_F(ReportWindowTest, EachPlanHasItsOwnReportWindows)
     QPointer<ReportSubWindow> pFirstSummary = &OpenReport(ReportWindowKind::Summary);
     PlanDocument& second = NewPlan();
     // The second plan's pantry window is active: its Summary is not open.
-    EXPECT_FALSE(Action("actionViewSummary").isChecked());
+    EXPECT_FALSE(Commands().viewSummary->isChecked());
     ReportSubWindow& secondSummary = OpenReport(ReportWindowKind::Summary);
     EXPECT_EQ(secondSummary.windowTitle(), QStringLiteral("Provisio2: Summary"));
     EXPECT_EQ(first.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(pFirstSummary.data()));
@@ -224,7 +228,6 @@ TEST_F(ReportWindowTest, HeaderClicksAndSortCommandsOrderTheList)
         if (s.step[0] == 'h') {
             ClickHeader(view, n);
         } else {
-            m_main->UpdateCommandStates();
             QMenu* pSort = frame.GetSortMenu();
             ASSERT_NE(pSort, nullptr);
             pSort->actions().at(n)->trigger();

@@ -379,7 +379,7 @@ TEST_F(SetupCommandTest, SetupCommandBroadcastsOnlyOnOk)
             dlg.done(nResult);
             return dlg.result();
         };
-        m_main->GetAction(QStringLiteral("actionSetup"))->trigger();
+        m_main->GetCommands().setup->trigger();
         if (nResult == QDialog::Accepted) {
             ASSERT_EQ(recorder.m_hints.size(), 1u);
             EXPECT_EQ(recorder.m_hints[0].second, HintType::DocumentChanged);

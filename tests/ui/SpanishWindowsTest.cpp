@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program with the Spanish translation installed before its windows open:
-// report windows, their prompts and headers speak Spanish while the exported
-// file stays byte for byte the English one, and the shipped translation file has
-// no message left untranslated.
+// the main window's menus and its Undo and Redo, report windows, their prompts
+// and headers speak Spanish while the exported file stays byte for byte the
+// English one, and the shipped translation file has no message left untranslated.
 
 #include <QCheckBox>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -117,6 +119,46 @@ TEST_F(SpanishWindowsTest, ReportWindowsShowSpanishHeadersMenusAndPrompts)
                   QString::fromStdString(ReportDollarText(forecastRows.GetTotalValue())));
 }
 
+TEST_F(SpanishWindowsTest, TheMainWindowsMenusAndUndoSpeakSpanish)
+{
+    PlanDocument& doc = NewPlan();
+    QStringList titles;
+    for (QAction* pMenu : m_main->menuBar()->actions())
+        titles.append(pMenu->text());
+    EXPECT_EQ(titles,
+              QStringList({"&Archivo", "&Edici\u00F3n", "&Ver", "Super&mercado", "&Ordenar", "Ve&ntana", "Ay&uda"}));
+    // The menus as the person opens them.
+    auto OpenMenu = [this](int nIndex) {
+        QMenu* pMenu = m_main->menuBar()->actions().at(nIndex)->menu();
+        EXPECT_NE(pMenu, nullptr);
+        pMenu->popup(QPoint(0, 0));
+        QStringList texts;
+        for (QAction* pAction : pMenu->actions())
+            if (!pAction->isSeparator() && pAction->isVisible())
+                texts.append(pAction->text());
+        pMenu->hide();
+        return texts;
+    };
+    const QStringList file = OpenMenu(0);
+    EXPECT_TRUE(file.contains(QStringLiteral("&Nuevo\tCtrl+N"))) << file.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(file.contains(QStringLiteral("Guardar co&mo...")));
+    EXPECT_TRUE(file.contains(QStringLiteral("&Salir")));
+    EXPECT_EQ(OpenMenu(1), QStringList({"&Deshacer\tCtrl+Z", "&Rehacer\tCtrl+Shift+Z", "Cor&tar\tCtrl+X",
+                                        "&Copiar\tCtrl+C", "&Pegar\tCtrl+V", "Con&figuraci\u00F3n..."}));
+    EXPECT_TRUE(OpenMenu(3).contains(QStringLiteral("Mostrar &Lujo")));
+    EXPECT_EQ(Commands().save->statusTip(), QStringLiteral("Guarda la despensa activa"));
+
+    // Undo and Redo name the step in Spanish, though the core names it in English.
+    ASSERT_TRUE(doc.GetEditor().SetQuantity(nullptr, 301, 9));
+    ASSERT_EQ(doc.GetEditor().GetUndoName(), "Quantity");
+    EXPECT_EQ(OpenMenu(1).value(0), QStringLiteral("&Deshacer Cantidad\tCtrl+Z"));
+    EXPECT_EQ(Commands().undo->statusTip(), QStringLiteral("Deshace el \u00FAltimo cambio: Cantidad"));
+    Commands().undo->trigger();
+    EXPECT_EQ(Commands().redo->text(), QStringLiteral("&Rehacer Cantidad\tCtrl+Shift+Z"));
+    EXPECT_EQ(Commands().undo->text(), QStringLiteral("&Deshacer\tCtrl+Z"));
+    EXPECT_FALSE(Commands().undo->isEnabled());
+}
+
 TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
 {
     NewPlan();
@@ -139,7 +181,7 @@ TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
         const QString strEnglish = m_dir.filePath(QStringLiteral("en.") + QLatin1String(c.suffix));
         m_prompts.m_proposed.clear();
         m_prompts.m_saveName = strSpanish;
-        Action("actionExport").trigger();
+        Commands().exportReport->trigger();
         // The proposed name is the export's own, as in English.
         ASSERT_EQ(m_prompts.m_proposed.size(), 1);
         if (c.kind != ReportWindowKind::Progress) {
@@ -149,7 +191,7 @@ TEST_F(SpanishWindowsTest, ExportsAreTheEnglishBytesInEveryLanguage)
 
         AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
         m_prompts.m_saveName = strEnglish;
-        Action("actionExport").trigger();
+        Commands().exportReport->trigger();
         const QByteArray english = ReadFile(strEnglish);
         AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain));
 

@@ -160,6 +160,9 @@ inline QString TestDataPath(const QString& strName)
     return QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/ui/") + strName;
 }
 
+// One of the main window's commands, as the tests name it.
+using MainCommand = QAction* MainWindow::Commands::*;
+
 // A main window with fake prompts (of type PromptsType, a FakePrompts) and its own
 // settings file.
 template <class PromptsType>
@@ -214,13 +217,8 @@ protected:
         return *pFrame;
     }
     CatalogTree& Tree() { return *Frame().GetCatalogTree(); }
-    QAction& Action(const char* pszName)
-    {
-        m_main->UpdateCommandStates();
-        QAction* pAction = m_main->GetAction(QString::fromLatin1(pszName));
-        EXPECT_NE(pAction, nullptr) << pszName;
-        return *pAction;
-    }
+    const MainWindow::Commands& Commands() const { return m_main->GetCommands(); }
+    QAction& Action(MainCommand command) { return *(m_main->GetCommands().*command); }
     // Selects the node of id as a click would.
     void Select(CatalogTree& tree, std::int32_t id)
     {

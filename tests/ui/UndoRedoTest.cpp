@@ -28,14 +28,13 @@ protected:
     {
         QWidget* pFocus = QApplication::focusWidget();
         QTest::keyClick(pFocus ? pFocus : m_main.get(), key, modifiers);
-        m_main->UpdateCommandStates();
     }
     void ExpectCommands(const char* pszUndo, bool bUndo, const char* pszRedo, bool bRedo)
     {
-        EXPECT_EQ(Action("actionUndo").text(), QString::fromUtf8(pszUndo));
-        EXPECT_EQ(Action("actionUndo").isEnabled(), bUndo);
-        EXPECT_EQ(Action("actionRedo").text(), QString::fromUtf8(pszRedo));
-        EXPECT_EQ(Action("actionRedo").isEnabled(), bRedo);
+        EXPECT_EQ(Commands().undo->text(), QString::fromUtf8(pszUndo));
+        EXPECT_EQ(Commands().undo->isEnabled(), bUndo);
+        EXPECT_EQ(Commands().redo->text(), QString::fromUtf8(pszRedo));
+        EXPECT_EQ(Commands().redo->isEnabled(), bRedo);
     }
     QPushButton* FormButton(const char* pszName)
     {
@@ -58,9 +57,9 @@ TEST_F(UndoRedoTest, EditMenuStartsWithUndoAndRedo)
 {
     OpenCatalog();
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo\tCtrl+Shift+Z", false);
-    EXPECT_EQ(Action("actionUndo").shortcuts(),
+    EXPECT_EQ(Commands().undo->shortcuts(),
               QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
-    EXPECT_EQ(Action("actionRedo").shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(Commands().redo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 }
 
 TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
@@ -76,7 +75,7 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
     const std::string strAfter = PantryFile::ToText(doc);
     EXPECT_TRUE(doc.IsModified());
     ExpectCommands("&Undo Purchase\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
-    EXPECT_EQ(Action("actionUndo").statusTip(), QStringLiteral("Undo the last change: Purchase"));
+    EXPECT_EQ(Commands().undo->statusTip(), QStringLiteral("Undo the last change: Purchase"));
 
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PantryFile::ToText(doc), strBefore);
@@ -86,7 +85,7 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
     EXPECT_EQ(Frame().GetFoodstuffForm()->findChild<QLabel*>(QStringLiteral("totalPurchased"))->text(),
               QStringLiteral("5"));
     ExpectCommands("&Undo\tCtrl+Z", false, "&Redo Purchase\tCtrl+Shift+Z", true);
-    EXPECT_EQ(Action("actionRedo").statusTip(), QStringLiteral("Redo the last change undone: Purchase"));
+    EXPECT_EQ(Commands().redo->statusTip(), QStringLiteral("Redo the last change undone: Purchase"));
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(PantryFile::ToText(doc), strAfter);
@@ -97,7 +96,7 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAPurchaseMadeInTheDetailForm)
 
     // Saved here, this is the clean point: undo leaves it, redo comes back to it.
     ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName()));
-    EXPECT_TRUE(Action("actionUndo").isEnabled());
+    EXPECT_TRUE(Commands().undo->isEnabled());
     Press(Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_TRUE(doc.IsModified());
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -110,7 +109,7 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     const std::string strBefore = PantryFile::ToText(doc);
     Select(Tree(), 101);
     m_prompts.m_yesNo.push_back(true);
-    Action("actionDeleteItem").trigger();
+    Commands().deleteItem->trigger();
     ASSERT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
     ASSERT_EQ(Tree().FindNode(101), nullptr);
     Select(Tree(), 301);  // somewhere else
@@ -148,7 +147,7 @@ TEST_F(UndoRedoTest, CtrlZTakesBackAConfirmedSetupAsOneStep)
         QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
         QTest::mouseClick(setup.GetOkButton(), Qt::LeftButton);
     });
-    Action("actionSetup").trigger();
+    Commands().setup->trigger();
     ASSERT_EQ(doc.GetFamily().GetMemberCount(), 2u);
     ExpectCommands("&Undo Setup\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
     const std::string strAfter = PantryFile::ToText(doc);
@@ -172,12 +171,12 @@ TEST_F(UndoRedoTest, ACancelledSetupAndShowCommandsAreNoSteps)
         QTest::mouseClick(setup.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
         QTest::mouseClick(setup.GetCancelButton(), Qt::LeftButton);
     });
-    Action("actionSetup").trigger();
-    Action("actionShowLuxury").trigger();
-    QAction* pSort = Frame().findChild<QAction*>(QStringLiteral("actionSortByPriority"));
+    Commands().setup->trigger();
+    Commands().showLuxury->trigger();
+    QAction* pSort = Frame().GetSortByPriorityAction();
     ASSERT_NE(pSort, nullptr);
     pSort->trigger();
-    EXPECT_FALSE(Action("actionUndo").isEnabled());
+    EXPECT_FALSE(Commands().undo->isEnabled());
     EXPECT_TRUE(doc.IsModified());  // the shown priorities are part of the file
 }
 
@@ -186,8 +185,8 @@ TEST_F(UndoRedoTest, EachWindowsEditsAreItsOwnDocumentsHistory)
     PlanDocument& first = OpenCatalog();
     Select(Tree(), 101);
     m_prompts.m_yesNo.push_back(true);
-    Action("actionDeleteItem").trigger();
-    ASSERT_TRUE(Action("actionUndo").isEnabled());
+    Commands().deleteItem->trigger();
+    ASSERT_TRUE(Commands().undo->isEnabled());
     m_prompts.m_actions.push_back(
         [](QDialog& dlg) { QTest::mouseClick(dynamic_cast<SetupDialog&>(dlg).GetOkButton(), Qt::LeftButton); });
     m_main->NewDocument();
