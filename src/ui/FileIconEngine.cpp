@@ -15,7 +15,7 @@ QIcon FileIconEngine::Make(std::initializer_list<std::pair<const char*, int>> fi
 {
     std::vector<Picture> pictures;
     for (const auto& [file, side] : files)
-        pictures.push_back({QString::fromLatin1(file), side, QPixmap()});
+        pictures.push_back({QString::fromLatin1(file), side, QPixmap(), false});
     return FromPictures(std::move(pictures));
 }
 
@@ -33,9 +33,9 @@ QIcon FileIconEngine::Small(const char* file)
     QString twin = QString::fromLatin1(file);
     const qsizetype dot = twin.lastIndexOf(QLatin1Char('.'));
     twin.insert(dot < 0 ? twin.size() : dot, QStringLiteral("@2x"));
-    std::vector<Picture> pictures{{QString::fromLatin1(file), 16, QPixmap()}};
+    std::vector<Picture> pictures{{QString::fromLatin1(file), 16, QPixmap(), false}};
     if (QFile::exists(twin))
-        pictures.push_back({twin, 32, QPixmap()});
+        pictures.push_back({twin, 32, QPixmap(), false});
     return FromPictures(std::move(pictures));
 }
 
@@ -74,19 +74,22 @@ QPixmap FileIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State
 
 QPixmap FileIconEngine::Read(const QSize& size)
 {
-    Picture& chosen = Choose(size);
-    if (chosen.pixmap.isNull())
-        chosen.pixmap = QPixmap(chosen.file);
-    if (!chosen.pixmap.isNull())
-        return chosen.pixmap;
+    if (const QPixmap& chosen = Loaded(Choose(size)); !chosen.isNull())
+        return chosen;
     // A file that cannot be read: the largest other picture that can.
-    for (auto it = m_pictures.rbegin(); it != m_pictures.rend(); ++it) {
-        if (it->pixmap.isNull())
-            it->pixmap = QPixmap(it->file);
-        if (!it->pixmap.isNull())
-            return it->pixmap;
-    }
+    for (auto it = m_pictures.rbegin(); it != m_pictures.rend(); ++it)
+        if (const QPixmap& other = Loaded(*it); !other.isNull())
+            return other;
     return QPixmap();
+}
+
+const QPixmap& FileIconEngine::Loaded(Picture& picture)
+{
+    if (!picture.read) {
+        picture.pixmap = QPixmap(picture.file);
+        picture.read = true;
+    }
+    return picture.pixmap;
 }
 
 void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)

@@ -36,8 +36,11 @@ private:
     struct Picture {
         QString file;
         int side = 0;
-        QPixmap pixmap;  // null until first asked for
+        QPixmap pixmap;     // null until read, or when the file cannot be read
+        bool read = false;  // so that a file is read once, painted however often
     };
+    // The picture, read from its file the first time it is asked for.
+    static const QPixmap& Loaded(Picture& picture);
     static QIcon FromPictures(std::vector<Picture> pictures);
     // The smallest picture at least as large as size, or else the largest.
     Picture& Choose(const QSize& size);
