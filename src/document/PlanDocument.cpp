@@ -12,6 +12,7 @@
 #include "document/RecoveryFile.h"
 #include "document/WindowHooks.h"
 #include "model/Clock.h"
+#include "model/GroupCounts.h"
 
 namespace provisio {
 
@@ -68,6 +69,10 @@ void PlanDocument::UpdateAllViews(DocumentView* pSender, const UpdateHint* pHint
             break;
         case HintType::ItemDeleted:
         case HintType::DocumentChanged:
+            m_lackingPartsValid = false;
+            m_lackingCostValid = false;
+            MarkChanged();
+            break;
         case HintType::PrioritiesChanged:
             m_lackingCostValid = false;
             MarkChanged();
@@ -161,67 +166,87 @@ std::uint32_t PlanDocument::RequiredOf(const Foodstuff& food, std::int32_t nWeek
     return static_cast<std::uint32_t>(r);
 }
 
-std::uint64_t PlanDocument::LackingCostOf(const PantryItem& item, std::int32_t nWeeks,
-                                          std::vector<std::pair<std::int32_t, double>>& counts) const
+PlanDocument::LackingPart PlanDocument::LackingPartOf(const PantryItem& item, std::int32_t nWeeks,
+                                                      GroupCounts& counts) const
 {
+    LackingPart part;
+    part.m_id = item.m_id;
     const Foodstuff* pFood = m_market.FindFoodstuff(item.m_id);
-    if (pFood == nullptr || !IsShown(pFood->m_priority))
-        return 0;  // an item without a foodstuff stays unshown
-    // A plan uses a handful of groups: each is counted once, not once per foodstuff.
-    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pFood->m_group; });
-    if (it == counts.end())
-        it = counts.emplace(counts.end(), pFood->m_group, m_family.CountGroup(pFood->m_group));
-    const std::uint64_t required = RequiredOf(*pFood, nWeeks, it->second);
+    if (pFood == nullptr)
+        return part;
+    part.m_priority = pFood->m_priority;
+    const std::uint64_t required = RequiredOf(*pFood, nWeeks, counts.Of(pFood->m_group));
     const std::uint64_t have = item.GetTotalQuantity();
-    return have < required ? (required - have) * pFood->m_cost : 0;
+    part.m_cost = have < required ? (required - have) * pFood->m_cost : 0;
+    return part;
+}
+
+bool PlanDocument::LackingPartsHold() const
+{
+    return m_lackingPartsValid && m_lackingPartsWeeks == m_goal.m_weeks &&
+           m_lackingPartsCounts == m_family.GetGroupCounts();
+}
+
+void PlanDocument::ComputeLackingParts() const
+{
+    m_lackingParts.clear();
+    m_lackingParts.reserve(m_pantry.GetItemCount());
+    m_lackingPartsCounts = m_family.GetGroupCounts();
+    m_lackingPartsWeeks = m_goal.m_weeks;
+    GroupCounts counts(m_family);
+    for (std::size_t i = 0; const PantryItem* pItem = m_pantry.GetItemAt(i); ++i)
+        m_lackingParts.push_back(LackingPartOf(*pItem, -1, counts));
+    m_lackingPartsValid = true;
 }
 
 std::uint64_t PlanDocument::GetLackingCost(std::int32_t nWeeks) const
 {
-    const bool bGoalPeriod = nWeeks < 0;
-    if (bGoalPeriod && m_lackingCostValid)
-        return m_lackingCost;
     std::uint64_t sum = 0;
-    if (bGoalPeriod) {
-        m_lackingCosts.clear();
-        m_lackingCostCounts = m_family.GetGroupCounts();
+    if (nWeeks >= 0) {
+        GroupCounts counts(m_family);
+        for (std::size_t i = 0; const PantryItem* pItem = m_pantry.GetItemAt(i); ++i) {
+            const LackingPart part = LackingPartOf(*pItem, nWeeks, counts);
+            if (IsShown(part.m_priority))
+                sum = SaturatingAdd(sum, part.m_cost);
+        }
+        return sum;
     }
-    std::vector<std::pair<std::int32_t, double>> counts;
-    for (std::size_t i = 0;; ++i) {
-        const PantryItem* pItem = m_pantry.GetItemAt(i);
-        if (pItem == nullptr)
-            break;
-        const std::uint64_t part = LackingCostOf(*pItem, nWeeks, counts);
-        sum = SaturatingAdd(sum, part);
-        if (bGoalPeriod)
-            m_lackingCosts.emplace_back(pItem->m_id, part);
-    }
-    if (bGoalPeriod) {
-        m_lackingCost = sum;
-        m_lackingCostValid = true;
-    }
+    if (m_lackingCostValid)
+        return m_lackingCost;
+    if (!LackingPartsHold())
+        ComputeLackingParts();
+    for (const LackingPart& part : m_lackingParts)
+        if (IsShown(part.m_priority))
+            sum = SaturatingAdd(sum, part.m_cost);
+    m_lackingCost = sum;
+    m_lackingCostValid = true;
     return sum;
 }
 
 void PlanDocument::AdjustLackingCost(std::int32_t nID)
 {
-    if (!m_lackingCostValid)
+    if (!m_lackingPartsValid)
         return;
-    // Exact only while the sum has not been held at the bound (then it is the true
-    // sum, which holds the old part of this item) and while every other part is
-    // what it would be now: the family's counts follow the clock.
-    const auto it = std::lower_bound(m_lackingCosts.begin(), m_lackingCosts.end(), nID,
-                                     [](const auto& entry, std::int32_t id) { return entry.first < id; });
+    const auto it = std::lower_bound(m_lackingParts.begin(), m_lackingParts.end(), nID,
+                                     [](const LackingPart& part, std::int32_t id) { return part.m_id < id; });
     const PantryItem* pItem = m_pantry.Find(nID);
-    if (m_lackingCost == std::numeric_limits<std::uint64_t>::max() || it == m_lackingCosts.end() || it->first != nID ||
-        pItem == nullptr || m_family.GetGroupCounts() != m_lackingCostCounts) {
+    // Every other part must be what it would be now: the family's counts follow the clock.
+    if (it == m_lackingParts.end() || it->m_id != nID || pItem == nullptr || !LackingPartsHold()) {
+        m_lackingPartsValid = false;
         m_lackingCostValid = false;
         return;
     }
-    std::vector<std::pair<std::int32_t, double>> counts;
-    const std::uint64_t part = LackingCostOf(*pItem, -1, counts);
-    m_lackingCost = SaturatingAdd(m_lackingCost - it->second, part);
-    it->second = part;
+    GroupCounts counts(m_family);
+    const LackingPart now = LackingPartOf(*pItem, -1, counts);
+    // The sum can lose the old part only while it has not been held at the bound:
+    // then it is the true sum, which holds that part.
+    if (m_lackingCostValid && m_lackingCost == std::numeric_limits<std::uint64_t>::max())
+        m_lackingCostValid = false;
+    if (m_lackingCostValid) {
+        const std::uint64_t before = IsShown(it->m_priority) ? it->m_cost : 0;
+        m_lackingCost = SaturatingAdd(m_lackingCost - before, IsShown(now.m_priority) ? now.m_cost : 0);
+    }
+    *it = now;
 }
 
 std::int32_t PlanDocument::GetIntervalCount(const Date& dtGoal, std::int32_t nInterval) const
@@ -246,14 +271,29 @@ std::uint64_t PlanDocument::GetBudgetPerInterval(std::int32_t nWeeks, const Date
 void PlanDocument::SetShownPriorities(std::int32_t nMask)
 {
     m_shownPriorities = nMask;
+    // Called as a plan is read or taken over, when everything else may have changed too.
+    m_lackingPartsValid = false;
     m_lackingCostValid = false;
 }
 
 FoodstuffFigures PlanDocument::GetFoodstuffFigures(std::int32_t nID) const
 {
+    // Looked up as a foodstuff, as GetRequired does.
+    if (const Foodstuff* pFood = m_market.FindFoodstuff(nID))
+        return FiguresOf(*pFood, m_family.CountGroup(pFood->m_group));
     FoodstuffFigures fig;
-    fig.m_required = GetRequired(nID, -1, &fig.m_cost, &fig.m_priority);
     if (const PantryItem* pItem = m_pantry.Find(nID))
+        fig.m_have = pItem->GetTotalQuantity();
+    return fig;
+}
+
+FoodstuffFigures PlanDocument::FiguresOf(const Foodstuff& food, double count) const
+{
+    FoodstuffFigures fig;
+    fig.m_required = RequiredOf(food, -1, count);
+    fig.m_cost = food.m_cost;
+    fig.m_priority = food.m_priority;
+    if (const PantryItem* pItem = m_pantry.Find(food.m_id))
         fig.m_have = pItem->GetTotalQuantity();
     fig.m_lacking = fig.m_required > fig.m_have ? fig.m_required - fig.m_have : 0;
     fig.m_lackingValue = fig.m_lacking * fig.m_cost;

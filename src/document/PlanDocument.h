@@ -31,6 +31,7 @@
 
 namespace provisio {
 
+class GroupCounts;
 class PantryWindowActivator;
 class DocumentView;
 class ReportWindow;
@@ -116,9 +117,14 @@ public:
     // foodstuff, in which case pCost and pPriority are left untouched.
     std::uint32_t GetRequired(std::int32_t nID, std::int32_t nWeeks = -1, std::uint32_t* pCost = nullptr,
                               std::int32_t* pPriority = nullptr) const;
+    // GetRequired of that foodstuff when its group counts count (Family::CountGroup).
+    std::uint32_t RequiredOf(const Foodstuff& food, std::int32_t nWeeks, double count) const;
     // The cost in cents of everything lacking among the shown foodstuffs for the
-    // period. The goal-period value (-1) is cached until an ItemChanged, ItemDeleted, DocumentChanged or
-    // PrioritiesChanged hint or a change through SetShownPriorities; other periods never touch the cache.
+    // period. The goal-period value (-1) is cached. An ItemChanged hint adjusts it by
+    // that foodstuff's part; an ItemDeleted or DocumentChanged hint, SetShownPriorities
+    // or a change of the goal period or the family's counts recomputes every part; a
+    // PrioritiesChanged hint only sums the parts again, since a Show command changes
+    // which foodstuffs count, not what each one lacks. Other periods never touch the cache.
     std::uint64_t GetLackingCost(std::int32_t nWeeks = -1) const;
     // The number of purchase intervals (code 0..5, other codes: one purchase) left
     // until the goal date; at least 1, and 1 for a goal date already past.
@@ -134,6 +140,9 @@ public:
     void SetShownPriorities(std::int32_t nMask);
     // Required, have, lacking and lacking value of one foodstuff over the goal period.
     FoodstuffFigures GetFoodstuffFigures(std::int32_t nID) const;
+    // The same for a foodstuff of the catalog whose group counts count: a walk over
+    // the catalog has the foodstuff and the count at hand (GroupCounts).
+    FoodstuffFigures FiguresOf(const Foodstuff& food, double count) const;
 
     // ---- Lifecycle.
     // File > New on a freshly constructed document (closing the splash window and
@@ -195,13 +204,22 @@ private:
     void MarkChanged();
     void TakePlanFrom(PlanDocument& other);
     void TogglePriority(std::int32_t nBit);
-    // GetRequired of a foodstuff whose group counts count.
-    std::uint32_t RequiredOf(const Foodstuff& food, std::int32_t nWeeks, double count) const;
-    // What one pantry item adds to the lacking cost over nWeeks (-1: the goal
-    // period); counts remembers the group counts already asked for.
-    std::uint64_t LackingCostOf(const PantryItem& item, std::int32_t nWeeks,
-                                std::vector<std::pair<std::int32_t, double>>& counts) const;
-    // After a change of one foodstuff: the cached lacking cost takes its new part.
+    // What one pantry item lacks over nWeeks (-1: the goal period), in cents, and the
+    // priority of its foodstuff; whether that priority is shown is the caller's
+    // business. An item without a foodstuff lacks nothing and has priority 0, which
+    // no mask shows.
+    struct LackingPart {
+        std::int32_t m_id = 0;
+        std::int32_t m_priority = 0;
+        std::uint64_t m_cost = 0;
+    };
+    LackingPart LackingPartOf(const PantryItem& item, std::int32_t nWeeks, GroupCounts& counts) const;
+    // Whether the cached parts were computed with the family's counts and the goal
+    // period as they are now.
+    bool LackingPartsHold() const;
+    void ComputeLackingParts() const;
+    // After a change of one foodstuff: its cached part, and the cached sum, take
+    // what it lacks now.
     void AdjustLackingCost(std::int32_t nID);
     void RetitleReportWindows(const std::string& strTitle);
     ReportWindow*& ReportWindowSlot(ReportWindowKind kind);
@@ -217,12 +235,15 @@ private:
     ReportWindow* m_forecastFrame = nullptr;
     ReportWindow* m_progressFrame = nullptr;
     std::int32_t m_shownPriorities = PriorityBit(Priority::Survival);
+    // The sum of the shown parts, over the goal period.
     mutable bool m_lackingCostValid = false;
     mutable std::uint64_t m_lackingCost = 0;
-    // Each pantry item's part of the cached lacking cost, in identifier order.
-    mutable std::vector<std::pair<std::int32_t, std::uint64_t>> m_lackingCosts;
-    // The family's group counts the parts were computed with.
-    mutable std::vector<double> m_lackingCostCounts;
+    // Each pantry item's part, whatever its priority, in identifier order.
+    mutable bool m_lackingPartsValid = false;
+    mutable std::vector<LackingPart> m_lackingParts;
+    // The family's group counts and the goal period the parts were computed with.
+    mutable std::vector<double> m_lackingPartsCounts;
+    mutable std::int32_t m_lackingPartsWeeks = 0;
 
     std::string m_title;
     std::string m_pathName;

@@ -47,7 +47,7 @@ void PantryListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuf
     const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id);
     if (pItem == nullptr || pItem->GetTotalQuantity() == 0)
         return;
-    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
+    ReportRow row = StockRow(aisle, food, FiguresOf(food));
     row.AddCell(ReportPriorityText(food.m_priority));
     row.AddValue(ReportSortValue::OfSigned(food.m_priority));
     rows.push_back(std::move(row));

@@ -21,6 +21,7 @@ ReportRows::ReportRows(const PlanDocument& doc, const ReportDefinition& def)
     : m_doc(doc)
     , m_def(def)
     , m_keys(def.m_keyNames)
+    , m_groupCounts(doc.GetFamily())
 {
     // Every sortable report opens ordered by Aisle, then Item.
     m_keys.SetKeys({0, 1});
@@ -114,8 +115,19 @@ void ReportRows::Build(std::vector<ReportRow>& rows)
             BuildFoodstuff(*pAisle, *pFood, rows);
 }
 
+FoodstuffFigures ReportRows::FiguresOf(const Foodstuff& food)
+{
+    // The figures are those of the foodstuff the plan finds by this identifier, which
+    // is another only in a damaged file that gives two aisles the same one.
+    const Foodstuff* pOwner = m_doc.GetMarket().FindFoodstuff(food.m_id);
+    if (pOwner == nullptr)
+        return m_doc.GetFoodstuffFigures(food.m_id);
+    return m_doc.FiguresOf(*pOwner, GroupCount(pOwner->m_group));
+}
+
 void ReportRows::Refill()
 {
+    m_groupCounts.Forget();
     m_state = ReportPlanState::Of(m_doc);
     m_rows.clear();
     Build(m_rows);
@@ -165,6 +177,7 @@ void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits)
 {
     if (!RebuildsOn(pHint))
         return;
+    m_groupCounts.Forget();
     const ReportPlanState now = ReportPlanState::Of(m_doc);
     if (!now.SameApartFromShown(m_state))
         return RefillTelling(pEdits);

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "document/ReportWindowKind.h"
+#include "model/GroupCounts.h"
 #include "reports/ReportDefinition.h"
 #include "reports/ReportPlanState.h"
 #include "reports/ReportRow.h"
@@ -152,6 +153,10 @@ protected:
     // they share (Aisle, Item, Unit, Qty, %, Goal, Lack, Cost, Life); the report
     // appends its own after them.
     static ReportRow StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig);
+    // Family::CountGroup, counted once per group while the rows are built or follow a change.
+    double GroupCount(std::int32_t group) { return m_groupCounts.Of(group); }
+    // The figures of a foodstuff with its group counted once (PlanDocument::FiguresOf).
+    FoodstuffFigures FiguresOf(const Foodstuff& food);
 
     const PlanDocument& m_doc;
 
@@ -168,6 +173,7 @@ private:
     int m_menuSort = 0;
     std::vector<ReportRow> m_rows;  // display order
     ReportPlanState m_state;        // as the rows were built
+    GroupCounts m_groupCounts;
 };
 
 }  // namespace provisio

@@ -93,7 +93,10 @@ void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodst
     line.m_id = food.m_id;
     line.m_cost = food.m_cost;
     line.m_priority = food.m_priority;
-    const std::uint64_t required = m_doc.GetRequired(food.m_id);
+    // The requirement of the foodstuff the plan finds by this identifier, as the
+    // other reports take it (another only where a damaged file repeats an identifier).
+    const Foodstuff* pOwner = m_doc.GetMarket().FindFoodstuff(food.m_id);
+    const std::uint64_t required = pOwner ? m_doc.RequiredOf(*pOwner, -1, GroupCount(pOwner->m_group)) : 0;
     std::uint64_t have = 0;
     if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id))
         have = pItem->GetTotalQuantity();

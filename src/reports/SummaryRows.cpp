@@ -53,9 +53,9 @@ void SummaryRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& 
 {
     if (!m_doc.IsShown(food.m_priority))
         return;
-    const double factor = m_doc.GetFamily().CountGroup(food.m_group);
+    const double factor = GroupCount(food.m_group);
 
-    ReportRow row = StockRow(aisle, food, m_doc.GetFoodstuffFigures(food.m_id));
+    ReportRow row = StockRow(aisle, food, FiguresOf(food));
     row.AddCell(ReportFactorText(factor));
     row.AddValue(ReportSortValue::OfReal(factor));
     row.AddCell(food.m_vendor);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -532,7 +533,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, PlanDocumentHintEffect,
                                            HintEffectCase{HintType::ItemDeleted, true, true, false},
                                            HintEffectCase{HintType::ItemMoved, true, false, false},
                                            HintEffectCase{HintType::DocumentChanged, true, true, false},
-                                           HintEffectCase{HintType::PrioritiesChanged, true, true, false},
+                                           // A Show command sums the parts it keeps again: it changes
+                                           // which foodstuffs count, not what each one lacks.
+                                           HintEffectCase{HintType::PrioritiesChanged, true, false, false},
                                            HintEffectCase{HintType::AisleAdded, true, false, false},
                                            HintEffectCase{HintType::AisleDeleted, true, false, false},
                                            HintEffectCase{static_cast<HintType>(10), false, false, false},
@@ -581,6 +584,74 @@ TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost)
         EXPECT_EQ(entry, "V:7");
     EXPECT_EQ(view.m_senders, std::vector<DocumentView*>(6, nullptr));
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PlanDocumentClock, TheCachedLackingCostFollowsShowCommandsAndEditsExactly)
+{
+    PlanDocument doc;
+    doc.GetGoal().m_weeks = 26;
+    AddMembers(doc.GetFamily(), {{501, 30, FamilyMember::kFemale, std::nullopt}, {502, 8, FamilyMember::kMale, 1.5}});
+    const std::int32_t groups[] = {GROUP_ONE_PER_PANTRY, GROUP_OVER_12, GROUP_CHILD_UNDER_12, GROUP_BY_FACTOR, 502};
+    const std::int32_t times[] = {Foodstuff::TIME_WEEK, Foodstuff::TIME_MONTH, Foodstuff::TIME_YEAR,
+                                  Foodstuff::TIME_GOAL_PERIOD};
+    std::mt19937 random(21);
+    auto pick = [&random](auto& list) -> auto&
+    {
+        return list[random() % std::size(list)];
+    };
+    std::vector<Foodstuff*> foods;
+    for (std::int32_t id = 101; id <= 140; ++id)
+        foods.push_back(
+            AddFood(doc, id, 1 + random() % 9, pick(times), pick(groups), 5 + random() % 300, 1 << (random() % 3)));
+    // What the cache must hold: the same sum computed afresh (another period never
+    // reads the cache, and this one is the goal period).
+    auto fresh = [&doc] { return doc.GetLackingCost(doc.GetGoal().m_weeks); };
+    ASSERT_EQ(doc.GetLackingCost(), fresh());
+    auto show = [&doc, &random] {
+        switch (random() % 3) {
+        case 0: doc.OnShowSurvival(); break;
+        case 1: doc.OnShowStandard(); break;
+        default: doc.OnShowLuxury(); break;
+        }
+    };
+    for (int step = 0; step < 300; ++step) {
+        Foodstuff& food = *pick(foods);
+        std::string what;
+        switch (random() % 6) {
+        case 0:
+            what = "Show command";
+            show();
+            break;
+        case 1:
+            what = "priority";
+            food.m_priority = 1 << (random() % 3);
+            doc.UpdateAllViews(nullptr, HintType::ItemChanged, food.m_id);
+            break;
+        case 2:
+            what = "purchase";
+            doc.GetPantry().AddPurchase(food.m_id, kNow, 1 + random() % 40, Date::Null());
+            doc.UpdateAllViews(nullptr, HintType::ItemChanged, food.m_id);
+            break;
+        case 3:
+            what = "quantity";
+            food.m_quantity = random() % 12;
+            doc.UpdateAllViews(nullptr, HintType::ItemChanged, food.m_id);
+            break;
+        // Each changes every part, unannounced; the Show command that follows must
+        // not sum the parts it kept.
+        case 4:
+            what = "goal period";
+            doc.GetGoal().m_weeks = 1 + static_cast<std::int32_t>(random() % 104);
+            show();
+            break;
+        default:
+            what = "clock";
+            Clock::Pin(Clock::Now().AddDays(static_cast<int>(random() % 400)));
+            show();
+            break;
+        }
+        ASSERT_EQ(doc.GetLackingCost(), fresh()) << "step " << step << " after a change of the " << what;
+    }
 }
 
 // ---------------------------------------------------------------- new plan and Setup
