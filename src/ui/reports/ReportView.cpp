@@ -199,6 +199,7 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
     const int nWidest = std::max(1, WidestAsciiAdvance(m_list->font(), fm));
     int nCells = 0;
     if (nKnown < nCap) {
+        KeepAdvancesFor(fm);
         for (std::size_t r : rows) {
             const QString strCell = ReportListModel::CellText(*m_rows, r, column);
             if (strCell.isEmpty())
@@ -213,16 +214,24 @@ int ReportView::FittedColumnWidth(int column, const std::vector<std::size_t>& ro
     return std::max(std::min(std::max(nScaled, nCells), nCap), nHeader);
 }
 
+void ReportView::KeepAdvancesFor(const QFontMetrics& fm) const
+{
+    // Once per measurement rather than per text: comparing fonts compares their
+    // family names.
+    if (m_advanceFont != m_list->font() || m_advanceAverage != fm.averageCharWidth()) {
+        m_advances.clear();
+        m_advanceFont = m_list->font();
+        m_advanceAverage = fm.averageCharWidth();
+    }
+}
+
 int ReportView::TextAdvance(const QFontMetrics& fm, const QString& strText) const
 {
     // Enough for the texts of the measured rows of every column many times over;
     // past it the kept widths start again rather than grow without end.
     constexpr qsizetype kMaxKept = 1 << 16;
-    if (m_advances.size() >= kMaxKept || m_advanceFont != m_list->font() || m_advanceAverage != fm.averageCharWidth()) {
+    if (m_advances.size() >= kMaxKept)
         m_advances.clear();
-        m_advanceFont = m_list->font();
-        m_advanceAverage = fm.averageCharWidth();
-    }
     const auto it = m_advances.constFind(strText);
     if (it != m_advances.cend())
         return *it;

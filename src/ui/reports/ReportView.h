@@ -152,7 +152,9 @@ private:
     int FittedColumnWidth(int column, const std::vector<std::size_t>& rows, int nKnown = 0) const;
     // The width of a cell's text in the list's font. Shaping is what fitting costs,
     // and a Show command brings the same texts back again and again, so widths are
-    // kept while the font stays the same.
+    // kept while the font stays the same: KeepAdvancesFor, before a measurement,
+    // drops them when the font has changed.
+    void KeepAdvancesFor(const QFontMetrics& fm) const;
     int TextAdvance(const QFontMetrics& fm, const QString& strText) const;
     // Every row a column is fitted to.
     std::vector<std::size_t> MeasuredRows() const;
