@@ -2,15 +2,15 @@
 #include "ui/CatalogTree.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
+// The item type of a CatalogNode, so NodeId can read its member straight.
+constexpr int kCatalogNodeType = QTreeWidgetItem::UserType + 1;
 
 }  // namespace
 
@@ -35,12 +37,16 @@ constexpr int kImageRole = Qt::UserRole + 1;
 class CatalogNode : public QTreeWidgetItem {
 public:
     CatalogNode(CatalogTree* pOwner, std::int32_t id, int nImage)
-        : m_owner(pOwner)
+        : QTreeWidgetItem(kCatalogNodeType)
+        , m_owner(pOwner)
         , m_id(id)
         , m_image(nImage)
     {
     }
-    ~CatalogNode() override { m_owner->ForgetNode(this); }
+    ~CatalogNode() override { m_owner->ForgetNode(m_id, this); }
+
+    std::int32_t GetId() const { return m_id; }
+    int GetImage() const { return m_image; }
 
     QVariant data(int column, int role) const override
     {
@@ -66,11 +72,20 @@ public:
     CatalogNode& operator=(const CatalogNode&) = delete;
     bool operator<(const QTreeWidgetItem& other) const override
     {
+        // While the tree refills a list, the places it worked out decide.
+        if (m_owner->m_sortingByRank && other.type() == kCatalogNodeType)
+            return m_rank < static_cast<const CatalogNode&>(other).m_rank;
         const auto* pView = qobject_cast<const CatalogTree*>(treeWidget());
         if (!pView)
             return QTreeWidgetItem::operator<(other);
         return pView->CompareNodes(CatalogTree::NodeId(this), CatalogTree::NodeId(&other)) < 0;
     }
+
+    // The place the tree's refill gives the node among its siblings.
+    int m_rank = 0;
+    // The refill that took the node out of the tree to keep for reuse; 0 while it
+    // is in use.
+    int m_spareOf = 0;
 
 private:
     CatalogTree* m_owner;
@@ -104,6 +119,10 @@ public:
             pView->OnEndLabelEdit(pNode, pEdit->text());
     }
 };
+
+// About what removing one row from a list in the tree costs, in nodes of a list
+// taken out and put back whole (measured: some 8,800 against 1,800 instructions).
+constexpr std::size_t kRemovalCost = 5;
 
 int CompareBytes(const std::string& a, const std::string& b)
 {
@@ -144,6 +163,7 @@ CatalogTree::~CatalogTree()
 {
     DetachDocument();
     // The nodes leave the index as they go, while it still exists.
+    DeleteSpareNodes();
     clear();
 }
 
@@ -175,6 +195,8 @@ int CatalogTree::PriorityImage(std::int32_t nPriority)
 
 std::int32_t CatalogTree::NodeId(const QTreeWidgetItem* pNode)
 {
+    if (pNode && pNode->type() == kCatalogNodeType)
+        return static_cast<const CatalogNode*>(pNode)->GetId();
     return pNode ? pNode->data(0, kIdRole).toInt() : 0;
 }
 
@@ -216,9 +238,9 @@ QTreeWidgetItem* CatalogTree::MakeNode(const std::string& strName, std::int32_t 
     return pNode;
 }
 
-void CatalogTree::ForgetNode(QTreeWidgetItem* pNode)
+void CatalogTree::ForgetNode(std::int32_t id, QTreeWidgetItem* pNode)
 {
-    m_nodesById.remove(NodeId(pNode), pNode);
+    m_nodesById.remove(id, pNode);
 }
 
 QTreeWidgetItem* CatalogTree::InsertNode(QTreeWidgetItem* pParent, const std::string& strName, std::int32_t id,
@@ -247,6 +269,7 @@ void CatalogTree::OnInitialUpdate()
 
 void CatalogTree::FillCatalogTree(std::int32_t selectId)
 {
+    DeleteSpareNodes();
     clear();
     if (!m_doc)
         return;
@@ -271,109 +294,279 @@ void CatalogTree::FillCatalogTree(std::int32_t selectId)
         SelectNode(pSelect);
 }
 
-bool CatalogTree::IsStrictlyOrdered(const QTreeWidgetItem* pParent) const
-{
-    for (int i = 1; i < pParent->childCount(); ++i)
-        if (CompareNodes(NodeId(pParent->child(i - 1)), NodeId(pParent->child(i))) >= 0)
+// A node that one list of the tree wants after a Show command, with the sort keys
+// CompareNodes would look up for its identifier: looked up once per node instead
+// of twice per comparison.
+struct CatalogTree::ShownEntry {
+    std::int32_t id = 0;
+    const Aisle* pAisle = nullptr;        // the aisle node's aisle, or the foodstuff's
+    const Foodstuff* pFood = nullptr;     // null for an aisle node
+    const Aisle* pKeyAisle = nullptr;     // set when the identifier resolves to an aisle
+    const Foodstuff* pKeyFood = nullptr;  // set when it resolves to a foodstuff
+    QTreeWidgetItem* pNode = nullptr;
+    bool bNew = false;  // pNode was made for this Show command
+
+    // CompareNodes(id, other.id) < 0 in sort mode nMode.
+    bool Before(const ShownEntry& other, int nMode) const
+    {
+        if (pKeyAisle && other.pKeyAisle)
+            return pKeyAisle->m_name < other.pKeyAisle->m_name;
+        if (pKeyAisle || other.pKeyAisle)
+            return pKeyAisle != nullptr;
+        if (nMode == SORT_BY_PRIORITY && pKeyFood->m_priority != other.pKeyFood->m_priority)
+            return pKeyFood->m_priority < other.pKeyFood->m_priority;
+        if (nMode != SORT_BY_ITEM && nMode != SORT_BY_PRIORITY)
             return false;
-    return true;
+        return pKeyFood->m_name < other.pKeyFood->m_name;
+    }
+};
+
+CatalogTree::ShownEntry CatalogTree::MakeShownEntry(std::int32_t id, const Aisle* pHolder, const Foodstuff* pFood) const
+{
+    const Market& market = m_doc->GetMarket();
+    ShownEntry entry;
+    entry.id = id;
+    entry.pAisle = pHolder;
+    entry.pFood = pFood;
+    // CompareNodes resolves an identifier that no aisle has and no earlier aisle
+    // holds to the foodstuff itself; only a file's clashing identifiers need the
+    // whole lookup.
+    if (pFood && !market.FindAisle(id) && market.FindAisleOfFoodstuff(id) == pHolder) {
+        entry.pKeyFood = pFood;
+        return entry;
+    }
+    Aisle* pKeyAisle = nullptr;
+    Foodstuff* pKeyFood = nullptr;
+    market.FindById(id, pKeyAisle, pKeyFood);
+    entry.pKeyAisle = pKeyFood ? nullptr : pKeyAisle;
+    entry.pKeyFood = pKeyFood;
+    return entry;
+}
+
+std::vector<int> CatalogTree::MatchChildren(QTreeWidgetItem* pParent, std::vector<ShownEntry>& wanted) const
+{
+    // Both sides ordered by (kind, identifier), then merged: the catalog keeps each
+    // aisle's foodstuffs in identifier order already, so a list of foodstuffs costs
+    // one sort of its children and no hash.
+    using Key = std::pair<bool, std::int32_t>;
+    const bool bTop = pParent == invisibleRootItem();
+    const int nChildren = pParent->childCount();
+    std::vector<std::pair<Key, int>> children;
+    children.reserve(static_cast<std::size_t>(nChildren));
+    for (int i = 0; i < nChildren; ++i) {
+        const QTreeWidgetItem* pChild = pParent->child(i);
+        const bool bAisle = bTop && pChild->data(0, kImageRole).toInt() == IMAGE_AISLE;
+        children.push_back({Key(!bAisle, NodeId(pChild)), i});
+    }
+    std::sort(children.begin(), children.end());
+    auto keyOf = [&wanted](std::size_t w) { return Key(wanted[w].pFood != nullptr, wanted[w].id); };
+    std::vector<std::size_t> order(wanted.size());
+    for (std::size_t w = 0; w < order.size(); ++w)
+        order[w] = w;
+    auto byKey = [&keyOf](std::size_t a, std::size_t b) { return keyOf(a) < keyOf(b); };
+    if (!std::is_sorted(order.begin(), order.end(), byKey))
+        std::sort(order.begin(), order.end(), byKey);
+
+    std::vector<int> childEntry(static_cast<std::size_t>(nChildren), -1);
+    auto c = children.begin();
+    for (auto w = order.begin(); c != children.end() && w != order.end();) {
+        if (c->first < keyOf(*w)) {
+            ++c;  // a node no entry wants (or a second node for one)
+        } else if (keyOf(*w) < c->first) {
+            ++w;
+        } else {
+            wanted[*w].pNode = pParent->child(c->second);
+            childEntry[static_cast<std::size_t>(c->second)] = static_cast<int>(*w);
+            ++c;
+            ++w;
+        }
+    }
+    return childEntry;
+}
+
+void CatalogTree::Relist(QTreeWidgetItem* pParent, std::vector<ShownEntry>& wanted, const std::vector<int>& childEntry)
+{
+    // A rebuild's order: by the sort keys, equal keys in catalog order (the order
+    // of wanted). It is a total order, so a list whose kept nodes follow it only
+    // needs the new nodes merged in.
+    const int nMode = m_sortMode;
+    auto inOrder = [&wanted, nMode](int a, int b) {
+        const ShownEntry& ea = wanted[static_cast<std::size_t>(a)];
+        const ShownEntry& eb = wanted[static_cast<std::size_t>(b)];
+        return ea.Before(eb, nMode) || (!eb.Before(ea, nMode) && a < b);
+    };
+    std::vector<int> kept;  // the entries of the nodes kept, in display order
+    std::vector<int> made;
+    for (int w : childEntry)
+        if (w >= 0)
+            kept.push_back(w);
+    for (std::size_t w = 0; w < wanted.size(); ++w)
+        if (wanted[w].bNew)
+            made.push_back(static_cast<int>(w));
+    const bool bKeptInOrder = std::is_sorted(kept.begin(), kept.end(), inOrder);
+    std::vector<int> target;
+    target.reserve(wanted.size());
+    if (bKeptInOrder) {
+        std::sort(made.begin(), made.end(), inOrder);
+        std::merge(kept.begin(), kept.end(), made.begin(), made.end(), std::back_inserter(target), inOrder);
+    } else {
+        for (std::size_t w = 0; w < wanted.size(); ++w)
+            target.push_back(static_cast<int>(w));
+        std::sort(target.begin(), target.end(), inOrder);
+    }
+
+    const std::size_t nGone = childEntry.size() - kept.size();
+    if (bKeptInOrder && made.empty() && nGone == 0)
+        return;
+    // Qt makes each row added or removed in the tree cost a round of signals to
+    // the view, and each node taken out or put in a walk with allocations. So the
+    // new nodes join at the end in one insertion and one sort by rank puts every
+    // node at its place, the hidden ones last, to be removed one by one from the
+    // end; only a list losing many nodes is taken out and put back whole.
+    std::size_t nNodes = childEntry.size();  // what taking the list out walks
+    if (pParent == invisibleRootItem())
+        for (std::size_t i = 0; i < childEntry.size(); ++i)
+            nNodes += static_cast<std::size_t>(pParent->child(static_cast<int>(i))->childCount());
+    if (pParent->treeWidget() != this || nGone * kRemovalCost > nNodes) {
+        const QList<QTreeWidgetItem*> had = pParent->takeChildren();
+        for (std::size_t i = 0; i < childEntry.size(); ++i)
+            if (childEntry[i] < 0)
+                Retire(had[static_cast<qsizetype>(i)]);
+        QList<QTreeWidgetItem*> ordered;
+        ordered.reserve(static_cast<qsizetype>(target.size()));
+        for (int w : target)
+            ordered.append(wanted[static_cast<std::size_t>(w)].pNode);
+        pParent->addChildren(ordered);
+        return;
+    }
+    if (bKeptInOrder && made.empty()) {
+        for (std::size_t i = childEntry.size(); i-- > 0;)
+            if (childEntry[i] < 0)
+                Retire(pParent->takeChild(static_cast<int>(i)));
+        return;
+    }
+    QList<QTreeWidgetItem*> added;
+    added.reserve(static_cast<qsizetype>(made.size()));
+    for (int w : made)
+        added.append(wanted[static_cast<std::size_t>(w)].pNode);
+    pParent->addChildren(added);
+    for (std::size_t i = 0; i < target.size(); ++i)
+        static_cast<CatalogNode*>(wanted[static_cast<std::size_t>(target[i])].pNode)->m_rank = static_cast<int>(i);
+    int nRank = static_cast<int>(target.size());
+    for (std::size_t i = 0; i < childEntry.size(); ++i)
+        if (childEntry[i] < 0)
+            static_cast<CatalogNode*>(pParent->child(static_cast<int>(i)))->m_rank = nRank++;
+    m_sortingByRank = true;
+    pParent->sortChildren(0, Qt::AscendingOrder);
+    m_sortingByRank = false;
+    for (std::size_t i = 0; i < nGone; ++i)
+        Retire(pParent->takeChild(pParent->childCount() - 1));
 }
 
 void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
 {
     // A rebuild adds the shown foodstuffs in catalog order and sorts each list
-    // stably. Here each list is made of the nodes it had plus new ones for the
-    // foodstuffs just shown. A list that gained none keeps the order it had when
-    // that order is strict, which is the one order a sort can give; every other
-    // list is put in catalog order and sorted, as a rebuild does, before it goes
-    // into the tree.
+    // stably. Here every list keeps the nodes still shown where they are, so the
+    // aisles never leave the tree, and ends in the order a rebuild gives.
+    if (!m_doc)
+        return;
     clearSelection();
     setCurrentItem(nullptr);
+    // A rebuilt tree starts closed; closed first, the view has no open list to
+    // follow through the changes below. Selecting opens the aisle of the selection.
+    collapseAll();
     const Market& market = m_doc->GetMarket();
-    QTreeWidgetItem* pRoot = invisibleRootItem();
-    std::vector<QTreeWidgetItem*> sorted;
-    // Gives pParent the nodes of wanted (catalog order), reusing those of had
-    // (display order) and deleting the rest of them.
-    auto relist = [this, &sorted](QTreeWidgetItem* pParent, const QList<QTreeWidgetItem*>& had,
-                                  const QList<QTreeWidgetItem*>& wanted, bool bGained) {
-        QSet<QTreeWidgetItem*> kept(wanted.begin(), wanted.end());
-        QList<QTreeWidgetItem*> survivors;
-        for (QTreeWidgetItem* pNode : had) {
-            if (kept.contains(pNode))
-                survivors.append(pNode);
-            else
-                delete pNode;
-        }
-        if (!bGained) {
-            pParent->addChildren(survivors);
-            if (IsStrictlyOrdered(pParent))
+    // Nodes hidden by the previous Show command wait for this one; those it
+    // does not take back go at its end.
+    const std::vector<CatalogNode*> oldSpares = std::move(m_spareNodes);
+    m_spareNodes.clear();
+    const int previous = m_refill++;
+    auto makeMissing = [this](ShownEntry& entry) {
+        if (entry.pNode)
+            return;
+        const int nImage = entry.pFood ? PriorityImage(entry.pFood->m_priority) : IMAGE_AISLE;
+        const std::string& name = entry.pFood ? entry.pFood->m_name : entry.pAisle->m_name;
+        entry.bNew = true;
+        if (entry.pFood) {
+            for (auto it = m_nodesById.constFind(entry.id); it != m_nodesById.cend() && it.key() == entry.id; ++it) {
+                auto* pSpare = static_cast<CatalogNode*>(it.value());  // MakeNode made every node
+                if (pSpare->m_spareOf == 0)
+                    continue;
+                // The foodstuff may have been renamed or changed while hidden.
+                pSpare->m_spareOf = 0;
+                pSpare->setText(0, QString::fromStdString(name));
+                pSpare->SetImage(nImage);
+                entry.pNode = pSpare;
                 return;
-            pParent->takeChildren();
-        }
-        QList<QTreeWidgetItem*> ordered = wanted;
-        if (SortNodes(ordered)) {
-            pParent->addChildren(ordered);
-        } else {
-            pParent->addChildren(wanted);
-            sorted.push_back(pParent);
-        }
-    };
-    // The foodstuff nodes the aisle's list wants, in catalog order, taken from
-    // old where there is one; true when any is new.
-    auto wantedFoods = [this](const Aisle& aisle, QHash<std::int32_t, QTreeWidgetItem*>& old,
-                              QList<QTreeWidgetItem*>& out, QTreeWidgetItem*& pSelect, std::int32_t selectId) {
-        bool bGained = false;
-        for (std::int32_t j = 0; Foodstuff* pFood = aisle.GetFoodstuffAt(j); ++j) {
-            if (!m_doc->IsShown(pFood->m_priority))
-                continue;
-            QTreeWidgetItem* pNode = old.take(pFood->m_id);
-            if (!pNode) {
-                pNode = MakeNode(pFood->m_name, pFood->m_id, PriorityImage(pFood->m_priority));
-                bGained = true;
             }
-            if (pFood->m_id == selectId && !pSelect)
-                pSelect = pNode;
-            out.append(pNode);
         }
-        return bGained;
+        entry.pNode = MakeNode(name, entry.id, nImage);
     };
-
-    const QList<QTreeWidgetItem*> hadTop = pRoot->takeChildren();
-    QHash<std::int32_t, QTreeWidgetItem*> oldAisles;
-    QHash<std::int32_t, QTreeWidgetItem*> oldRootFoods;
-    for (QTreeWidgetItem* pNode : hadTop)
-        (pNode->data(0, kImageRole).toInt() == IMAGE_AISLE ? oldAisles : oldRootFoods).insert(NodeId(pNode), pNode);
-    QList<QTreeWidgetItem*> wantedTop;
-    bool bTopGained = false;
-    QTreeWidgetItem* pSelect = nullptr;
-    for (std::int32_t i = 0; Aisle* pAisle = market.GetAisleAt(i); ++i) {
-        if (pAisle->m_id == 0) {
-            bTopGained = wantedFoods(*pAisle, oldRootFoods, wantedTop, pSelect, selectId) || bTopGained;
+    // The top level: the aisles and the top level's shown foodstuffs, as the
+    // catalog walk meets them.
+    std::vector<ShownEntry> top;
+    for (std::int32_t i = 0; const Aisle* pAisle = market.GetAisleAt(i); ++i) {
+        if (pAisle->m_id != 0) {
+            top.push_back(MakeShownEntry(pAisle->m_id, pAisle, nullptr));
             continue;
         }
-        QTreeWidgetItem* pAisleNode = oldAisles.take(pAisle->m_id);
-        if (!pAisleNode) {
-            pAisleNode = MakeNode(pAisle->m_name, pAisle->m_id, IMAGE_AISLE);
-            bTopGained = true;
-        }
-        wantedTop.append(pAisleNode);
-        if (pAisle->m_id == selectId)
-            pSelect = pAisleNode;
-        const QList<QTreeWidgetItem*> had = pAisleNode->takeChildren();
-        QHash<std::int32_t, QTreeWidgetItem*> oldFoods;
-        for (QTreeWidgetItem* pNode : had)
-            oldFoods.insert(NodeId(pNode), pNode);
-        QList<QTreeWidgetItem*> wanted;
-        const bool bGained = wantedFoods(*pAisle, oldFoods, wanted, pSelect, selectId);
-        relist(pAisleNode, had, wanted, bGained);
+        for (std::int32_t j = 0; const Foodstuff* pFood = pAisle->GetFoodstuffAt(j); ++j)
+            if (m_doc->IsShown(pFood->m_priority))
+                top.push_back(MakeShownEntry(pFood->m_id, pAisle, pFood));
     }
-    relist(pRoot, hadTop, wantedTop, bTopGained);
-    // A rebuilt tree starts collapsed; selecting opens the aisle of the selection.
-    collapseAll();
+    QTreeWidgetItem* pRoot = invisibleRootItem();
+    const std::vector<int> topChildEntry = MatchChildren(pRoot, top);
+    QTreeWidgetItem* pSelect = nullptr;
+    std::vector<ShownEntry> foods;
+    for (ShownEntry& entry : top) {
+        makeMissing(entry);
+        if (entry.pFood) {
+            if (entry.id == selectId && !pSelect)
+                pSelect = entry.pNode;
+            continue;
+        }
+        if (entry.id == selectId)
+            pSelect = entry.pNode;
+        foods.clear();
+        for (std::int32_t j = 0; const Foodstuff* pFood = entry.pAisle->GetFoodstuffAt(j); ++j)
+            if (m_doc->IsShown(pFood->m_priority))
+                foods.push_back(MakeShownEntry(pFood->m_id, entry.pAisle, pFood));
+        const std::vector<int> childEntry = MatchChildren(entry.pNode, foods);
+        for (ShownEntry& food : foods) {
+            makeMissing(food);
+            if (food.id == selectId && !pSelect)
+                pSelect = food.pNode;
+        }
+        Relist(entry.pNode, foods, childEntry);
+    }
+    Relist(pRoot, top, topChildEntry);
+    for (CatalogNode* pSpare : oldSpares)
+        if (pSpare->m_spareOf == previous)
+            delete pSpare;
+    // A node hidden in one aisle may have come back at once for a namesake
+    // identifier in another (a file can hold one in several aisles).
+    std::erase_if(m_spareNodes, [](const CatalogNode* pSpare) { return pSpare->m_spareOf == 0; });
     if (pSelect)
         SelectNode(pSelect);
-    for (QTreeWidgetItem* pParent : sorted)
-        pParent->sortChildren(0, Qt::AscendingOrder);
+}
+
+void CatalogTree::Retire(QTreeWidgetItem* pNode)
+{
+    // Only a foodstuff's node is kept: an aisle's node goes with its list.
+    auto* pCatalogNode = pNode->type() == kCatalogNodeType ? static_cast<CatalogNode*>(pNode) : nullptr;
+    if (!pCatalogNode || pNode->childCount() > 0 || pCatalogNode->GetImage() == IMAGE_AISLE) {
+        delete pNode;
+        return;
+    }
+    pCatalogNode->m_spareOf = m_refill;
+    m_spareNodes.push_back(pCatalogNode);
+}
+
+void CatalogTree::DeleteSpareNodes()
+{
+    for (CatalogNode* pSpare : m_spareNodes)
+        delete pSpare;
+    m_spareNodes.clear();
 }
 
 QTreeWidgetItem* CatalogTree::FindNode(std::int32_t id) const
@@ -394,45 +587,6 @@ QTreeWidgetItem* CatalogTree::FindNode(std::int32_t id) const
             pFirst = pNode;
     }
     return pFirst;
-}
-
-bool CatalogTree::SortNodes(QList<QTreeWidgetItem*>& nodes) const
-{
-    if (!m_doc)
-        return false;
-    struct Keyed {
-        QTreeWidgetItem* pNode;
-        const Aisle* pAisle;  // set for an aisle only
-        const Foodstuff* pFood;
-    };
-    const Market& market = m_doc->GetMarket();
-    std::vector<Keyed> keyed;
-    keyed.reserve(static_cast<std::size_t>(nodes.size()));
-    for (QTreeWidgetItem* pNode : nodes) {
-        Aisle* pAisle = nullptr;
-        Foodstuff* pFood = nullptr;
-        market.FindById(NodeId(pNode), pAisle, pFood);
-        if (!pAisle && !pFood)
-            return false;
-        keyed.push_back({pNode, pFood ? nullptr : pAisle, pFood});
-    }
-    // CompareNodes with the lookups done.
-    const int nMode = m_sortMode;
-    auto before = [nMode](const Keyed& a, const Keyed& b) {
-        if (a.pAisle && b.pAisle)
-            return a.pAisle->m_name < b.pAisle->m_name;
-        if (a.pAisle || b.pAisle)
-            return a.pAisle != nullptr;
-        if (nMode == SORT_BY_PRIORITY && a.pFood->m_priority != b.pFood->m_priority)
-            return a.pFood->m_priority < b.pFood->m_priority;
-        if (nMode != SORT_BY_ITEM && nMode != SORT_BY_PRIORITY)
-            return false;
-        return a.pFood->m_name < b.pFood->m_name;
-    };
-    std::stable_sort(keyed.begin(), keyed.end(), before);
-    for (qsizetype i = 0; i < nodes.size(); ++i)
-        nodes[i] = keyed[static_cast<std::size_t>(i)].pNode;
-    return true;
 }
 
 void CatalogTree::SortSubtree(int nMode, QTreeWidgetItem* pParent)

@@ -11,12 +11,15 @@
 #include <QTreeWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "document/DocumentView.h"
 
 namespace provisio {
 
 class Aisle;
+class CatalogNode;
+class Foodstuff;
 class PlanDocument;
 
 class CatalogTree : public QTreeWidget, public DocumentView {
@@ -44,9 +47,9 @@ public:
     // The caller sorts afterwards.
     void FillCatalogTree(std::int32_t selectId);
     // What FillCatalogTree and then SortSubtree (the current mode, the top level)
-    // give, after the shown priorities changed: nodes still shown are kept, hidden
-    // ones go, newly shown ones are made, and only the lists that gained nodes or
-    // are not strictly in order are sorted again.
+    // give, after the shown priorities changed: nodes still shown are kept where
+    // they are, hidden ones go and newly shown ones are made at their place; a list
+    // whose kept nodes are not in that order is put in order as a whole.
     void RefillShownFoodstuffs(std::int32_t selectId);
     // The first node in display order standing for id, or null (an aisle and a
     // foodstuff may share an identifier).
@@ -98,11 +101,24 @@ private:
 
     // The aisle node a foodstuff of that aisle goes under; null for the top level.
     QTreeWidgetItem* AisleNodeOf(const Aisle* pAisle) const;
-    // Orders nodes as SortSubtree would (a stable sort by CompareNodes), looking
-    // each node's aisle or foodstuff up once. False, and nodes unchanged, when a
-    // node stands for nothing in the catalog.
-    bool SortNodes(QList<QTreeWidgetItem*>& nodes) const;
-    void ForgetNode(QTreeWidgetItem* pNode);
+    struct ShownEntry;
+    // The entry of the aisle node or foodstuff node for id, with the sort keys
+    // CompareNodes would look up for id. pHolder/pFood: the foodstuff met walking
+    // the catalog (null for an aisle's node).
+    ShownEntry MakeShownEntry(std::int32_t id, const Aisle* pHolder, const Foodstuff* pFood) const;
+    // Pairs the children of pParent with the entries standing for the same aisle or
+    // foodstuff; sets their pNode and returns, for each child, its entry's index or
+    // -1 for a child no entry wants.
+    std::vector<int> MatchChildren(QTreeWidgetItem* pParent, std::vector<ShownEntry>& wanted) const;
+    // Gives pParent exactly the nodes of wanted (catalog order), in the order a
+    // stable sort of them gives, retiring the children no entry wants.
+    void Relist(QTreeWidgetItem* pParent, std::vector<ShownEntry>& wanted, const std::vector<int>& childEntry);
+    void ForgetNode(std::int32_t id, QTreeWidgetItem* pNode);
+    // Disposes of a node taken out of the tree for good: a foodstuff's node is
+    // kept for the next Show command, which is likely to show it again, so that
+    // toggling a priority makes and deletes no nodes; any other is deleted.
+    void Retire(QTreeWidgetItem* pNode);
+    void DeleteSpareNodes();
     void OnSelChanged(QTreeWidgetItem* pCurrent);
     void SetNodeImage(QTreeWidgetItem* pNode, int nImage);
     // The icon of a node image; a null icon for an image that is none of them.
@@ -113,15 +129,19 @@ private:
     void SelectNode(QTreeWidgetItem* pNode);
     QTreeWidgetItem* ParentOrRoot(QTreeWidgetItem* pNode) const;
     QTreeWidgetItem* MakeNode(const std::string& strName, std::int32_t id, int nImage);
-    // Whether every child of pParent comes strictly before the next one.
-    bool IsStrictlyOrdered(const QTreeWidgetItem* pParent) const;
 
     PlanDocument* m_doc;
     bool m_filling = false;
+    // While set, nodes order themselves by the rank a refill gave them.
+    bool m_sortingByRank = false;
     int m_sortMode = SORT_BY_ITEM;
     std::array<QIcon, 4> m_nodeIcons;  // NodeIcon of each image, loaded once
     // Every living node by its identifier, whether in the tree or taken out of it.
     QMultiHash<std::int32_t, QTreeWidgetItem*> m_nodesById;
+    // The nodes the last Show command took out of the tree (Retire), never in it
+    // and never found by FindNode.
+    std::vector<CatalogNode*> m_spareNodes;
+    int m_refill = 1;  // counts Show commands, so that spares know their age
 };
 
 }  // namespace provisio

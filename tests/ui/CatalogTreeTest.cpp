@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QToolTip>
 #include <QTreeWidgetItemIterator>
+#include <random>
 
 #include "UiTestSupport.h"
 
@@ -15,7 +16,43 @@ using namespace provisio;
 namespace {
 const QStringList kByItem = {"Baking",     "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
                              "  Zucchini", "  apple", "Empty",   "Honey",   "Salt"};
+
+// Every node with what it stands for, its picture and whether it is open.
+QStringList Nodes(const CatalogTree& tree)
+{
+    auto describe = [](const QTreeWidgetItem* pNode) {
+        return QStringLiteral("%1 %2 image %3%4")
+            .arg(pNode->text(0))
+            .arg(CatalogTree::NodeId(pNode))
+            .arg(pNode->data(0, Qt::UserRole + 1).toInt())
+            .arg(pNode->isExpanded() ? QStringLiteral(" open") : QString());
+    };
+    QStringList nodes;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* pTop = tree.topLevelItem(i);
+        nodes.append(describe(pTop));
+        for (int j = 0; j < pTop->childCount(); ++j)
+            nodes.append(QStringLiteral("  ") + describe(pTop->child(j)));
+    }
+    return nodes;
 }
+
+// The tree a rebuild gives for doc in sort mode nMode (the catalog's order sorted
+// stably), open where the selection of the tree it stands beside (selectId) is.
+QStringList RebuiltNodes(PlanDocument& doc, int nMode, std::int32_t selectId)
+{
+    CatalogTree fresh(doc);
+    fresh.OnInitialUpdate();
+    fresh.FillCatalogTree(0);
+    fresh.SortSubtree(nMode, nullptr);
+    QTreeWidgetItem* pSelected = selectId ? fresh.FindNode(selectId) : nullptr;
+    if (pSelected && pSelected->parent())
+        pSelected->parent()->setExpanded(true);
+    QStringList nodes = Nodes(fresh);
+    fresh.DetachDocument();
+    return nodes;
+}
+}  // namespace
 
 TEST_F(MainWindowTest, TreeIsSortedByItemAisleFirstBytewise)
 {
@@ -387,21 +424,6 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         doc.GetPantry().GetOrCreate(e.id);
         doc.UpdateAllViews(nullptr, HintType::ItemAdded, e.id);
     }
-    // Every node with what it stands for and whether it is open.
-    auto Nodes = [](const CatalogTree& tree) {
-        QStringList nodes;
-        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* pTop = tree.topLevelItem(i);
-            nodes.append(QStringLiteral("%1 %2%3")
-                             .arg(pTop->text(0))
-                             .arg(CatalogTree::NodeId(pTop))
-                             .arg(pTop->isExpanded() ? QStringLiteral(" open") : QString()));
-            for (int j = 0; j < pTop->childCount(); ++j)
-                nodes.append(
-                    QStringLiteral("  %1 %2").arg(pTop->child(j)->text(0)).arg(CatalogTree::NodeId(pTop->child(j))));
-        }
-        return nodes;
-    };
     using C = MainWindow::Commands;
     const MainCommand commands[] = {&C::showLuxury,   &C::showStandard, &C::showSurvival, &C::showLuxury,
                                     &C::showSurvival, &C::showStandard, &C::showLuxury};
@@ -411,22 +433,16 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
         Select(Tree(), 101);
         for (MainCommand command : commands) {
             Action(command).trigger();
-            CatalogTree fresh(doc);
-            fresh.OnInitialUpdate();
-            fresh.SortSubtree(mode, nullptr);
             // A rebuilt tree is closed but for the aisle of the selection.
-            QTreeWidgetItem* pSelected = Tree().GetSelectedNode() ? fresh.FindNode(Tree().GetSelectedId()) : nullptr;
-            if (pSelected && pSelected->parent())
-                pSelected->parent()->setExpanded(true);
             const std::string name = Action(command).objectName().toStdString();
-            EXPECT_EQ(Nodes(Tree()), Nodes(fresh)) << name << " mask " << doc.GetShownPriorities() << " mode " << mode;
+            EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, mode, Tree().GetSelectedId()))
+                << name << " mask " << doc.GetShownPriorities() << " mode " << mode;
             // Kept, made and deleted nodes alike are found by their identifiers.
             for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
                 EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(*it)), *it)
                     << (*it)->text(0).toStdString() << " after " << name;
             for (const auto& e : extra)
                 EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << name;
-            fresh.DetachDocument();
         }
     }
 }
@@ -455,4 +471,154 @@ TEST_F(MainWindowTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayO
     ASSERT_NE(tree.FindNode(5), nullptr);
     EXPECT_EQ(tree.FindNode(5)->text(0), strOther);
     tree.DetachDocument();
+}
+
+TEST_F(MainWindowTest, HidingFewOrManyNodesOfAListLeavesItAsARebuildWould)
+{
+    // Aisles of ten foodstuffs of which some are Luxury: lists losing a few nodes
+    // and lists losing many (the tree treats them differently), with a node of
+    // the list selected that goes or stays, and another aisle open.
+    PlanDocument& doc = OpenCatalog();
+    Market& market = doc.GetMarket();
+    const char* names[] = {"Kale", "Figs", "Dates", "Bran", "Leeks", "Corn", "Yams", "Okra", "Eggs", "Nuts"};
+    std::int32_t aisle = 40;
+    for (int nLuxury : {0, 1, 2, 3, 9, 10}) {
+        for (bool bSelectLuxury : {false, true}) {
+            SCOPED_TRACE(testing::Message() << nLuxury << " Luxury, selected one Luxury: " << bSelectLuxury);
+            ++aisle;
+            market.AddAisle(std::make_unique<Aisle>(aisle, "Bulk"));
+            doc.UpdateAllViews(nullptr, HintType::AisleAdded, aisle);
+            for (int i = 0; i < 10; ++i) {
+                const std::int32_t id = aisle * 100 + i;
+                auto pFood = std::make_unique<Foodstuff>(id);
+                pFood->m_name = names[i];
+                // Luxury spread over the list rather than in one run.
+                pFood->m_priority = (i * 7) % 10 < nLuxury ? Foodstuff::PRIORITY_LUXURY : Foodstuff::PRIORITY_SURVIVAL;
+                market.AddFoodstuff(std::move(pFood), market.FindAisle(aisle));
+                doc.GetPantry().GetOrCreate(id);
+                doc.UpdateAllViews(nullptr, HintType::ItemAdded, id);
+            }
+            // The first foodstuff is Luxury as soon as any is, the eighth only when all are.
+            const std::int32_t selected = aisle * 100 + (bSelectLuxury ? 0 : 7);
+            Select(Tree(), selected);
+            Tree().FindNode(3)->setExpanded(true);
+            Commands().showLuxury->trigger();
+            const bool bSelectionShown = doc.IsShown(market.FindFoodstuff(selected)->m_priority);
+            EXPECT_EQ(Tree().GetSelectedId(), bSelectionShown ? selected : 0);
+            EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, CatalogTree::SORT_BY_ITEM, Tree().GetSelectedId()));
+            EXPECT_EQ(Tree().FindNode(aisle)->childCount(), 10 - nLuxury);
+            Commands().showLuxury->trigger();
+            EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, CatalogTree::SORT_BY_ITEM, Tree().GetSelectedId()));
+            EXPECT_EQ(Tree().FindNode(aisle)->childCount(), 10);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ShowCommandsAfterRandomEditsLeaveTheTreeAsARebuildWould)
+{
+    PlanDocument& doc = OpenCatalog();
+    Market& market = doc.GetMarket();
+    // A long aisle, short ones and the top level, with names from a small pool so
+    // that namesakes abound, in both letter cases (the tree's own insertion of a
+    // node shown again goes by letters regardless of case, so lists drift from the
+    // order a rebuild gives until the next Show command).
+    const char* names[] = {"Beans", "beans", "Rice", "Oats", "oats", "Zucchini", "apple", "Apple", "Salt", "Tea"};
+    const std::int32_t priorities[] = {Foodstuff::PRIORITY_SURVIVAL, Foodstuff::PRIORITY_STANDARD,
+                                       Foodstuff::PRIORITY_LUXURY};
+    std::mt19937 random(20261217);
+    auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    market.AddAisle(std::make_unique<Aisle>(40, "Bulk"));
+    doc.UpdateAllViews(nullptr, HintType::AisleAdded, 40);
+    const std::int32_t aisles[] = {40, 40, 40, 40, 5, 3, 8, 0};
+    std::vector<std::int32_t> ids;
+    for (std::int32_t id = 1000; id < 1090; ++id) {
+        auto pFood = std::make_unique<Foodstuff>(id);
+        pFood->m_name = names[pick(std::size(names))];
+        pFood->m_priority = priorities[pick(3)];
+        market.AddFoodstuff(std::move(pFood), market.FindAisle(aisles[pick(std::size(aisles))]));
+        doc.GetPantry().GetOrCreate(id);
+        doc.UpdateAllViews(nullptr, HintType::ItemAdded, id);
+        ids.push_back(id);
+    }
+    std::vector<std::unique_ptr<Foodstuff>> deleted;  // with the aisle each came from
+    std::vector<std::int32_t> deletedFrom;
+    using C = MainWindow::Commands;
+    const MainCommand shows[] = {&C::showSurvival, &C::showStandard, &C::showLuxury};
+    int nMode = CatalogTree::SORT_BY_ITEM;
+    int nShowCommands = 0;
+    for (int step = 0; step < 400; ++step) {
+        const std::int32_t id = ids[pick(ids.size())];
+        Foodstuff* pFood = market.FindFoodstuff(id);
+        switch (pick(8)) {
+        case 0:
+        case 1: {  // the command under test
+            const std::int32_t selected = Tree().GetSelectedId();
+            Action(shows[pick(3)]).trigger();
+            ++nShowCommands;
+            SCOPED_TRACE(testing::Message()
+                         << "step " << step << " mask " << doc.GetShownPriorities() << " mode " << nMode);
+            ASSERT_EQ(Nodes(Tree()), RebuiltNodes(doc, nMode, Tree().GetSelectedId()));
+            // The selection stays unless its node went.
+            if (selected) {
+                EXPECT_TRUE(Tree().GetSelectedId() == selected || !Tree().FindNode(selected));
+            }
+            for (std::int32_t each : ids) {
+                const Foodstuff* pEach = market.FindFoodstuff(each);
+                QTreeWidgetItem* pNode = Tree().FindNode(each);
+                EXPECT_EQ(pNode != nullptr, pEach && doc.IsShown(pEach->m_priority)) << each;
+                if (pNode) {
+                    EXPECT_EQ(pNode->treeWidget(), &Tree());
+                }
+            }
+            break;
+        }
+        case 2:  // renamed, shown or hidden
+            if (!pFood)
+                break;
+            pFood->m_name = names[pick(std::size(names))];
+            doc.UpdateAllViews(nullptr, HintType::NameChanged, id);
+            break;
+        case 3:  // another priority, shown or hidden
+            if (!pFood)
+                break;
+            pFood->m_priority = priorities[pick(3)];
+            doc.UpdateAllViews(nullptr, HintType::ItemChanged, id);
+            break;
+        case 4:  // a selection, maybe of an aisle
+            if (pick(3) == 0) {
+                const std::int32_t aisle = aisles[pick(std::size(aisles) - 1)];
+                Select(Tree(), aisle);
+            } else if (Tree().FindNode(id)) {
+                Select(Tree(), id);
+            }
+            break;
+        case 5:  // an aisle opened
+            Tree().FindNode(aisles[pick(std::size(aisles) - 1)])->setExpanded(true);
+            break;
+        case 6: {  // another sort order, including none
+            const int modes[] = {CatalogTree::SORT_BY_ITEM, CatalogTree::SORT_BY_PRIORITY, 7};
+            nMode = modes[pick(3)];
+            Tree().SortSubtree(nMode, nullptr);
+            break;
+        }
+        case 7:  // a hidden foodstuff deleted, or one deleted before brought back changed
+            if (!deleted.empty() && pick(2) == 0) {
+                std::unique_ptr<Foodstuff> pBack = std::move(deleted.back());
+                const std::int32_t back = pBack->m_id;
+                pBack->m_name = names[pick(std::size(names))];
+                pBack->m_priority = priorities[pick(3)];
+                market.AddFoodstuff(std::move(pBack), market.FindAisle(deletedFrom.back()));
+                deleted.pop_back();
+                deletedFrom.pop_back();
+                doc.UpdateAllViews(nullptr, HintType::ItemAdded, back);
+            } else if (pFood && !doc.IsShown(pFood->m_priority)) {
+                Aisle* pAisle = market.FindAisleOfFoodstuff(id);
+                deletedFrom.push_back(pAisle->m_id);
+                deleted.push_back(pAisle->RemoveFoodstuff(id));
+                doc.UpdateAllViews(nullptr, HintType::ItemDeleted, id);
+            }
+            break;
+        }
+    }
+    EXPECT_GT(nShowCommands, 50);
 }
