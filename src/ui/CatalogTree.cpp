@@ -120,9 +120,16 @@ public:
     }
 };
 
-// About what removing one row from a list in the tree costs, in nodes of a list
-// taken out and put back whole (measured: some 8,800 against 1,800 instructions).
-constexpr std::size_t kRemovalCost = 5;
+// What the tree's ways of changing a list cost, in instructions measured on
+// Qt 6.4: removing one row from a list in the tree, taking a list out of the
+// tree and putting it back, per node, and taking an aisle out of the tree and
+// putting it back, per node of its list.
+constexpr std::size_t kRowRemovalCost = 8800;
+constexpr std::size_t kRelistNodeCost = 1800;
+constexpr std::size_t kDetachNodeCost = 600;
+// Each row removed in the middle of a list moves the rows after it: past a few
+// hundred, one sort that puts the rows to remove last costs less.
+constexpr std::size_t kRemovalsInPlace = 500;
 
 int CompareBytes(const std::string& a, const std::string& b)
 {
@@ -418,16 +425,16 @@ void CatalogTree::Relist(QTreeWidgetItem* pParent, std::vector<ShownEntry>& want
     const std::size_t nGone = childEntry.size() - kept.size();
     if (bKeptInOrder && made.empty() && nGone == 0)
         return;
-    // Qt makes each row added or removed in the tree cost a round of signals to
-    // the view, and each node taken out or put in a walk with allocations. So the
-    // new nodes join at the end in one insertion and one sort by rank puts every
-    // node at its place, the hidden ones last, to be removed one by one from the
-    // end; only a list losing many nodes is taken out and put back whole.
+    // Each row Qt adds to or removes from a list in the tree costs a round of
+    // signals to the view, and each node it takes out or puts in a walk with
+    // allocations. So new nodes join at the end in one insertion and one sort by
+    // rank puts every node at its place, the hidden ones last.
+    QTreeWidgetItem* pRoot = invisibleRootItem();
     std::size_t nNodes = childEntry.size();  // what taking the list out walks
-    if (pParent == invisibleRootItem())
+    if (pParent == pRoot)
         for (std::size_t i = 0; i < childEntry.size(); ++i)
             nNodes += static_cast<std::size_t>(pParent->child(static_cast<int>(i))->childCount());
-    if (pParent->treeWidget() != this || nGone * kRemovalCost > nNodes) {
+    if (pParent->treeWidget() != this || (pParent == pRoot && nGone * kRowRemovalCost > nNodes * kRelistNodeCost)) {
         const QList<QTreeWidgetItem*> had = pParent->takeChildren();
         for (std::size_t i = 0; i < childEntry.size(); ++i)
             if (childEntry[i] < 0)
@@ -439,28 +446,39 @@ void CatalogTree::Relist(QTreeWidgetItem* pParent, std::vector<ShownEntry>& want
         pParent->addChildren(ordered);
         return;
     }
-    if (bKeptInOrder && made.empty()) {
-        for (std::size_t i = childEntry.size(); i-- > 0;)
+    std::vector<int> gone;  // the rows of the hidden nodes, ascending
+    if (bKeptInOrder && made.empty() && nGone <= kRemovalsInPlace) {
+        for (std::size_t i = 0; i < childEntry.size(); ++i)
             if (childEntry[i] < 0)
-                Retire(pParent->takeChild(static_cast<int>(i)));
-        return;
+                gone.push_back(static_cast<int>(i));
+    } else {
+        QList<QTreeWidgetItem*> added;
+        added.reserve(static_cast<qsizetype>(made.size()));
+        for (int w : made)
+            added.append(wanted[static_cast<std::size_t>(w)].pNode);
+        pParent->addChildren(added);
+        for (std::size_t i = 0; i < target.size(); ++i)
+            static_cast<CatalogNode*>(wanted[static_cast<std::size_t>(target[i])].pNode)->m_rank = static_cast<int>(i);
+        int nRank = static_cast<int>(target.size());
+        for (std::size_t i = 0; i < childEntry.size(); ++i)
+            if (childEntry[i] < 0) {
+                static_cast<CatalogNode*>(pParent->child(static_cast<int>(i)))->m_rank = nRank;
+                gone.push_back(nRank++);
+            }
+        m_sortingByRank = true;
+        pParent->sortChildren(0, Qt::AscendingOrder);
+        m_sortingByRank = false;
     }
-    QList<QTreeWidgetItem*> added;
-    added.reserve(static_cast<qsizetype>(made.size()));
-    for (int w : made)
-        added.append(wanted[static_cast<std::size_t>(w)].pNode);
-    pParent->addChildren(added);
-    for (std::size_t i = 0; i < target.size(); ++i)
-        static_cast<CatalogNode*>(wanted[static_cast<std::size_t>(target[i])].pNode)->m_rank = static_cast<int>(i);
-    int nRank = static_cast<int>(target.size());
-    for (std::size_t i = 0; i < childEntry.size(); ++i)
-        if (childEntry[i] < 0)
-            static_cast<CatalogNode*>(pParent->child(static_cast<int>(i)))->m_rank = nRank++;
-    m_sortingByRank = true;
-    pParent->sortChildren(0, Qt::AscendingOrder);
-    m_sortingByRank = false;
-    for (std::size_t i = 0; i < nGone; ++i)
-        Retire(pParent->takeChild(pParent->childCount() - 1));
+    // Out of the tree a row goes at next to no cost: an aisle losing many nodes
+    // leaves the tree meanwhile.
+    const bool bDetach = pParent != pRoot && nGone * kRowRemovalCost > childEntry.size() * kDetachNodeCost;
+    const int nAt = bDetach ? pRoot->indexOfChild(pParent) : -1;
+    if (bDetach)
+        pRoot->takeChild(nAt);
+    for (auto row = gone.rbegin(); row != gone.rend(); ++row)
+        Retire(pParent->takeChild(*row));
+    if (bDetach)
+        pRoot->insertChild(nAt, pParent);
 }
 
 void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)

@@ -622,3 +622,28 @@ TEST_F(MainWindowTest, ShowCommandsAfterRandomEditsLeaveTheTreeAsARebuildWould)
     }
     EXPECT_GT(nShowCommands, 50);
 }
+
+TEST_F(MainWindowTest, ShowCommandsOnALongListLeaveItAsARebuildWould)
+{
+    // Hundreds of rows going at once from one list and from the top level, which
+    // the tree removes otherwise than a few.
+    PlanDocument& doc = OpenCatalog();
+    Market& market = doc.GetMarket();
+    market.AddAisle(std::make_unique<Aisle>(40, "Bulk"));
+    std::mt19937 random(17);
+    for (std::int32_t id = 20000; id < 23000; ++id) {
+        auto pFood = std::make_unique<Foodstuff>(id);
+        pFood->m_name = "Food " + std::to_string(random() % 500);
+        pFood->m_priority = 1 << (random() % 3);
+        market.AddFoodstuff(std::move(pFood), market.FindAisle(id % 3 == 0 ? 0 : 40));
+        doc.GetPantry().GetOrCreate(id);
+    }
+    Tree().FillCatalogTree(0);
+    Tree().SortSubtree(CatalogTree::SORT_BY_ITEM, nullptr);
+    using C = MainWindow::Commands;
+    for (MainCommand command : {&C::showLuxury, &C::showStandard, &C::showLuxury, &C::showSurvival, &C::showStandard}) {
+        Action(command).trigger();
+        SCOPED_TRACE(testing::Message() << "mask " << doc.GetShownPriorities());
+        EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, CatalogTree::SORT_BY_ITEM, Tree().GetSelectedId()));
+    }
+}
