@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "document/PlanDocument.h"
@@ -338,7 +339,8 @@ CatalogTree::ShownEntry CatalogTree::MakeShownEntry(std::int32_t id, const Aisle
     // CompareNodes resolves an identifier that no aisle has and no earlier aisle
     // holds to the foodstuff itself; only a file's clashing identifiers need the
     // whole lookup.
-    if (pFood && !market.FindAisle(id) && market.FindAisleOfFoodstuff(id) == pHolder) {
+    const bool bAisleId = id >= m_aisleIds.first && id <= m_aisleIds.second && market.FindAisle(id);
+    if (pFood && !bAisleId && market.FindAisleOfFoodstuff(id) == pHolder) {
         entry.pKeyFood = pFood;
         return entry;
     }
@@ -356,14 +358,20 @@ std::vector<int> CatalogTree::MatchChildren(QTreeWidgetItem* pParent, std::vecto
     // aisle's foodstuffs in identifier order already, so a list of foodstuffs costs
     // one sort of its children and no hash.
     using Key = std::pair<bool, std::int32_t>;
+    struct Child {
+        Key key;
+        int nRow;
+        QTreeWidgetItem* pNode;
+        bool operator<(const Child& other) const { return std::tie(key, nRow) < std::tie(other.key, other.nRow); }
+    };
     const bool bTop = pParent == invisibleRootItem();
     const int nChildren = pParent->childCount();
-    std::vector<std::pair<Key, int>> children;
+    std::vector<Child> children;
     children.reserve(static_cast<std::size_t>(nChildren));
     for (int i = 0; i < nChildren; ++i) {
-        const QTreeWidgetItem* pChild = pParent->child(i);
+        QTreeWidgetItem* pChild = pParent->child(i);
         const bool bAisle = bTop && pChild->data(0, kImageRole).toInt() == IMAGE_AISLE;
-        children.push_back({Key(!bAisle, NodeId(pChild)), i});
+        children.push_back({Key(!bAisle, NodeId(pChild)), i, pChild});
     }
     std::sort(children.begin(), children.end());
     auto keyOf = [&wanted](std::size_t w) { return Key(wanted[w].pFood != nullptr, wanted[w].id); };
@@ -377,13 +385,13 @@ std::vector<int> CatalogTree::MatchChildren(QTreeWidgetItem* pParent, std::vecto
     std::vector<int> childEntry(static_cast<std::size_t>(nChildren), -1);
     auto c = children.begin();
     for (auto w = order.begin(); c != children.end() && w != order.end();) {
-        if (c->first < keyOf(*w)) {
+        if (c->key < keyOf(*w)) {
             ++c;  // a node no entry wants (or a second node for one)
-        } else if (keyOf(*w) < c->first) {
+        } else if (keyOf(*w) < c->key) {
             ++w;
         } else {
-            wanted[*w].pNode = pParent->child(c->second);
-            childEntry[static_cast<std::size_t>(c->second)] = static_cast<int>(*w);
+            wanted[*w].pNode = c->pNode;
+            childEntry[static_cast<std::size_t>(c->nRow)] = static_cast<int>(*w);
             ++c;
             ++w;
         }
@@ -494,6 +502,10 @@ void CatalogTree::RefillShownFoodstuffs(std::int32_t selectId)
     // follow through the changes below. Selecting opens the aisle of the selection.
     collapseAll();
     const Market& market = m_doc->GetMarket();
+    // Foodstuff identifiers mostly lie outside the aisles' range, which spares
+    // looking each up among the aisles.
+    const std::int32_t nAisles = market.GetAisleCount();
+    m_aisleIds = {market.GetAisleAt(0)->m_id, market.GetAisleAt(nAisles - 1)->m_id};
     // Nodes hidden by the previous Show command wait for this one; those it
     // does not take back go at its end.
     const std::vector<CatalogNode*> oldSpares = std::move(m_spareNodes);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentView.h"
@@ -142,6 +143,8 @@ private:
     // and never found by FindNode.
     std::vector<CatalogNode*> m_spareNodes;
     int m_refill = 1;  // counts Show commands, so that spares know their age
+    // The lowest and highest aisle identifier, while a Show command runs.
+    std::pair<std::int32_t, std::int32_t> m_aisleIds;
 };
 
 }  // namespace provisio
