@@ -5,40 +5,40 @@
 
 namespace provisio {
 
-namespace {
-
-template <typename Items>
-auto LowerBound(Items& items, std::int32_t id)
+std::size_t Pantry::PositionOf(std::int32_t foodstuffId) const
 {
-    return std::lower_bound(items.begin(), items.end(), id,
-                            [](const auto& item, std::int32_t key) { return item->m_id < key; });
+    return static_cast<std::size_t>(std::lower_bound(m_ids.begin(), m_ids.end(), foodstuffId) - m_ids.begin());
 }
-
-}  // namespace
 
 PantryItem* Pantry::Find(std::int32_t foodstuffId)
 {
-    const auto it = LowerBound(m_items, foodstuffId);
-    return it != m_items.end() && (*it)->m_id == foodstuffId ? it->get() : nullptr;
+    const std::size_t at = PositionOf(foodstuffId);
+    return HoldsAt(at, foodstuffId) ? m_items[at].get() : nullptr;
 }
 
 const PantryItem* Pantry::Find(std::int32_t foodstuffId) const
 {
-    const auto it = LowerBound(m_items, foodstuffId);
-    return it != m_items.end() && (*it)->m_id == foodstuffId ? it->get() : nullptr;
+    const std::size_t at = PositionOf(foodstuffId);
+    return HoldsAt(at, foodstuffId) ? m_items[at].get() : nullptr;
 }
 
 PantryItem& Pantry::GetOrCreate(std::int32_t foodstuffId)
 {
     // Items usually arrive in ascending order (catalog walk, file), so look at the end first.
-    if (m_items.empty() || m_items.back()->m_id < foodstuffId) {
-        m_items.push_back(std::make_unique<PantryItem>(foodstuffId));
-        return *m_items.back();
-    }
-    const auto it = LowerBound(m_items, foodstuffId);
-    if (it != m_items.end() && (*it)->m_id == foodstuffId)
-        return **it;
-    return **m_items.insert(it, std::make_unique<PantryItem>(foodstuffId));
+    const std::size_t at = m_ids.empty() || m_ids.back() < foodstuffId ? m_ids.size() : PositionOf(foodstuffId);
+    if (HoldsAt(at, foodstuffId))
+        return *m_items[at];
+    // Everything that can fail comes first, so the two lists never differ.
+    auto pItem = std::make_unique<PantryItem>(foodstuffId);
+    auto roomForOneMore = [](auto& list) {
+        if (list.size() == list.capacity())
+            list.reserve(list.empty() ? 16 : 2 * list.size());
+    };
+    roomForOneMore(m_items);
+    roomForOneMore(m_ids);
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    m_ids.insert(m_ids.begin() + offset, foodstuffId);
+    return **m_items.insert(m_items.begin() + offset, std::move(pItem));
 }
 
 std::size_t Pantry::AddPurchase(std::int32_t foodstuffId, const Date& purchased, std::uint32_t quantity,
@@ -59,9 +59,12 @@ const PantryItem* Pantry::GetItemAt(std::size_t index) const
 
 void Pantry::Remove(std::int32_t foodstuffId)
 {
-    const auto it = LowerBound(m_items, foodstuffId);
-    if (it != m_items.end() && (*it)->m_id == foodstuffId)
-        m_items.erase(it);
+    const std::size_t at = PositionOf(foodstuffId);
+    if (!HoldsAt(at, foodstuffId))
+        return;
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    m_items.erase(m_items.begin() + offset);
+    m_ids.erase(m_ids.begin() + offset);
 }
 
 }  // namespace provisio

@@ -37,7 +37,18 @@ public:
     void Remove(std::int32_t foodstuffId);
 
 private:
+    // The position of the item with this id, or of where it would go.
+    std::size_t PositionOf(std::int32_t foodstuffId) const;
+    bool HoldsAt(std::size_t position, std::int32_t foodstuffId) const
+    {
+        return position < m_ids.size() && m_ids[position] == foodstuffId;
+    }
+
     std::vector<std::unique_ptr<PantryItem>> m_items;  // sorted by m_id
+    // The ids of m_items, position for position. Reports look items up by the
+    // thousand; a search of this array reads a few cache lines, where a search of
+    // the items reads a separate item at every step.
+    std::vector<std::int32_t> m_ids;
 };
 
 }  // namespace provisio

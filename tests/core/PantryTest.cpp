@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <ostream>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,30 @@ TEST(Pantry, RemoveTakesOnlyThatItem)
     EXPECT_EQ(pantry.Find(2), nullptr);
     ASSERT_NE(pantry.Find(3), nullptr);
     EXPECT_EQ(pantry.Find(3)->GetPurchaseCount(), 1u);
+}
+
+TEST(Pantry, FindAgreesWithTheItemsThroughAnyMixOfCreatesAndRemoves)
+{
+    Pantry pantry;
+    std::set<std::int32_t> held;
+    std::mt19937 random(7);
+    for (int step = 0; step < 2000; ++step) {
+        const auto id = static_cast<std::int32_t>(random() % 120) - 60;
+        if (random() % 3 == 0) {
+            pantry.Remove(id);
+            held.erase(id);
+        } else {
+            EXPECT_EQ(pantry.GetOrCreate(id).m_id, id);
+            held.insert(id);
+        }
+        const std::int32_t probe = static_cast<std::int32_t>(random() % 130) - 65;
+        const PantryItem* pFound = pantry.Find(probe);
+        ASSERT_EQ(pFound != nullptr, held.count(probe) == 1) << "id " << probe << " at step " << step;
+        if (pFound != nullptr) {
+            EXPECT_EQ(pFound->m_id, probe);
+        }
+    }
+    EXPECT_EQ(IdsOf(pantry), std::vector<std::int32_t>(held.begin(), held.end()));
 }
 
 }  // namespace
