@@ -81,10 +81,12 @@ Market& Market::operator=(Market&& other)
     m_version = other.m_version;
     m_aisles = std::move(other.m_aisles);
     m_foodstuffIndex = std::move(other.m_foodstuffIndex);
+    m_sharedIds = other.m_sharedIds;
     for (auto& a : m_aisles)
         a->m_market = this;
     other.m_aisles.clear();
     other.m_foodstuffIndex.clear();
+    other.m_sharedIds = 0;
     other.m_version = 0;
     other.AddAisle(std::make_unique<Aisle>(0));
     return *this;
@@ -166,7 +168,10 @@ std::int32_t Market::GetFoodstuffCount() const
 
 void Market::OnFoodstuffAdded(std::int32_t nFoodstuffID, Aisle* pAisle)
 {
-    m_foodstuffIndex[nFoodstuffID].push_back(pAisle);
+    auto& holders = m_foodstuffIndex[nFoodstuffID];
+    holders.push_back(pAisle);
+    if (holders.size() == 2)
+        ++m_sharedIds;
 }
 
 void Market::OnFoodstuffRemoved(std::int32_t nFoodstuffID, Aisle* pAisle)
@@ -175,7 +180,10 @@ void Market::OnFoodstuffRemoved(std::int32_t nFoodstuffID, Aisle* pAisle)
     if (it == m_foodstuffIndex.end())
         return;
     auto& holders = it->second;
+    const std::size_t before = holders.size();
     holders.erase(std::remove(holders.begin(), holders.end(), pAisle), holders.end());
+    if (before >= 2 && holders.size() < 2)
+        --m_sharedIds;
     if (holders.empty())
         m_foodstuffIndex.erase(it);
 }

@@ -4,6 +4,7 @@
 // always present) and their foodstuffs, with identifier generation and the editing
 // operations. Its file sections and the catalog file are CatalogFile's.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,6 +67,10 @@ public:
     std::vector<Aisle*> AislesOfFoodstuff(std::int32_t nFoodstuffID) const;
     // The foodstuff with that identifier in the first aisle holding one, or null.
     Foodstuff* FindFoodstuff(std::int32_t nFoodstuffID) const;
+    // Whether some identifier is held by more than one aisle (only a damaged file
+    // does that). While none is, every foodstuff is the one FindFoodstuff finds by
+    // its identifier, and a walk of the catalog need not look it up.
+    bool HasSharedFoodstuffIds() const { return m_sharedIds != 0; }
     // Resolves an identifier of either kind. Walking the aisles in ascending order,
     // each aisle's own identifier is compared before its foodstuffs: a matching aisle
     // gives (aisle, null), a matching foodstuff (its aisle, the foodstuff); no match
@@ -109,6 +114,8 @@ private:
     // Foodstuff identifier -> the aisles holding it (one, unless a file held the same
     // identifier in several aisles).
     std::unordered_map<std::int32_t, std::vector<Aisle*>> m_foodstuffIndex;
+    // How many identifiers of the index have more than one aisle.
+    std::size_t m_sharedIds = 0;
 };
 
 }  // namespace provisio

@@ -119,7 +119,8 @@ FoodstuffFigures ReportRows::FiguresOf(const Foodstuff& food)
 {
     // The figures are those of the foodstuff the plan finds by this identifier, which
     // is another only in a damaged file that gives two aisles the same one.
-    const Foodstuff* pOwner = m_doc.GetMarket().FindFoodstuff(food.m_id);
+    const Market& market = m_doc.GetMarket();
+    const Foodstuff* pOwner = market.HasSharedFoodstuffIds() ? market.FindFoodstuff(food.m_id) : &food;
     if (pOwner == nullptr)
         return m_doc.GetFoodstuffFigures(food.m_id);
     return m_doc.FiguresOf(*pOwner, GroupCount(pOwner->m_group));

@@ -351,8 +351,11 @@ TEST(MarketEditing, MoveNeverDestroysAFoodstuffWhoseIdIsRepeated)
     // A hand-edited file may repeat an identifier in two aisles.
     Market m;
     Foodstuff* first = AddFood(m, 1, 70, "first");
+    EXPECT_FALSE(m.HasSharedFoodstuffIds());
     Foodstuff* second = AddFood(m, 2, 70, "second");
+    EXPECT_TRUE(m.HasSharedFoodstuffIds());
     m.MoveFoodstuff(second, m.GetTopLevel());
+    EXPECT_TRUE(m.HasSharedFoodstuffIds());
     EXPECT_EQ(m.GetTopLevel()->FindFoodstuff(70), second);
     EXPECT_EQ(m.FindAisle(1)->FindFoodstuff(70), first);
     EXPECT_EQ(m.FindAisle(2)->FindFoodstuff(70), nullptr);
@@ -360,6 +363,12 @@ TEST(MarketEditing, MoveNeverDestroysAFoodstuffWhoseIdIsRepeated)
     m.MoveFoodstuff(first, m.GetTopLevel());
     EXPECT_EQ(m.FindAisle(1)->FindFoodstuff(70), first);
     EXPECT_EQ(first->m_name, "first");
+    // The count follows the catalog into another and leaves with the last repeat.
+    Market moved = std::move(m);
+    EXPECT_TRUE(moved.HasSharedFoodstuffIds());
+    EXPECT_FALSE(m.HasSharedFoodstuffIds());
+    moved.GetTopLevel()->RemoveFoodstuff(second);
+    EXPECT_FALSE(moved.HasSharedFoodstuffIds());
 }
 
 TEST(MarketEditing, DeletingAnAisleLeavesItsFoodstuffsAtTheTopLevel)

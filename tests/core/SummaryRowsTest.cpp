@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ReportTestFixture.h"
 #include "document/UpdateHint.h"
+#include "reports/ShoppingListRows.h"
 #include "reports/SummaryRows.h"
 
 using namespace provisio;
@@ -45,6 +47,39 @@ TEST_F(SummaryRowsTest, EachRowCarriesItsFoodstuffId)
     EXPECT_EQ(rows.GetRowId(0), -5);
     EXPECT_EQ(rows.GetRowId(9), 101);
     EXPECT_EQ(rows.GetRowId(10), 0);  // past the end
+}
+
+TEST_F(SummaryRowsTest, AnIdentifierRepeatedInTwoAislesTakesTheFiguresOfTheFirst)
+{
+    // Only a hand-edited file repeats an identifier. The plan's figures are those of
+    // the foodstuff it finds by it, the one in the lowest aisle, in every row.
+    Market& market = doc.GetMarket();
+    std::unique_ptr<Foodstuff> pCopy = market.FindFoodstuff(103)->Clone();
+    pCopy->m_quantity = 99;
+    market.AddFoodstuff(std::move(pCopy), market.FindAisle(7));
+    ASSERT_TRUE(market.HasSharedFoodstuffIds());
+    SummaryRows summary(doc);
+    ShoppingListRows shopping(doc);
+    for (const ReportRows* pRows :
+         {static_cast<const ReportRows*>(&summary), static_cast<const ReportRows*>(&shopping)}) {
+        std::vector<std::string> oats;
+        for (std::size_t r = 0; r < pRows->GetRowCount(); ++r) {
+            if (pRows->GetRowId(r) != 103)
+                continue;
+            std::string texts;
+            for (int c = 1; c < pRows->GetColumnCount(); ++c)
+                texts += std::string(pRows->GetCell(r, c)) + "|";
+            oats.push_back(texts);
+        }
+        ASSERT_EQ(oats.size(), 2u);
+        EXPECT_EQ(oats[0], oats[1]);
+    }
+    // The Summary's Goal: 4 x the factor sum 2.75, not 99 x 2.75.
+    for (std::size_t r = 0; r < summary.GetRowCount(); ++r) {
+        if (summary.GetRowId(r) == 103) {
+            EXPECT_EQ(summary.GetCell(r, 5), "11");
+        }
+    }
 }
 
 struct MenuCase {
