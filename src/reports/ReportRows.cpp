@@ -146,6 +146,15 @@ bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const
 void ReportRows::Sort()
 {
     SortRows(m_rows);
+    IndexRowIds();
+}
+
+void ReportRows::IndexRowIds()
+{
+    m_rowIds.clear();
+    m_rowIds.reserve(m_rows.size());
+    for (const ReportRow& row : m_rows)
+        m_rowIds.push_back(row.m_id);
 }
 
 void ReportRows::SortRows(std::vector<ReportRow>& rows) const
@@ -222,8 +231,8 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits)
     SortRows(fresh);
 
     std::vector<std::size_t> old;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].m_id == nID)
+    for (std::size_t i = 0; i < m_rowIds.size(); ++i)
+        if (m_rowIds[i] == nID)
             old.push_back(i);
 
     // The usual edit: one row whose new texts keep it where it was.
@@ -248,6 +257,8 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits)
             pEdits->BeginRemove(first, last);
         m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
                      m_rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        m_rowIds.erase(m_rowIds.begin() + static_cast<std::ptrdiff_t>(first),
+                       m_rowIds.begin() + static_cast<std::ptrdiff_t>(last + 1));
         if (pEdits != nullptr)
             pEdits->EndRemove();
         end = begin;
@@ -258,6 +269,7 @@ void ReportRows::RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits)
         const auto at = static_cast<std::size_t>(it - m_rows.begin());
         if (pEdits != nullptr)
             pEdits->BeginInsert(at, at);
+        m_rowIds.insert(m_rowIds.begin() + static_cast<std::ptrdiff_t>(at), row.m_id);
         m_rows.insert(it, std::move(row));
         if (pEdits != nullptr)
             pEdits->EndInsert();
@@ -315,6 +327,7 @@ void ReportRows::FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* p
     while (next != fresh.end())
         arrive(*next++);
     m_rows = std::move(merged);
+    IndexRowIds();
     if (pEdits != nullptr)
         pEdits->EndRearrange(dropped, arrived);
 }

@@ -165,6 +165,8 @@ private:
     // The display order: the keys, then the place.
     bool Precedes(const ReportRow& a, const ReportRow& b) const;
     void RefillTelling(ReportRowEdits* pEdits);
+    // Makes m_rowIds again from the rows.
+    void IndexRowIds();
     void RebuildFoodstuff(std::int32_t nID, ReportRowEdits* pEdits);
     void FollowShownPriorities(std::int32_t nOldShown, ReportRowEdits* pEdits);
 
@@ -172,7 +174,10 @@ private:
     ReportSortKeys m_keys;
     int m_menuSort = 0;
     std::vector<ReportRow> m_rows;  // display order
-    ReportPlanState m_state;        // as the rows were built
+    // The foodstuff of each row, position for position: a change of one foodstuff
+    // finds its rows in this small array instead of reading every (large) row.
+    std::vector<std::int32_t> m_rowIds;
+    ReportPlanState m_state;  // as the rows were built
     GroupCounts m_groupCounts;
 };
 
