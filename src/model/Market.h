@@ -67,9 +67,14 @@ public:
     std::vector<Aisle*> AislesOfFoodstuff(std::int32_t nFoodstuffID) const;
     // The foodstuff with that identifier in the first aisle holding one, or null.
     Foodstuff* FindFoodstuff(std::int32_t nFoodstuffID) const;
-    // Whether some identifier is held by more than one aisle (only a damaged file
-    // does that). While none is, every foodstuff is the one FindFoodstuff finds by
-    // its identifier, and a walk of the catalog need not look it up.
+    // FindFoodstuff(held.m_id) for a foodstuff this catalog holds: held itself,
+    // found without a lookup, unless another aisle holds the same identifier too
+    // (only a damaged file does that) and comes first.
+    const Foodstuff* FindFoodstuff(const Foodstuff& held) const
+    {
+        return m_sharedIds == 0 ? &held : FindFoodstuff(held.m_id);
+    }
+    // Whether some identifier is held by more than one aisle.
     bool HasSharedFoodstuffIds() const { return m_sharedIds != 0; }
     // Resolves an identifier of either kind. Walking the aisles in ascending order,
     // each aisle's own identifier is compared before its foodstuffs: a matching aisle

@@ -119,11 +119,8 @@ FoodstuffFigures ReportRows::FiguresOf(const Foodstuff& food)
 {
     // The figures are those of the foodstuff the plan finds by this identifier, which
     // is another only in a damaged file that gives two aisles the same one.
-    const Market& market = m_doc.GetMarket();
-    const Foodstuff* pOwner = market.HasSharedFoodstuffIds() ? market.FindFoodstuff(food.m_id) : &food;
-    if (pOwner == nullptr)
-        return m_doc.GetFoodstuffFigures(food.m_id);
-    return m_doc.FiguresOf(*pOwner, GroupCount(pOwner->m_group));
+    const Foodstuff& owner = *m_doc.GetMarket().FindFoodstuff(food);
+    return m_doc.FiguresOf(owner, GroupCount(owner.m_group));
 }
 
 void ReportRows::Refill()

@@ -95,9 +95,8 @@ void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodst
     line.m_priority = food.m_priority;
     // The requirement of the foodstuff the plan finds by this identifier, as the
     // other reports take it (another only where a damaged file repeats an identifier).
-    const Market& market = m_doc.GetMarket();
-    const Foodstuff* pOwner = market.HasSharedFoodstuffIds() ? market.FindFoodstuff(food.m_id) : &food;
-    const std::uint64_t required = pOwner ? m_doc.RequiredOf(*pOwner, -1, GroupCount(pOwner->m_group)) : 0;
+    const Foodstuff& owner = *m_doc.GetMarket().FindFoodstuff(food);
+    const std::uint64_t required = m_doc.RequiredOf(owner, -1, GroupCount(owner.m_group));
     std::uint64_t have = 0;
     if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id))
         have = pItem->GetTotalQuantity();

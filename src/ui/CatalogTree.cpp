@@ -138,6 +138,31 @@ int CompareBytes(const std::string& a, const std::string& b)
     return n < 0 ? -1 : (n > 0 ? 1 : 0);
 }
 
+// The tree's order of two nodes, each resolved to the aisle (pAisle set, pFood
+// null) or the foodstuff (pFood set) its identifier stands for, or to neither:
+// aisles first by name, then foodstuffs by the sort mode; a node standing for
+// nothing ties with every foodstuff.
+int CompareResolved(const Aisle* pAisle1, const Foodstuff* pFood1, const Aisle* pAisle2, const Foodstuff* pFood2,
+                    int nMode)
+{
+    if (pAisle1 && pAisle2)
+        return CompareBytes(pAisle1->m_name, pAisle2->m_name);
+    if (pAisle1)
+        return -1;
+    if (pAisle2)
+        return 1;
+    if (!pFood1 || !pFood2)
+        return 0;
+    switch (nMode) {
+    case CatalogTree::SORT_BY_ITEM: return CompareBytes(pFood1->m_name, pFood2->m_name);
+    case CatalogTree::SORT_BY_PRIORITY:
+        if (pFood1->m_priority != pFood2->m_priority)
+            return pFood1->m_priority < pFood2->m_priority ? -1 : 1;
+        return CompareBytes(pFood1->m_name, pFood2->m_name);
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 CatalogTree::CatalogTree(PlanDocument& doc, QWidget* pParent)
@@ -317,15 +342,7 @@ struct CatalogTree::ShownEntry {
     // CompareNodes(id, other.id) < 0 in sort mode nMode.
     bool Before(const ShownEntry& other, int nMode) const
     {
-        if (pKeyAisle && other.pKeyAisle)
-            return pKeyAisle->m_name < other.pKeyAisle->m_name;
-        if (pKeyAisle || other.pKeyAisle)
-            return pKeyAisle != nullptr;
-        if (nMode == SORT_BY_PRIORITY && pKeyFood->m_priority != other.pKeyFood->m_priority)
-            return pKeyFood->m_priority < other.pKeyFood->m_priority;
-        if (nMode != SORT_BY_ITEM && nMode != SORT_BY_PRIORITY)
-            return false;
-        return pKeyFood->m_name < other.pKeyFood->m_name;
+        return CompareResolved(pKeyAisle, pKeyFood, other.pKeyAisle, other.pKeyFood, nMode) < 0;
     }
 };
 
@@ -340,7 +357,7 @@ CatalogTree::ShownEntry CatalogTree::MakeShownEntry(std::int32_t id, const Aisle
     // holds to the foodstuff itself; only a file's clashing identifiers need the
     // whole lookup.
     const bool bAisleId = id >= m_aisleIds.first && id <= m_aisleIds.second && market.FindAisle(id);
-    if (pFood && !bAisleId && market.FindAisleOfFoodstuff(id) == pHolder) {
+    if (pFood && !bAisleId && market.FindFoodstuff(*pFood) == pFood) {
         entry.pKeyFood = pFood;
         return entry;
     }
@@ -632,7 +649,6 @@ int CatalogTree::CompareNodes(std::int32_t id1, std::int32_t id2) const
 {
     if (!m_doc)
         return 0;
-    enum Kind { FOODSTUFF, AISLE, STRAY };
     const Market& market = m_doc->GetMarket();
     Aisle* pAisle1 = nullptr;
     Foodstuff* pFood1 = nullptr;
@@ -640,25 +656,8 @@ int CatalogTree::CompareNodes(std::int32_t id1, std::int32_t id2) const
     Foodstuff* pFood2 = nullptr;
     market.FindById(id1, pAisle1, pFood1);
     market.FindById(id2, pAisle2, pFood2);
-    const Kind k1 = pFood1 ? FOODSTUFF : (pAisle1 ? AISLE : STRAY);
-    const Kind k2 = pFood2 ? FOODSTUFF : (pAisle2 ? AISLE : STRAY);
-
-    if (k1 == AISLE && k2 == AISLE)
-        return CompareBytes(pAisle1->m_name, pAisle2->m_name);
-    if (k1 == AISLE)
-        return -1;
-    if (k2 == AISLE)
-        return 1;
-    if (k1 == STRAY || k2 == STRAY)
-        return 0;
-    switch (m_sortMode) {
-    case SORT_BY_ITEM: return CompareBytes(pFood1->m_name, pFood2->m_name);
-    case SORT_BY_PRIORITY:
-        if (pFood1->m_priority != pFood2->m_priority)
-            return pFood1->m_priority < pFood2->m_priority ? -1 : 1;
-        return CompareBytes(pFood1->m_name, pFood2->m_name);
-    default: return 0;
-    }
+    // FindById gives a foodstuff's aisle too; only an aisle's own node sorts as one.
+    return CompareResolved(pFood1 ? nullptr : pAisle1, pFood1, pFood2 ? nullptr : pAisle2, pFood2, m_sortMode);
 }
 
 void CatalogTree::SelectNode(QTreeWidgetItem* pNode)
