@@ -7,11 +7,13 @@
 
 #include "FirstPaint.h"
 #include "app/ProvisioApp.h"
+#include "process/ProcessHeap.h"
 
 using namespace provisio;
 
 int main(int argc, char** argv)
 {
+    PrepareProcessHeap();
     QApplication app(argc, argv);
     ProvisioApp::SetUpApplication();
 

@@ -27,6 +27,7 @@
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"
 #include "model/Market.h"
+#include "process/ProcessHeap.h"
 #include "ui/CatalogTree.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/MainWindow.h"
@@ -240,6 +241,8 @@ void BM_PeakRss(benchmark::State& state, std::string name)
 
 int main(int argc, char** argv)
 {
+    // As the program sets up its heap, so that memory and faults are its own.
+    provisio::PrepareProcessHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;

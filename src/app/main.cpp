@@ -4,11 +4,13 @@
 #include <QApplication>
 
 #include "app/ProvisioApp.h"
+#include "process/ProcessHeap.h"
 
 using namespace provisio;
 
 int main(int argc, char** argv)
 {
+    PrepareProcessHeap();
     QApplication app(argc, argv);
     ProvisioApp::SetUpApplication();
 

@@ -8,13 +8,13 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
-#include "cli/ProcessHeap.h"
+#include "process/ProcessHeap.h"
 
 using namespace provisio;
 
 int main(int argc, char** argv)
 {
-    PrepareHeapForOnePlan();
+    PrepareProcessHeap();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "provisio-cli: no command given\n";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/ProcessHeap.h"
+#include "process/ProcessHeap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace provisio {
 
-void PrepareHeapForOnePlan()
+void PrepareProcessHeap()
 {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t kHeap = std::size_t{64} << 20;
