@@ -40,6 +40,10 @@ void RecentFileList::Add(const QString& strPath)
     if (strPath.isEmpty())
         return;
     const QString strFull = Normalised(strPath);
+    // Reopening the newest plan, as every start does, changes nothing: the settings
+    // file is not written again (each write waits for the disk).
+    if (!m_files.isEmpty() && m_files.first() == strFull)
+        return;
     m_files.removeAll(strFull);
     m_files.prepend(strFull);
     while (m_files.size() > m_size)

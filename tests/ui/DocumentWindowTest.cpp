@@ -182,6 +182,14 @@ TEST_F(MainWindowTest, RecentFilesKeepFourNewestFirst)
     RecentFileList reread(*m_settings);
     EXPECT_EQ(reread.Files(), m_recent->Files());
     EXPECT_EQ(m_settings->value(QStringLiteral("Recent File List/File1")).toString(), paths[2]);
+    // Adding the newest entry again writes nothing; any other change is written.
+    ASSERT_TRUE(QFile::remove(m_settings->fileName()));
+    m_recent->Add(paths[2]);
+    EXPECT_FALSE(QFile::exists(m_settings->fileName()));
+    m_recent->Add(paths[4]);
+    EXPECT_TRUE(QFile::exists(m_settings->fileName()));
+    EXPECT_EQ(m_settings->value(QStringLiteral("Recent File List/File1")).toString(), paths[4]);
+    m_recent->Add(paths[2]);
 
     // The File menu shows them numbered; choosing a missing one drops it. The list
     // changed behind the window's back, so it is the menu opening that shows it.
