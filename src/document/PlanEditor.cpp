@@ -490,8 +490,7 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
         if (bForward) {
             PantryItem& item = pantry.GetOrCreate(c.nID);
             for (const auto& u : c.changed)
-                if (Purchase* p = item.GetPurchaseAt(u.nIndex))
-                    *p = u.after;
+                item.ReplacePurchaseAt(u.nIndex, u.after);
             for (auto it = c.removed.rbegin(); it != c.removed.rend(); ++it)
                 item.RemovePurchaseAt(it->nIndex);
             for (const auto& e : c.inserted)
@@ -502,8 +501,7 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
             for (const auto& e : c.removed)
                 pItem->InsertPurchaseAt(e.nIndex, e.purchase);
             for (const auto& u : c.changed)
-                if (Purchase* p = pItem->GetPurchaseAt(u.nIndex))
-                    *p = u.before;
+                pItem->ReplacePurchaseAt(u.nIndex, u.before);
             if (c.bItemCreated)
                 pantry.Remove(c.nID);
         }

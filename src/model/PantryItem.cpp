@@ -8,12 +8,14 @@ namespace provisio {
 std::size_t PantryItem::AddPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
 {
     m_purchases.insert(m_purchases.begin(), std::make_unique<Purchase>(purchased, quantity, expires));
+    m_totalQuantity += quantity;
     return m_purchases.size();
 }
 
 std::size_t PantryItem::AppendPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
 {
     m_purchases.push_back(std::make_unique<Purchase>(purchased, quantity, expires));
+    m_totalQuantity += quantity;
     return m_purchases.size();
 }
 
@@ -21,20 +23,33 @@ void PantryItem::RemovePurchase(const Purchase* purchase)
 {
     const auto it =
         std::find_if(m_purchases.begin(), m_purchases.end(), [purchase](const auto& p) { return p.get() == purchase; });
-    if (it != m_purchases.end())
+    if (it != m_purchases.end()) {
+        m_totalQuantity -= (*it)->m_quantity;
         m_purchases.erase(it);
+    }
 }
 
 void PantryItem::InsertPurchaseAt(std::size_t index, const Purchase& purchase)
 {
     const auto at = m_purchases.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_purchases.size()));
     m_purchases.insert(at, std::make_unique<Purchase>(purchase));
+    m_totalQuantity += purchase.m_quantity;
 }
 
 void PantryItem::RemovePurchaseAt(std::size_t index)
 {
-    if (index < m_purchases.size())
+    if (index < m_purchases.size()) {
+        m_totalQuantity -= m_purchases[index]->m_quantity;
         m_purchases.erase(m_purchases.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+void PantryItem::ReplacePurchaseAt(std::size_t index, const Purchase& purchase)
+{
+    if (index < m_purchases.size()) {
+        m_totalQuantity = m_totalQuantity - m_purchases[index]->m_quantity + purchase.m_quantity;
+        *m_purchases[index] = purchase;
+    }
 }
 
 std::size_t PantryItem::IndexOf(const Purchase* purchase) const
@@ -43,14 +58,6 @@ std::size_t PantryItem::IndexOf(const Purchase* purchase) const
         if (m_purchases[i].get() == purchase)
             return i;
     return m_purchases.size();
-}
-
-std::uint64_t PantryItem::GetTotalQuantity() const
-{
-    std::uint64_t total = 0;
-    for (const auto& p : m_purchases)
-        total += p->m_quantity;
-    return total;
 }
 
 std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity)
@@ -72,17 +79,14 @@ std::uint32_t PantryItem::UseQuantity(std::uint32_t quantity)
         const auto chosen = dated != m_purchases.end() ? dated : undated;
         if ((*chosen)->m_quantity > quantity) {
             (*chosen)->m_quantity -= quantity;
+            m_totalQuantity -= quantity;
             return 0;
         }
         quantity -= (*chosen)->m_quantity;
+        m_totalQuantity -= (*chosen)->m_quantity;
         m_purchases.erase(chosen);
     }
     return quantity;
-}
-
-Purchase* PantryItem::GetPurchaseAt(std::size_t index)
-{
-    return index < m_purchases.size() ? m_purchases[index].get() : nullptr;
 }
 
 const Purchase* PantryItem::GetPurchaseAt(std::size_t index) const

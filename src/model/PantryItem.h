@@ -34,12 +34,16 @@ public:
     void InsertPurchaseAt(std::size_t index, const Purchase& purchase);
     // Removes and destroys the purchase at this position; nothing past the end.
     void RemovePurchaseAt(std::size_t index);
+    // Gives the purchase at this position these dates and quantity; nothing past
+    // the end.
+    void ReplacePurchaseAt(std::size_t index, const Purchase& purchase);
     // The position of that very purchase in the list, or GetPurchaseCount() when it
     // is not here.
     std::size_t IndexOf(const Purchase* purchase) const;
 
-    // The sum of all quantities, expired goods included, without wrapping.
-    std::uint64_t GetTotalQuantity() const;
+    // The sum of all quantities, expired goods included, without wrapping. Every
+    // report asks for it per foodstuff, so it is kept rather than summed.
+    std::uint64_t GetTotalQuantity() const { return m_totalQuantity; }
     // Takes a quantity out of storage, earliest-expiring purchases first (among equal
     // dates the one nearest the front), goods that never expire last (the one nearest
     // the back first). A purchase used up is removed. Returns what could not be taken
@@ -47,7 +51,8 @@ public:
     std::uint32_t UseQuantity(std::uint32_t quantity);
 
     std::size_t GetPurchaseCount() const { return m_purchases.size(); }
-    Purchase* GetPurchaseAt(std::size_t index);
+    // Read only: a purchase changes through the functions above, which keep the
+    // total quantity.
     const Purchase* GetPurchaseAt(std::size_t index) const;
 
     // The foodstuff's id; fixed, because the pantry keeps its items ordered by it.
@@ -58,6 +63,7 @@ private:
     // serves the front as well as a deque would; an empty deque already takes a
     // block of 512 bytes, which a large plan pays once per foodstuff.
     std::vector<std::unique_ptr<Purchase>> m_purchases;
+    std::uint64_t m_totalQuantity = 0;  // of m_purchases
 };
 
 }  // namespace provisio

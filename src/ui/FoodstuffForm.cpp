@@ -771,7 +771,7 @@ void FoodstuffForm::FillPurchaseList()
     m_purchaseList->clearSelection();
 }
 
-Purchase* FoodstuffForm::SelectedPurchase() const
+const Purchase* FoodstuffForm::SelectedPurchase() const
 {
     if (!m_pantryItem)
         return nullptr;
@@ -781,7 +781,7 @@ Purchase* FoodstuffForm::SelectedPurchase() const
     const QTableWidgetItem* pFirst = m_purchaseList->item(selected.front()->row(), 0);
     if (!pFirst)
         return nullptr;
-    auto* pPurchase = reinterpret_cast<Purchase*>(pFirst->data(kPurchaseRole).value<quintptr>());
+    const auto* pPurchase = reinterpret_cast<const Purchase*>(pFirst->data(kPurchaseRole).value<quintptr>());
     return HoldsPurchase(pPurchase) ? pPurchase : nullptr;
 }
 
@@ -1073,7 +1073,7 @@ void FoodstuffForm::OnEditPurchase()
 {
     if (Quiet() || !m_foodstuff)
         return;
-    Purchase* pPurchase = SelectedPurchase();
+    const Purchase* pPurchase = SelectedPurchase();
     if (!pPurchase)
         return;
     const std::int32_t nID = m_foodstuff->m_id;
@@ -1103,7 +1103,7 @@ void FoodstuffForm::OnDeletePurchase()
 {
     if (Quiet() || !m_foodstuff)
         return;
-    Purchase* pPurchase = SelectedPurchase();
+    const Purchase* pPurchase = SelectedPurchase();
     if (!pPurchase)
         return;
     if (!Editor().DeletePurchase(this, m_foodstuff->m_id, m_pantryItem->IndexOf(pPurchase)))

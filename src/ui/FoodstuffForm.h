@@ -115,7 +115,7 @@ private:
     void FillGroupChoice();
     void UpdateFigures();
     PlanEditor& Editor() const;
-    Purchase* SelectedPurchase() const;
+    const Purchase* SelectedPurchase() const;
     bool HoldsPurchase(const Purchase* pPurchase) const;
     QLineEdit* FocusedTextBox() const;
 

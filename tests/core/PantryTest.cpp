@@ -171,12 +171,40 @@ TEST(PantryItem, ChangedPurchaseCountsAsChanged)
 {
     PantryItem item(3);
     Fill(item, {{"1/1/2000", 5}, {"2/1/2000", 5}});
-    Purchase* second = item.GetPurchaseAt(1);
-    second->m_expires = Date::FromYmd(1999, 12, 1);
-    second->m_quantity = 9;
+    item.ReplacePurchaseAt(1, Purchase(item.GetPurchaseAt(1)->m_purchased, 9, Date::FromYmd(1999, 12, 1)));
+    item.ReplacePurchaseAt(2, Purchase(Date(), 100, Date()));  // past the end: nothing
     EXPECT_EQ(item.GetTotalQuantity(), 14u);
     item.UseQuantity(9);
     EXPECT_EQ(LotsOf(item), (std::vector<Lot>{{"1/1/2000", 5}}));
+}
+
+TEST(PantryItem, TheTotalFollowsAnyMixOfChanges)
+{
+    PantryItem item(3);
+    std::mt19937 random(11);
+    const auto someDate = [&random] {
+        return random() % 4 == 0
+                   ? Date()
+                   : Date::FromYmd(2026, static_cast<int>(1 + random() % 12), static_cast<int>(1 + random() % 28));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        // Positions reach past the end now and then, where changes do nothing.
+        const std::size_t at = random() % (item.GetPurchaseCount() + 2);
+        const auto quantity = static_cast<std::uint32_t>(random() % 50);
+        switch (random() % 7) {
+        case 0: item.AddPurchase(someDate(), quantity, someDate()); break;
+        case 1: item.AppendPurchase(someDate(), quantity, someDate()); break;
+        case 2: item.InsertPurchaseAt(at, Purchase(someDate(), quantity, someDate())); break;
+        case 3: item.RemovePurchaseAt(at); break;
+        case 4: item.RemovePurchase(item.GetPurchaseAt(at)); break;
+        case 5: item.ReplacePurchaseAt(at, Purchase(someDate(), quantity, someDate())); break;
+        default: item.UseQuantity(quantity); break;
+        }
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < item.GetPurchaseCount(); ++i)
+            sum += item.GetPurchaseAt(i)->m_quantity;
+        ASSERT_EQ(item.GetTotalQuantity(), sum) << "step " << step;
+    }
 }
 
 // ---- The pantry -------------------------------------------------------------------
