@@ -93,16 +93,11 @@ void ShoppingListRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodst
     line.m_id = food.m_id;
     line.m_cost = food.m_cost;
     line.m_priority = food.m_priority;
-    // The requirement of the foodstuff the plan finds by this identifier, as the
-    // other reports take it (another only where a damaged file repeats an identifier).
-    const Foodstuff& owner = *m_doc.GetMarket().FindFoodstuff(food);
-    const std::uint64_t required = m_doc.RequiredOf(owner, -1, GroupCount(owner.m_group));
-    std::uint64_t have = 0;
-    if (const PantryItem* pItem = m_doc.GetPantry().Find(food.m_id))
-        have = pItem->GetTotalQuantity();
-    if (have >= required)
+    // What lacks of the foodstuff the plan finds by this identifier, as the other
+    // reports take it.
+    line.m_lacking = FiguresOf(food).m_lacking;
+    if (line.m_lacking == 0)
         return;  // nothing lacking, or nothing required
-    line.m_lacking = required - have;
     // In 64 bits: a large lacking quantity times its cost must not wrap round
     // into an amount that seems affordable.
     std::uint64_t quantity = line.m_lacking;
