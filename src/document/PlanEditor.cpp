@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/PlanEditor.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -193,6 +194,35 @@ bool PlanEditor::RecordPurchase(DocumentView* pSender, std::int32_t nID, const D
     change.bItemCreated = m_doc.GetPantry().Find(nID) == nullptr;
     change.inserted.push_back({0, Purchase(dtPurchased, nQuantity, dtExpires)});
     CommitOne("Purchase", std::move(change), nID, pSender);
+    return true;
+}
+
+bool PlanEditor::RecordPurchases(DocumentView* pSender, const std::vector<NewPurchase>& purchases, const char* stepName)
+{
+    if (purchases.empty())
+        return false;
+    const Market& market = m_doc.GetMarket();
+    for (const NewPurchase& p : purchases) {
+        if (market.FindFoodstuff(p.foodstuffId) == nullptr)
+            return false;
+    }
+    EditStep step;
+    step.strName = stepName;
+    // A foodstuff bought twice in one batch has its item created by the first purchase only.
+    std::vector<std::int32_t> created;
+    for (const NewPurchase& p : purchases) {
+        PurchasesChange change;
+        change.nID = p.foodstuffId;
+        change.bItemCreated = m_doc.GetPantry().Find(p.foodstuffId) == nullptr &&
+                              std::find(created.begin(), created.end(), p.foodstuffId) == created.end();
+        if (change.bItemCreated)
+            created.push_back(p.foodstuffId);
+        change.inserted.push_back({0, Purchase(p.purchased, p.quantity, p.expires)});
+        step.changes.emplace_back(std::move(change));
+    }
+    step.bSelect = true;
+    step.nSelectID = purchases.front().foodstuffId;
+    Commit(std::move(step), pSender);
     return true;
 }
 

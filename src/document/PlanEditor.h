@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
@@ -59,6 +60,18 @@ public:
     // Records a purchase at the front of the list; the item is created when missing.
     bool RecordPurchase(DocumentView* pSender, std::int32_t nID, const Date& dtPurchased, std::uint32_t nQuantity,
                         const Date& dtExpires);
+    // One purchase of a batch recorded as a single step (a shopping trip, a receipt).
+    struct NewPurchase {
+        std::int32_t foodstuffId;
+        Date purchased;
+        std::uint32_t quantity;
+        Date expires;
+    };
+    // Records every purchase of the batch, in order, each at the front of its
+    // foodstuff's list, as one step named stepName: one Undo takes them all back.
+    // Nothing is recorded, and false returned, when the batch is empty or names a
+    // foodstuff the catalog does not hold.
+    bool RecordPurchases(DocumentView* pSender, const std::vector<NewPurchase>& purchases, const char* stepName);
     bool ChangePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex, const Date& dtPurchased,
                         std::uint32_t nQuantity, const Date& dtExpires);
     bool DeletePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex);

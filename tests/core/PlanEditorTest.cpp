@@ -285,6 +285,22 @@ const OperationCase kOperations[] = {
      "Purchase",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 2u); },
      "0:202:-"},
+    {"PurchasesAsOneStep",
+     [](PlanDocument& d, DocumentView* s) {
+         // Pepper has no item yet and is bought twice: the first purchase creates it.
+         d.GetEditor().RecordPurchases(
+             s, {{202, kToday, 2, kToday.AddDays(365)}, {101, kToday, 5, Date::Null()}, {202, kToday, 1, Date::Null()}},
+             "Shopping Trip");
+         return 202;
+     },
+     {"3:202:S", "3:101:S", "3:202:S"},
+     "Shopping Trip",
+     [](const PlanDocument& d) {
+         EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 3u);
+         EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 14u);
+         EXPECT_EQ(d.GetPantry().Find(202)->GetPurchaseAt(0)->m_quantity, 1u);
+     },
+     "0:202:-"},
     {"ChangePurchase",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().ChangePurchase(s, 101, 1, Date::FromYmd(2026, 3, 6), 9, Date::FromYmd(2027, 3, 6));
@@ -488,6 +504,10 @@ TEST(PlanEditor, EditsThatChangeNothingAreNoSteps)
     EXPECT_FALSE(editor.DeletePurchase(nullptr, 101, 3));  // past the end
     EXPECT_EQ(editor.RecordUsage(nullptr, 201, 4), 4u);    // nothing stored
     EXPECT_FALSE(editor.DeleteAisle(0));                   // the top level stays
+    // A batch with one unknown foodstuff records none of its purchases; an empty one is no step.
+    EXPECT_FALSE(
+        editor.RecordPurchases(nullptr, {{101, kToday, 5, Date::Null()}, {999, kToday, 1, Date::Null()}}, "Trip"));
+    EXPECT_FALSE(editor.RecordPurchases(nullptr, {}, "Trip"));
     EXPECT_TRUE(log.empty());
     // A finished rename without a new name is still announced, as ever.
     EXPECT_FALSE(editor.Rename(nullptr, 101, "Wheat"));
