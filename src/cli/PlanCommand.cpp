@@ -11,6 +11,7 @@
 #include "model/Goal.h"
 #include "model/Money.h"
 #include "model/Priority.h"
+#include "storage/TextNumber.h"
 
 namespace provisio {
 
@@ -88,10 +89,9 @@ void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream
     out << "Family: " << family.GetMemberCount() << " member(s)\n";
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
         const FamilyMember* m = family.GetMemberAt(i);
-        char factor[32];
-        std::snprintf(factor, sizeof factor, "%.2f", m->GetFactor());
         out << "  " << m->m_name << " (" << m->m_id << "), " << (m->m_gender != 0 ? "female" : "male") << ", born "
-            << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor " << factor << "\n";
+            << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor " << DecimalToText(m->GetFactor(), 2)
+            << "\n";
     }
 
     out << "Cost of everything lacking: " << Dollars(doc.GetLackingCost()) << "\n";

@@ -93,9 +93,7 @@ Date DateOr(std::string_view text, const Date& fallback)
 // "%lf": six decimals, always with a point, whatever the process locale is.
 std::string FormatFactor(double value)
 {
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
-    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0.000000");
+    return DecimalToText(value, 6);
 }
 
 // atof with the point as decimal separator: leading blanks, a sign, then as much of

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/RecoveryFile.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "document/FileSaver.h"
 #include "document/PantryFile.h"
 #include "document/PlanDocument.h"
 #include "storage/DelimitedTable.h"
+#include "storage/TextNumber.h"
 
 namespace provisio {
 
@@ -32,6 +33,15 @@ std::string Number(std::uint64_t n)
     return std::to_string(n);
 }
 
+// Earlier versions wrote the time with printf, which under a locale such as
+// es_ES put a comma where the decimal point goes; read that the same way, so a
+// recovery file keeps its instant whichever language wrote or reads it.
+double WrittenDays(std::string written)
+{
+    std::replace(written.begin(), written.end(), ',', '.');
+    return TextToDecimal(written);
+}
+
 bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header)
 {
     if (table.GetCell(0, kMarkerColumn) != kMarker)
@@ -39,7 +49,7 @@ bool ReadHeaderCells(const DelimitedTable& table, RecoveryFile::Header& header)
     header.m_planPath = std::string(table.GetCell(0, kPathColumn));
     header.m_title = std::string(table.GetCell(0, kTitleColumn));
     const std::string written(table.GetCell(0, kWrittenColumn));
-    header.m_written = written.empty() ? Date::Null() : Date::FromDays(std::strtod(written.c_str(), nullptr));
+    header.m_written = written.empty() ? Date::Null() : Date::FromDays(WrittenDays(written));
     header.m_planStamp = FileStamp();
     if (table.GetCell(0, kKnownColumn) == "1") {
         const std::string size(table.GetCell(0, kSizeColumn));
@@ -58,12 +68,10 @@ std::string RecoveryFile::ToText(const PlanDocument& doc, const Date& dtWritten)
 {
     DelimitedTable table;
     PantryFile::WriteTable(doc, table);
-    char days[40];
-    std::snprintf(days, sizeof days, "%.9f", dtWritten.Days());
     const FileStamp& stamp = doc.GetFileStamp();
     table.Cell(0, kMarkerColumn) = kMarker;
     table.Cell(0, kPathColumn) = doc.GetPathName();
-    table.Cell(0, kWrittenColumn) = days;
+    table.Cell(0, kWrittenColumn) = DecimalToText(dtWritten.Days(), 9);
     table.Cell(0, kTitleColumn) = doc.GetTitle();
     table.Cell(0, kKnownColumn) = stamp.IsKnown() ? "1" : "0";
     table.Cell(0, kSizeColumn) = Number(stamp.Size());

@@ -2,11 +2,11 @@
 #include "reports/ReportCells.h"
 
 #include <array>
-#include <cstdio>
 
 #include "model/Date.h"
 #include "model/Money.h"
 #include "model/Priority.h"
+#include "storage/TextNumber.h"
 
 namespace provisio {
 
@@ -37,9 +37,7 @@ std::string ReportPriorityText(std::int32_t priority)
 
 std::string ReportFactorText(double factor)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", factor);
-    return buf;
+    return DecimalToText(factor, 2);
 }
 
 std::string ReportShortDateText(const Date& date)

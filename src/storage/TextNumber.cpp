@@ -61,6 +61,15 @@ std::optional<std::uint32_t> ReadWholeCount(std::string_view text)
     return static_cast<std::uint32_t>(value);
 }
 
+std::string DecimalToText(double value, int decimals)
+{
+    // Enough for the largest double in fixed notation and the decimals asked for.
+    char buf[std::numeric_limits<double>::max_exponent10 + 64];
+    const int precision = std::clamp(decimals, 0, 32);
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+    return std::string(buf, result.ptr);
+}
+
 double TextToDecimal(std::string_view text)
 {
     std::size_t i = 0;

@@ -18,6 +18,11 @@ std::int32_t TextToInt(std::string_view text);
 // "%d" of value.
 std::string IntToText(std::int32_t value);
 
+// value in fixed notation with that many decimals, rounded as printf's "%.*f"
+// rounds, and always with '.' for the decimal point: printf follows the C locale,
+// which the desktop program sets from the user's, and files and exports must not.
+std::string DecimalToText(double value, int decimals);
+
 // The whole number a count box starts with: its leading decimal digits (no blanks,
 // no sign), 0 when it starts with none, held at the top of the unsigned 32-bit range.
 std::uint32_t TextToCount(std::string_view text);
