@@ -12,11 +12,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
@@ -29,6 +31,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "app/AppTranslations.h"
 #include "app/RecentFileList.h"
 #include "document/CatalogFile.h"
 #include "document/PlanDocument.h"
@@ -127,6 +130,41 @@ void TypeIntoField(ReportSubWindow& frame, const char* pszField, const QString& 
     frame.GetView()->GetList()->setFocus();
 }
 
+// Shows the main window at a fixed size, opens the plan and chooses the shown
+// foodstuff in the pantry window's catalog tree, as a person would with the mouse.
+PlanDocument* OpenInPantryWindow(MainWindow& main, DialogPrompts& prompts, const QString& strPlan)
+{
+    main.SetReportWindowMaker(ReportSubWindow::Maker(prompts));
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        Fail(QStringLiteral("the main window did not show"));
+    // The window maximizes itself when first shown; the off-screen "screen" is small,
+    // so the pictures use a fixed size of a typical desktop window instead.
+    main.showNormal();
+    main.resize(1180, 760);
+
+    PlanDocument* pDoc = main.OpenDocumentFile(strPlan);
+    if (pDoc == nullptr) {
+        Fail(QStringLiteral("%1 did not open").arg(strPlan));
+        return nullptr;
+    }
+    PantryWindow* pChild = main.GetActivePantryFrame();
+    if (pChild == nullptr) {
+        Fail(QStringLiteral("no pantry window"));
+        return nullptr;
+    }
+    CatalogTree* pTree = pChild->GetCatalogTree();
+    if (QTreeWidgetItem* pNode = pTree->FindNode(kShownFoodstuff)) {
+        pTree->scrollToItem(pNode, QAbstractItemView::PositionAtCenter);
+        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualItemRect(pNode).center());
+        if (pTree->GetSelectedId() != kShownFoodstuff)
+            Fail(QStringLiteral("clicking the foodstuff did not select it"));
+    } else {
+        Fail(QStringLiteral("the catalog tree has no foodstuff %1").arg(kShownFoodstuff));
+    }
+    return pDoc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -159,35 +197,9 @@ int main(int argc, char** argv)
         Fail(QStringLiteral("%1 cannot be read").arg(strCatalog));
 
     MainWindow main(prompts, recent, catalog);
-    main.SetReportWindowMaker(ReportSubWindow::Maker(prompts));
-    main.show();
-    if (!QTest::qWaitForWindowExposed(&main))
-        Fail(QStringLiteral("the main window did not show"));
-    // The window maximizes itself when first shown; the off-screen "screen" is small,
-    // so the pictures use a fixed size of a typical desktop window instead.
-    main.showNormal();
-    main.resize(1180, 760);
-
-    PlanDocument* pDoc = main.OpenDocumentFile(strPlan);
-    if (pDoc == nullptr) {
-        Fail(QStringLiteral("%1 did not open").arg(strPlan));
+    PlanDocument* pDoc = OpenInPantryWindow(main, prompts, strPlan);
+    if (pDoc == nullptr)
         return 1;
-    }
-    // The pantry window with a foodstuff chosen in the catalog tree.
-    PantryWindow* pChild = main.GetActivePantryFrame();
-    if (pChild == nullptr) {
-        Fail(QStringLiteral("no pantry window"));
-        return 1;
-    }
-    CatalogTree* pTree = pChild->GetCatalogTree();
-    if (QTreeWidgetItem* pNode = pTree->FindNode(kShownFoodstuff)) {
-        pTree->scrollToItem(pNode, QAbstractItemView::PositionAtCenter);
-        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualItemRect(pNode).center());
-        if (pTree->GetSelectedId() != kShownFoodstuff)
-            Fail(QStringLiteral("clicking the foodstuff did not select it"));
-    } else {
-        Fail(QStringLiteral("the catalog tree has no foodstuff %1").arg(kShownFoodstuff));
-    }
     Save(main, out, "tour-pantry-window.png");
 
     // The Setup dialog, one picture per page, each chosen with the mouse.
@@ -262,5 +274,21 @@ int main(int argc, char** argv)
 
     for (const auto& pOpen : main.GetDocuments())
         pOpen->SetModifiedFlag(false);
+
+    // One picture in Spanish: a second main window made after the language and
+    // locale changed, on a copy of the plan (the first window still has it open).
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    if (!AppTranslations::Install(QLocale()))
+        Fail(QStringLiteral("no Spanish translation beside the program"));
+    const QString strSpanishPlan = scratch.filePath(QStringLiteral("familia.pvo"));
+    if (!QFile::copy(strPlan, strSpanishPlan))
+        Fail(QStringLiteral("cannot copy %1").arg(strPlan));
+    {
+        MainWindow spanish(prompts, recent, catalog);
+        if (PlanDocument* pSpanishDoc = OpenInPantryWindow(spanish, prompts, strSpanishPlan)) {
+            Save(spanish, out, "tour-pantry-window-es.png");
+            pSpanishDoc->SetModifiedFlag(false);
+        }
+    }
     return g_nFailures == 0 ? 0 : 1;
 }

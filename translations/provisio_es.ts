@@ -750,6 +750,19 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <source>%1: cannot be written</source>
         <translation>%1: no se puede escribir</translation>
     </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <extracomment>Edit menu: how amounts of money are shown.</extracomment>
+        <translation>Pr&amp;eferencias...</translation>
+    </message>
+    <message>
+        <source>Choose how amounts of money are shown</source>
+        <translation>Elige cómo se muestran los importes</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
 </context>
 <context>
     <name>provisio::PiePercent</name>
@@ -1515,6 +1528,97 @@ Do you want to replace it?</source>
     <message>
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::LocaleFormat</name>
+    <message>
+        <source>Please enter a date, such as %1 or %2.</source>
+        <extracomment>A date box holds no date. %1 is the example in the user&apos;s own form, %2 the same date in ISO 8601.</extracomment>
+        <translation>Escriba una fecha, como %1 o %2.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::PreferencesDialog</name>
+    <message>
+        <source>&amp;Use the Language&apos;s Own</source>
+        <translation>&amp;Usar la del idioma</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Before the amount</source>
+        <extracomment>Where the currency symbol goes: &quot;$12.50&quot;.</extracomment>
+        <translation>Delante del importe</translation>
+    </message>
+    <message>
+        <source>After the amount</source>
+        <extracomment>Where the currency symbol goes: &quot;12,50 €&quot;.</extracomment>
+        <translation>Detrás del importe</translation>
+    </message>
+    <message>
+        <source>How the windows and printouts show amounts of money.
+Plans, exports and the command line are not changed.</source>
+        <translation>Cómo muestran los importes las ventanas y los impresos.
+Los planes, las exportaciones y la línea de órdenes no cambian.</translation>
+    </message>
+    <message>
+        <source>Currency &amp;symbol:</source>
+        <translation>&amp;Símbolo de la moneda:</translation>
+    </message>
+    <message>
+        <source>&amp;Placement:</source>
+        <translation>&amp;Posición:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <extracomment>Label of the line that shows an amount as the choice above would show it.</extracomment>
+        <translation>Ejemplo:</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::ShelfLifeText</name>
+    <message>
+        <source>%1 year(s)</source>
+        <extracomment>A shelf life in whole years, as the detail form&apos;s box shows it.</extracomment>
+        <translation>%1 año(s)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>A foodstuff that keeps for ever.</extracomment>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 month(s)</source>
+        <extracomment>A shelf life in months, as the detail form&apos;s box shows it.</extracomment>
+        <translation>%1 mes(es)</translation>
+    </message>
+    <message>
+        <source>%1 Y</source>
+        <extracomment>A report&apos;s Life cell: a shelf life of %1 years, kept short for a narrow column.</extracomment>
+        <translation>%1 a</translation>
+    </message>
+    <message>
+        <source>%1 M</source>
+        <extracomment>A report&apos;s Life cell: a shelf life of %1 months, kept short for a narrow column.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::SplashScreen</name>
+    <message>
+        <source>Plan, store and rotate your family&apos;s food supply.</source>
+        <translation>Planifique, almacene y rote las provisiones de su familia.</translation>
     </message>
 </context>
 </TS>

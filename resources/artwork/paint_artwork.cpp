@@ -262,8 +262,9 @@ void AppIcon(QPainter& p)
     p.drawLine(QPointF(12.5, 19.5), QPointF(17.5, 19.5));
 }
 
-// A wide picture: shelves of jars, the name, and a subtitle line.
-QImage Banner(int width, int height, const QString& subtitle)
+// A wide picture: shelves of jars and the program's name, and no other words: the
+// splash and About windows put their texts over or beside it, in the user's language.
+QImage Banner(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -314,11 +315,6 @@ QImage Banner(int width, int height, const QString& subtitle)
     p.setFont(title);
     p.setPen(QColor(60, 100, 45));
     p.drawText(QRectF(80, height / 2.0 - 40, shelfX - 84, 44), Qt::AlignLeft | Qt::AlignVCenter, "Provisio");
-    QFont sub("DejaVu Sans", 8);
-    p.setFont(sub);
-    p.setPen(QColor(90, 70, 50));
-    p.drawText(QRectF(16, height / 2.0 + 24, shelfX - 20, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               subtitle);
     p.end();
     return image;
 }
@@ -355,8 +351,8 @@ int main(int argc, char** argv)
             ok = Save(dir + "/" + s.name + (size == 16 ? ".png" : "@2x.png"), size, s.draw) && ok;
     for (int size : {48, 64, 128, 256})
         ok = Save(dir + QString("/provisio-%1.png").arg(size), size, AppIcon) && ok;
-    ok = Banner(351, 161, "Plan, store and rotate your family's food supply.").save(dir + "/splash.png") && ok;
-    ok = Banner(351, 137, "Food-storage planner").save(dir + "/about.png") && ok;
+    ok = Banner(351, 161).save(dir + "/splash.png") && ok;
+    ok = Banner(351, 137).save(dir + "/about.png") && ok;
     if (!ok)
         std::fprintf(stderr, "paint_artwork: could not write every picture into %s\n", qPrintable(dir));
     return ok ? 0 : 1;

@@ -57,18 +57,32 @@ bool ProvisioApp::IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown)
     return static_cast<std::uint32_t>(dwNow - dwShown) > kSplashMilliseconds;
 }
 
-QString ProvisioApp::FindTemplateCatalog()
+QString ProvisioApp::FindTemplateCatalog(const QLocale& locale)
 {
     const QString strName = QString::fromLatin1(CatalogFile::kTemplateFileName);
+    // "supermarket_es.pvm" beside "supermarket.pvm": the catalog in the locale's
+    // language, with its units and shops, where one is installed.
+    const QString strLanguage = locale.name().section(QLatin1Char('_'), 0, 0);
+    QString strLocalName;
+    if (locale.language() != QLocale::C && !strLanguage.isEmpty()) {
+        strLocalName = strName;
+        strLocalName.insert(strName.lastIndexOf(QLatin1Char('.')), QLatin1Char('_') + strLanguage);
+    }
     const QString strAppDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        QDir::current().filePath(strName),
-        QDir(strAppDir).filePath(QStringLiteral("../share/provisio/") + strName),
-        QDir(strAppDir).filePath(QStringLiteral("../resources/") + strName),
+    const QStringList folders = {
+        QDir::currentPath(),
+        QDir(strAppDir).filePath(QStringLiteral("../share/provisio")),
+        QDir(strAppDir).filePath(QStringLiteral("../resources")),
     };
-    for (const QString& strPath : candidates)
-        if (QFileInfo(strPath).isFile())
-            return QDir::cleanPath(strPath);
+    // A folder's own catalog wins over a later folder's translated one, so a
+    // supermarket.pvm kept in the working folder is still the one used.
+    for (const QString& strFolder : folders) {
+        for (const QString& strFile : {strLocalName, strName}) {
+            const QString strPath = QDir(strFolder).filePath(strFile);
+            if (!strFile.isEmpty() && QFileInfo(strPath).isFile())
+                return QDir::cleanPath(strPath);
+        }
+    }
     return QString();
 }
 

@@ -4,6 +4,7 @@
 // catalog, the start-up picture, the plan to open) and takes the start-up picture
 // down once it has been up long enough. One per process.
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -64,8 +65,9 @@ public:
     static ProvisioApp* Instance() { return s_pTheApp; }
 
     // Where the template catalog is read from: "supermarket.pvm" in the working
-    // folder, else the one installed with the program, else the source tree's.
-    static QString FindTemplateCatalog();
+    // folder, else the one installed with the program, else the source tree's; in
+    // each folder, the locale's language's own catalog ("supermarket_es.pvm") first.
+    static QString FindTemplateCatalog(const QLocale& locale = QLocale());
 
 private:
     // Arms the single-shot timer that takes the start-up picture down when due.

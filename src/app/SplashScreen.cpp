@@ -13,6 +13,13 @@
 
 namespace provisio {
 
+namespace {
+
+// Below the program's name and left of the shelves in splash.png.
+const QRect kSloganArea(16, 104, 204, 48);
+
+}  // namespace
+
 SplashScreen::SplashScreen(std::function<void()> onGone)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , m_onGone(std::move(onGone))
@@ -25,6 +32,16 @@ SplashScreen::SplashScreen(std::function<void()> onGone)
     auto* pPicture = new QLabel(this);
     pPicture->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
     pLayout->addWidget(pPicture);
+    // The slogan lies on the picture's empty lower left, in the user's language.
+    auto* pSlogan = new QLabel(tr("Plan, store and rotate your family's food supply."), pPicture);
+    pSlogan->setObjectName(QStringLiteral("slogan"));
+    pSlogan->setWordWrap(true);
+    pSlogan->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont sloganFont(QStringLiteral("DejaVu Sans"));
+    sloganFont.setPointSize(8);
+    pSlogan->setFont(sloganFont);
+    pSlogan->setStyleSheet(QStringLiteral("color: #5a4632; background: transparent;"));
+    pSlogan->setGeometry(kSloganArea);
     // A thin border around the picture: the window has no caption.
     setStyleSheet(QStringLiteral("provisio--SplashScreen { background: #5b4632; }"));
     setFocusPolicy(Qt::StrongFocus);

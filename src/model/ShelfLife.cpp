@@ -35,13 +35,14 @@ std::int32_t Clamp32(long long value)
 
 }  // namespace
 
-std::int32_t ParseShelfLife(std::string_view text)
+std::int32_t ParseShelfLife(std::string_view text, char yearLetter)
 {
     const long long number = LeadingInteger(text);
+    const int otherYear = std::tolower(static_cast<unsigned char>(yearLetter));
     for (const char c : text) {
         if (c == 'm' || c == 'M')
             return Clamp32(number);
-        if (c == 'y' || c == 'Y')
+        if (c == 'y' || c == 'Y' || std::tolower(static_cast<unsigned char>(c)) == otherYear)
             return Clamp32(number * 12);
     }
     return Clamp32(number);

@@ -13,7 +13,7 @@ const ReportDefinition& ProgressRows::Definition()
                                       {{"Aisle", ReportAlign::Left, 150},
                                        {"Counted", ReportAlign::Center, 60},
                                        {"%", ReportAlign::Center, 45},
-                                       {"Lacking", ReportAlign::Right, 80}},
+                                       {"Lacking", ReportAlign::Right, 80, ReportCellKind::Money}},
                                       {},
                                       {},
                                       "Progress Report",

@@ -17,14 +17,14 @@ namespace provisio {
 const ReportDefinition& RotationRows::Definition()
 {
     static const ReportDefinition def{ReportWindowKind::Rotation,
-                                      {{"Expiration", ReportAlign::Left, 75},
+                                      {{"Expiration", ReportAlign::Left, 75, ReportCellKind::Date},
                                        {"Aisle", ReportAlign::Left, 100},
                                        {"Item", ReportAlign::Left, 150},
                                        {"Unit", ReportAlign::Left, 50},
                                        {"Qty", ReportAlign::Center, 36},
                                        {"%", ReportAlign::Center, 36},
-                                       {"Purchased", ReportAlign::Left, 75},
-                                       {"Life", ReportAlign::Right, 50}},
+                                       {"Purchased", ReportAlign::Left, 75, ReportCellKind::Date},
+                                       {"Life", ReportAlign::Right, 50, ReportCellKind::ShelfLife}},
                                       {},
                                       {},
                                       "Rotation Report",

@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/LocaleFormat.h"
 #include "document/PlanDocument.h"
-#include "model/Clock.h"
 #include "model/FamilyMember.h"
-#include "storage/TextNumber.h"
+#include "ui/DialogPrompts.h"
 #include "ui/SetupDialog.h"
 
 namespace provisio {
@@ -48,7 +48,7 @@ constexpr int kMemberRole = Qt::UserRole;
 
 QString Factor(double dFactor)
 {
-    return QString::asprintf("%.2f", dFactor);
+    return LocaleFormat::DecimalText(dFactor, 2);
 }
 
 // Oldest first: valid birthdays by date, those without one after them.
@@ -65,9 +65,10 @@ bool BornBefore(const FamilyMember* a, const FamilyMember* b)
 
 }  // namespace
 
-FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent)
+FamilyPage::FamilyPage(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts)
     : QWidget(pParent)
     , m_doc(doc)
+    , m_prompts(pPrompts)
     , m_edit(doc)
 {
     auto* pLayout = new QVBoxLayout(this);
@@ -227,7 +228,7 @@ void FamilyPage::FillList()
         const QString cells[] = {
             QString::fromStdString(pMember->m_name),
             pMember->m_gender != 0 ? tr("Female") : tr("Male"),
-            QString::fromStdString(pMember->m_birthday.Format()),
+            LocaleFormat::DateText(pMember->m_birthday),
             Factor(pMember->GetFactor()),
         };
         for (int nCol = 0; nCol < 4; ++nCol) {
@@ -267,7 +268,7 @@ void FamilyPage::ShowMember()
     m_nameBox->setText(QString::fromStdString(m_current->m_name));
     m_male->setChecked(m_current->m_gender == FamilyMember::kMale);
     m_female->setChecked(m_current->m_gender == FamilyMember::kFemale);
-    m_birthdayBox->setText(QString::fromStdString(m_current->m_birthday.Format()));
+    m_birthdayBox->setText(LocaleFormat::DateText(m_current->m_birthday));
     m_custom->setChecked(m_current->m_customFactor);
     m_factorBox->setText(Factor(m_current->GetFactor()));
     m_factorBox->setEnabled(m_current->m_customFactor);
@@ -337,10 +338,13 @@ void FamilyPage::OnBirthdayLeft()
 {
     if (!m_current)
         return;
-    Date birthday;
-    if (!Date::Parse(m_birthdayBox->text().toStdString(), birthday) || !birthday.IsValid())
-        birthday = Clock::Now().DatePart();
-    m_edit.SetMemberBirthday(*m_current, birthday);
+    const std::optional<Date> birthday = LocaleFormat::ReadDate(m_birthdayBox->text());
+    if (!birthday) {
+        // Refused; the member keeps the birthday it had and the box what was typed.
+        ShowInvalidDate();
+        return;
+    }
+    m_edit.SetMemberBirthday(*m_current, *birthday);
     // The box keeps the text as typed.
     m_factorBox->setText(Factor(m_current->GetFactor()));
     FillList();
@@ -362,10 +366,16 @@ void FamilyPage::OnFactorLeft()
 {
     if (!m_current)
         return;
-    const double dValue = TextToDecimal(m_factorBox->text().toStdString());
+    const double dValue = LocaleFormat::ReadDecimal(m_factorBox->text());
     m_edit.SetMemberFactor(*m_current, dValue);
     m_factorBox->setText(Factor(dValue));
     FillList();
+}
+
+void FamilyPage::ShowInvalidDate()
+{
+    DialogPrompts messageBox;
+    (m_prompts ? *m_prompts : messageBox).ShowError(this, LocaleFormat::InvalidDateMessage());
 }
 
 void FamilyPage::ApplyPage(bool bKeep)

@@ -20,6 +20,7 @@ namespace provisio {
 
 class FamilyMember;
 class PlanDocument;
+class Prompts;
 
 class FamilyPage : public QWidget {
     Q_OBJECT
@@ -28,7 +29,8 @@ public:
     enum { COL_NAME = 0, COL_GENDER = 1, COL_BIRTHDAY = 2, COL_FACTOR = 3 };
 
     // Opens an edit of the document's family.
-    explicit FamilyPage(PlanDocument& doc, QWidget* pParent = nullptr);
+    // pPrompts refuses a birthday that is not a date; without it a message box does.
+    explicit FamilyPage(PlanDocument& doc, QWidget* pParent = nullptr, Prompts* pPrompts = nullptr);
     // A page destroyed without ApplyPage drops its edits.
     ~FamilyPage() override;
 
@@ -73,8 +75,10 @@ private:
     void OnBirthdayLeft();
     void OnCustomFactor(bool bChecked);
     void OnFactorLeft();
+    void ShowInvalidDate();
 
     PlanDocument& m_doc;
+    Prompts* m_prompts;
     SetupEdit m_edit;
     FamilyMember* m_current = nullptr;
     bool m_editOpen = false;

@@ -25,13 +25,15 @@
 #include <vector>
 
 #include "app/AppTranslations.h"
+#include "app/CurrencyDisplay.h"
+#include "app/LocaleFormat.h"
+#include "app/ShelfLifeText.h"
 #include "document/AisleFigures.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "model/Clock.h"
 #include "model/Family.h"
 #include "model/Money.h"
-#include "model/ShelfLife.h"
 #include "reports/SpoilageForecast.h"
 #include "storage/TextNumber.h"
 #include "ui/PiePercent.h"
@@ -70,9 +72,27 @@ QString Text(const std::string& str)
     return QString::fromStdString(str);
 }
 
+// The characters the group choice has room for at least.
+constexpr int kGroupChoiceChars = 18;
+
 QString DollarText(std::uint64_t nCents, Money::Style style = Money::Style::SpacedDollar)
 {
-    return Text(Money::FromCents(nCents).Format(style));
+    return CurrencyDisplay::Format(Money::FromCents(nCents), style);
+}
+
+// A date as the purchase list and the purchase dialog's boxes show it.
+std::string DateBoxText(const Date& date)
+{
+    return LocaleFormat::DateText(date).toStdString();
+}
+
+// What the purchase dialog's box held; false (date untouched) when it is no date.
+bool ReadDateBox(const std::string& strText, Date& date)
+{
+    const std::optional<Date> read = LocaleFormat::ReadDate(QString::fromStdString(strText));
+    if (read)
+        date = *read;
+    return read.has_value();
 }
 
 // The core's name of a priority, in the language of the windows.
@@ -314,7 +334,7 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     m_groupChoice = MakeDropDownChoice(pPantry, "groupChoice", [this] { OnGroupDropDown(); });
     m_groupChoice->setMaxVisibleItems(12);
     m_groupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_groupChoice->setMinimumContentsLength(18);
+    m_groupChoice->setMinimumContentsLength(kGroupChoiceChars);
 
     auto* pSentence = new QGridLayout;
     pSentence->setHorizontalSpacing(6);
@@ -616,7 +636,7 @@ void FoodstuffForm::ShowFoodstuff()
     if (m_shelfLifeBox->hasFocus() && food.m_shelfLife == 0)
         m_shelfLifeBox->setText(QStringLiteral("0"));
     else
-        m_shelfLifeBox->setText(Text(FormatShelfLife(food.m_shelfLife)));
+        m_shelfLifeBox->setText(ShelfLifeText::BoxText(food.m_shelfLife));
     m_quantityBox->setText(QString::number(food.m_quantity));
     m_timeChoice->setCurrentIndex(food.m_time >= 0 && food.m_time < m_timeChoice->count() ? food.m_time : -1);
 
@@ -711,8 +731,8 @@ void FoodstuffForm::RefreshBalances()
     const Goal& goal = m_doc->GetGoal();
     if (goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount)
         m_intervalName = std::string(GoalIntervalName(goal.m_interval));
-    m_goalDate->setText(Text(goal.m_haveBy.Format() + " (") + AppTranslations::CoreText(m_intervalName) +
-                        QStringLiteral(")"));
+    m_goalDate->setText(LocaleFormat::DateText(goal.m_haveBy) + QStringLiteral(" (") +
+                        AppTranslations::CoreText(m_intervalName) + QStringLiteral(")"));
     m_goalBalance->setText(DollarText(m_doc->GetLackingCost(-1)));
     // Shown only for a foodstuff that would lose some of its stock.
     const std::uint64_t nSpoiled = m_foodstuff ? SpoilageForecast::SpoiledQuantity(*m_doc, *m_foodstuff) : 0;
@@ -756,11 +776,11 @@ void FoodstuffForm::FillPurchaseList()
     m_purchaseList->setRowCount(static_cast<int>(rows.size()));
     for (int nRow = 0; nRow < static_cast<int>(rows.size()); ++nRow) {
         const Purchase* pPurchase = rows[static_cast<std::size_t>(nRow)];
-        auto* pPurchased = new QTableWidgetItem(Text(pPurchase->m_purchased.Format()));
+        auto* pPurchased = new QTableWidgetItem(LocaleFormat::DateText(pPurchase->m_purchased));
         pPurchased->setTextAlignment(Qt::AlignCenter);
         pPurchased->setData(kPurchaseRole, QVariant::fromValue(reinterpret_cast<quintptr>(pPurchase)));
-        auto* pExpires =
-            new QTableWidgetItem(pPurchase->m_expires.IsNull() ? QString() : Text(pPurchase->m_expires.Format()));
+        auto* pExpires = new QTableWidgetItem(
+            pPurchase->m_expires.IsNull() ? QString() : LocaleFormat::DateText(pPurchase->m_expires));
         pExpires->setTextAlignment(Qt::AlignCenter);
         auto* pQuantity = new QTableWidgetItem(QString::number(pPurchase->m_quantity));
         pQuantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -854,8 +874,8 @@ void FoodstuffForm::OnShelfLifeFocusIn()
 
 void FoodstuffForm::OnShelfLifeFocusOut()
 {
-    const std::int32_t nMonths = ParseShelfLife(m_shelfLifeBox->text().toStdString());
-    m_shelfLifeBox->setText(Text(FormatShelfLife(nMonths)));
+    const std::int32_t nMonths = ShelfLifeText::Read(m_shelfLifeBox->text());
+    m_shelfLifeBox->setText(ShelfLifeText::BoxText(nMonths));
     Editor().SetShelfLife(this, m_foodstuff->m_id, nMonths);
 }
 
@@ -881,7 +901,7 @@ void FoodstuffForm::OnCostFocusIn()
 void FoodstuffForm::OnCostFocusOut()
 {
     const QString strText = m_unitCost->text();
-    const std::uint32_t nCents = Money::FromText(strText.toStdString()).StoredCents();
+    const std::uint32_t nCents = CurrencyDisplay::Read(strText).StoredCents();
     if (strText == m_costOnFocus) {
         m_unitCost->setText(DollarText(m_foodstuff->m_cost));
         return;
@@ -912,8 +932,19 @@ void FoodstuffForm::FillGroupChoice()
     // member's name is the plan's and stays as it was typed.
     m_groupChoice->clear();
     const Family& family = m_doc->GetFamily();
-    for (const auto& [id, strName] : family.GetGroupChoices())
-        m_groupChoice->addItem(family.GetGroup(id) ? AppTranslations::CoreText(strName) : Text(strName), id);
+    // Wide enough for the longest built-in group in this language ("Cada persona
+    // según su factor" is half as long again as its English name). The choice
+    // counts its room in widths of an 'X'.
+    const QFontMetrics fm = m_groupChoice->fontMetrics();
+    const int nCharWidth = std::max(1, fm.horizontalAdvance(QLatin1Char('X')));
+    int nChars = kGroupChoiceChars;
+    for (const auto& [id, strName] : family.GetGroupChoices()) {
+        const QString strShown = family.GetGroup(id) ? AppTranslations::CoreText(strName) : Text(strName);
+        if (family.GetGroup(id))
+            nChars = std::max(nChars, fm.horizontalAdvance(strShown) / nCharWidth + 1);
+        m_groupChoice->addItem(strShown, id);
+    }
+    m_groupChoice->setMinimumContentsLength(nChars);
     m_groupChoice->setCurrentIndex(m_groupChoice->findData(m_foodstuff->m_group));
 }
 
@@ -1048,18 +1079,18 @@ void FoodstuffForm::OnPurchase()
     const std::int32_t nMonths = m_foodstuff->m_shelfLife;
     const Date dtToday = Clock::Now().DatePart();
     PurchaseDetailDialog dlg(m_prompts, this);
-    dlg.m_purchaseDate = dtToday.Format();
+    dlg.m_purchaseDate = DateBoxText(dtToday);
     dlg.m_hasExpiration = nMonths != 0;
-    dlg.m_expirationDate = nMonths != 0 ? PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths).Format() : "";
+    dlg.m_expirationDate = nMonths != 0 ? DateBoxText(PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths)) : "";
     dlg.m_quantity = 0;
     dlg.m_months = nMonths;
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID)
         return;
     Date dtPurchased;
-    if (!Date::Parse(dlg.m_purchaseDate, dtPurchased))
+    if (!ReadDateBox(dlg.m_purchaseDate, dtPurchased))
         dtPurchased = dtToday;
     Date dtExpires;
-    if (nMonths != 0 && !Date::Parse(dlg.m_expirationDate, dtExpires))
+    if (nMonths != 0 && !ReadDateBox(dlg.m_expirationDate, dtExpires))
         dtExpires = PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths);
     // A foodstuff whose pantry item is missing (a file without one) gets one now.
     if (!Editor().RecordPurchase(this, nID, dtPurchased, dlg.m_quantity, dtExpires))
@@ -1079,20 +1110,20 @@ void FoodstuffForm::OnEditPurchase()
     const std::int32_t nID = m_foodstuff->m_id;
     const bool bHasExpiration = pPurchase->m_expires.IsValid();
     PurchaseDetailDialog dlg(m_prompts, this);
-    dlg.m_purchaseDate = pPurchase->m_purchased.Format();
+    dlg.m_purchaseDate = DateBoxText(pPurchase->m_purchased);
     dlg.m_hasExpiration = bHasExpiration;
-    dlg.m_expirationDate = bHasExpiration ? pPurchase->m_expires.Format() : "";
+    dlg.m_expirationDate = bHasExpiration ? DateBoxText(pPurchase->m_expires) : "";
     dlg.m_quantity = pPurchase->m_quantity;
     dlg.m_months = m_foodstuff->m_shelfLife;
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID ||
         !HoldsPurchase(pPurchase))
         return;
     Date dtPurchased;
-    if (!Date::Parse(dlg.m_purchaseDate, dtPurchased))
+    if (!ReadDateBox(dlg.m_purchaseDate, dtPurchased))
         dtPurchased = Clock::Now().DatePart();
     Date dtExpires = pPurchase->m_expires;
     if (bHasExpiration)
-        Date::Parse(dlg.m_expirationDate, dtExpires);  // unchanged when not a date
+        ReadDateBox(dlg.m_expirationDate, dtExpires);  // unchanged when not a date
     if (!Editor().ChangePurchase(this, nID, m_pantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_quantity, dtExpires))
         return;
     FillPurchaseList();

@@ -3,7 +3,9 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <optional>
 
+#include "app/LocaleFormat.h"
 #include "ui/SetupDialog.h"
 
 namespace provisio {
@@ -17,28 +19,34 @@ QWidget* GoalsDatePage::CreateDateControl()
 {
     m_dateBox = new QLineEdit(this);
     m_dateBox->setObjectName(QStringLiteral("goalDate"));
-    m_dateBox->setMaximumWidth(m_dateBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    // The widest date of the locale's form, and room for one more digit.
+    m_dateBox->setMaximumWidth(m_dateBox->fontMetrics().horizontalAdvance(
+                                   LocaleFormat::DateText(Date::FromYmd(2028, 12, 28)) + QLatin1Char('0')) +
+                               16);
     m_dateBox->installEventFilter(this);
     return m_dateBox;
 }
 
 void GoalsDatePage::ShowGoalDate(const Date& date)
 {
-    m_dateText = QString::fromStdString(date.Format());
+    m_lastDate = date.IsValid() ? date.DatePart() : Today();
+    m_dateText = LocaleFormat::DateText(date);
     ShowDate();
 }
 
 Date GoalsDatePage::ReadGoalDate() const
 {
-    Date date;
-    if (!Date::Parse(m_dateText.toStdString(), date) || !date.IsValid())
-        return Today();
-    return date.DatePart();
+    // Text that is no date (refused when the box was left) stands for the last
+    // date the page took, never for a date the person did not type.
+    const std::optional<Date> date = LocaleFormat::ReadDate(m_dateText);
+    return date ? *date : m_lastDate;
 }
 
 void GoalsDatePage::TransferDate()
 {
     m_dateText = m_dateBox->text();
+    if (const std::optional<Date> date = LocaleFormat::ReadDate(m_dateText))
+        m_lastDate = *date;
 }
 
 void GoalsDatePage::ShowDate()
@@ -48,9 +56,14 @@ void GoalsDatePage::ShowDate()
 
 void GoalsDatePage::OnDateBoxLeft()
 {
+    if (!LocaleFormat::ReadDate(m_dateBox->text())) {
+        // Refused, and left as typed for the person to correct.
+        ShowInvalidDate();
+        return;
+    }
     if (!Transfer())
         return;
-    m_dateText = QString::fromStdString(ReadGoalDate().Format());
+    m_dateText = LocaleFormat::DateText(ReadGoalDate());
     ShowDate();
     RecomputeSummary();
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Goal" page of the Setup dialog with a date text box instead of the
-// calendar; everything else behaves as on GoalsPage. Leaving the box turns its
-// text into a date (today when it is not one) and recomputes the figures.
+// calendar; everything else behaves as on GoalsPage. Leaving the box shows its
+// date in the locale's form and recomputes the figures; text that is no date is
+// refused with a message and left as typed, and the page keeps its last date.
 
 #include <QString>
 
@@ -29,6 +30,8 @@ private:
     void OnDateBoxLeft();
 
     QString m_dateText;
+    // The last text of the box that was a date, as a date.
+    Date m_lastDate;
     QLineEdit* m_dateBox = nullptr;
 };
 

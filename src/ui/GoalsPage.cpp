@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "app/AppTranslations.h"
+#include "app/CurrencyDisplay.h"
+#include "app/LocaleFormat.h"
 #include "document/GoalBudget.h"
 #include "document/PlanDocument.h"
 #include "document/SetupEdit.h"
@@ -39,7 +41,7 @@ constexpr int kDefaultInterval = 1;  // Bi-Weekly
 
 QString DollarText(std::uint64_t nCents)
 {
-    return QString::fromStdString(Money::FromCents(nCents).Format(Money::Style::SpacedDollar));
+    return CurrencyDisplay::Format(Money::FromCents(nCents), Money::Style::SpacedDollar);
 }
 
 // The goal period of a count and unit; a count past the signed range is held there.
@@ -231,7 +233,16 @@ void GoalsPage::ShowMembers()
 
 void GoalsPage::ShowInvalidNumber()
 {
-    const QString strText = AppTranslations::CoreText(kInvalidNumber);
+    ShowError(AppTranslations::CoreText(kInvalidNumber));
+}
+
+void GoalsPage::ShowInvalidDate()
+{
+    ShowError(LocaleFormat::InvalidDateMessage());
+}
+
+void GoalsPage::ShowError(const QString& strText)
+{
     if (m_prompts)
         m_prompts->ShowError(this, strText);
     else

@@ -84,8 +84,10 @@ protected:
     bool Transfer();
     // Shows the page's values in the controls.
     void ShowMembers();
-    // Today at midnight: what a text that is not a date stands for.
+    // Today at midnight: the goal date of a plan that has none.
     static Date Today();
+    // Refuses what the date box holds with the invalid-date message.
+    void ShowInvalidDate();
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -104,6 +106,7 @@ private:
     void OnIntervalChosen();
     void OnCalendarMonthChanged();
     void ShowInvalidNumber();
+    void ShowError(const QString& strText);
 
     Prompts* m_prompts;
     std::uint32_t m_count = 0;

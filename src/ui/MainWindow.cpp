@@ -29,6 +29,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/AppTranslations.h"
+#include "app/LocaleFormat.h"
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
 #include "document/DocumentView.h"
@@ -38,6 +39,7 @@
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/PantryWindow.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 #include "ui/reports/ReportPrinter.h"
@@ -68,7 +70,7 @@ QString Escaped(QString strText)
     return strText.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// "12/16/2026 10:05", as the recovery question names the time a state was kept.
+// "12/16/2026 10:05" (the date in the user's form), as the recovery question names the time a state was kept.
 QString WhenText(const Date& dt)
 {
     if (!dt.IsValid())
@@ -77,7 +79,7 @@ QString WhenText(const Date& dt)
     const double dFraction = dt.Days() - std::floor(dt.Days());
     const int nMinutes = std::min(static_cast<int>(std::lround(dFraction * 24 * 60)), 24 * 60 - 1);
     return QStringLiteral("%1 %2:%3")
-        .arg(QString::fromStdString(dt.Format()))
+        .arg(LocaleFormat::DateText(dt))
         .arg(nMinutes / 60)
         .arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
@@ -325,6 +327,14 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          QT_TR_NOOP("Show the Setup dialog"),
          QT_TR_NOOP("Setup Dialog"),
          [](W& w, bool) { w.OnEditSetup(); }},
+        //: Edit menu: how amounts of money are shown.
+        {&C::preferences,
+         "actionPreferences",
+         QT_TR_NOOP("Pr&eferences..."),
+         {},
+         QT_TR_NOOP("Choose how amounts of money are shown"),
+         QT_TR_NOOP("Preferences"),
+         [](W& w, bool) { w.OnEditPreferences(); }},
         // View.
         {&C::toolbar,
          "actionToolbar",
@@ -607,6 +617,7 @@ void MainWindow::CreateMenus()
     m_editMenu->addActions({c.cut, c.copy, c.paste});
     m_editMenu->addSeparator();
     m_editMenu->addAction(c.setup);
+    m_editMenu->addAction(c.preferences);
 
     m_viewMenu = new QMenu(tr("&View"), this);
     m_viewMenu->setObjectName(QStringLiteral("menuView"));
@@ -1326,6 +1337,18 @@ void MainWindow::OnEditSetup()
     if (PlanDocument* pDoc = ActiveDocument(); pDoc && CommitPendingEdits())
         pDoc->OnSetup();
     UpdateCommandStates();
+}
+
+void MainWindow::OnEditPreferences()
+{
+    PreferencesDialog dlg(this);
+    if (m_prompts.RunModal(dlg) != QDialog::Accepted)
+        return;
+    // What the windows show already is shown again with the new currency.
+    for (FoodstuffForm* pForm : findChildren<FoodstuffForm*>())
+        pForm->Refresh();
+    for (QWidget* pWidget : findChildren<QWidget*>())
+        pWidget->update();
 }
 
 void MainWindow::OnViewToolbar(bool bOn)

@@ -62,6 +62,7 @@ public:
         QAction* copy = nullptr;
         QAction* paste = nullptr;
         QAction* setup = nullptr;
+        QAction* preferences = nullptr;
         QAction* toolbar = nullptr;
         QAction* statusBar = nullptr;
         QAction* split = nullptr;
@@ -215,6 +216,7 @@ private:
     void OnEditCopy();
     void OnEditPaste();
     void OnEditSetup();
+    void OnEditPreferences();
     void OnViewToolbar(bool bOn);
     void OnViewStatusBar(bool bOn);
     void OnViewSplit();

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "app/AppTranslations.h"
-#include "model/Clock.h"
+#include "app/LocaleFormat.h"
 #include "model/InputMessages.h"
 #include "model/ShelfLife.h"
 #include "storage/TextNumber.h"
@@ -44,7 +44,10 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     auto* pForm = new QFormLayout;
     pForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    const int nDateWidth = m_purchaseDateBox->fontMetrics().horizontalAdvance(QStringLiteral("12/31/20000")) + 16;
+    // The widest date of the locale's form, and room for one more digit.
+    const int nDateWidth = m_purchaseDateBox->fontMetrics().horizontalAdvance(
+                               LocaleFormat::DateText(Date::FromYmd(2028, 12, 28)) + QLatin1Char('0')) +
+                           16;
     m_purchaseDateBox->setFixedWidth(nDateWidth);
     m_expiration->setFixedWidth(nDateWidth);
     m_quantityBox->setFixedWidth(nDateWidth * 2 / 3);
@@ -97,6 +100,18 @@ bool PurchaseDetailDialog::ReadQuantityBox(Prompts& prompts, QWidget* pDialog, Q
     return false;
 }
 
+bool PurchaseDetailDialog::ReadDateBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, Date& date)
+{
+    if (const std::optional<Date> read = LocaleFormat::ReadDate(pBox->text())) {
+        date = *read;
+        return true;
+    }
+    prompts.ShowError(pDialog, LocaleFormat::InvalidDateMessage());
+    pBox->setFocus(Qt::OtherFocusReason);
+    pBox->selectAll();
+    return false;
+}
+
 Date PurchaseDetailDialog::ProposeExpiration(const Date& dtFrom, std::int32_t nMonths)
 {
     return ExpirationAfter(dtFrom, nMonths);
@@ -112,6 +127,13 @@ bool PurchaseDetailDialog::UpdateData(bool bSaveAndValidate)
     }
     std::uint32_t nQuantity = 0;
     if (!ReadQuantityBox(m_prompts, this, m_quantityBox, nQuantity))
+        return false;
+    Date date;
+    if (!ReadDateBox(m_prompts, this, m_purchaseDateBox, date))
+        return false;
+    // An empty expiration box keeps the expiration the dialog was opened with.
+    if (m_hasExpiration && !m_expiration->text().trimmed().isEmpty() &&
+        !ReadDateBox(m_prompts, this, m_expiration, date))
         return false;
     m_quantity = nQuantity;
     m_purchaseDate = m_purchaseDateBox->text().toStdString();
@@ -156,10 +178,10 @@ void PurchaseDetailDialog::OnPurchaseDateLeft()
     if (!UpdateData(true))
         return;
     Date dtPurchased;
-    if (!Date::Parse(m_purchaseDate, dtPurchased))
-        dtPurchased = Clock::Now().DatePart();
-    m_purchaseDate = dtPurchased.Format();
-    m_expirationDate = ProposeExpiration(dtPurchased, m_months).Format();
+    if (!ReadDateBox(m_prompts, this, m_purchaseDateBox, dtPurchased))
+        return;
+    m_purchaseDate = LocaleFormat::DateText(dtPurchased).toStdString();
+    m_expirationDate = LocaleFormat::DateText(ProposeExpiration(dtPurchased, m_months)).toStdString();
     UpdateData(false);
 }
 

@@ -37,6 +37,10 @@ public:
     // The quantity in pBox; when it is refused, shows the invalid-number message over
     // pDialog, puts the focus back in the box with its text selected and returns false.
     static bool ReadQuantityBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, std::uint32_t& nQuantity);
+    // The date in pBox, as LocaleFormat::ReadDate reads it; when it is refused,
+    // shows the invalid-date message over pDialog, puts the focus back in the box
+    // with its text (kept as typed) selected and returns false.
+    static bool ReadDateBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, Date& date);
     // The proposed expiration for goods bought on dtFrom that keep nMonths months:
     // nMonths x 365 / 12 days later. A date beyond the calendar's reach gives the
     // null date (the goods are taken as not expiring).
@@ -53,6 +57,8 @@ public:
     // The foodstuff's shelf life in months.
     std::int32_t m_months = 0;
     std::uint32_t m_quantity = 0;
+    // The dates as the boxes show them, in the user's locale. OK refuses a purchase
+    // date that is not one, and an expiration date that is neither one nor empty.
     std::string m_purchaseDate;
     std::string m_expirationDate;
 

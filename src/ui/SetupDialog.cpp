@@ -144,7 +144,7 @@ void SetupDialog::CreatePages(PlanDocument& doc, Prompts* pPrompts, bool bDateBo
             m_goalsPage = nullptr;
         }
     }
-    m_familyPage = new FamilyPage(doc, m_pageArea);
+    m_familyPage = new FamilyPage(doc, m_pageArea, pPrompts);
     m_vendorsPage = new VendorsPage(doc, m_pageArea);
 
     // The page area holds the largest page, so the dialog keeps its size from page to page.

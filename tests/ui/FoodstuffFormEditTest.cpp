@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const Foodstuff& f) { return f.m_cost == 125; }},
         BoxCase{"UnitCostHalfCentRoundsUp", "unitCost", "1.005", "$ 1.01", true,
                 [](const Foodstuff& f) { return f.m_cost == 101; }},
-        BoxCase{"UnitCostWithDollarSignIsZero", "unitCost", "$3", "$ 0.00", true,
-                [](const Foodstuff& f) { return f.m_cost == 0; }},
+        // The box takes the form it shows amounts in, sign and all.
+        BoxCase{"UnitCostWithDollarSignIsTheAmount", "unitCost", "$3", "$ 3.00", true,
+                [](const Foodstuff& f) { return f.m_cost == 300; }},
         BoxCase{"UnitCostNegativeIsZero", "unitCost", "-4", "$ 0.00", true,
                 [](const Foodstuff& f) { return f.m_cost == 0; }},
         BoxCase{"UnitCostHugeIsHeldAtTheTop", "unitCost", "99999999999", "$ 42949672.95", true,

@@ -3,6 +3,7 @@
 // the Purchase Detail and Record Usage dialogs as a person fills them in.
 
 #include "FoodstuffFormTestSupport.h"
+#include "app/LocaleFormat.h"
 
 using namespace provisio;
 
@@ -73,14 +74,19 @@ TEST_F(FoodstuffFormTest, PurchaseWithoutShelfLifeHasNoExpiration)
     EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_expires.IsNull());
 }
 
-TEST_F(FoodstuffFormTest, PurchaseDatesThatAreNotDatesBecomeTodayAndItsProposal)
+TEST_F(FoodstuffFormTest, PurchaseDatesThatAreNotDatesAreRefusedAndNothingIsRecorded)
 {
     Select(plan::kFlour);
-    m_prompts.m_actions.push_back(FillPurchase("1", "someday", "never"));
-    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
-    const Purchase* pNew = Item(plan::kFlour).GetPurchaseAt(0);
-    EXPECT_EQ(pNew->m_purchased, Date::FromYmd(2026, 12, 16));
-    EXPECT_EQ(pNew->m_expires, Date::FromYmd(2027, 12, 16));
+    const QStringList before = Rows();
+    for (const auto& [pszPurchased, pszExpires] : {std::pair{"someday", "12/16/2027"}, {"12/16/2026", "never"}}) {
+        SCOPED_TRACE(pszPurchased);
+        m_prompts.m_errors.clear();
+        m_prompts.m_actions.push_back(FillPurchase("1", pszPurchased, pszExpires));
+        QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+        EXPECT_EQ(m_prompts.m_errors, QStringList{LocaleFormat::InvalidDateMessage()});
+        EXPECT_EQ(Rows(), before);
+        EXPECT_EQ(Item(plan::kFlour).GetPurchaseCount(), 1u);
+    }
 }
 
 TEST_F(FoodstuffFormTest, PurchasesAreListedByDateAndOneDateInTheOrderEntered)
@@ -144,7 +150,7 @@ TEST_F(FoodstuffFormTest, EditChangesTheSelectedPurchase)
     EXPECT_FALSE(Button("editButton")->isEnabled());
 }
 
-TEST_F(FoodstuffFormTest, EditKeepsAnExpirationThatIsNotADateAndCannotAddOne)
+TEST_F(FoodstuffFormTest, EditRefusesAnExpirationThatIsNotADateAndCannotAddOne)
 {
     Select(plan::kFlour);
     Item(plan::kFlour).AddPurchase(Date::FromYmd(2026, 6, 1), 2, Date());
@@ -152,16 +158,17 @@ TEST_F(FoodstuffFormTest, EditKeepsAnExpirationThatIsNotADateAndCannotAddOne)
     ASSERT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|4", "6/1/2026||2"}));
 
     PurchaseList()->selectRow(0);
-    m_prompts.m_actions.push_back(FillPurchase("4", "not a date", "not a date either"));
+    m_prompts.m_actions.push_back(FillPurchase("4", "1/5/2026", "not a date"));
     QTest::mouseClick(Button("editButton"), Qt::LeftButton);
-    ASSERT_EQ(Rows(), QStringList({"6/1/2026||2", "12/16/2026|1/5/2027|4"}));
-    PurchaseList()->selectRow(0);
+    EXPECT_EQ(m_prompts.m_errors, QStringList{LocaleFormat::InvalidDateMessage()});
+    ASSERT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|4", "6/1/2026||2"}));
+    PurchaseList()->selectRow(1);
     QStringList seen;
     m_prompts.m_actions.push_back(FillPurchase("2", nullptr, "1/1/2030", &seen));
     QTest::mouseClick(Button("editButton"), Qt::LeftButton);
 
     EXPECT_EQ(seen, QStringList({"6/1/2026", "", "2", "disabled"}));
-    EXPECT_EQ(Rows(), QStringList({"6/1/2026||2", "12/16/2026|1/5/2027|4"}));
+    EXPECT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|4", "6/1/2026||2"}));
 }
 
 TEST_F(FoodstuffFormTest, DoubleClickingARowEditsIt)

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit"}},
         {"&Edit",
          {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
-          "&Setup..."}},
+          "&Setup...", "Pr&eferences..."}},
         {"&View",
          {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation",
           "Spoilage &Forecast", "&Progress"}},

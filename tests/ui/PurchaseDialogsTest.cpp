@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Purchase Detail and Record Usage dialogs on their own: texts, keyboard order,
 // the expiration proposal when the purchase date box is left, and the refusal of a
-// quantity that is not an unsigned whole number.
+// quantity that is not an unsigned whole number and of a date that is no date.
 
 #include <QFormLayout>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "UiTestSupport.h"
+#include "app/LocaleFormat.h"
 #include "ui/PurchaseDetailDialog.h"
 #include "ui/RecordUsageDialog.h"
 
@@ -93,11 +94,15 @@ TEST_F(PurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
     EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "3/1/2000");
     EXPECT_EQ(dlg.GetExpirationBox()->text(), "8/30/2000");
 
-    // Text that is not a date becomes today.
+    // Text that is not a date is refused and stays as typed; nothing is proposed.
     LeaveDateBox(dlg, "soon");
-    EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "12/16/2026");
-    EXPECT_EQ(dlg.GetExpirationBox()->text(), "6/16/2027");
+    EXPECT_EQ(m_prompts.m_errors, QStringList{LocaleFormat::InvalidDateMessage()});
+    EXPECT_EQ(dlg.GetPurchaseDateBox()->text(), "soon");
+    EXPECT_EQ(dlg.GetExpirationBox()->text(), "8/30/2000");
+    EXPECT_EQ(QApplication::focusWidget(), dlg.GetPurchaseDateBox());
+    m_prompts.m_errors.clear();
 
+    LeaveDateBox(dlg, "12/16/2026");
     QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.m_purchaseDate, "12/16/2026");

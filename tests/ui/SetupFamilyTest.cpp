@@ -182,29 +182,34 @@ TEST_F(SetupFamilyTest, FactorBoxReadsTheLeadingNumber)
     }
 }
 
-// Leaving the birthday box: a date is taken, anything else is today; the box keeps
-// the text as typed and the factor follows.
-TEST_F(SetupFamilyTest, BirthdayBoxTakesADateOrToday)
+// Leaving the birthday box: a date is taken and the factor follows; anything else
+// is refused with the message, the member keeps its birthday and the box the text
+// as typed.
+TEST_F(SetupFamilyTest, BirthdayBoxTakesADateAndRefusesAnythingElse)
 {
     const struct {
         const char* pszTyped;
         Date stored;
         const char* pszFactor;
+        bool bRefused;
     } cases[] = {
-        {"6/1/2011", Date::FromYmd(2011, 6, 1), "1.50"},
-        {"2016-06-01", Date::FromYmd(2016, 6, 1), "0.75"},
-        {"someday", Date::FromYmd(2026, 12, 16), "0.50"},
-        {"2/30/2000", Date::FromYmd(2026, 12, 16), "0.50"},
+        {"6/1/2011", Date::FromYmd(2011, 6, 1), "1.50", false},
+        {"2016-06-01", Date::FromYmd(2016, 6, 1), "0.75", false},
+        {"someday", Date::FromYmd(2016, 6, 1), "0.75", true},
+        {"2/30/2000", Date::FromYmd(2016, 6, 1), "0.75", true},
+        {"", Date::FromYmd(2016, 6, 1), "0.75", true},
     };
     Add("Someone", FamilyMember::kMale, Date::FromYmd(1970, 1, 1));
     Open();
     ClickRow(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped);
+        m_prompts.m_errors.clear();
         Retype(Page().GetBirthdayBox(), QString::fromLatin1(c.pszTyped));
         Leave(Page().GetBirthdayBox(), Page().GetNameBox());
         const FamilyMember* pMember = m_doc.GetFamily().GetMemberAt(0);
         EXPECT_EQ(pMember->m_birthday, c.stored);
+        EXPECT_EQ(m_prompts.m_errors.size(), c.bRefused ? 1 : 0);
         EXPECT_EQ(Page().GetBirthdayBox()->text(), QString::fromLatin1(c.pszTyped));
         EXPECT_EQ(Page().GetFactorBox()->text(), QString::fromLatin1(c.pszFactor));
         EXPECT_EQ(List()->item(0, FamilyPage::COL_BIRTHDAY)->text(), QString::fromStdString(c.stored.Format()));

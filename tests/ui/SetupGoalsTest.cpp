@@ -295,30 +295,35 @@ TEST_F(SetupCalendarTest, OpeningKeepsTheGoalDay)
 
 using SetupGoalsDateBoxTest = SetupTest;
 
-// Leaving the date box: a date is shown in the standard form, anything else
-// becomes today; the figures follow.
-TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateOrToday)
+// Leaving the date box: a date is shown in the standard form and the figures
+// follow; anything else is refused with the message and stays as typed, and the
+// page keeps the last date it took.
+TEST_F(SetupGoalsDateBoxTest, DateBoxTakesADateAndRefusesAnythingElse)
 {
     const struct {
         const char* pszTyped;
         const char* pszShown;
+        bool bRefused;
     } cases[] = {
-        {"2027-03-07", "3/7/2027"}, {"March 7, 2027", "3/7/2027"}, {"12/1/27", "12/1/2027"},
-        {"soon", "12/16/2026"},     {"2/30/2027", "12/16/2026"},   {"", "12/16/2026"},
+        {"2027-03-07", "3/7/2027", false}, {"March 7, 2027", "3/7/2027", false},
+        {"12/1/27", "12/1/2027", false},   {"soon", "soon", true},
+        {"2/30/2027", "2/30/2027", true},  {"", "", true},
     };
     Open(true);
     ClickEntry(SetupDialog::ENTRY_GOAL);
     GoalsDatePage& page = *m_dialog->GetGoalsDatePage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped);
+        m_prompts.m_errors.clear();
         Retype(page.GetDateBox(), QString::fromLatin1(c.pszTyped));
         Leave(page.GetDateBox(), page.GetCountBox());
         EXPECT_EQ(page.GetDateBox()->text(), QString::fromLatin1(c.pszShown));
+        EXPECT_EQ(m_prompts.m_errors.size(), c.bRefused ? 1 : 0);
     }
-    // Not a date at OK: today is stored.
+    // Not a date at OK: the last date the page took is stored, not today.
     Retype(page.GetDateBox(), QStringLiteral("whenever"));
     QTest::mouseClick(m_dialog->GetOkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2026, 12, 16));
+    EXPECT_EQ(m_doc.GetGoal().m_haveBy, Date::FromYmd(2027, 12, 1));
 }
 
 // Tab walks the page in reading order: count, unit, date box, interval; Shift+Tab

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "app/CurrencyDisplay.h"
 #include "reports/ForecastRows.h"
-#include "reports/ReportCells.h"
 
 namespace provisio {
 
@@ -33,7 +33,8 @@ void ForecastView::OnRowsChanged()
     if (m_headline)
         m_headline->setText(
             tr("If you lived on your storage from today, eating what expires first, this would spoil: %1")
-                .arg(QString::fromStdString(ReportDollarText(GetForecastRows().GetTotalValue()))));
+                .arg(CurrencyDisplay::Format(Money::FromCents(GetForecastRows().GetTotalValue()),
+                                             Money::Style::Dollar)));
 }
 
 }  // namespace provisio

@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 
 #include "app/AppTranslations.h"
+#include "app/CurrencyDisplay.h"
 #include "reports/ProgressChartLayout.h"
 #include "reports/ReportCells.h"
 #include "ui/PiePercent.h"
@@ -69,7 +70,7 @@ QString ProgressChart::LabelOf(const ProgressBar& bar, Labels labels)
         bar.IsWholePlan() ? AppTranslations::CoreText(bar.m_name) : QString::fromStdString(bar.m_name);
     return tr("%1  %2 %  %3 lacking")
         .arg(strName, QString::fromStdString(ReportCountText(bar.m_figures.m_percent)),
-             QString::fromStdString(ReportDollarText(bar.m_figures.m_lackingValue)));
+             CurrencyDisplay::Format(Money::FromCents(bar.m_figures.m_lackingValue), Money::Style::Dollar));
 }
 
 void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, const std::vector<ProgressBar>& bars,

@@ -7,13 +7,13 @@
 #include <QScrollArea>
 
 #include "app/AppTranslations.h"
+#include "app/LocaleFormat.h"
 #include "document/FileSaver.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "model/Clock.h"
 #include "reports/ProgressChartLayout.h"
 #include "reports/ProgressRows.h"
-#include "reports/ReportCells.h"
 #include "ui/Prompts.h"
 #include "ui/reports/ProgressChart.h"
 #include "ui/reports/ReportPrinter.h"
@@ -107,7 +107,7 @@ int ProgressView::Print(QPrinter& printer)
     const int nLast = bRange && printer.toPage() > 0 ? std::min(printer.toPage(), nPages) : nPages;
     const QString strTitle = AppTranslations::CoreText(GetRows().GetPrintTitle());
     const QString strSubtitle = QString::fromStdString(GetRows().GetPrintSubtitle());
-    const QString strDate = QString::fromStdString(ReportShortDateText(Clock::Now()));
+    const QString strDate = LocaleFormat::DateText(Clock::Now());
     int nPrinted = 0;
     for (int nPage = nFirst; nPage <= nLast; ++nPage) {
         if (nPrinted > 0 && !printer.newPage())

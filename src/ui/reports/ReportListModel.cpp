@@ -2,7 +2,13 @@
 #include "ui/reports/ReportListModel.h"
 
 #include "app/AppTranslations.h"
+#include "app/CurrencyDisplay.h"
+#include "app/LocaleFormat.h"
+#include "app/ShelfLifeText.h"
+#include "model/Date.h"
+#include "model/Money.h"
 #include "reports/ReportRows.h"
+#include "storage/TextNumber.h"
 
 namespace provisio {
 
@@ -35,9 +41,27 @@ int ReportListModel::columnCount(const QModelIndex& parent) const
 QString ReportListModel::CellText(const ReportRows& rows, std::size_t row, int column)
 {
     const std::string_view cell = rows.GetCell(row, column);
-    // The Priority column holds one of the three fixed names, never a plan's text.
-    if (rows.GetColumn(column).m_header == "Priority")
-        return AppTranslations::CoreText(cell);
+    // The cells hold the export's English text; the window and the printout say
+    // the same in the user's language and locale.
+    switch (rows.GetColumn(column).m_kind) {
+    case ReportCellKind::Text: break;
+    case ReportCellKind::Money:
+        if (!cell.empty() && cell.front() == '$')
+            return CurrencyDisplay::Format(Money::FromText(cell.substr(1)), Money::Style::Dollar);
+        break;
+    case ReportCellKind::Date: {
+        Date date;
+        if (Date::Parse(cell, date))
+            return LocaleFormat::DateText(date);
+        break;
+    }
+    case ReportCellKind::ShelfLife: return ShelfLifeText::CellText(cell);
+    case ReportCellKind::Factor:
+        if (!cell.empty())
+            return LocaleFormat::DecimalText(TextToDecimal(cell), 2);
+        break;
+    case ReportCellKind::Priority: return AppTranslations::CoreText(cell);
+    }
     return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
 }
 

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/LocaleFormat.h"
 #include "model/Clock.h"
-#include "reports/ReportCells.h"
 #include "reports/ReportRows.h"
 #include "ui/reports/ReportListModel.h"
 
@@ -189,8 +189,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
 
     painter.setFont(*m_bodyFont);
     DrawLine(painter, titleBand, Qt::AlignLeft | Qt::AlignBottom, m_subtitle);
-    DrawLine(painter, titleBand, Qt::AlignRight | Qt::AlignBottom,
-             QString::fromStdString(ReportShortDateText(Clock::Now())));
+    DrawLine(painter, titleBand, Qt::AlignRight | Qt::AlignBottom, LocaleFormat::DateText(Clock::Now()));
 
     const QRect footerBand = ToQRect(page.m_footerBand);
     DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop,

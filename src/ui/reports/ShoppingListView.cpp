@@ -9,10 +9,21 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/CurrencyDisplay.h"
 #include "model/Money.h"
 #include "reports/ShoppingListRows.h"
 
 namespace provisio {
+
+namespace {
+
+// The list's amount as the field shows it, in the user's currency.
+QString AmountText(const ShoppingListRows& rows, Money::Style style)
+{
+    return CurrencyDisplay::Format(Money::FromCents(rows.GetBudget()), style);
+}
+
+}  // namespace
 
 ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<ShoppingListRows>(doc), pParent)
@@ -55,14 +66,14 @@ ShoppingListRows& ShoppingListView::ShoppingRows()
 
 void ShoppingListView::RefreshControls()
 {
-    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
+    m_amountBox->setText(AmountText(GetShoppingRows(), Money::Style::Dollar));
     m_showAllBox->setChecked(GetShoppingRows().GetShowAll());
     m_amountBox->setEnabled(GetShoppingRows().IsAmountEnabled());
 }
 
 void ShoppingListView::OnAmountFocusIn()
 {
-    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountEditText()));
+    m_amountBox->setText(AmountText(GetShoppingRows(), Money::Style::Plain));
     m_amountBox->selectAll();
     // A click that gave the focus would place the caret after this; select again
     // once it has.
@@ -76,15 +87,17 @@ void ShoppingListView::OnAmountFocusOut()
 {
     if (!GetDocument())
         return;  // the window is closing
-    const std::string strText = m_amountBox->text().toStdString();
-    if (Money::FromText(strText).StoredCents() == GetShoppingRows().GetBudget()) {
+    // The amount as typed in any form the box shows, handed on in the core's own.
+    const Money amount = CurrencyDisplay::Read(m_amountBox->text());
+    const std::string strText = amount.Format(Money::Style::Plain);
+    if (amount.StoredCents() == GetShoppingRows().GetBudget()) {
         // Nothing changed: only the currency sign comes back.
         ShoppingRows().EnterAmount(strText);
     } else {
         WaitCursor wait;
         ChangeRows([this, &strText] { ShoppingRows().EnterAmount(strText); });
     }
-    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountText()));
+    m_amountBox->setText(AmountText(GetShoppingRows(), Money::Style::Dollar));
 }
 
 void ShoppingListView::OnShowAllClicked(bool bChecked)
@@ -109,10 +122,10 @@ bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
                 OnAmountFocusIn();
                 return true;
             }
-            // Typed input is an amount: digits and a decimal point.
+            // Typed input is an amount: digits and a decimal point, the locale's or '.'.
             const QString strText = pKey->text();
             if (!strText.isEmpty() && strText.at(0).isPrint() && !strText.at(0).isDigit() &&
-                strText != QStringLiteral("."))
+                strText != QStringLiteral(".") && strText != locale().decimalPoint())
                 return true;
             break;
         }

@@ -3,8 +3,9 @@
 // The Shopping List window's view: every lacking foodstuff of a shown priority with
 // the quantity to buy. Above the list, "Show Items I can buy with:" an amount, "or"
 // the check box "Show Everything Lacking" (checked at first, which disables the
-// amount). The amount shows as "100.00" while it is edited and "$100.00" otherwise;
-// a new amount, or a click on the check box, rebuilds the list.
+// amount). The amount shows as "100.00" while it is edited and "$100.00" otherwise
+// (in the user's currency and locale); a new amount, or a click on the check box,
+// rebuilds the list.
 
 #include "ui/reports/ReportView.h"
 
