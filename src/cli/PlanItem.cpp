@@ -2,20 +2,27 @@
 #include "cli/PlanItem.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "cli/CliSupport.h"
 #include "document/PlanDocument.h"
+#include "model/NameFolding.h"
 
 namespace provisio {
 
 namespace {
 
-std::string Lower(std::string text)
+// The foodstuffs a text names, by path ("Aisle/Item") and by name alone.
+struct NameHits {
+    std::vector<std::int32_t> byPath;
+    std::vector<std::int32_t> byName;
+
+    // A full "Aisle/Item" wins over a name that happens to hold a slash.
+    std::vector<std::int32_t> Ids() const { return byPath.size() == 1 || byName.empty() ? byPath : byName; }
+};
+
+std::string AisleName(const Aisle& aisle)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    return aisle.m_id == 0 ? std::string() : aisle.m_name;
 }
 
 }  // namespace
@@ -26,31 +33,43 @@ std::string PlanItemPath(const PlanDocument& doc, std::int32_t id)
     const Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
     if (pAisle == nullptr || pFood == nullptr)
         return std::string();
-    return (pAisle->m_id == 0 ? std::string() : pAisle->m_name) + "/" + pFood->m_name;
+    return AisleName(*pAisle) + "/" + pFood->m_name;
 }
 
 PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text)
 {
-    PlanItemMatch match;
-    std::vector<std::int32_t> byName;
-    std::vector<std::int32_t> byPath;
-    const std::string lowered = Lower(text);
+    NameHits exact;
+    NameHits folded;
+    const std::string foldedText = FoldName(text);
+    // The aisle and item parts of an "Aisle/Item" text, each folded on its own, so
+    // that blanks around the slash do not matter either.
     const std::size_t slash = text.find('/');
-    const std::string lowerItem = slash == std::string::npos ? lowered : Lower(text.substr(slash + 1));
+    const bool hasSlash = slash != std::string::npos;
+    const std::string foldedAisle = hasSlash ? FoldName(text.substr(0, slash)) : std::string();
+    const std::string foldedItem = hasSlash ? FoldName(text.substr(slash + 1)) : foldedText;
     std::vector<std::string> similar;
     for (const auto& pAisle : doc.GetMarket().Aisles()) {
+        const std::string aisleName = AisleName(*pAisle);
+        const std::string foldedAisleName = FoldName(aisleName);
         for (const auto& pFood : pAisle->Foodstuffs()) {
-            const std::string path = (pAisle->m_id == 0 ? std::string() : pAisle->m_name) + "/" + pFood->m_name;
+            const std::string path = aisleName + "/" + pFood->m_name;
+            const std::string foldedName = FoldName(pFood->m_name);
             if (pFood->m_name == text)
-                byName.push_back(pFood->m_id);
+                exact.byName.push_back(pFood->m_id);
             if (path == text)
-                byPath.push_back(pFood->m_id);
-            if (!lowerItem.empty() && Lower(pFood->m_name).find(lowerItem) != std::string::npos)
+                exact.byPath.push_back(pFood->m_id);
+            if (foldedName == foldedText)
+                folded.byName.push_back(pFood->m_id);
+            if (hasSlash && foldedAisleName == foldedAisle && foldedName == foldedItem)
+                folded.byPath.push_back(pFood->m_id);
+            if (!foldedItem.empty() && foldedName.find(foldedItem) != std::string::npos)
                 similar.push_back(path);
         }
     }
-    // A full "Aisle/Item" wins over a name that happens to hold a slash.
-    match.ids = byPath.size() == 1 ? byPath : byName;
+    PlanItemMatch match;
+    match.ids = exact.Ids();
+    if (match.ids.empty())
+        match.ids = folded.Ids();
     if (match.ids.size() > 1)
         for (const std::int32_t id : match.ids)
             match.candidates.push_back(PlanItemPath(doc, id));
@@ -60,18 +79,35 @@ PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text)
     return match;
 }
 
+std::string PlanItemProblem(const std::string& text, const PlanItemMatch& match, const std::string& indent)
+{
+    std::string message;
+    if (match.ids.size() > 1)
+        message = "'" + text + "' names " + std::to_string(match.ids.size()) + " foodstuffs; name one as Aisle/Item:";
+    else if (!match.candidates.empty())
+        message = "no foodstuff is named '" + text + "'; did you mean:";
+    else
+        message = "no foodstuff is named '" + text + "'";
+    for (const std::string& candidate : match.candidates)
+        message += "\n" + indent + "  " + candidate;
+    return message;
+}
+
 int PlanItemError(const CliCommand& command, const std::string& text, const PlanItemMatch& match)
 {
-    std::string message = std::string(command.name) + ": ";
-    if (match.ids.size() > 1)
-        message += "'" + text + "' names " + std::to_string(match.ids.size()) + " foodstuffs; name one as Aisle/Item:";
-    else if (!match.candidates.empty())
-        message += "no foodstuff is named '" + text + "'; did you mean:";
-    else
-        message += "no foodstuff is named '" + text + "'";
-    for (const std::string& candidate : match.candidates)
-        message += "\n  " + candidate;
-    return UsageError(command, message);
+    return UsageError(command, std::string(command.name) + ": " + PlanItemProblem(text, match));
+}
+
+int OpenPlanItem(const CliCommand& command, const std::string& path, const std::string& text, PlanDocument& doc,
+                 std::int32_t& id)
+{
+    if (!OpenPlan(path, doc))
+        return kExitFileError;
+    const PlanItemMatch match = FindPlanItem(doc, text);
+    if (match.ids.size() != 1)
+        return PlanItemError(command, text, match);
+    id = match.ids.front();
+    return -1;
 }
 
 bool ParseQuantity(const std::string& text, std::uint32_t& quantity)
