@@ -36,10 +36,12 @@ std::string JsonNameOrNull(std::string_view name)
     return name.empty() ? std::string("null") : JsonString(name);
 }
 
+using GroupChoices = std::vector<std::pair<std::int32_t, std::string>>;
+
 // The group's name: a built-in group's or the family member's; empty for neither.
-std::string GroupName(const Family& family, std::int32_t group)
+std::string_view GroupName(const GroupChoices& groups, std::int32_t group)
 {
-    for (const auto& [id, name] : family.GetGroupChoices())
+    for (const auto& [id, name] : groups)
         if (id == group)
             return name;
     return {};
@@ -47,7 +49,8 @@ std::string GroupName(const Family& family, std::int32_t group)
 
 // Everything a foodstuff is and holds, after its figures: the catalog fields (codes
 // with their names) and the purchases in the plan's order.
-void WriteFoodstuffDetails(const PlanDocument& doc, const Foodstuff& food, std::ostream& out)
+void WriteFoodstuffDetails(const PlanDocument& doc, const GroupChoices& groups, const Foodstuff& food,
+                           std::ostream& out)
 {
     out << ", \"unit\": " << JsonString(food.m_unit) << ", \"vendor\": " << JsonString(food.m_vendor)
         << ", \"priority\": " << food.m_priority
@@ -55,7 +58,7 @@ void WriteFoodstuffDetails(const PlanDocument& doc, const Foodstuff& food, std::
         << ", \"shelf_life_months\": " << food.m_shelfLife << ", \"unit_cost_cents\": " << food.m_cost
         << ", \"quantity\": " << food.m_quantity << ", \"time_unit\": " << food.m_time
         << ", \"time_unit_name\": " << JsonNameOrNull(TimeUnitName(food.m_time)) << ", \"group\": " << food.m_group
-        << ", \"group_name\": " << JsonNameOrNull(GroupName(doc.GetFamily(), food.m_group)) << ", \"purchases\": [";
+        << ", \"group_name\": " << JsonNameOrNull(GroupName(groups, food.m_group)) << ", \"purchases\": [";
     if (const PantryItem* item = doc.GetPantry().Find(food.m_id))
         for (std::size_t i = 0; i < item->GetPurchaseCount(); ++i)
             out << (i ? ", " : "") << "{" << JsonPurchaseMembers(*item->GetPurchaseAt(i)) << "}";
@@ -92,6 +95,7 @@ void WriteJson(const PlanDocument& doc, std::ostream& out)
     out << "],\n";
 
     out << "  \"foodstuffs\": [";
+    const GroupChoices groups = family.GetGroupChoices();
     bool first = true;
     for (const auto& aisle : doc.GetMarket().Aisles()) {
         for (const auto& food : aisle->Foodstuffs()) {
@@ -101,7 +105,7 @@ void WriteJson(const PlanDocument& doc, std::ostream& out)
                 << ", \"shown\": " << (fig.m_shown ? "true" : "false") << ", \"required\": " << fig.m_required
                 << ", \"have\": " << fig.m_have << ", \"lacking\": " << fig.m_lacking
                 << ", \"lacking_value_cents\": " << fig.m_lackingValue << ", \"percent\": " << fig.PercentComplete();
-            WriteFoodstuffDetails(doc, *food, out);
+            WriteFoodstuffDetails(doc, groups, *food, out);
             out << "}";
             first = false;
         }
