@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/CliSupport.h"
+#include "cli/FoodstuffNames.h"
 #include "cli/JsonText.h"
 #include "cli/PlanItem.h"
 #include "cli/PurchaseEntry.h"
@@ -70,8 +71,8 @@ struct ReceiptPurchase {
 
 // The purchase a receipt line records, or what is wrong with it (every fault of
 // the line, so that one run lists them all).
-std::vector<std::string> ReadLine(const PlanDocument& doc, const Receipt::Line& line, const Date& defaultDay,
-                                  ReceiptPurchase& out)
+std::vector<std::string> ReadLine(const PlanDocument& doc, const FoodstuffNames& names, const Receipt::Line& line,
+                                  const Date& defaultDay, ReceiptPurchase& out)
 {
     using Column = Receipt::Column;
     // A line whose cells do not read (a quote left open, a cell too many) would
@@ -80,7 +81,7 @@ std::vector<std::string> ReadLine(const PlanDocument& doc, const Receipt::Line& 
         return line.problems;
     std::vector<std::string> problems;
     const std::string& itemText = line.Cell(Column::Item);
-    const PlanItemMatch match = FindPlanItem(doc, itemText);
+    const PlanItemMatch match = names.Find(itemText);
     if (match.ids.size() != 1)
         problems.push_back(TrimBlanks(itemText).empty() ? std::string("no item")
                                                         : PlanItemProblem(itemText, match, "  "));
@@ -164,12 +165,13 @@ int RunImportPurchases(const CliCommand& self, const std::vector<std::string>& a
     if (!receipt.Parse(text))
         return UsageError(self, "import-purchases: " + receiptPath + ": " + receipt.Problem());
 
+    const FoodstuffNames names(doc);
     std::vector<ReceiptPurchase> purchases;
     std::string faults;
     std::size_t badLines = 0;
     for (const Receipt::Line& line : receipt.Lines()) {
         ReceiptPurchase purchase;
-        const std::vector<std::string> problems = ReadLine(doc, line, defaultDay, purchase);
+        const std::vector<std::string> problems = ReadLine(doc, names, line, defaultDay, purchase);
         for (const std::string& problem : problems)
             faults += "\n  line " + std::to_string(line.number) + ": " + problem;
         badLines += problems.empty() ? 0 : 1;

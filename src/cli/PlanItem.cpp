@@ -1,31 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PlanItem.h"
 
-#include <algorithm>
-
 #include "cli/CliSupport.h"
+#include "cli/FoodstuffNames.h"
 #include "document/PlanDocument.h"
-#include "model/NameFolding.h"
 
 namespace provisio {
-
-namespace {
-
-// The foodstuffs a text names, by path ("Aisle/Item") and by name alone.
-struct NameHits {
-    std::vector<std::int32_t> byPath;
-    std::vector<std::int32_t> byName;
-
-    // A full "Aisle/Item" wins over a name that happens to hold a slash.
-    std::vector<std::int32_t> Ids() const { return byPath.size() == 1 || byName.empty() ? byPath : byName; }
-};
-
-std::string AisleName(const Aisle& aisle)
-{
-    return aisle.m_id == 0 ? std::string() : aisle.m_name;
-}
-
-}  // namespace
 
 std::string PlanItemPath(const PlanDocument& doc, std::int32_t id)
 {
@@ -33,50 +13,12 @@ std::string PlanItemPath(const PlanDocument& doc, std::int32_t id)
     const Foodstuff* pFood = doc.GetMarket().FindFoodstuff(id);
     if (pAisle == nullptr || pFood == nullptr)
         return std::string();
-    return AisleName(*pAisle) + "/" + pFood->m_name;
+    return (pAisle->m_id == 0 ? std::string() : pAisle->m_name) + "/" + pFood->m_name;
 }
 
 PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text)
 {
-    NameHits exact;
-    NameHits folded;
-    const std::string foldedText = FoldName(text);
-    // The aisle and item parts of an "Aisle/Item" text, each folded on its own, so
-    // that blanks around the slash do not matter either.
-    const std::size_t slash = text.find('/');
-    const bool hasSlash = slash != std::string::npos;
-    const std::string foldedAisle = hasSlash ? FoldName(text.substr(0, slash)) : std::string();
-    const std::string foldedItem = hasSlash ? FoldName(text.substr(slash + 1)) : foldedText;
-    std::vector<std::string> similar;
-    for (const auto& pAisle : doc.GetMarket().Aisles()) {
-        const std::string aisleName = AisleName(*pAisle);
-        const std::string foldedAisleName = FoldName(aisleName);
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            const std::string path = aisleName + "/" + pFood->m_name;
-            const std::string foldedName = FoldName(pFood->m_name);
-            if (pFood->m_name == text)
-                exact.byName.push_back(pFood->m_id);
-            if (path == text)
-                exact.byPath.push_back(pFood->m_id);
-            if (foldedName == foldedText)
-                folded.byName.push_back(pFood->m_id);
-            if (hasSlash && foldedAisleName == foldedAisle && foldedName == foldedItem)
-                folded.byPath.push_back(pFood->m_id);
-            if (!foldedItem.empty() && foldedName.find(foldedItem) != std::string::npos)
-                similar.push_back(path);
-        }
-    }
-    PlanItemMatch match;
-    match.ids = exact.Ids();
-    if (match.ids.empty())
-        match.ids = folded.Ids();
-    if (match.ids.size() > 1)
-        for (const std::int32_t id : match.ids)
-            match.candidates.push_back(PlanItemPath(doc, id));
-    else if (match.ids.empty())
-        match.candidates = std::move(similar);
-    std::sort(match.candidates.begin(), match.candidates.end());
-    return match;
+    return FoodstuffNames(doc).Find(text);
 }
 
 std::string PlanItemProblem(const std::string& text, const PlanItemMatch& match, const std::string& indent)

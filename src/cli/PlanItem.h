@@ -20,6 +20,8 @@ struct PlanItemMatch {
     std::vector<std::string> candidates;
 };
 
+// The foodstuffs text names, for a command that looks up one text
+// (FoodstuffNames looks up many).
 PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text);
 
 // "Aisle/Item" of a foodstuff; the top level has no aisle name: "/Item".
