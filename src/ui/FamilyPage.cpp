@@ -105,6 +105,7 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
 {
     m_list = new QTableWidget(0, 4, pOverview);
     m_list->setObjectName(QStringLiteral("memberList"));
+    m_list->setAccessibleName(tr("Family members"));
     for (int nCol = 0; nCol < 4; ++nCol) {
         auto* pHeader = new QTableWidgetItem(tr(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
@@ -135,6 +136,8 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_nameBox->setObjectName(QStringLiteral("name"));
     m_male = new QRadioButton(tr("&Male"), pDetail);
     m_female = new QRadioButton(tr("&Female"), pDetail);
+    for (QRadioButton* pGender : {m_male, m_female})
+        pGender->setAccessibleDescription(tr("Gender"));
     // The two are kept apart by hand: with no member neither may be checked.
     m_male->setAutoExclusive(false);
     m_female->setAutoExclusive(false);
@@ -145,6 +148,8 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_custom->setAccessibleName(tr("Custom Factor"));
     m_factorBox = new QLineEdit(pDetail);
     m_factorBox->setObjectName(QStringLiteral("factor"));
+    m_factorBox->setAccessibleName(tr("Factor"));
+    m_factorBox->setAccessibleDescription(tr("A decimal number, 1 for an adult man"));
     const int nBoxWidth = m_birthdayBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
     m_birthdayBox->setMaximumWidth(nBoxWidth);
     m_factorBox->setMaximumWidth(nBoxWidth);

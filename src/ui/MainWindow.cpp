@@ -34,6 +34,7 @@
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     , m_templateCatalog(templateCatalog)
 {
     EnsureProvisioResources();
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Provisio"));
     // The window shows the application's icon (ProvisioApp::SetUpApplication).

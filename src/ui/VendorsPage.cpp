@@ -33,6 +33,7 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     auto* pBox = new QGroupBox(tr("Vendor Summary"), this);
     m_list = new QListWidget(pBox);
     m_list->setObjectName(QStringLiteral("vendorList"));
+    m_list->setAccessibleName(tr("Vendors"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     // In place, as a file manager renames: click a selected row, or F2.
