@@ -98,6 +98,9 @@ void PiePercent::paintEvent(QPaintEvent* pEvent)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A line one pixel wide on the pixels' centres stays one solid pixel wide
+    // rather than two half-tones, which would not stand out from the fills.
+    painter.translate(0.5, 0.5);
     // The circle stands out from the box's ground, the sector's edges from both fills.
     const QColor ink = palette().color(QPalette::WindowText);
     painter.setPen(QPen(ReadableColor(ink, {palette().color(QPalette::Window)}, kGraphicsContrast), 1));
