@@ -127,6 +127,7 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setWordWrap(false);
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
 }
 
 QGroupBox* FamilyPage::BuildDetailBox()
@@ -200,6 +201,15 @@ void FamilyPage::ConnectControls()
     connect(m_male, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
     connect(m_female, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
     connect(m_custom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
+    // The gender is one stop of the Tab key: the checked button, or Male when neither is.
+    for (QRadioButton* pGender : {m_male, m_female}) {
+        pGender->installEventFilter(this);
+        connect(pGender, &QRadioButton::toggled, this, [this] {
+            m_female->setFocusPolicy(m_female->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            m_male->setFocusPolicy(m_female->isChecked() ? Qt::ClickFocus : Qt::StrongFocus);
+        });
+    }
+    m_female->setFocusPolicy(Qt::ClickFocus);
     m_birthdayBox->installEventFilter(this);
     m_factorBox->installEventFilter(this);
 }
@@ -386,6 +396,25 @@ void FamilyPage::ApplyPage(bool bKeep)
 
 bool FamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (SetupDialog::IsListChoiceKey(m_list, pWatched, pEvent)) {
+        OnListClicked();
+        return true;
+    }
+    if ((pWatched == m_male || pWatched == m_female) && pEvent->type() == QEvent::KeyPress) {
+        // The arrow keys move between the two and choose, as in a group of radio buttons.
+        switch (static_cast<QKeyEvent*>(pEvent)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            QRadioButton* pOther = pWatched == m_male ? m_female : m_male;
+            pOther->setFocus(Qt::TabFocusReason);
+            pOther->click();
+            return true;
+        }
+        default: break;
+        }
+    }
     if (pWatched == m_list->viewport()) {
         if (SetupDialog::IsListClick(m_list, pWatched, pEvent))
             OnListClicked();

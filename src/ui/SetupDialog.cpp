@@ -206,6 +206,7 @@ void SetupDialog::CreatePageList()
     }
     pList->setFixedWidth(nWidth);
     pList->viewport()->installEventFilter(this);
+    pList->installEventFilter(this);
 }
 
 bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -221,6 +222,10 @@ bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
             }
             ShowPageOfSelection();
         }
+    }
+    if (IsListChoiceKey(m_pageList, pWatched, pEvent)) {
+        ShowPageOfSelection();
+        return true;
     }
     return QDialog::eventFilter(pWatched, pEvent);
 }
