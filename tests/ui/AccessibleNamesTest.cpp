@@ -22,6 +22,7 @@
 #include "ui/RecoveryDialog.h"
 #include "ui/SetupDialog.h"
 #include "ui/reports/ProgressChart.h"
+#include "ui/reports/ProgressView.h"
 
 using namespace provisio;
 
@@ -249,5 +250,58 @@ INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNamesTest, ::testing::Values(QLoca
                          [](const ::testing::TestParamInfo<QLocale::Language>& info) {
                              return QLocale::languageToString(info.param).toStdString();
                          });
+
+}  // namespace
+
+namespace {
+
+using ChartAndPieSpeechTest = ReportWindowTest;
+
+// The arrow keys choose a bar and a screen reader hears its aisle, percent and
+// figures; Enter selects that aisle in the pantry window.
+TEST_F(ChartAndPieSpeechTest, ChartReadsTheChosenBarAndEnterSelectsItsAisle)
+{
+    NewPlan();
+    CatalogTree& tree = Tree();
+    auto* pView = qobject_cast<ProgressView*>(OpenReport(ReportWindowKind::Progress).GetView());
+    ASSERT_NE(pView, nullptr);
+    ProgressChart& chart = *pView->GetChart();
+    ASSERT_GE(chart.GetBars().size(), 3U);
+    chart.setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(&chart);
+    ASSERT_NE(pAccessible, nullptr);
+    EXPECT_EQ(pAccessible->role(), QAccessible::Chart);
+    // The whole plan's bar is chosen first; the arrow keys go on to the aisles.
+    for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
+        QTest::keyClick(&chart, Qt::Key_Down);
+        EXPECT_EQ(pAccessible->text(QAccessible::Description),
+                  ProgressChart::LabelOf(chart.GetBars()[i], ProgressChart::Labels::InUserLanguage));
+    }
+    for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
+        if (i == 1)
+            QTest::keyClick(&chart, Qt::Key_Up);
+        else
+            QTest::keyClick(&chart, Qt::Key_Down);
+        const ProgressBar& chosen = chart.GetBars()[i];
+        ASSERT_FALSE(chosen.IsWholePlan());
+        QTest::keyClick(&chart, Qt::Key_Return);
+        EXPECT_EQ(tree.GetSelectedId(), chosen.m_aisleId) << i;
+    }
+}
+
+TEST_F(ChartAndPieSpeechTest, PieSaysItsPercent)
+{
+    NewPlan();
+    Select(Tree(), 301);  // Peaches: 5 of 12 bought
+    auto* pForm = Frame().findChild<FoodstuffForm*>();
+    ASSERT_NE(pForm, nullptr);
+    auto* pPie = pForm->findChild<PiePercent*>();
+    ASSERT_NE(pPie, nullptr);
+    ASSERT_GE(pForm->GetPercent(), 0);
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pPie);
+    ASSERT_NE(pAccessible, nullptr);
+    EXPECT_TRUE(pAccessible->text(QAccessible::Description).startsWith(QString::number(pForm->GetPercent()) + " %"))
+        << pAccessible->text(QAccessible::Description).toStdString();
+}
 
 }  // namespace
