@@ -260,6 +260,26 @@ int main(int argc, char** argv)
         preview.close();
     }
 
+    // The pantry window again under a dark desktop palette, as a dark theme gives it.
+    {
+        const QColor window(0x35, 0x35, 0x35);
+        const QColor text(0xee, 0xee, 0xee);
+        QPalette dark(text, window, window.lighter(130), window.darker(130), window.darker(110), text, Qt::white,
+                      QColor(0x2a, 0x2a, 0x2a), window);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        dark.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+        QApplication::setPalette(dark);
+        main.ActivatePantryWindows(*pDoc);
+        Settle();
+        Save(main, out, "accessibility-dark.png");
+        if (auto* pProgress = dynamic_cast<QMdiSubWindow*>(pDoc->GetReportWindow(ReportWindowKind::Progress))) {
+            main.GetMdiArea()->setActiveSubWindow(pProgress);
+            Settle();
+            Save(main, out, "accessibility-dark-progress.png");
+        }
+    }
+
     for (const auto& pOpen : main.GetDocuments())
         pOpen->SetModifiedFlag(false);
     return g_nFailures == 0 ? 0 : 1;

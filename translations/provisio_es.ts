@@ -180,6 +180,14 @@ Open it anyway?</source>
         <source>Male</source>
         <translation>Hombre</translation>
     </message>
+    <message>
+        <source>Family members</source>
+        <translation>Miembros de la familia</translation>
+    </message>
+    <message>
+        <source>A decimal number, 1 for an adult man</source>
+        <translation>Un número decimal, 1 para un hombre adulto</translation>
+    </message>
 </context>
 <context>
     <name>FileLock</name>
@@ -230,6 +238,34 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <source>Provisio</source>
         <extracomment>The program&apos;s name, the caption of its messages.</extracomment>
         <translation>Provisio</translation>
+    </message>
+    <message>
+        <source>Length of the goal</source>
+        <translation>Duración de la meta</translation>
+    </message>
+    <message>
+        <source>A whole number</source>
+        <translation>Un número entero</translation>
+    </message>
+    <message>
+        <source>Unit of the goal&apos;s length</source>
+        <translation>Unidad de la duración de la meta</translation>
+    </message>
+    <message>
+        <source>Purchase interval</source>
+        <translation>Intervalo de compra</translation>
+    </message>
+    <message>
+        <source>Total estimated cost</source>
+        <translation>Costo total estimado</translation>
+    </message>
+    <message>
+        <source>Budget for each interval</source>
+        <translation>Presupuesto para cada intervalo</translation>
+    </message>
+    <message>
+        <source>Goal date</source>
+        <translation>Fecha de la meta</translation>
     </message>
 </context>
 <context>
@@ -757,6 +793,10 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <source>Percent Complete</source>
         <translation>Porcentaje completado</translation>
     </message>
+    <message>
+        <source>%1 % of the requirement is stored</source>
+        <translation>%1 % de lo requerido está almacenado</translation>
+    </message>
 </context>
 <context>
     <name>provisio::PurchaseDetailDialog</name>
@@ -931,6 +971,110 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
+    <message>
+        <source>Foodstuff details</source>
+        <translation>Detalles del artículo</translation>
+    </message>
+    <message>
+        <source>Aisle</source>
+        <translation>Pasillo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Shelf life</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>How long the goods keep, in months or years, as &quot;18 months&quot;</source>
+        <translation>Cuánto se conservan los productos, en meses o años, como &quot;18 meses&quot;</translation>
+    </message>
+    <message>
+        <source>Unit cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>The price of one unit, in dollars</source>
+        <translation>El precio de una unidad, en dólares</translation>
+    </message>
+    <message>
+        <source>Item or aisle balance</source>
+        <translation>Saldo del artículo o del pasillo</translation>
+    </message>
+    <message>
+        <source>The cost of what is still lacking, in dollars</source>
+        <translation>El costo de lo que aún falta, en dólares</translation>
+    </message>
+    <message>
+        <source>Goal balance</source>
+        <translation>Saldo de la meta</translation>
+    </message>
+    <message>
+        <source>The cost of what the whole plan still lacks, in dollars</source>
+        <translation>El costo de lo que aún le falta a todo el plan, en dólares</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Goal date</source>
+        <translation>Fecha de la meta</translation>
+    </message>
+    <message>
+        <source>Quantity to store</source>
+        <translation>Cantidad a almacenar</translation>
+    </message>
+    <message>
+        <source>A whole number of units</source>
+        <translation>Un número entero de unidades</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>The unit the quantity counts, as &quot;cans&quot; or &quot;Pounds (lb)&quot;</source>
+        <translation>La unidad en que se cuenta la cantidad, como &quot;latas&quot; o &quot;Libras (lb)&quot;</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>How often the quantity is needed</source>
+        <translation>Cada cuánto se necesita la cantidad</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Who the quantity is stored for</source>
+        <translation>Para quién se almacena la cantidad</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Total required</source>
+        <translation>Total requerido</translation>
+    </message>
+    <message>
+        <source>Total purchased</source>
+        <translation>Total comprado</translation>
+    </message>
+    <message>
+        <source>Lacking</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Spoils before use</source>
+        <translation>Se echa a perder antes de usarse</translation>
+    </message>
 </context>
 <context>
     <name>provisio::RecordUsageDialog</name>
@@ -951,6 +1095,14 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
 The earliest expiring items will be removed automatically.</source>
         <translation>Escriba la cantidad que ha sacado de la despensa.
 Se retiran automáticamente los artículos que caducan antes.</translation>
+    </message>
+    <message>
+        <source>Quantity used</source>
+        <translation>Cantidad usada</translation>
+    </message>
+    <message>
+        <source>A whole number of units</source>
+        <translation>Un número entero de unidades</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1129,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>&amp;Later</source>
         <extracomment>Keeps the unsaved changes, to be asked about at the next start.</extracomment>
         <translation>Más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>Unsaved plans</source>
+        <translation>Planes sin guardar</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1173,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Setup pages</source>
+        <translation>Páginas de configuración</translation>
+    </message>
 </context>
 <context>
     <name>provisio::VendorsPage</name>
@@ -1033,6 +1193,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Edit</source>
         <extracomment>Renames the chosen vendor.</extracomment>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Proveedores</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1592,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>%1  %2 %  %3 lacking</source>
         <translation>%1  %2 %  faltan %3</translation>
     </message>
+    <message>
+        <source>Progress chart</source>
+        <translation>Gráfico de progreso</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ForecastView</name>
@@ -1464,6 +1632,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Show items that expire in the number of coming months:</source>
         <translation>Mostrar los artículos que caducan en los próximos meses:</translation>
     </message>
+    <message>
+        <source>A whole number of months</source>
+        <translation>Un número entero de meses</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ShoppingListView</name>
@@ -1478,6 +1650,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
     <message>
         <source>Show Everything Lacking</source>
         <translation>Mostrar todo lo que falta</translation>
+    </message>
+    <message>
+        <source>An amount in dollars</source>
+        <translation>Una cantidad en dólares</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1691,24 @@ Do you want to replace it?</source>
     <message>
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::GoalsDatePage</name>
+    <message>
+        <source>Goal date</source>
+        <translation>Fecha de la meta</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::CatalogTree</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Aisles and the foodstuffs in them</source>
+        <translation>Los pasillos y los artículos que contienen</translation>
     </message>
 </context>
 </TS>

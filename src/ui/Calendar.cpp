@@ -2,9 +2,18 @@
 #include "ui/Calendar.h"
 
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace provisio {
+
+void Calendar::SetSpokenName(const QString& strName)
+{
+    setAccessibleName(strName);
+    m_calendar->setAccessibleName(strName);
+    if (auto* pGrid = m_calendar->findChild<QTableView*>())
+        pGrid->setAccessibleName(strName);
+}
 
 Calendar::Calendar(QWidget* pParent)
     : QWidget(pParent)

@@ -173,6 +173,8 @@ CatalogTree::CatalogTree(PlanDocument& doc, QWidget* pParent)
     for (std::size_t i = 0; i < m_nodeIcons.size(); ++i)
         m_nodeIcons[i] = NodeIcon(static_cast<int>(i));
     setObjectName(QStringLiteral("catalogTree"));
+    setAccessibleName(tr("Catalog"));
+    setAccessibleDescription(tr("Aisles and the foodstuffs in them"));
     setColumnCount(1);
     header()->hide();
     setRootIsDecorated(false);

@@ -105,6 +105,7 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
 {
     m_list = new QTableWidget(0, 4, pOverview);
     m_list->setObjectName(QStringLiteral("memberList"));
+    m_list->setAccessibleName(tr("Family members"));
     for (int nCol = 0; nCol < 4; ++nCol) {
         auto* pHeader = new QTableWidgetItem(tr(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
@@ -126,6 +127,7 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setWordWrap(false);
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
 }
 
 QGroupBox* FamilyPage::BuildDetailBox()
@@ -135,6 +137,8 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_nameBox->setObjectName(QStringLiteral("name"));
     m_male = new QRadioButton(tr("&Male"), pDetail);
     m_female = new QRadioButton(tr("&Female"), pDetail);
+    for (QRadioButton* pGender : {m_male, m_female})
+        pGender->setAccessibleDescription(tr("Gender"));
     // The two are kept apart by hand: with no member neither may be checked.
     m_male->setAutoExclusive(false);
     m_female->setAutoExclusive(false);
@@ -145,6 +149,8 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_custom->setAccessibleName(tr("Custom Factor"));
     m_factorBox = new QLineEdit(pDetail);
     m_factorBox->setObjectName(QStringLiteral("factor"));
+    m_factorBox->setAccessibleName(tr("Factor"));
+    m_factorBox->setAccessibleDescription(tr("A decimal number, 1 for an adult man"));
     const int nBoxWidth = m_birthdayBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
     m_birthdayBox->setMaximumWidth(nBoxWidth);
     m_factorBox->setMaximumWidth(nBoxWidth);
@@ -195,6 +201,15 @@ void FamilyPage::ConnectControls()
     connect(m_male, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
     connect(m_female, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
     connect(m_custom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
+    // The gender is one stop of the Tab key: the checked button, or Male when neither is.
+    for (QRadioButton* pGender : {m_male, m_female}) {
+        pGender->installEventFilter(this);
+        connect(pGender, &QRadioButton::toggled, this, [this] {
+            m_female->setFocusPolicy(m_female->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            m_male->setFocusPolicy(m_female->isChecked() ? Qt::ClickFocus : Qt::StrongFocus);
+        });
+    }
+    m_female->setFocusPolicy(Qt::ClickFocus);
     m_birthdayBox->installEventFilter(this);
     m_factorBox->installEventFilter(this);
 }
@@ -381,6 +396,25 @@ void FamilyPage::ApplyPage(bool bKeep)
 
 bool FamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (SetupDialog::IsListChoiceKey(m_list, pWatched, pEvent)) {
+        OnListClicked();
+        return true;
+    }
+    if ((pWatched == m_male || pWatched == m_female) && pEvent->type() == QEvent::KeyPress) {
+        // The arrow keys move between the two and choose, as in a group of radio buttons.
+        switch (static_cast<QKeyEvent*>(pEvent)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            QRadioButton* pOther = pWatched == m_male ? m_female : m_male;
+            pOther->setFocus(Qt::TabFocusReason);
+            pOther->click();
+            return true;
+        }
+        default: break;
+        }
+    }
     if (pWatched == m_list->viewport()) {
         if (SetupDialog::IsListClick(m_list, pWatched, pEvent))
             OnListClicked();

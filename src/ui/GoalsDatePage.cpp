@@ -17,6 +17,7 @@ QWidget* GoalsDatePage::CreateDateControl()
 {
     m_dateBox = new QLineEdit(this);
     m_dateBox->setObjectName(QStringLiteral("goalDate"));
+    m_dateBox->setAccessibleName(tr("Goal date"));
     m_dateBox->setMaximumWidth(m_dateBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     m_dateBox->installEventFilter(this);
     return m_dateBox;

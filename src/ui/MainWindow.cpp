@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +35,7 @@
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
@@ -103,6 +105,7 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     , m_templateCatalog(templateCatalog)
 {
     EnsureProvisioResources();
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Provisio"));
     // The window shows the application's icon (ProvisioApp::SetUpApplication).
@@ -114,6 +117,11 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    // Ctrl+Tab is the area's own; Ctrl+F6 is the other key people know for the next window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::activateNextSubWindow);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::activatePreviousSubWindow);
 
     CreateActions();
     CreateMenus();

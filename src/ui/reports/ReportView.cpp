@@ -84,6 +84,8 @@ ReportView::ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<Repo
     m_model = new ReportListModel(*m_rows, this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("reportList"));
+    // A screen reader names the list after its report, as the printout's title does.
+    m_list->setAccessibleName(AppTranslations::CoreText(m_rows->GetPrintTitle()));
     m_list->setModel(m_model);
     m_list->setShowGrid(true);
     m_list->setWordWrap(false);

@@ -27,6 +27,7 @@ RotationView::RotationView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_monthsBox = new QLineEdit(pStrip);
     m_monthsBox->setObjectName(QStringLiteral("monthsField"));
+    m_monthsBox->setAccessibleDescription(tr("A whole number of months"));
     m_monthsBox->setFixedWidth(m_monthsBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     m_monthsBox->setText(QString::number(GetRotationRows().GetMonths()));
     pLabel->setBuddy(m_monthsBox);

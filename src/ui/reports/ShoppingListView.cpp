@@ -27,6 +27,7 @@ ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget*
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_amountBox = new QLineEdit(pStrip);
     m_amountBox->setObjectName(QStringLiteral("amountField"));
+    m_amountBox->setAccessibleDescription(tr("An amount in dollars"));
     m_amountBox->setFixedWidth(m_amountBox->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
     pLabel->setBuddy(m_amountBox);
     auto* pOr = new QLabel(tr("or"), pStrip);
