@@ -24,7 +24,8 @@ bool ParseDay(const std::string& text, Date& date)
 int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {{"--date", true}, {"--expires", true}}, 3, cli); status >= 0)
+    if (const int status = ParseCommandLine(self, args, {{"--date", true}, {"--expires", true}, kForceOption}, 3, cli);
+        status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -41,7 +42,7 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
                           "buy: --expires takes a date such as 3/7/2026 or 2026-03-07, not '" + *expiresText + "'");
 
     PlanDocument doc;
-    if (!OpenPlan(path, doc))
+    if (!OpenPlanToChange(path, doc, cli.Has("--force")))
         return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, item);
     if (match.ids.size() != 1)
@@ -59,7 +60,7 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
     return SavePlan(doc, path);
 }
 
-const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE]",
+const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--force]",
                                       "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
                                       "PLAN.pvo and save it in place; bought today and expiring after the shelf "
                                       "life unless --date and --expires say otherwise.",

@@ -15,7 +15,7 @@ namespace {
 int RunUse(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {}, 3, cli); status >= 0)
+    if (const int status = ParseCommandLine(self, args, {kForceOption}, 3, cli); status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -24,7 +24,7 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
         return UsageError(self, "use: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
 
     PlanDocument doc;
-    if (!OpenPlan(path, doc))
+    if (!OpenPlanToChange(path, doc, cli.Has("--force")))
         return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, item);
     if (match.ids.size() != 1)
@@ -42,7 +42,7 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
     return SavePlan(doc, path);
 }
 
-const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY",
+const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY [--force]",
                                       "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
                                       "earliest-expiring purchases first, and save PLAN.pvo in place.",
                                       &RunUse});
