@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidgetItem>
 
@@ -126,6 +127,12 @@ TEST_F(OutsideChangeTest, ReloadAndKeepMyChangesMakesTheStepsAgainAndListsThoseT
     ASSERT_TRUE(BarShown());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_quantity, 30u);  // nothing read yet
+    // The bar stands above both panes, across the window.
+    OutsideChangeBar& bar = *Frame().GetOutsideChangeBar();
+    EXPECT_LT(bar.mapTo(&Frame(), QPoint(0, 0)).y(), Tree().mapTo(&Frame(), QPoint(0, 0)).y());
+    EXPECT_GE(bar.width(), Frame().GetSplitter()->width());
+    if (const QByteArray dir = qgetenv("PROVISIO_SHOT_DIR"); !dir.isEmpty())
+        m_main->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/outside-change-bar.png"));
 
     Frame().GetOutsideChangeBar()->GetReloadKeepingButton()->click();
     EXPECT_FALSE(BarShown());
