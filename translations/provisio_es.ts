@@ -120,6 +120,14 @@ Open it anyway?</source>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
+    <message>
+        <source>%1 looked damaged when it was opened: it %2. Saving over it replaces whatever of the plan could not be read. Replace it, save under another name, or cancel?</source>
+        <translation>%1 parecía dañado al abrirlo: %2. Guardar encima reemplaza lo que no se pudo leer del plan. ¿Reemplazarlo, guardarlo con otro nombre o cancelar?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
 </context>
 <context>
     <name>provisio::FamilyPage</name>
@@ -785,6 +793,34 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>%1: cannot be written</source>
         <translation>%1: no se puede escribir</translation>
+    </message>
+    <message>
+        <source>ends in the middle of a row</source>
+        <translation>termina a mitad de una fila</translation>
+    </message>
+    <message>
+        <source>has no pantry section</source>
+        <translation>no tiene sección de despensa</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source> (the plan&apos;s file looks damaged: it %1)</source>
+        <translation> (el archivo del plan parece dañado: %1)</translation>
+    </message>
+    <message>
+        <source>%1
+Start the new plan with an empty catalog?</source>
+        <translation>%1
+¿Empezar el plan nuevo con un catálogo vacío?</translation>
+    </message>
+    <message>
+        <source>%1 looks damaged: it %2.
+What could be read is shown; the rest of the plan may be missing. Save will ask before replacing the file.</source>
+        <translation>%1 parece dañado: %2.
+Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar preguntará antes de reemplazar el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1745,61 @@ Do you want to replace it?</source>
     <message>
         <source>Aisles and the foodstuffs in them</source>
         <translation>Los pasillos y los artículos que contienen</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::OutsideChangeBar</name>
+    <message>
+        <source>This plan was changed outside Provisio.</source>
+        <translation>Este plan se cambió fuera de Provisio.</translation>
+    </message>
+    <message>
+        <source>Reload and Keep My Changes</source>
+        <translation>Recargar y conservar mis cambios</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::PlanFileFollower</name>
+    <message>
+        <source>Discard the changes made to %1 since it was last saved, and read it as it is now?</source>
+        <translation>¿Descartar los cambios hechos en %1 desde que se guardó por última vez y leerlo tal como está ahora?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read again: %2</source>
+        <translation>%1 no se puede volver a leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Provisio; it was read again and your changes were made again on it.</source>
+        <translation>%1 se cambió fuera de Provisio; se volvió a leer y sus cambios se aplicaron de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Provisio and was read again.</source>
+        <translation>%1 se cambió fuera de Provisio y se volvió a leer.</translation>
+    </message>
+    <message>
+        <source>These changes could not be made again, because what they changed is no longer in %1:
+%2</source>
+        <translation>Estos cambios no se pudieron aplicar de nuevo porque lo que cambiaban ya no está en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::ProvisioApp</name>
+    <message>
+        <source>%1 was not found; looked for %2.</source>
+        <translation>No se encontró %1; se buscó en %2.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read.</source>
+        <translation>%1: no se puede leer.</translation>
     </message>
 </context>
 </TS>

@@ -57,18 +57,22 @@ bool ProvisioApp::IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown)
     return static_cast<std::uint32_t>(dwNow - dwShown) > kSplashMilliseconds;
 }
 
-QString ProvisioApp::FindTemplateCatalog()
+QStringList ProvisioApp::TemplateCatalogCandidates()
 {
     const QString strName = QString::fromLatin1(CatalogFile::kTemplateFileName);
     const QString strAppDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        QDir::current().filePath(strName),
-        QDir(strAppDir).filePath(QStringLiteral("../share/provisio/") + strName),
-        QDir(strAppDir).filePath(QStringLiteral("../resources/") + strName),
+    return {
+        QDir::cleanPath(QDir::current().filePath(strName)),
+        QDir::cleanPath(QDir(strAppDir).filePath(QStringLiteral("../share/provisio/") + strName)),
+        QDir::cleanPath(QDir(strAppDir).filePath(QStringLiteral("../resources/") + strName)),
     };
-    for (const QString& strPath : candidates)
+}
+
+QString ProvisioApp::FindTemplateCatalog()
+{
+    for (const QString& strPath : TemplateCatalogCandidates())
         if (QFileInfo(strPath).isFile())
-            return QDir::cleanPath(strPath);
+            return strPath;
     return QString();
 }
 
@@ -105,10 +109,19 @@ bool ProvisioApp::InitInstance(const QStringList& files)
     m_mainWindow->SetSetupDialogMaker(
         [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, m_prompts.get()); });
 
-    // The template catalog; a missing file leaves it empty and is not reported.
+    // The template catalog. A missing or unreadable file leaves it empty; File > New
+    // then says so instead of quietly making a plan with nothing to buy.
     const QString strCatalog = FindTemplateCatalog();
-    if (!strCatalog.isEmpty())
-        CatalogFile::Load(m_market, strCatalog.toStdString());
+    if (strCatalog.isEmpty()) {
+        QStringList where;
+        for (const QString& strPath : TemplateCatalogCandidates())
+            where.append(QDir::toNativeSeparators(strPath));
+        m_mainWindow->SetTemplateCatalogProblem(
+            tr("%1 was not found; looked for %2.")
+                .arg(QString::fromLatin1(CatalogFile::kTemplateFileName), where.join(QStringLiteral(", "))));
+    } else if (!CatalogFile::Load(m_market, strCatalog.toStdString())) {
+        m_mainWindow->SetTemplateCatalogProblem(tr("%1: cannot be read.").arg(QDir::toNativeSeparators(strCatalog)));
+    }
 
     m_mainWindow->show();
     m_mainWindow->repaint();

@@ -66,6 +66,8 @@ public:
     // Where the template catalog is read from: "supermarket.pvm" in the working
     // folder, else the one installed with the program, else the source tree's.
     static QString FindTemplateCatalog();
+    // The places FindTemplateCatalog looks, in order.
+    static QStringList TemplateCatalogCandidates();
 
 private:
     // Arms the single-shot timer that takes the start-up picture down when due.

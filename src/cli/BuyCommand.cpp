@@ -19,8 +19,8 @@ namespace {
 int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status =
-            ParseCommandLine(self, args, {{"--date", true}, {"--expires", true}, {"--json", false}}, 3, cli);
+    if (const int status = ParseCommandLine(
+            self, args, {{"--date", true}, {"--expires", true}, {"--json", false}, kForceOption}, 3, cli);
         status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
@@ -38,7 +38,7 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
 
     PlanDocument doc;
     std::int32_t id = 0;
-    if (const int status = OpenPlanItem(self, path, item, doc, id); status >= 0)
+    if (const int status = OpenPlanItem(self, path, item, cli.Has("--force"), doc, id); status >= 0)
         return status;
     Date expires;
     if (const std::string problem =
@@ -54,7 +54,7 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json]",
+const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json] [--force]",
                                       "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
                                       "PLAN.pvo and save it in place; bought today and expiring after the shelf "
                                       "life unless --date and --expires say otherwise.",

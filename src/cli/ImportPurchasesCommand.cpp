@@ -145,8 +145,8 @@ void WriteDryRun(const PlanDocument& doc, const std::vector<ReceiptPurchase>& pu
 int RunImportPurchases(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status =
-            ParseCommandLine(self, args, {{"--date", true}, {"--dry-run", false}, {"--json", false}}, 2, cli);
+    if (const int status = ParseCommandLine(
+            self, args, {{"--date", true}, {"--dry-run", false}, {"--json", false}, kForceOption}, 2, cli);
         status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
@@ -155,8 +155,10 @@ int RunImportPurchases(const CliCommand& self, const std::vector<std::string>& a
     if (const std::string* date = cli.Value("--date"); date && !ParseDay(*date, defaultDay))
         return UsageError(self, "import-purchases: " + DayProblem("--date", *date));
 
+    // A dry run writes nothing, so a damaged plan only earns it the warning.
     PlanDocument doc;
-    if (!OpenPlan(path, doc))
+    const bool opened = cli.Has("--dry-run") ? OpenPlan(path, doc) : OpenPlanToChange(path, doc, cli.Has("--force"));
+    if (!opened)
         return kExitFileError;
     std::string text;
     if (!ReadReceiptText(receiptPath, text))
@@ -203,7 +205,7 @@ int RunImportPurchases(const CliCommand& self, const std::vector<std::string>& a
 }
 
 const CliCommandRegistrar kRegistrar(
-    {"import-purchases", "import-purchases PLAN.pvo FILE.csv [--date DATE] [--dry-run] [--json]",
+    {"import-purchases", "import-purchases PLAN.pvo FILE.csv [--date DATE] [--dry-run] [--json] [--force]",
      "Record every purchase of a receipt (comma- or tab-separated, a header naming item and quantity, and "
      "date, expires and price where wanted) as one edit and save PLAN.pvo once; when a line is wrong, record "
      "nothing and list every wrong line. --date is the day of lines without a date; --dry-run only prints.",

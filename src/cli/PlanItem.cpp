@@ -40,10 +40,10 @@ int PlanItemError(const CliCommand& command, const std::string& text, const Plan
     return UsageError(command, std::string(command.name) + ": " + PlanItemProblem(text, match));
 }
 
-int OpenPlanItem(const CliCommand& command, const std::string& path, const std::string& text, PlanDocument& doc,
-                 std::int32_t& id)
+int OpenPlanItem(const CliCommand& command, const std::string& path, const std::string& text, bool force,
+                 PlanDocument& doc, std::int32_t& id)
 {
-    if (!OpenPlan(path, doc))
+    if (!OpenPlanToChange(path, doc, force))
         return kExitFileError;
     const PlanItemMatch match = FindPlanItem(doc, text);
     if (match.ids.size() != 1)

@@ -36,11 +36,12 @@ std::string PlanItemProblem(const std::string& text, const PlanItemMatch& match,
 struct CliCommand;
 int PlanItemError(const CliCommand& command, const std::string& text, const PlanItemMatch& match);
 
-// Opens the plan at path and finds the one foodstuff text names, as buy and use
-// do. Returns -1 to go on, else the exit status after the message: 1 when the plan
-// cannot be opened, 2 when the text names no foodstuff or several.
-int OpenPlanItem(const CliCommand& command, const std::string& path, const std::string& text, PlanDocument& doc,
-                 std::int32_t& id);
+// Opens the plan at path to change it (a damaged plan only with force) and finds
+// the one foodstuff text names, as buy and use do. Returns -1 to go on, else the
+// exit status after the message: 1 when the plan cannot be opened or is damaged,
+// 2 when the text names no foodstuff or several.
+int OpenPlanItem(const CliCommand& command, const std::string& path, const std::string& text, bool force,
+                 PlanDocument& doc, std::int32_t& id);
 
 // A quantity as the commands take it: a whole number from 1 to 4294967295, digits only.
 bool ParseQuantity(const std::string& text, std::uint32_t& quantity);

@@ -16,7 +16,7 @@ namespace {
 int RunUse(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {{"--json", false}}, 3, cli); status >= 0)
+    if (const int status = ParseCommandLine(self, args, {{"--json", false}, kForceOption}, 3, cli); status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -26,7 +26,7 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
 
     PlanDocument doc;
     std::int32_t id = 0;
-    if (const int status = OpenPlanItem(self, path, item, doc, id); status >= 0)
+    if (const int status = OpenPlanItem(self, path, item, cli.Has("--force"), doc, id); status >= 0)
         return status;
     const std::uint32_t left = doc.GetEditor().RecordUsage(nullptr, id, quantity);
     if (left == quantity) {
@@ -46,7 +46,7 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY [--json]",
+const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY [--json] [--force]",
                                       "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
                                       "earliest-expiring purchases first, and save PLAN.pvo in place.",
                                       &RunUse});

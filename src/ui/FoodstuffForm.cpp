@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -842,6 +843,16 @@ PlanEditor& FoodstuffForm::Editor() const
 bool FoodstuffForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const QEvent::Type type = pEvent->type();
+    // Enter confirms a box as leaving it does; without this the value would wait,
+    // unseen by the figures and the recovery copy, until the focus moved on.
+    if (type == QEvent::KeyPress && !Quiet() && m_foodstuff) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        const bool bBox = pWatched == m_shelfLifeBox || pWatched == m_unitCost || pWatched == m_unitBox ||
+                          pWatched == m_quantityBox || pWatched == m_vendorChoice ||
+                          pWatched == m_vendorChoice->lineEdit();
+        if (bBox && (nKey == Qt::Key_Return || nKey == Qt::Key_Enter))
+            CommitPendingEdits();
+    }
     if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
         static_cast<QFocusEvent*>(pEvent)->reason() != Qt::PopupFocusReason && !Quiet() && m_foodstuff) {
         const bool bIn = type == QEvent::FocusIn;
@@ -881,6 +892,37 @@ bool FoodstuffForm::CommitPendingEdits()
     } else if (pFocus == m_vendorChoice || m_vendorChoice->isAncestorOf(pFocus)) {
         StoreVendorText();
     }
+    return true;
+}
+
+bool FoodstuffForm::RevertPendingEdit()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (Quiet() || !m_foodstuff || !pFocus)
+        return false;
+    const Foodstuff& food = *m_foodstuff;
+    QLineEdit* pBox = nullptr;
+    QString strPlan;
+    if (pFocus == m_shelfLifeBox) {
+        pBox = m_shelfLifeBox;
+        strPlan = food.m_shelfLife == 0 ? QStringLiteral("0") : Text(FormatShelfLife(food.m_shelfLife));
+    } else if (pFocus == m_unitCost) {
+        pBox = m_unitCost;
+        strPlan = DollarText(food.m_cost, Money::Style::Plain);
+    } else if (pFocus == m_unitBox) {
+        pBox = m_unitBox;
+        strPlan = Text(food.m_unit);
+    } else if (pFocus == m_quantityBox) {
+        pBox = m_quantityBox;
+        strPlan = QString::number(food.m_quantity);
+    } else if (pFocus == m_vendorChoice || m_vendorChoice->isAncestorOf(pFocus)) {
+        pBox = m_vendorChoice->lineEdit();
+        strPlan = Text(food.m_vendor);
+    }
+    if (!pBox || pBox->text() == strPlan)
+        return false;
+    pBox->setText(strPlan);
+    pBox->selectAll();
     return true;
 }
 

@@ -33,6 +33,9 @@
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
 #include "document/DocumentView.h"
+#include "document/FileDamage.h"
+#include "document/FileSaver.h"
+#include "document/PantryFile.h"
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
 #include "ui/AccessibleFactory.h"
@@ -40,6 +43,7 @@
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/PantryWindow.h"
+#include "ui/PlanFileFollower.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 #include "ui/reports/ReportPrinter.h"
@@ -84,6 +88,20 @@ QString WhenText(const Date& dt)
         .arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+// What looks wrong with a plan's file, as the warnings say it: "ends in the middle
+// of a row", "has no pantry section" or both.
+QString DamageText(const FileDamage& damage)
+{
+    //: What looks wrong with a plan's file: "<file> looks damaged: it ends in the middle of a row".
+    const QString strCut = QCoreApplication::translate("provisio::MainWindow", "ends in the middle of a row");
+    //: What looks wrong with a plan's file: "<file> looks damaged: it has no pantry section".
+    const QString strNoPantry = QCoreApplication::translate("provisio::MainWindow", "has no pantry section");
+    if (damage.m_endsInsideRow && damage.m_noPantrySection)
+        //: Both things that look wrong with a plan's file.
+        return QCoreApplication::translate("provisio::MainWindow", "%1 and %2").arg(strCut, strNoPantry);
+    return damage.m_endsInsideRow ? strCut : strNoPantry;
+}
+
 // Hears every change a plan announces, for the command states.
 class PlanWatcher : public DocumentView {
 public:
@@ -111,6 +129,7 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     // The window shows the application's icon (ProvisioApp::SetUpApplication).
     setAcceptDrops(true);
 
+    m_fileFollower = new PlanFileFollower(*this, m_prompts);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("windowArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -143,6 +162,9 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
 
 MainWindow::~MainWindow()
 {
+    // No plan is read again while the windows go.
+    delete m_fileFollower;
+    m_fileFollower = nullptr;
     // The plans outlive their windows by a moment: they must no longer call back.
     for (auto& pDoc : m_documents)
         pDoc->RemoveView(m_watchers[pDoc.get()].get());
@@ -864,7 +886,9 @@ void MainWindow::UpdateUndoRedo(const PlanDocument* pDoc)
 
 void MainWindow::OnEditUndo()
 {
-    if (PlanDocument* pDoc = ActiveDocument())
+    // A value typed into a box and not yet written is the newest change the person
+    // sees: Undo takes it back first, and the plan's own steps after it.
+    if (PlanDocument* pDoc = ActiveDocument(); pDoc && !pDoc->RevertPendingEdit())
         pDoc->GetEditor().Undo();
     UpdateCommandStates();
 }
@@ -992,6 +1016,7 @@ void MainWindow::AdoptDocument(std::unique_ptr<PlanDocument> pDoc)
 {
     if (m_recovery)
         m_recovery->Watch(*pDoc);
+    m_fileFollower->Follow(*pDoc);
     m_documents.push_back(std::move(pDoc));
 }
 
@@ -1007,7 +1032,13 @@ void MainWindow::OfferRecovery()
         for (const RecoveryManager::Orphan& orphan : orphans) {
             const QString strPlan = orphan.strPlanPath.isEmpty() ? tr("%1 (never saved)").arg(orphan.strTitle)
                                                                  : QDir::toNativeSeparators(orphan.strPlanPath);
-            lines.append(tr("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten)));
+            QString strLine = tr("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten));
+            // Recovering such a plan and saving it would replace what is left of the file.
+            if (const FileDamage damage =
+                    orphan.strPlanPath.isEmpty() ? FileDamage() : PantryFile::Inspect(orphan.strPlanPath.toStdString());
+                damage.IsDamaged())
+                strLine += tr(" (the plan's file looks damaged: it %1)").arg(DamageText(damage));
+            lines.append(strLine);
         }
         const QList<Prompts::RecoveryAnswer> answers = m_prompts.AskRecovery(this, lines);
         for (int i = 0; i < orphans.size() && i < answers.size(); ++i) {
@@ -1040,6 +1071,9 @@ PlanDocument* MainWindow::NewDocument()
 {
     if (m_beforeDocument)
         m_beforeDocument();
+    if (!m_templateProblem.isEmpty() &&
+        !m_prompts.AskYesNo(this, tr("%1\nStart the new plan with an empty catalog?").arg(m_templateProblem), true))
+        return nullptr;
     auto pDoc = MakeDocument();
     if (!pDoc->OnNewDocument(m_templateCatalog))
         return nullptr;
@@ -1066,8 +1100,8 @@ PlanDocument* MainWindow::OpenDocumentFile(const QString& strPath, bool bQuiet)
             return pOpen.get();
         }
     }
-    if (m_recovery && m_recovery->IsOpenElsewhere(strFull) &&
-        !m_prompts.AskOpenAnyway(this, QDir::toNativeSeparators(strFull)))
+    const bool bOpenElsewhere = m_recovery && m_recovery->IsOpenElsewhere(strFull);
+    if (bOpenElsewhere && !m_prompts.AskOpenAnyway(this, QDir::toNativeSeparators(strFull)))
         return nullptr;
     if (m_beforeDocument)
         m_beforeDocument();
@@ -1083,11 +1117,26 @@ PlanDocument* MainWindow::OpenDocumentFile(const QString& strPath, bool bQuiet)
         }
         return nullptr;
     }
+    // What saves of this plan left when they were killed; a save of another running
+    // copy may be under way, so only when none has the plan open.
+    if (!bOpenElsewhere)
+        FileSaver::RemoveLeftovers(strFull.toStdString());
     PlanDocument* pResult = pDoc.get();
     AdoptDocument(std::move(pDoc));
     m_recentFiles.Add(strFull);
     CreatePantryWindow(*pResult);
+    // Said even when reopening quietly at start-up: one Save would make the loss permanent.
+    WarnIfDamaged(*pResult);
     return pResult;
+}
+
+void MainWindow::WarnIfDamaged(const PlanDocument& doc)
+{
+    if (const FileDamage& damage = doc.GetFileDamage(); damage.IsDamaged())
+        m_prompts.ShowError(
+            this, tr("%1 looks damaged: it %2.\nWhat could be read is shown; the rest of the plan may "
+                     "be missing. Save will ask before replacing the file.")
+                      .arg(QDir::toNativeSeparators(QString::fromStdString(doc.GetPathName())), DamageText(damage)));
 }
 
 bool MainWindow::SaveDocument(PlanDocument& doc)
@@ -1097,6 +1146,14 @@ bool MainWindow::SaveDocument(PlanDocument& doc)
     if (doc.GetPathName().empty())
         return SaveDocumentAs(doc);
     const QString strPath = QString::fromStdString(doc.GetPathName());
+    if (doc.GetFileDamage().IsDamaged()) {
+        switch (
+            m_prompts.AskReplaceDamagedFile(this, QDir::toNativeSeparators(strPath), DamageText(doc.GetFileDamage()))) {
+        case Prompts::ChangedFileAnswer::Overwrite: break;
+        case Prompts::ChangedFileAnswer::SaveAs: return SaveDocumentAs(doc);
+        case Prompts::ChangedFileAnswer::Cancel: return false;
+        }
+    }
     if (doc.HasFileChangedOnDisk()) {
         switch (m_prompts.AskOverwriteChangedFile(this, QDir::toNativeSeparators(strPath))) {
         case Prompts::ChangedFileAnswer::Overwrite: break;
@@ -1134,6 +1191,7 @@ bool MainWindow::DoSave(PlanDocument& doc, const QString& strPath)
     }
     if (m_recovery)
         m_recovery->OnSaved(doc);
+    m_fileFollower->OnSaved(doc);
     m_recentFiles.Add(strFull);
     RetitleWindows(doc);
     UpdateCommandStates();
@@ -1189,6 +1247,7 @@ void MainWindow::DestroyDocument(PlanDocument& doc)
     }
     if (m_recovery)
         m_recovery->Forget(doc);
+    m_fileFollower->Forget(doc);
     std::erase_if(m_documents, [&doc](const std::unique_ptr<PlanDocument>& p) { return p.get() == &doc; });
     UpdateCommandStates();
 }
@@ -1207,6 +1266,7 @@ QList<PantryWindow*> MainWindow::GetPantryFrames(const PlanDocument& doc) const
 PantryWindow* MainWindow::CreatePantryWindow(PlanDocument& doc)
 {
     auto* pFrame = new PantryWindow(*this, doc, m_prompts);
+    m_fileFollower->ConnectBar(*pFrame);
     WatchLast(doc);
     m_mdi->addSubWindow(pFrame);
     WatchWindowState(pFrame);
@@ -1432,6 +1492,10 @@ void MainWindow::changeEvent(QEvent* pEvent)
         // A window being restored is not yet active again when the title changes.
         QTimer::singleShot(0, this, &MainWindow::UpdateTitle);
     }
+    // Coming back to the program is when a change made elsewhere matters, and the
+    // one moment it is noticed even where no watcher could see it.
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow() && m_fileFollower)
+        m_fileFollower->CheckAll();
 }
 
 void MainWindow::closeEvent(QCloseEvent* pEvent)

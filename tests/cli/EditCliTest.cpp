@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
 #include "../support/TestPaths.h"
+#include "document/PlanOpenLock.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 
@@ -188,9 +192,10 @@ TEST_F(EditCliTest, HelpDescribesBuyAndUse)
 {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json]\n"), std::string::npos)
+    EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json] [--force]\n"),
+              std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY [--json]\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY [--json] [--force]\n"), std::string::npos) << r.out;
 }
 
 TEST_F(EditCliTest, BuyTakesBothDateFormsAndAnExpirationOnTheDayOfPurchase)
@@ -228,3 +233,33 @@ TEST_F(EditCliTest, JsonSaysWhatWasRecorded)
 }
 
 }  // namespace
+
+TEST_F(EditCliTest, APlanOpenInTheDesktopProgramIsChangedWithANote)
+{
+    // The desktop program marks an open plan with a lock in its recovery folder.
+    const std::string dataHome = (m_dir / "data").string();
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const std::string folder = PlanOpenLock::DefaultFolder();
+    EXPECT_EQ(folder, dataHome + "/Kestrin Provisio/Provisio/recovery");
+    fs::create_directories(folder);
+    // Named another way than the tool is given it: the same plan, the same lock.
+    const int fd = ::open(PlanOpenLock::LockPath(folder, (m_dir / "." / "plan.pvo").string()).c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    CliResult r = Run({"buy", Plan(), "Salt", "1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "provisio-cli: note: " + Plan() +
+                         " is open in Provisio, which will offer to read it again with this change\n");
+    EXPECT_EQ(Figures("Salt"), "Salt: 5 / 1 / 4 lb, $1.20, 20%");
+    ::close(fd);  // the program ended
+    r = Run({"use", Plan(), "Salt", "1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    if (previous)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}

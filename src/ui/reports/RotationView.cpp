@@ -47,6 +47,16 @@ RotationRows& RotationView::EditableRotationRows()
     return static_cast<RotationRows&>(Rows());
 }
 
+bool RotationView::RevertPendingEdit()
+{
+    const QString strUsed = QString::number(GetRotationRows().GetMonths());
+    if (!m_monthsBox->hasFocus() || m_monthsBox->text() == strUsed)
+        return false;
+    m_monthsBox->setText(strUsed);
+    m_monthsBox->selectAll();
+    return true;
+}
+
 void RotationView::OnMonthsFocusOut()
 {
     if (!GetDocument())

@@ -96,6 +96,16 @@ void ShoppingListView::OnShowAllClicked(bool bChecked)
     m_amountBox->setEnabled(GetShoppingRows().IsAmountEnabled());
 }
 
+bool ShoppingListView::RevertPendingEdit()
+{
+    const QString strUsed = QString::fromStdString(GetShoppingRows().GetAmountEditText());
+    if (!m_amountBox->hasFocus() || m_amountBox->text() == strUsed)
+        return false;
+    m_amountBox->setText(strUsed);
+    m_amountBox->selectAll();
+    return true;
+}
+
 bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_amountBox) {
