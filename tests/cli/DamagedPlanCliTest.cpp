@@ -58,6 +58,14 @@ const std::vector<DamagedCase>& Cases()
         {"BuyForced", &CutInsideARow, {"buy", "PLAN", "Salt", "1", "--force"}, 0, true, kEndsInsideRow},
         {"BuyForcedWithoutPantry", &CutBeforeThePantry, {"buy", "PLAN", "Salt", "1", "--force"}, 0, true, kNoPantry},
         {"UseForced", &CutInsideARow, {"use", "PLAN", "Wheat", "1", "--force"}, 0, true, kEndsInsideRow},
+        {"ImportRefuses", &CutInsideARow, {"import-purchases", "PLAN", "RECEIPT"}, 1, false, "it was not changed"},
+        {"ImportDryRunWarns",
+         &CutInsideARow,
+         {"import-purchases", "PLAN", "RECEIPT", "--dry-run"},
+         0,
+         false,
+         kEndsInsideRow},
+        {"ImportForced", &CutBeforeThePantry, {"import-purchases", "PLAN", "RECEIPT", "--force"}, 0, true, kNoPantry},
     };
     return cases;
 }
@@ -76,9 +84,10 @@ TEST_P(DamagedPlanCliTest, WarnsOrRefuses)
     const fs::path out = m_dir / "out.pvo";
     const std::string cut = c.cut();
     WriteBytes(plan, cut);
+    WriteBytes(m_dir / "receipt.csv", "item,quantity\nSalt,1\n");
     std::vector<std::string> args;
     for (const std::string& a : c.args)
-        args.push_back(a == "PLAN" ? "plan.pvo" : a == "OUT" ? "out.pvo" : a);
+        args.push_back(a == "PLAN" ? "plan.pvo" : a == "OUT" ? "out.pvo" : a == "RECEIPT" ? "receipt.csv" : a);
     const CliResult r = RunCli(args, m_dir, m_dir);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.pszErr), std::string::npos) << r.err;
