@@ -173,6 +173,19 @@ Open it anyway?</source>
         <translation>Factor personalizado</translation>
     </message>
     <message>
+        <source>N&amp;ame</source>
+        <translation>N&amp;ombre</translation>
+    </message>
+    <message>
+        <source>&amp;Birthday</source>
+        <translation>&amp;Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Factor</source>
+        <extracomment>A factor typed in for a family member in place of the one for their age and gender.</extracomment>
+        <translation>Factor &amp;personalizado</translation>
+    </message>
+    <message>
         <source>Female</source>
         <translation>Mujer</translation>
     </message>
@@ -207,32 +220,32 @@ Open it anyway?</source>
         <translation>Metas</translation>
     </message>
     <message>
-        <source>Enter your food storage goal:</source>
-        <translation>Indique la meta de su despensa:</translation>
+        <source>Enter your food storage &amp;goal:</source>
+        <translation>Indique la &amp;meta de su despensa:</translation>
     </message>
     <message>
-        <source>Select a goal date for obtaining your storage.
+        <source>Select a goal &amp;date for obtaining your storage.
 
 This date is used to calculate your budget below.</source>
-        <translation>Elija la fecha en que quiere tener completa su despensa.
+        <translation>Elija la &amp;fecha en que quiere tener completa su despensa.
 
 Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
     <message>
-        <source>Choose an interval for purchasing your storage:</source>
-        <translation>Elija cada cuánto comprará para su despensa:</translation>
+        <source>Choose an &amp;interval for purchasing your storage:</source>
+        <translation>Elija &amp;cada cuánto comprará para su despensa:</translation>
     </message>
     <message>
         <source>Planning Summary</source>
         <translation>Resumen del plan</translation>
     </message>
     <message>
-        <source>Total estimated cost of your storage:</source>
-        <translation>Costo total estimado de su despensa:</translation>
+        <source>&amp;Total estimated cost of your storage:</source>
+        <translation>Costo &amp;total estimado de su despensa:</translation>
     </message>
     <message>
-        <source>Amount you need to budget for each interval to reach your goal:</source>
-        <translation>Cantidad que debe presupuestar en cada periodo para alcanzar su meta:</translation>
+        <source>Amount you need to &amp;budget for each interval to reach your goal:</source>
+        <translation>Cantidad que debe &amp;presupuestar en cada periodo para alcanzar su meta:</translation>
     </message>
     <message>
         <source>Provisio</source>
@@ -817,16 +830,16 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Escriba o cambie los datos de la compra:</translation>
     </message>
     <message>
-        <source>Date of purchase:</source>
-        <translation>Fecha de compra:</translation>
+        <source>&amp;Date of purchase:</source>
+        <translation>&amp;Fecha de compra:</translation>
     </message>
     <message>
-        <source>Expiration date of goods:</source>
-        <translation>Fecha de caducidad:</translation>
+        <source>&amp;Expiration date of goods:</source>
+        <translation>Fecha de cad&amp;ucidad:</translation>
     </message>
     <message>
-        <source>Quantity purchased:</source>
-        <translation>Cantidad comprada:</translation>
+        <source>&amp;Quantity purchased:</source>
+        <translation>&amp;Cantidad comprada:</translation>
     </message>
 </context>
 <context>
@@ -846,20 +859,20 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Detalle</translation>
     </message>
     <message>
-        <source>Aisle:</source>
-        <translation>Pasillo:</translation>
+        <source>&amp;Aisle:</source>
+        <translation>&amp;Pasillo:</translation>
     </message>
     <message>
-        <source>Priority:</source>
-        <translation>Prioridad:</translation>
+        <source>P&amp;riority:</source>
+        <translation>P&amp;rioridad:</translation>
     </message>
     <message>
-        <source>Shelf Life:</source>
-        <translation>Vida útil:</translation>
+        <source>Shelf &amp;Life:</source>
+        <translation>V&amp;ida útil:</translation>
     </message>
     <message>
-        <source>Unit Cost:</source>
-        <translation>Costo unitario:</translation>
+        <source>Unit &amp;Cost:</source>
+        <translation>Costo uni&amp;tario:</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -875,8 +888,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Saldo de la meta:</translation>
     </message>
     <message>
-        <source>Vendor:</source>
-        <translation>Proveedor:</translation>
+        <source>Ve&amp;ndor:</source>
+        <translation>Provee&amp;dor:</translation>
     </message>
     <message>
         <source>Goal Date:</source>
@@ -887,9 +900,9 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Despensa</translation>
     </message>
     <message>
-        <source>Store:</source>
+        <source>S&amp;tore:</source>
         <extracomment>Starts the sentence &quot;Store: 2 cans per Week for Adults&quot;.</extracomment>
-        <translation>Almacenar:</translation>
+        <translation>A&amp;lmacenar:</translation>
     </message>
     <message>
         <source>(Qty)</source>
@@ -1091,9 +1104,9 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Registrar consumo</translation>
     </message>
     <message>
-        <source>Enter the quantity that has been removed from storage.
+        <source>Enter the &amp;quantity that has been removed from storage.
 The earliest expiring items will be removed automatically.</source>
-        <translation>Escriba la cantidad que ha sacado de la despensa.
+        <translation>Escriba la &amp;cantidad que ha sacado de la despensa.
 Se retiran automáticamente los artículos que caducan antes.</translation>
     </message>
     <message>
