@@ -223,9 +223,14 @@ TEST_F(KeyboardOnlyTest, AWeekWithoutAMouse)
         bAfterSeparator = bAfterSeparator || pCommand->isSeparator();
         if (!bAfterSeparator || pCommand->isSeparator())
             continue;
-        const auto nBefore = m_main->findChildren<ReportSubWindow*>().size();
+        const QList<ReportSubWindow*> before = m_main->findChildren<ReportSubWindow*>();
         ChooseFromMenu(Qt::Key_V, pCommand);
-        EXPECT_EQ(m_main->findChildren<ReportSubWindow*>().size(), nBefore + 1) << pCommand->text().toStdString();
+        EXPECT_EQ(m_main->findChildren<ReportSubWindow*>().size(), before.size() + 1) << pCommand->text().toStdString();
+        // The new window takes the keyboard, not the window the menu was opened from.
+        auto* pReport = qobject_cast<ReportSubWindow*>(m_main->GetActiveFrame());
+        EXPECT_TRUE(pReport && !before.contains(pReport))
+            << pCommand->text().toStdString() << " left another window active";
+        EXPECT_TRUE(pReport && pReport->isAncestorOf(Focus())) << pCommand->text().toStdString();
         ++nReports;
     }
     EXPECT_GE(nReports, 6);
