@@ -940,7 +940,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>&amp;Use</source>
         <extracomment>Records stock taken out of storage.</extracomment>
-        <translation>&amp;Usar</translation>
+        <translation>U&amp;sar</translation>
     </message>
     <message>
         <source>Purchased</source>
