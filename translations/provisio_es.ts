@@ -181,6 +181,19 @@ Open it anyway?</source>
         <translation>Factor personalizado</translation>
     </message>
     <message>
+        <source>N&amp;ame</source>
+        <translation>N&amp;ombre</translation>
+    </message>
+    <message>
+        <source>&amp;Birthday</source>
+        <translation>&amp;Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Factor</source>
+        <extracomment>A factor typed in for a family member in place of the one for their age and gender.</extracomment>
+        <translation>Factor &amp;personalizado</translation>
+    </message>
+    <message>
         <source>Female</source>
         <translation>Mujer</translation>
     </message>
@@ -215,32 +228,32 @@ Open it anyway?</source>
         <translation>Metas</translation>
     </message>
     <message>
-        <source>Enter your food storage goal:</source>
-        <translation>Indique la meta de su despensa:</translation>
+        <source>Enter your food storage &amp;goal:</source>
+        <translation>Indique la &amp;meta de su despensa:</translation>
     </message>
     <message>
-        <source>Select a goal date for obtaining your storage.
+        <source>Select a goal &amp;date for obtaining your storage.
 
 This date is used to calculate your budget below.</source>
-        <translation>Elija la fecha en que quiere tener completa su despensa.
+        <translation>Elija la &amp;fecha en que quiere tener completa su despensa.
 
 Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
     <message>
-        <source>Choose an interval for purchasing your storage:</source>
-        <translation>Elija cada cuánto comprará para su despensa:</translation>
+        <source>Choose an &amp;interval for purchasing your storage:</source>
+        <translation>Elija &amp;cada cuánto comprará para su despensa:</translation>
     </message>
     <message>
         <source>Planning Summary</source>
         <translation>Resumen del plan</translation>
     </message>
     <message>
-        <source>Total estimated cost of your storage:</source>
-        <translation>Costo total estimado de su despensa:</translation>
+        <source>&amp;Total estimated cost of your storage:</source>
+        <translation>Costo &amp;total estimado de su despensa:</translation>
     </message>
     <message>
-        <source>Amount you need to budget for each interval to reach your goal:</source>
-        <translation>Cantidad que debe presupuestar en cada periodo para alcanzar su meta:</translation>
+        <source>Amount you need to &amp;budget for each interval to reach your goal:</source>
+        <translation>Cantidad que debe &amp;presupuestar en cada periodo para alcanzar su meta:</translation>
     </message>
     <message>
         <source>Provisio</source>
@@ -853,16 +866,16 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Escriba o cambie los datos de la compra:</translation>
     </message>
     <message>
-        <source>Date of purchase:</source>
-        <translation>Fecha de compra:</translation>
+        <source>&amp;Date of purchase:</source>
+        <translation>&amp;Fecha de compra:</translation>
     </message>
     <message>
-        <source>Expiration date of goods:</source>
-        <translation>Fecha de caducidad:</translation>
+        <source>&amp;Expiration date of goods:</source>
+        <translation>Fecha de cad&amp;ucidad:</translation>
     </message>
     <message>
-        <source>Quantity purchased:</source>
-        <translation>Cantidad comprada:</translation>
+        <source>&amp;Quantity purchased:</source>
+        <translation>&amp;Cantidad comprada:</translation>
     </message>
 </context>
 <context>
@@ -882,20 +895,20 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Detalle</translation>
     </message>
     <message>
-        <source>Aisle:</source>
-        <translation>Pasillo:</translation>
+        <source>&amp;Aisle:</source>
+        <translation>&amp;Pasillo:</translation>
     </message>
     <message>
-        <source>Priority:</source>
-        <translation>Prioridad:</translation>
+        <source>P&amp;riority:</source>
+        <translation>P&amp;rioridad:</translation>
     </message>
     <message>
-        <source>Shelf Life:</source>
-        <translation>Vida útil:</translation>
+        <source>Shelf &amp;Life:</source>
+        <translation>V&amp;ida útil:</translation>
     </message>
     <message>
-        <source>Unit Cost:</source>
-        <translation>Costo unitario:</translation>
+        <source>Unit &amp;Cost:</source>
+        <translation>Costo uni&amp;tario:</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -911,8 +924,8 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Saldo de la meta:</translation>
     </message>
     <message>
-        <source>Vendor:</source>
-        <translation>Proveedor:</translation>
+        <source>Ve&amp;ndor:</source>
+        <translation>Provee&amp;dor:</translation>
     </message>
     <message>
         <source>Goal Date:</source>
@@ -923,9 +936,9 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Despensa</translation>
     </message>
     <message>
-        <source>Store:</source>
+        <source>S&amp;tore:</source>
         <extracomment>Starts the sentence &quot;Store: 2 cans per Week for Adults&quot;.</extracomment>
-        <translation>Almacenar:</translation>
+        <translation>A&amp;lmacenar:</translation>
     </message>
     <message>
         <source>(Qty)</source>
@@ -963,7 +976,7 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>&amp;Use</source>
         <extracomment>Records stock taken out of storage.</extracomment>
-        <translation>&amp;Usar</translation>
+        <translation>U&amp;sar</translation>
     </message>
     <message>
         <source>Purchased</source>
@@ -1127,9 +1140,9 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Registrar consumo</translation>
     </message>
     <message>
-        <source>Enter the quantity that has been removed from storage.
+        <source>Enter the &amp;quantity that has been removed from storage.
 The earliest expiring items will be removed automatically.</source>
-        <translation>Escriba la cantidad que ha sacado de la despensa.
+        <translation>Escriba la &amp;cantidad que ha sacado de la despensa.
 Se retiran automáticamente los artículos que caducan antes.</translation>
     </message>
     <message>

@@ -23,6 +23,9 @@ Calendar::Calendar(QWidget* pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_calendar);
     setFocusProxy(m_calendar);
+    // A label's mnemonic gives the focus only to a buddy that takes it; the grid
+    // behind the proxy takes it, so this wrapper says so too.
+    setFocusPolicy(m_calendar->focusPolicy());
 
     m_calendar->setGridVisible(true);
     // Every date the program can hold can be shown.

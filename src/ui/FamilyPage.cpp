@@ -161,13 +161,13 @@ QGroupBox* FamilyPage::BuildDetailBox()
 void FamilyPage::LayOutDetail(QGroupBox* pDetail)
 {
     auto* pGrid = new QGridLayout(pDetail);
-    auto* pNameText = new QLabel(tr("Name"), pDetail);
+    auto* pNameText = new QLabel(tr("N&ame"), pDetail);
     pNameText->setBuddy(m_nameBox);
     auto* pGenderRow = new QHBoxLayout;
     pGenderRow->addWidget(m_male);
     pGenderRow->addWidget(m_female);
     pGenderRow->addStretch(1);
-    auto* pBirthdayText = new QLabel(tr("Birthday"), pDetail);
+    auto* pBirthdayText = new QLabel(tr("&Birthday"), pDetail);
     pBirthdayText->setBuddy(m_birthdayBox);
     auto* pFactorRow = new QHBoxLayout;
     pFactorRow->addWidget(m_custom);
@@ -180,7 +180,9 @@ void FamilyPage::LayOutDetail(QGroupBox* pDetail)
     pGrid->addWidget(pBirthdayText, 2, 0);
     pGrid->addWidget(m_birthdayBox, 2, 1, Qt::AlignLeft);
     //: A factor typed in for a family member in place of the one for their age and gender.
-    pGrid->addWidget(new QLabel(tr("Custom Factor"), pDetail), 3, 0);
+    auto* pCustomText = new QLabel(tr("&Custom Factor"), pDetail);
+    pCustomText->setBuddy(m_custom);
+    pGrid->addWidget(pCustomText, 3, 0);
     pGrid->addLayout(pFactorRow, 3, 1);
     pGrid->setColumnStretch(1, 1);
 }

@@ -242,13 +242,13 @@ QGroupBox* FoodstuffForm::BuildDetailBox()
     m_unitCost->setAccessibleName(tr("Unit cost"));
     m_unitCost->setAccessibleDescription(tr("The price of one unit, in dollars"));
     pGrid->addWidget(m_storePicture, 0, 0);
-    pGrid->addWidget(MakeBuddy(tr("Aisle:"), m_aisleChoice), 0, 1);
+    pGrid->addWidget(MakeBuddy(tr("&Aisle:"), m_aisleChoice), 0, 1);
     pGrid->addWidget(m_aisleChoice, 0, 2);
-    pGrid->addWidget(MakeBuddy(tr("Priority:"), m_priorityChoice), 1, 1);
+    pGrid->addWidget(MakeBuddy(tr("P&riority:"), m_priorityChoice), 1, 1);
     pGrid->addWidget(m_priorityChoice, 1, 2);
-    pGrid->addWidget(MakeBuddy(tr("Shelf Life:"), m_shelfLifeBox), 2, 1);
+    pGrid->addWidget(MakeBuddy(tr("Shelf &Life:"), m_shelfLifeBox), 2, 1);
     pGrid->addWidget(m_shelfLifeBox, 2, 2, Qt::AlignLeft);
-    pGrid->addWidget(MakeBuddy(tr("Unit Cost:"), m_unitCost), 3, 1);
+    pGrid->addWidget(MakeBuddy(tr("Unit &Cost:"), m_unitCost), 3, 1);
     pGrid->addWidget(m_unitCost, 3, 2, Qt::AlignLeft);
     pGrid->setRowStretch(4, 1);
     return pDetail;
@@ -281,7 +281,7 @@ QGroupBox* FoodstuffForm::BuildCostBox()
     pGrid->addWidget(m_balance, 0, 1);
     pGrid->addWidget(MakeBuddy(tr("Goal Balance:"), m_goalBalance), 1, 0);
     pGrid->addWidget(m_goalBalance, 1, 1);
-    pGrid->addWidget(MakeBuddy(tr("Vendor:"), m_vendorChoice), 2, 0);
+    pGrid->addWidget(MakeBuddy(tr("Ve&ndor:"), m_vendorChoice), 2, 0);
     pGrid->addWidget(m_vendorChoice, 2, 1);
     pGrid->addWidget(MakeBuddy(tr("Goal Date:"), m_goalDate), 3, 0);
     pGrid->addWidget(m_goalDate, 3, 1);
@@ -353,7 +353,7 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     pSentence->setHorizontalSpacing(6);
     pSentence->setVerticalSpacing(0);
     //: Starts the sentence "Store: 2 cans per Week for Adults".
-    pSentence->addWidget(new QLabel(tr("Store:"), pPantry), 0, 0);
+    pSentence->addWidget(MakeBuddy(tr("S&tore:"), m_quantityBox), 0, 0);
     pSentence->addWidget(m_quantityBox, 0, 1);
     pSentence->addWidget(MakeBoxHint(pPantry, tr("(Qty)")), 1, 1);
     pSentence->addWidget(m_unitBox, 0, 2);

@@ -78,7 +78,7 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
 {
     auto* pGoals = new QGroupBox(tr("Goals"), this);
     auto* pGrid = new QGridLayout(pGoals);
-    auto* pGoalText = new QLabel(tr("Enter your food storage goal:"), pGoals);
+    auto* pGoalText = new QLabel(tr("Enter your food storage &goal:"), pGoals);
     m_countBox = new QLineEdit(pGoals);
     m_countBox->setObjectName(QStringLiteral("count"));
     m_countBox->setAccessibleName(tr("Length of the goal"));
@@ -101,7 +101,7 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
     pGrid->addLayout(pGoalRow, 0, 1);
 
     auto* pDateText = new QLabel(
-        tr("Select a goal date for obtaining your storage.\n\nThis date is used to calculate your budget below."),
+        tr("Select a goal &date for obtaining your storage.\n\nThis date is used to calculate your budget below."),
         pGoals);
     pDateText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pDateControl->setParent(pGoals);
@@ -109,7 +109,7 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
     pGrid->addWidget(pDateText, 1, 0);
     pGrid->addWidget(pDateControl, 1, 1, Qt::AlignLeft | Qt::AlignTop);
 
-    auto* pIntervalText = new QLabel(tr("Choose an interval for purchasing your storage:"), pGoals);
+    auto* pIntervalText = new QLabel(tr("Choose an &interval for purchasing your storage:"), pGoals);
     m_intervalBox = new QComboBox(pGoals);
     m_intervalBox->setObjectName(QStringLiteral("interval"));
     m_intervalBox->setAccessibleName(tr("Purchase interval"));
@@ -126,8 +126,8 @@ QGroupBox* GoalsPage::BuildSummaryBox()
 {
     auto* pSummary = new QGroupBox(tr("Planning Summary"), this);
     auto* pSummaryGrid = new QGridLayout(pSummary);
-    auto* pTotalText = new QLabel(tr("Total estimated cost of your storage:"), pSummary);
-    auto* pBudgetText = new QLabel(tr("Amount you need to budget for each interval to reach your goal:"), pSummary);
+    auto* pTotalText = new QLabel(tr("&Total estimated cost of your storage:"), pSummary);
+    auto* pBudgetText = new QLabel(tr("Amount you need to &budget for each interval to reach your goal:"), pSummary);
     m_total = new QLabel(pSummary);
     m_total->setObjectName(QStringLiteral("total"));
     m_total->setAccessibleName(tr("Total estimated cost"));

@@ -25,7 +25,7 @@ RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
     m_ok->setObjectName(QStringLiteral("ok"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
-    auto* pText = new QLabel(tr("Enter the quantity that has been removed from storage.\n"
+    auto* pText = new QLabel(tr("Enter the &quantity that has been removed from storage.\n"
                                 "The earliest expiring items will be removed automatically."),
                              this);
     pText->setBuddy(m_quantityBox);

@@ -9,18 +9,29 @@
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <functional>
+#include <memory>
 
 #include "ReportTestSupport.h"
 #include "app/AboutDialog.h"
 #include "app/AppTranslations.h"
+#include "ui/FamilyPage.h"
+#include "ui/GoalsDatePage.h"
+#include "ui/GoalsPage.h"
 #include "ui/PiePercent.h"
+#include "ui/PurchaseDetailDialog.h"
+#include "ui/RecordUsageDialog.h"
 #include "ui/RecoveryDialog.h"
 #include "ui/SetupDialog.h"
+#include "ui/VendorsPage.h"
 #include "ui/reports/ProgressChart.h"
 #include "ui/reports/ProgressView.h"
 
@@ -123,6 +134,88 @@ QStringList AccessibilityFaults(QWidget* pWindow, const QString& strWhere)
         if (pAccessible->role() == QAccessible::Client || pAccessible->role() == QAccessible::NoRole)
             faults.append(strWho + QStringLiteral(": no role of its own"));
     }
+    return faults;
+}
+
+// The labels of scope that name a box for it, in the order they were made.
+QList<QLabel*> BuddyLabels(const QWidget& scope)
+{
+    QList<QLabel*> labels;
+    for (QLabel* pLabel : scope.findChildren<QLabel*>())
+        if (pLabel->buddy())
+            labels.append(pLabel);
+    return labels;
+}
+
+// One line per label of scope whose Alt+letter would not reach its box: none where
+// the box takes the focus, one that another label, a button or a menu of the window
+// also claims, one that leaves the focus elsewhere, and (given the same labels in
+// English) one still in English.
+QStringList MnemonicFaults(QWidget& window, QWidget& scope, const QString& strWhere,
+                           const QStringList& englishTexts = QStringList())
+{
+    QStringList faults;
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        return {strWhere + QStringLiteral(": the window does not become active")};
+    QMultiMap<QKeySequence, QString> claims;
+    for (QAbstractButton* pButton : window.findChildren<QAbstractButton*>())
+        if (pButton->isVisible() && !QKeySequence::mnemonic(pButton->text()).isEmpty())
+            claims.insert(QKeySequence::mnemonic(pButton->text()), pButton->text());
+    if (auto* pMainWindow = qobject_cast<QMainWindow*>(&window))
+        for (QAction* pMenu : pMainWindow->menuBar()->actions())
+            if (pMenu->isVisible() && !QKeySequence::mnemonic(pMenu->text()).isEmpty())
+                claims.insert(QKeySequence::mnemonic(pMenu->text()), pMenu->text());
+    const QList<QLabel*> labels = BuddyLabels(scope);
+    for (QLabel* pLabel : labels)
+        if (pLabel->isVisible() && !QKeySequence::mnemonic(pLabel->text()).isEmpty())
+            claims.insert(QKeySequence::mnemonic(pLabel->text()), pLabel->text());
+    if (!englishTexts.isEmpty() && englishTexts.size() != labels.size())
+        faults.append(strWhere +
+                      QStringLiteral(": %1 labels, %2 in English").arg(labels.size()).arg(englishTexts.size()));
+    int nReached = 0;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QLabel* pLabel = labels[i];
+        if (!pLabel->isVisible())
+            continue;
+        const QString strWho = strWhere + QStringLiteral(" / \"") + pLabel->text() + '"';
+        if (i < englishTexts.size() && pLabel->text() == englishTexts[i])
+            faults.append(strWho + QStringLiteral(": not translated"));
+        QWidget* pBuddy = pLabel->buddy();
+        const QKeySequence mnemonic = QKeySequence::mnemonic(pLabel->text());
+        if (mnemonic.isEmpty()) {
+            if (pBuddy->focusPolicy() != Qt::NoFocus)
+                faults.append(strWho + QStringLiteral(": no mnemonic"));
+            continue;
+        }
+        if (claims.count(mnemonic) > 1)
+            faults.append(strWho + QStringLiteral(": %1 is also ").arg(mnemonic.toString()) +
+                          claims.values(mnemonic).join(QStringLiteral(", ")));
+        if (!pBuddy->isEnabled())
+            continue;
+        QWidget* pExpected = pBuddy;
+        while (pExpected->focusProxy())
+            pExpected = pExpected->focusProxy();
+        // The letter is pressed while another box of the same window has the focus,
+        // as where a person would be.
+        for (QWidget* pOther : scope.findChildren<QWidget*>()) {
+            if (pOther != pExpected && !pExpected->isAncestorOf(pOther) && pOther->isVisible() && pOther->isEnabled() &&
+                (pOther->focusPolicy() & Qt::TabFocus) && !pOther->focusProxy()) {
+                pOther->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        QTest::keyClick(&window, Qt::Key(mnemonic[0].key()), Qt::AltModifier);
+        if (QApplication::focusWidget() != pExpected)
+            faults.append(strWho + QStringLiteral(": %1 leaves the focus on %2")
+                                       .arg(mnemonic.toString(), QApplication::focusWidget()
+                                                                     ? QApplication::focusWidget()->objectName()
+                                                                     : QStringLiteral("nothing")));
+        else
+            ++nReached;
+    }
+    if (nReached == 0)
+        faults.append(strWhere + QStringLiteral(": no label reaches its box"));
     return faults;
 }
 
@@ -243,6 +336,92 @@ TEST_P(AccessibleNamesTest, EveryWindowAndDialogNamesItsControls)
     m_prompts.RunModal(recovery);
 
     EXPECT_GE(m_prompts.m_modalTitles.size(), 6) << "a dialog was not reached";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(AccessibleNamesTest, AltAndALabelsLetterReachesItsBox)
+{
+    const QLocale language(GetParam(), QLocale::AnyTerritory);
+    const bool bTranslated = GetParam() != QLocale::English;
+    PlanDocument& doc = OpenCatalog();
+    // The labels' texts of a window made in English, which a translated window must
+    // not show: a label whose source changed without its translation falls back.
+    auto English = [&](auto make) {
+        QStringList texts;
+        if (bTranslated) {
+            AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
+            std::unique_ptr<QWidget> pWindow(make());
+            for (const QLabel* pLabel : BuddyLabels(*pWindow))
+                texts.append(pLabel->text());
+            pWindow.reset();
+            EXPECT_TRUE(AppTranslations::Install(language));
+        }
+        return texts;
+    };
+    QStringList faults;
+    QTreeWidgetItem* pFood = nullptr;
+    for (int i = 0; i < Tree().topLevelItemCount() && !pFood; ++i)
+        if (Tree().topLevelItem(i)->childCount() > 0)
+            pFood = Tree().topLevelItem(i)->child(0);
+    ASSERT_NE(pFood, nullptr);
+    Tree().setCurrentItem(pFood);
+    auto* pForm = Frame().findChild<FoodstuffForm*>();
+    ASSERT_NE(pForm, nullptr);
+    faults += MnemonicFaults(*m_main, *pForm, QStringLiteral("detail form"),
+                             English([&] { return new FoodstuffForm(doc, m_prompts); }));
+
+    const QStringList purchaseTexts = English([&] { return new PurchaseDetailDialog(m_prompts); });
+    m_prompts.m_inspect = [&](QDialog& dlg) { faults += MnemonicFaults(dlg, dlg, dlg.windowTitle(), purchaseTexts); };
+    pForm->OnPurchase();
+    const QStringList usageTexts = English([&] { return new RecordUsageDialog(m_prompts); });
+    m_prompts.m_inspect = [&](QDialog& dlg) { faults += MnemonicFaults(dlg, dlg, dlg.windowTitle(), usageTexts); };
+    pForm->OnUse();
+
+    // Each page of Setup, with either Goals page; a family member is chosen so that
+    // the boxes of the Family page are at work.
+    QList<QWidget*> englishPages;
+    std::unique_ptr<SetupDialog> pEnglishSetup;
+    QMap<QString, QStringList> pageTexts;
+    if (bTranslated) {
+        AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
+        pEnglishSetup = std::make_unique<SetupDialog>(doc, nullptr, &m_prompts);
+        for (QWidget* pPage :
+             std::initializer_list<QWidget*>{pEnglishSetup->GetFamilyPage(), pEnglishSetup->GetGoalsPage(),
+                                             pEnglishSetup->GetGoalsDatePage(), pEnglishSetup->GetVendorsPage()})
+            if (pPage)
+                for (const QLabel* pLabel : BuddyLabels(*pPage))
+                    pageTexts[QString::fromLatin1(pPage->metaObject()->className())].append(pLabel->text());
+        pEnglishSetup.reset();
+        ASSERT_TRUE(AppTranslations::Install(language));
+    }
+    int nPages = 0;
+    for (bool bShift : {false, true}) {
+        m_shift = bShift;
+        m_prompts.m_inspect = [&](QDialog& dlg) {
+            auto* pSetup = qobject_cast<SetupDialog*>(&dlg);
+            ASSERT_NE(pSetup, nullptr);
+            QListWidget* pPages = pSetup->GetPageList();
+            for (int nEntry = 0; nEntry < pPages->count(); ++nEntry) {
+                QTest::mouseClick(pPages->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  pPages->visualItemRect(pPages->item(nEntry)).center());
+                FamilyPage* pFamily = pSetup->GetFamilyPage();
+                if (pFamily && pFamily->isVisible() && !pFamily->GetNameBox()->isEnabled())
+                    pFamily->GetNewButton()->click();
+                for (QWidget* pPage : std::initializer_list<QWidget*>{
+                         pFamily, pSetup->GetGoalsPage(), pSetup->GetGoalsDatePage(), pSetup->GetVendorsPage()}) {
+                    if (!pPage || !pPage->isVisible() || BuddyLabels(*pPage).isEmpty())
+                        continue;
+                    ++nPages;
+                    faults += MnemonicFaults(dlg, *pPage,
+                                             dlg.windowTitle() + QStringLiteral(" / ") + pPages->item(nEntry)->text(),
+                                             pageTexts.value(QString::fromLatin1(pPage->metaObject()->className())));
+                }
+            }
+        };
+        Action(&MainWindow::Commands::setup).trigger();
+    }
+    EXPECT_GE(m_prompts.m_modalTitles.size(), 4) << "a dialog was not reached";
+    EXPECT_GE(nPages, 3) << "a page of Setup with labels was not reached";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -103,6 +103,21 @@ protected:
         QTest::keyClick(pMenu, Qt::Key_Return);
         QApplication::processEvents();
     }
+    // Opens the Window menu and chooses the entry of pWindow.
+    void ChooseWindowFromMenu(QMdiSubWindow* pWindow)
+    {
+        QTest::keyClick(m_main.get(), Qt::Key_W, Qt::AltModifier);
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(pMenu, nullptr) << "Alt+W opens no menu";
+        auto IsEntry = [pWindow](const QAction* pAction) {
+            return pAction && pAction->text().endsWith(QLatin1Char(' ') + pWindow->windowTitle());
+        };
+        for (int i = 0; i < 40 && !IsEntry(pMenu->activeAction()); ++i)
+            QTest::keyClick(pMenu, Qt::Key_Down);
+        ASSERT_TRUE(IsEntry(pMenu->activeAction())) << pWindow->windowTitle().toStdString();
+        QTest::keyClick(pMenu, Qt::Key_Return);
+        QApplication::processEvents();
+    }
     static int QuantityStored(const QTableWidget& purchases)
     {
         int nTotal = 0;
@@ -223,12 +238,28 @@ TEST_F(KeyboardOnlyTest, AWeekWithoutAMouse)
         bAfterSeparator = bAfterSeparator || pCommand->isSeparator();
         if (!bAfterSeparator || pCommand->isSeparator())
             continue;
-        const auto nBefore = m_main->findChildren<ReportSubWindow*>().size();
+        const QList<ReportSubWindow*> before = m_main->findChildren<ReportSubWindow*>();
         ChooseFromMenu(Qt::Key_V, pCommand);
-        EXPECT_EQ(m_main->findChildren<ReportSubWindow*>().size(), nBefore + 1) << pCommand->text().toStdString();
+        EXPECT_EQ(m_main->findChildren<ReportSubWindow*>().size(), before.size() + 1) << pCommand->text().toStdString();
+        // The new window takes the keyboard, not the window the menu was opened from.
+        auto* pReport = qobject_cast<ReportSubWindow*>(m_main->GetActiveFrame());
+        EXPECT_TRUE(pReport && !before.contains(pReport))
+            << pCommand->text().toStdString() << " left another window active";
+        EXPECT_TRUE(pReport && pReport->isAncestorOf(Focus())) << pCommand->text().toStdString();
         ++nReports;
     }
     EXPECT_GE(nReports, 6);
+
+    // The Window menu brings each report forward again from the pantry window.
+    auto* pPantry = m_main->findChild<PantryWindow*>();
+    ASSERT_NE(pPantry, nullptr);
+    for (ReportSubWindow* pReport : m_main->findChildren<ReportSubWindow*>()) {
+        ChooseWindowFromMenu(pPantry);
+        ASSERT_EQ(m_main->GetActiveFrame(), pPantry);
+        ChooseWindowFromMenu(pReport);
+        EXPECT_EQ(m_main->GetActiveFrame(), pReport) << pReport->windowTitle().toStdString();
+        EXPECT_TRUE(pReport->isAncestorOf(Focus())) << pReport->windowTitle().toStdString();
+    }
 
     // Ctrl+F6 goes on to another window and Ctrl+Shift+F6 comes back.
     QWidget* pLast = m_main->GetActiveFrame();

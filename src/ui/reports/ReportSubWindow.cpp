@@ -68,6 +68,10 @@ MainWindow::ReportWindowMaker ReportSubWindow::Maker(Prompts& prompts)
         mainWindow.AddDocumentWindow(pFrame);
         pFrame->show();
         mainWindow.GetMdiArea()->setActiveSubWindow(pFrame);
+        // Activation alone leaves a view whose focus goes to a proxy (the Progress
+        // chart) without the focus; a menu that closes afterwards then hands it back
+        // to the window it was opened from, which becomes active again.
+        pFrame->widget()->setFocus(Qt::ActiveWindowFocusReason);
         return pFrame;
     };
 }
