@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "model/Money.h"
 #include "reports/ShoppingListRows.h"
@@ -62,14 +61,7 @@ void ShoppingListView::RefreshControls()
 
 void ShoppingListView::OnAmountFocusIn()
 {
-    m_amountBox->setText(QString::fromStdString(GetShoppingRows().GetAmountEditText()));
-    m_amountBox->selectAll();
-    // A click that gave the focus would place the caret after this; select again
-    // once it has.
-    QTimer::singleShot(0, m_amountBox, [pField = m_amountBox] {
-        if (pField->hasFocus())
-            pField->selectAll();
-    });
+    ShowSelected(m_amountBox, QString::fromStdString(GetShoppingRows().GetAmountEditText()));
 }
 
 void ShoppingListView::OnAmountFocusOut()
