@@ -1348,7 +1348,7 @@ Recupérelos, descártelos o decida más tarde:</translation>
     </message>
     <message>
         <source>Trip Order</source>
-        <translation>Orden del viaje</translation>
+        <translation>Viaje</translation>
     </message>
     <message>
         <source>by Trip Order</source>

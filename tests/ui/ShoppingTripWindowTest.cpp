@@ -10,7 +10,9 @@
 #include "../support/CliRun.h"
 #include "../support/ExportRows.h"
 #include "ReportTestSupport.h"
+#include "app/AppTranslations.h"
 #include "document/PantryFile.h"
+#include "reports/ExportReport.h"
 #include "reports/ShoppingTripRows.h"
 #include "ui/CatalogTree.h"
 #include "ui/PantryWindow.h"
@@ -180,4 +182,41 @@ TEST_F(ReportWindowTest, ShoppingTripExportIsTheCommandLineToolsAndPrintsWithThe
             << strText.toStdString();
         EXPECT_TRUE(strText.contains(QStringLiteral("Page 1"))) << strText.toStdString();
     }
+}
+
+namespace {
+
+class ShoppingTripSpanishTest : public ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AppTranslations::Install(QLocale(QLocale::Spanish, QLocale::Spain)));
+        ReportWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ReportWindowTest::TearDown();
+        AppTranslations::Install(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+};
+
+}  // namespace
+
+TEST_F(ShoppingTripSpanishTest, SpeaksSpanishAndExportsInEnglish)
+{
+    NewPlan();
+    ReportSubWindow& frame = OpenReport(ReportWindowKind::ShoppingTrip);
+    auto* pView = qobject_cast<ShoppingTripView*>(frame.GetView());
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(frame.windowTitle().endsWith(QStringLiteral(": Viaje de compras")))
+        << frame.windowTitle().toStdString();
+    const QAbstractItemModel* pModel = pView->GetList()->model();
+    EXPECT_EQ(pModel->headerData(ShoppingTripRows::Bought, Qt::Horizontal).toString(), QStringLiteral("Comprado"));
+    EXPECT_EQ(pModel->headerData(ShoppingTripRows::Total, Qt::Horizontal).toString(), QStringLiteral("Acumulado"));
+    EXPECT_EQ(pView->GetPlanBudgetButton()->text(), QStringLiteral("Presupuesto del plan"));
+    EXPECT_EQ(pView->GetRecordButton()->text(), QStringLiteral("Registrar compras\u2026"));
+    EXPECT_EQ(pView->GetSummaryLabel()->text(),
+              QStringLiteral("4 art\u00EDculos por $850.50 de $850.50; quedan $0.00."));
+    EXPECT_EQ(SortIndicator(), QStringLiteral("Orden: Viaje"));
+    EXPECT_EQ(ExportReport::ToBytes(pView->GetRows()).substr(0, 14), "Shopping Trip\r");
 }
