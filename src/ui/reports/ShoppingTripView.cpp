@@ -15,6 +15,7 @@
 #include "reports/ShoppingTripRows.h"
 #include "ui/Prompts.h"
 #include "ui/TripPurchaseDialog.h"
+#include "ui/reports/ReportAmountBox.h"
 #include "ui/reports/ReportListModel.h"
 
 namespace provisio {
@@ -38,9 +39,7 @@ ShoppingTripView::ShoppingTripView(PlanDocument& doc, Prompts& prompts, QWidget*
     pLayout->setSpacing(8);
     auto* pLabel = new QLabel(tr("Budget for this trip:"), pStrip);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_amountBox = new QLineEdit(pStrip);
-    m_amountBox->setObjectName(QStringLiteral("amountField"));
-    m_amountBox->setFixedWidth(m_amountBox->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
+    m_amountBox = ReportAmountBox::MakeField(pStrip);
     pLabel->setBuddy(m_amountBox);
     m_planBudgetButton = new QPushButton(tr("Plan's Budget"), pStrip);
     m_planBudgetButton->setObjectName(QStringLiteral("planBudgetButton"));
@@ -181,23 +180,10 @@ bool ShoppingTripView::OnRecordPurchases()
 
 bool ShoppingTripView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_amountBox) {
-        switch (pEvent->type()) {
-        case QEvent::FocusIn: OnAmountFocusIn(); break;
-        case QEvent::FocusOut: OnAmountFocusOut(); break;
-        case QEvent::KeyPress: {
-            auto* pKey = static_cast<QKeyEvent*>(pEvent);
-            if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
-                // Enter takes the amount at once; the box keeps the focus.
-                OnAmountFocusOut();
-                OnAmountFocusIn();
-                return true;
-            }
-            break;
-        }
-        default: break;
-        }
-    } else if (pWatched == GetList() && pEvent->type() == QEvent::KeyPress) {
+    if (pWatched == m_amountBox && ReportAmountBox::HandleEvent(
+                                       pEvent, [this] { OnAmountFocusIn(); }, [this] { OnAmountFocusOut(); }))
+        return true;
+    if (pWatched == GetList() && pEvent->type() == QEvent::KeyPress) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
         // While a Qty cell is edited its editor has the keys, so Enter here is the list's.
         if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
