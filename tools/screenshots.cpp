@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/RecentFileList.h"
@@ -237,6 +238,14 @@ int main(int argc, char** argv)
         Save(main, out, "tour-forecast.png");
     if (OpenReport(main, *pDoc, ReportWindowKind::Progress))
         Save(main, out, "tour-progress.png");
+
+    // This week's shopping trip with two rows ticked off.
+    if (ReportSubWindow* pTrip = OpenReport(main, *pDoc, ReportWindowKind::ShoppingTrip)) {
+        QAbstractItemModel* pModel = pTrip->GetView()->GetList()->model();
+        for (int row = 0; row < std::min(2, pModel->rowCount()); ++row)
+            pModel->setData(pModel->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        Save(main, out, "tour-shopping-trip.png");
+    }
 
     // The print preview of the Rotation report, on Letter paper.
     if (pRotation) {

@@ -585,6 +585,15 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Muestra cuán completa está la despensa, pasillo por pasillo.</translation>
     </message>
     <message>
+        <source>Shopping &amp;Trip</source>
+        <extracomment>View menu: what to buy on this trip within its budget.</extracomment>
+        <translation>&amp;Viaje de compras</translation>
+    </message>
+    <message>
+        <source>Show what to buy on this trip within its budget.</source>
+        <translation>Muestra qué comprar en este viaje dentro de su presupuesto.</translation>
+    </message>
+    <message>
         <source>Show &amp;Survival</source>
         <translation>Mostrar &amp;Supervivencia</translation>
     </message>
@@ -1539,6 +1548,38 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <translation>Escriba un número entero positivo.</translation>
     </message>
     <message>
+        <source>Shopping Trip</source>
+        <translation>Viaje de compras</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Acumulado</translation>
+    </message>
+    <message>
+        <source>Trip Order</source>
+        <translation>Viaje</translation>
+    </message>
+    <message>
+        <source>by Trip Order</source>
+        <translation>por orden del viaje</translation>
+    </message>
+    <message>
+        <source>Sort in the order of the trip: most important and least complete first.</source>
+        <translation>Ordenar como el viaje: lo más importante y lo menos completo primero.</translation>
+    </message>
+    <message>
+        <source>by Vendor, Aisle, Item</source>
+        <translation>por proveedor, pasillo, artículo</translation>
+    </message>
+    <message>
+        <source>Sort by Vendor, then by Aisle and then by Item.</source>
+        <translation>Ordenar por proveedor, luego por pasillo y luego por artículo.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -1813,6 +1854,64 @@ Do you want to replace it?</source>
     <message>
         <source>%1: cannot be read.</source>
         <translation>%1: no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::ShoppingTripView</name>
+    <message>
+        <source>Budget for this trip:</source>
+        <translation>Presupuesto para este viaje:</translation>
+    </message>
+    <message>
+        <source>Plan&apos;s Budget</source>
+        <translation>Presupuesto del plan</translation>
+    </message>
+    <message>
+        <source>Record Purchases…</source>
+        <translation>Registrar compras…</translation>
+    </message>
+    <message>
+        <source>%1 items for %2 of %3; %4 over.</source>
+        <translation>%1 artículos por %2 de %3; %4 de más.</translation>
+    </message>
+    <message>
+        <source>%1 items for %2 of %3; %4 left.</source>
+        <translation>%1 artículos por %2 de %3; quedan %4.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 1 to %1.</source>
+        <translation>Escriba un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Tick the rows you bought in the Bought column first.</source>
+        <translation>Marque primero en la columna Comprado las filas que compró.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::TripPurchaseDialog</name>
+    <message>
+        <source>Record Purchases</source>
+        <translation>Registrar compras</translation>
+    </message>
+    <message>
+        <source>Date of purchase:</source>
+        <translation>Fecha de compra:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Record %1 ticked items costing %2, bought on this date:</source>
+        <translation>Registrar %1 artículos marcados que cuestan %2, comprados en esta fecha:</translation>
+    </message>
+    <message>
+        <source>%1 is not a date. Enter a date such as 3/7/2026.</source>
+        <translation>%1 no es una fecha. Escriba una fecha como 3/7/2026.</translation>
     </message>
 </context>
 </TS>

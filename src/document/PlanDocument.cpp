@@ -498,6 +498,7 @@ ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind)
     case ReportWindowKind::Rotation: break;
     case ReportWindowKind::Forecast: return m_forecastFrame;
     case ReportWindowKind::Progress: return m_progressFrame;
+    case ReportWindowKind::ShoppingTrip: return m_tripFrame;
     }
     return m_rotationFrame;
 }

@@ -258,6 +258,7 @@ private:
     ReportWindow* m_rotationFrame = nullptr;
     ReportWindow* m_forecastFrame = nullptr;
     ReportWindow* m_progressFrame = nullptr;
+    ReportWindow* m_tripFrame = nullptr;
     std::int32_t m_shownPriorities = PriorityBit(Priority::Survival);
     // The sum of the shown parts, over the goal period.
     mutable bool m_lackingCostValid = false;

@@ -439,6 +439,16 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::Progress); },
          {},
          true},
+        //: View menu: what to buy on this trip within its budget.
+        {&C::viewShoppingTrip,
+         "actionViewShoppingTrip",
+         QT_TR_NOOP("Shopping &Trip"),
+         {.inPantry = "Ctrl+J"},
+         QT_TR_NOOP("Show what to buy on this trip within its budget."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingTrip); },
+         {},
+         true},
         // Supermarket.
         {&C::showSurvival,
          "actionShowSurvival",
@@ -644,6 +654,7 @@ void MainWindow::CreateMenus()
     m_viewMenu->addSeparator();
     m_viewMenu->addActions(
         {c.viewSummary, c.viewShoppingList, c.viewPantryList, c.viewRotation, c.viewForecast, c.viewProgress});
+    m_viewMenu->addAction(c.viewShoppingTrip);
 
     m_viewMenuNoDoc = new QMenu(tr("&View"), this);
     m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
@@ -794,9 +805,10 @@ void MainWindow::UpdateCommandStates()
     c.statusBar->setChecked(!statusBar()->isHidden());
 
     const std::pair<QAction*, ReportWindowKind> reports[] = {
-        {c.viewSummary, ReportWindowKind::Summary},       {c.viewShoppingList, ReportWindowKind::ShoppingList},
-        {c.viewPantryList, ReportWindowKind::PantryList}, {c.viewRotation, ReportWindowKind::Rotation},
-        {c.viewForecast, ReportWindowKind::Forecast},     {c.viewProgress, ReportWindowKind::Progress},
+        {c.viewSummary, ReportWindowKind::Summary},           {c.viewShoppingList, ReportWindowKind::ShoppingList},
+        {c.viewPantryList, ReportWindowKind::PantryList},     {c.viewRotation, ReportWindowKind::Rotation},
+        {c.viewForecast, ReportWindowKind::Forecast},         {c.viewProgress, ReportWindowKind::Progress},
+        {c.viewShoppingTrip, ReportWindowKind::ShoppingTrip},
     };
     for (const auto& [pAction, kind] : reports) {
         const bool bOpen = pDoc && pDoc->GetReportWindow(kind) != nullptr;

@@ -72,6 +72,7 @@ public:
         QAction* viewRotation = nullptr;
         QAction* viewForecast = nullptr;
         QAction* viewProgress = nullptr;
+        QAction* viewShoppingTrip = nullptr;
         QAction* showSurvival = nullptr;
         QAction* showStandard = nullptr;
         QAction* showLuxury = nullptr;

@@ -65,6 +65,9 @@ const std::vector<DamagedCase>& Cases()
          0,
          false,
          kEndsInsideRow},
+        {"TripListsWithAWarning", &CutInsideARow, {"trip", "PLAN"}, 0, false, kEndsInsideRow},
+        {"TripRecordRefuses", &CutInsideARow, {"trip", "PLAN", "--record"}, 1, false, "it was not changed"},
+        {"TripRecordForced", &CutInsideARow, {"trip", "PLAN", "--record", "--force"}, 0, true, kEndsInsideRow},
         {"ImportForced", &CutBeforeThePantry, {"import-purchases", "PLAN", "RECEIPT", "--force"}, 0, true, kNoPantry},
     };
     return cases;

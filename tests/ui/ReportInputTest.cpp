@@ -16,18 +16,6 @@ using namespace provisio;
 
 namespace {
 
-void FocusIn(QWidget* pWidget)
-{
-    QFocusEvent event(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(pWidget, &event);
-}
-
-void FocusOut(QWidget* pWidget)
-{
-    QFocusEvent event(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(pWidget, &event);
-}
-
 // The list sits in the strip's shadow from y = 30 down, over the full width.
 void ExpectListBelowStrip(const ReportView& view)
 {

@@ -16,6 +16,7 @@
 #include "ui/reports/ReportView.h"
 #include "ui/reports/RotationView.h"
 #include "ui/reports/ShoppingListView.h"
+#include "ui/reports/ShoppingTripView.h"
 #include "ui/reports/SummaryView.h"
 
 namespace provisio {
@@ -85,6 +86,7 @@ ReportView* ReportSubWindow::CreateView(ReportWindowKind kind, PlanDocument& doc
     case ReportWindowKind::Rotation: return new RotationView(doc, prompts, pParent);
     case ReportWindowKind::Forecast: return new ForecastView(doc, prompts, pParent);
     case ReportWindowKind::Progress: return new ProgressView(doc, prompts, pParent);
+    case ReportWindowKind::ShoppingTrip: return new ShoppingTripView(doc, prompts, pParent);
     }
     return new SummaryView(doc, prompts, pParent);
 }
