@@ -201,3 +201,43 @@ TEST_F(ReportWindowTest, TheRotationStripShowsItsLabelAndBoxWhole)
         EXPECT_GE(pMonths->width(), pMonths->fontMetrics().horizontalAdvance(QStringLiteral("000")));
     }
 }
+
+// Edit > Undo while a strip box holds text the report has not taken puts the box
+// back and leaves the plan alone; the next Undo takes back the plan's last step.
+TEST_F(ReportWindowTest, UndoPutsAStripBoxBackBeforeItTakesBackAStep)
+{
+    const struct {
+        ReportWindowKind kind;
+        const char* pszBox;
+    } kStrips[] = {
+        {ReportWindowKind::ShoppingList, "amountField"},
+        {ReportWindowKind::Rotation, "monthsField"},
+        {ReportWindowKind::ShoppingTrip, "amountField"},
+    };
+    for (const auto& strip : kStrips) {
+        SCOPED_TRACE(strip.pszBox);
+        PlanDocument& doc = NewPlan();
+        ASSERT_TRUE(doc.GetEditor().SetVendor(nullptr, 301, "Earlier"));
+        ReportSubWindow& frame = OpenReport(strip.kind);
+        auto* pBox = frame.findChild<QLineEdit*>(QString::fromLatin1(strip.pszBox));
+        ASSERT_NE(pBox, nullptr);
+        // The Shopping List's amount is used once the list is no longer everything lacking.
+        if (auto* pShowAll = frame.findChild<QCheckBox*>(QStringLiteral("showAllBox")))
+            pShowAll->click();
+        pBox->setFocus();
+        ASSERT_TRUE(pBox->hasFocus());
+        const QString strInUse = pBox->text();
+        QTest::keyClick(pBox, Qt::Key_End);
+        QTest::keyClicks(pBox, QStringLiteral("7"));
+        ASSERT_NE(pBox->text(), strInUse);
+
+        Action(&MainWindow::Commands::undo).trigger();
+        EXPECT_EQ(pBox->text(), strInUse);
+        EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_vendor, "Earlier");
+        EXPECT_TRUE(pBox->hasFocus());
+
+        Action(&MainWindow::Commands::undo).trigger();
+        EXPECT_NE(doc.GetMarket().FindFoodstuff(301)->m_vendor, "Earlier");
+        EXPECT_FALSE(doc.GetEditor().CanUndo());
+    }
+}

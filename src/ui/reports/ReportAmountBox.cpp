@@ -41,4 +41,13 @@ bool ReportAmountBox::HandleEvent(QEvent* pEvent, const std::function<void()>& o
     }
 }
 
+bool ReportAmountBox::RevertPendingText(QLineEdit* pBox, const QString& strInUse)
+{
+    if (!pBox->hasFocus() || pBox->text() == strInUse)
+        return false;
+    pBox->setText(strInUse);
+    pBox->selectAll();
+    return true;
+}
+
 }  // namespace provisio

@@ -10,6 +10,7 @@
 
 class QEvent;
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace provisio {
@@ -23,6 +24,10 @@ public:
     // true when the event is used up (Enter, a character an amount cannot hold).
     static bool HandleEvent(QEvent* pEvent, const std::function<void()>& onFocusIn,
                             const std::function<void()>& onFocusOut);
+
+    // Edit > Undo beside a strip box: while the box has the focus and holds text the
+    // report has not taken, it gets the text in use back. Returns whether it did.
+    static bool RevertPendingText(QLineEdit* pBox, const QString& strInUse);
 };
 
 }  // namespace provisio

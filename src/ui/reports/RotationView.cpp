@@ -12,6 +12,7 @@
 #include "app/AppTranslations.h"
 #include "reports/RotationRows.h"
 #include "ui/Prompts.h"
+#include "ui/reports/ReportAmountBox.h"
 
 namespace provisio {
 
@@ -49,12 +50,7 @@ RotationRows& RotationView::EditableRotationRows()
 
 bool RotationView::RevertPendingEdit()
 {
-    const QString strUsed = QString::number(GetRotationRows().GetMonths());
-    if (!m_monthsBox->hasFocus() || m_monthsBox->text() == strUsed)
-        return false;
-    m_monthsBox->setText(strUsed);
-    m_monthsBox->selectAll();
-    return true;
+    return ReportAmountBox::RevertPendingText(m_monthsBox, QString::number(GetRotationRows().GetMonths()));
 }
 
 void RotationView::OnMonthsFocusOut()

@@ -87,12 +87,8 @@ void ShoppingListView::OnShowAllClicked(bool bChecked)
 
 bool ShoppingListView::RevertPendingEdit()
 {
-    const QString strUsed = QString::fromStdString(GetShoppingRows().GetAmountEditText());
-    if (!m_amountBox->hasFocus() || m_amountBox->text() == strUsed)
-        return false;
-    m_amountBox->setText(strUsed);
-    m_amountBox->selectAll();
-    return true;
+    return ReportAmountBox::RevertPendingText(m_amountBox,
+                                              QString::fromStdString(GetShoppingRows().GetAmountEditText()));
 }
 
 bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -178,6 +178,11 @@ bool ShoppingTripView::OnRecordPurchases()
     return true;
 }
 
+bool ShoppingTripView::RevertPendingEdit()
+{
+    return ReportAmountBox::RevertPendingText(m_amountBox, QString::fromStdString(GetTripRows().GetAmountEditText()));
+}
+
 bool ShoppingTripView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_amountBox && ReportAmountBox::HandleEvent(

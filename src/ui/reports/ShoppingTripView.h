@@ -41,6 +41,7 @@ public:
     bool OnRecordPurchases();
 
     QString GetPrintHeading() const override;
+    bool RevertPendingEdit() override;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
