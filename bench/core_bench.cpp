@@ -221,6 +221,7 @@ const char* KindName(ReportWindowKind kind)
     case ReportWindowKind::Rotation: return "Rotation";
     case ReportWindowKind::Forecast: return "Spoilage Forecast";
     case ReportWindowKind::Progress: return "Progress";
+    case ReportWindowKind::ShoppingTrip: return "Shopping Trip";
     }
     return "?";
 }

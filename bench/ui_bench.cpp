@@ -50,6 +50,10 @@ public:
     bool AskYesNo(QWidget*, const QString&, bool) override { return false; }
     SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
     ChangedFileAnswer AskOverwriteChangedFile(QWidget*, const QString&) override { return ChangedFileAnswer::Cancel; }
+    ChangedFileAnswer AskReplaceDamagedFile(QWidget*, const QString&, const QString&) override
+    {
+        return ChangedFileAnswer::Cancel;
+    }
     bool AskOpenAnyway(QWidget*, const QString&) override { return false; }
     QList<RecoveryAnswer> AskRecovery(QWidget*, const QStringList&) override { return {}; }
     void ShowError(QWidget*, const QString& strText) override { std::fprintf(stderr, "%s\n", qPrintable(strText)); }

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/AppTranslations.h"
@@ -250,6 +251,14 @@ int main(int argc, char** argv)
     if (OpenReport(main, *pDoc, ReportWindowKind::Progress))
         Save(main, out, "tour-progress.png");
 
+    // This week's shopping trip with two rows ticked off.
+    if (ReportSubWindow* pTrip = OpenReport(main, *pDoc, ReportWindowKind::ShoppingTrip)) {
+        QAbstractItemModel* pModel = pTrip->GetView()->GetList()->model();
+        for (int row = 0; row < std::min(2, pModel->rowCount()); ++row)
+            pModel->setData(pModel->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        Save(main, out, "tour-shopping-trip.png");
+    }
+
     // The print preview of the Rotation report, on Letter paper.
     if (pRotation) {
         QPrinter printer(QPrinter::HighResolution);
@@ -270,6 +279,26 @@ int main(int argc, char** argv)
         }
         Save(preview, out, "tour-print-preview.png");
         preview.close();
+    }
+
+    // The pantry window again under a dark desktop palette, as a dark theme gives it.
+    {
+        const QColor window(0x35, 0x35, 0x35);
+        const QColor text(0xee, 0xee, 0xee);
+        QPalette dark(text, window, window.lighter(130), window.darker(130), window.darker(110), text, Qt::white,
+                      QColor(0x2a, 0x2a, 0x2a), window);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        dark.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+        QApplication::setPalette(dark);
+        main.ActivatePantryWindows(*pDoc);
+        Settle();
+        Save(main, out, "accessibility-dark.png");
+        if (auto* pProgress = dynamic_cast<QMdiSubWindow*>(pDoc->GetReportWindow(ReportWindowKind::Progress))) {
+            main.GetMdiArea()->setActiveSubWindow(pProgress);
+            Settle();
+            Save(main, out, "accessibility-dark-progress.png");
+        }
     }
 
     for (const auto& pOpen : main.GetDocuments())

@@ -120,6 +120,14 @@ Open it anyway?</source>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
+    <message>
+        <source>%1 looked damaged when it was opened: it %2. Saving over it replaces whatever of the plan could not be read. Replace it, save under another name, or cancel?</source>
+        <translation>%1 parecía dañado al abrirlo: %2. Guardar encima reemplaza lo que no se pudo leer del plan. ¿Reemplazarlo, guardarlo con otro nombre o cancelar?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
 </context>
 <context>
     <name>provisio::FamilyPage</name>
@@ -173,12 +181,33 @@ Open it anyway?</source>
         <translation>Factor personalizado</translation>
     </message>
     <message>
+        <source>N&amp;ame</source>
+        <translation>N&amp;ombre</translation>
+    </message>
+    <message>
+        <source>&amp;Birthday</source>
+        <translation>&amp;Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Factor</source>
+        <extracomment>A factor typed in for a family member in place of the one for their age and gender.</extracomment>
+        <translation>Factor &amp;personalizado</translation>
+    </message>
+    <message>
         <source>Female</source>
         <translation>Mujer</translation>
     </message>
     <message>
         <source>Male</source>
         <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>Family members</source>
+        <translation>Miembros de la familia</translation>
+    </message>
+    <message>
+        <source>A decimal number, 1 for an adult man</source>
+        <translation>Un número decimal, 1 para un hombre adulto</translation>
     </message>
 </context>
 <context>
@@ -199,37 +228,65 @@ Open it anyway?</source>
         <translation>Metas</translation>
     </message>
     <message>
-        <source>Enter your food storage goal:</source>
-        <translation>Indique la meta de su despensa:</translation>
+        <source>Enter your food storage &amp;goal:</source>
+        <translation>Indique la &amp;meta de su despensa:</translation>
     </message>
     <message>
-        <source>Select a goal date for obtaining your storage.
+        <source>Select a goal &amp;date for obtaining your storage.
 
 This date is used to calculate your budget below.</source>
-        <translation>Elija la fecha en que quiere tener completa su despensa.
+        <translation>Elija la &amp;fecha en que quiere tener completa su despensa.
 
 Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
     <message>
-        <source>Choose an interval for purchasing your storage:</source>
-        <translation>Elija cada cuánto comprará para su despensa:</translation>
+        <source>Choose an &amp;interval for purchasing your storage:</source>
+        <translation>Elija &amp;cada cuánto comprará para su despensa:</translation>
     </message>
     <message>
         <source>Planning Summary</source>
         <translation>Resumen del plan</translation>
     </message>
     <message>
-        <source>Total estimated cost of your storage:</source>
-        <translation>Costo total estimado de su despensa:</translation>
+        <source>&amp;Total estimated cost of your storage:</source>
+        <translation>Costo &amp;total estimado de su despensa:</translation>
     </message>
     <message>
-        <source>Amount you need to budget for each interval to reach your goal:</source>
-        <translation>Cantidad que debe presupuestar en cada periodo para alcanzar su meta:</translation>
+        <source>Amount you need to &amp;budget for each interval to reach your goal:</source>
+        <translation>Cantidad que debe &amp;presupuestar en cada periodo para alcanzar su meta:</translation>
     </message>
     <message>
         <source>Provisio</source>
         <extracomment>The program&apos;s name, the caption of its messages.</extracomment>
         <translation>Provisio</translation>
+    </message>
+    <message>
+        <source>Length of the goal</source>
+        <translation>Duración de la meta</translation>
+    </message>
+    <message>
+        <source>A whole number</source>
+        <translation>Un número entero</translation>
+    </message>
+    <message>
+        <source>Unit of the goal&apos;s length</source>
+        <translation>Unidad de la duración de la meta</translation>
+    </message>
+    <message>
+        <source>Purchase interval</source>
+        <translation>Intervalo de compra</translation>
+    </message>
+    <message>
+        <source>Total estimated cost</source>
+        <translation>Costo total estimado</translation>
+    </message>
+    <message>
+        <source>Budget for each interval</source>
+        <translation>Presupuesto para cada intervalo</translation>
+    </message>
+    <message>
+        <source>Goal date</source>
+        <translation>Fecha de la meta</translation>
     </message>
 </context>
 <context>
@@ -528,6 +585,15 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Muestra cuán completa está la despensa, pasillo por pasillo.</translation>
     </message>
     <message>
+        <source>Shopping &amp;Trip</source>
+        <extracomment>View menu: what to buy on this trip within its budget.</extracomment>
+        <translation>&amp;Viaje de compras</translation>
+    </message>
+    <message>
+        <source>Show what to buy on this trip within its budget.</source>
+        <translation>Muestra qué comprar en este viaje dentro de su presupuesto.</translation>
+    </message>
+    <message>
         <source>Show &amp;Survival</source>
         <translation>Mostrar &amp;Supervivencia</translation>
     </message>
@@ -751,6 +817,34 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>%1: no se puede escribir</translation>
     </message>
     <message>
+        <source>ends in the middle of a row</source>
+        <translation>termina a mitad de una fila</translation>
+    </message>
+    <message>
+        <source>has no pantry section</source>
+        <translation>no tiene sección de despensa</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source> (the plan&apos;s file looks damaged: it %1)</source>
+        <translation> (el archivo del plan parece dañado: %1)</translation>
+    </message>
+    <message>
+        <source>%1
+Start the new plan with an empty catalog?</source>
+        <translation>%1
+¿Empezar el plan nuevo con un catálogo vacío?</translation>
+    </message>
+    <message>
+        <source>%1 looks damaged: it %2.
+What could be read is shown; the rest of the plan may be missing. Save will ask before replacing the file.</source>
+        <translation>%1 parece dañado: %2.
+Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar preguntará antes de reemplazar el archivo.</translation>
+    </message>
+    <message>
         <source>Pr&amp;eferences...</source>
         <extracomment>Edit menu: how amounts of money are shown.</extracomment>
         <translation>Pr&amp;eferencias...</translation>
@@ -769,6 +863,10 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>Percent Complete</source>
         <translation>Porcentaje completado</translation>
+    </message>
+    <message>
+        <source>%1 % of the requirement is stored</source>
+        <translation>%1 % de lo requerido está almacenado</translation>
     </message>
 </context>
 <context>
@@ -790,16 +888,16 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Escriba o cambie los datos de la compra:</translation>
     </message>
     <message>
-        <source>Date of purchase:</source>
-        <translation>Fecha de compra:</translation>
+        <source>&amp;Date of purchase:</source>
+        <translation>&amp;Fecha de compra:</translation>
     </message>
     <message>
-        <source>Expiration date of goods:</source>
-        <translation>Fecha de caducidad:</translation>
+        <source>&amp;Expiration date of goods:</source>
+        <translation>Fecha de cad&amp;ucidad:</translation>
     </message>
     <message>
-        <source>Quantity purchased:</source>
-        <translation>Cantidad comprada:</translation>
+        <source>&amp;Quantity purchased:</source>
+        <translation>&amp;Cantidad comprada:</translation>
     </message>
 </context>
 <context>
@@ -819,20 +917,20 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Detalle</translation>
     </message>
     <message>
-        <source>Aisle:</source>
-        <translation>Pasillo:</translation>
+        <source>&amp;Aisle:</source>
+        <translation>&amp;Pasillo:</translation>
     </message>
     <message>
-        <source>Priority:</source>
-        <translation>Prioridad:</translation>
+        <source>P&amp;riority:</source>
+        <translation>P&amp;rioridad:</translation>
     </message>
     <message>
-        <source>Shelf Life:</source>
-        <translation>Vida útil:</translation>
+        <source>Shelf &amp;Life:</source>
+        <translation>V&amp;ida útil:</translation>
     </message>
     <message>
-        <source>Unit Cost:</source>
-        <translation>Costo unitario:</translation>
+        <source>Unit &amp;Cost:</source>
+        <translation>Costo uni&amp;tario:</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -848,8 +946,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Saldo de la meta:</translation>
     </message>
     <message>
-        <source>Vendor:</source>
-        <translation>Proveedor:</translation>
+        <source>Ve&amp;ndor:</source>
+        <translation>Provee&amp;dor:</translation>
     </message>
     <message>
         <source>Goal Date:</source>
@@ -860,9 +958,9 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Despensa</translation>
     </message>
     <message>
-        <source>Store:</source>
+        <source>S&amp;tore:</source>
         <extracomment>Starts the sentence &quot;Store: 2 cans per Week for Adults&quot;.</extracomment>
-        <translation>Almacenar:</translation>
+        <translation>A&amp;lmacenar:</translation>
     </message>
     <message>
         <source>(Qty)</source>
@@ -900,7 +998,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>&amp;Use</source>
         <extracomment>Records stock taken out of storage.</extracomment>
-        <translation>&amp;Usar</translation>
+        <translation>U&amp;sar</translation>
     </message>
     <message>
         <source>Purchased</source>
@@ -944,6 +1042,110 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
+    <message>
+        <source>Foodstuff details</source>
+        <translation>Detalles del artículo</translation>
+    </message>
+    <message>
+        <source>Aisle</source>
+        <translation>Pasillo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Shelf life</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>How long the goods keep, in months or years, as &quot;18 months&quot;</source>
+        <translation>Cuánto se conservan los productos, en meses o años, como &quot;18 meses&quot;</translation>
+    </message>
+    <message>
+        <source>Unit cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>The price of one unit, in dollars</source>
+        <translation>El precio de una unidad, en dólares</translation>
+    </message>
+    <message>
+        <source>Item or aisle balance</source>
+        <translation>Saldo del artículo o del pasillo</translation>
+    </message>
+    <message>
+        <source>The cost of what is still lacking, in dollars</source>
+        <translation>El costo de lo que aún falta, en dólares</translation>
+    </message>
+    <message>
+        <source>Goal balance</source>
+        <translation>Saldo de la meta</translation>
+    </message>
+    <message>
+        <source>The cost of what the whole plan still lacks, in dollars</source>
+        <translation>El costo de lo que aún le falta a todo el plan, en dólares</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Goal date</source>
+        <translation>Fecha de la meta</translation>
+    </message>
+    <message>
+        <source>Quantity to store</source>
+        <translation>Cantidad a almacenar</translation>
+    </message>
+    <message>
+        <source>A whole number of units</source>
+        <translation>Un número entero de unidades</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>The unit the quantity counts, as &quot;cans&quot; or &quot;Pounds (lb)&quot;</source>
+        <translation>La unidad en que se cuenta la cantidad, como &quot;latas&quot; o &quot;Libras (lb)&quot;</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>How often the quantity is needed</source>
+        <translation>Cada cuánto se necesita la cantidad</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Who the quantity is stored for</source>
+        <translation>Para quién se almacena la cantidad</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Total required</source>
+        <translation>Total requerido</translation>
+    </message>
+    <message>
+        <source>Total purchased</source>
+        <translation>Total comprado</translation>
+    </message>
+    <message>
+        <source>Lacking</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Spoils before use</source>
+        <translation>Se echa a perder antes de usarse</translation>
+    </message>
 </context>
 <context>
     <name>provisio::RecordUsageDialog</name>
@@ -960,10 +1162,18 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Registrar consumo</translation>
     </message>
     <message>
-        <source>Enter the quantity that has been removed from storage.
+        <source>Enter the &amp;quantity that has been removed from storage.
 The earliest expiring items will be removed automatically.</source>
-        <translation>Escriba la cantidad que ha sacado de la despensa.
+        <translation>Escriba la &amp;cantidad que ha sacado de la despensa.
 Se retiran automáticamente los artículos que caducan antes.</translation>
+    </message>
+    <message>
+        <source>Quantity used</source>
+        <translation>Cantidad usada</translation>
+    </message>
+    <message>
+        <source>A whole number of units</source>
+        <translation>Un número entero de unidades</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1200,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>&amp;Later</source>
         <extracomment>Keeps the unsaved changes, to be asked about at the next start.</extracomment>
         <translation>Más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>Unsaved plans</source>
+        <translation>Planes sin guardar</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1244,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Setup pages</source>
+        <translation>Páginas de configuración</translation>
+    </message>
 </context>
 <context>
     <name>provisio::VendorsPage</name>
@@ -1046,6 +1264,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Edit</source>
         <extracomment>Renames the chosen vendor.</extracomment>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Proveedores</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1561,38 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <translation>Escriba un número entero positivo.</translation>
     </message>
     <message>
+        <source>Shopping Trip</source>
+        <translation>Viaje de compras</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Acumulado</translation>
+    </message>
+    <message>
+        <source>Trip Order</source>
+        <translation>Viaje</translation>
+    </message>
+    <message>
+        <source>by Trip Order</source>
+        <translation>por orden del viaje</translation>
+    </message>
+    <message>
+        <source>Sort in the order of the trip: most important and least complete first.</source>
+        <translation>Ordenar como el viaje: lo más importante y lo menos completo primero.</translation>
+    </message>
+    <message>
+        <source>by Vendor, Aisle, Item</source>
+        <translation>por proveedor, pasillo, artículo</translation>
+    </message>
+    <message>
+        <source>Sort by Vendor, then by Aisle and then by Item.</source>
+        <translation>Ordenar por proveedor, luego por pasillo y luego por artículo.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -1441,6 +1695,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>%1  %2 %  %3 lacking</source>
         <translation>%1  %2 %  faltan %3</translation>
     </message>
+    <message>
+        <source>Progress chart</source>
+        <translation>Gráfico de progreso</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ForecastView</name>
@@ -1477,6 +1735,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Show items that expire in the number of coming months:</source>
         <translation>Mostrar los artículos que caducan en los próximos meses:</translation>
     </message>
+    <message>
+        <source>A whole number of months</source>
+        <translation>Un número entero de meses</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ShoppingListView</name>
@@ -1491,6 +1753,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
     <message>
         <source>Show Everything Lacking</source>
         <translation>Mostrar todo lo que falta</translation>
+    </message>
+    <message>
+        <source>An amount in dollars</source>
+        <translation>Una cantidad en dólares</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1794,137 @@ Do you want to replace it?</source>
     <message>
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::GoalsDatePage</name>
+    <message>
+        <source>Goal date</source>
+        <translation>Fecha de la meta</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::CatalogTree</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Aisles and the foodstuffs in them</source>
+        <translation>Los pasillos y los artículos que contienen</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::OutsideChangeBar</name>
+    <message>
+        <source>This plan was changed outside Provisio.</source>
+        <translation>Este plan se cambió fuera de Provisio.</translation>
+    </message>
+    <message>
+        <source>Reload and Keep My Changes</source>
+        <translation>Recargar y conservar mis cambios</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::PlanFileFollower</name>
+    <message>
+        <source>Discard the changes made to %1 since it was last saved, and read it as it is now?</source>
+        <translation>¿Descartar los cambios hechos en %1 desde que se guardó por última vez y leerlo tal como está ahora?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read again: %2</source>
+        <translation>%1 no se puede volver a leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Provisio; it was read again and your changes were made again on it.</source>
+        <translation>%1 se cambió fuera de Provisio; se volvió a leer y sus cambios se aplicaron de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed outside Provisio and was read again.</source>
+        <translation>%1 se cambió fuera de Provisio y se volvió a leer.</translation>
+    </message>
+    <message>
+        <source>These changes could not be made again, because what they changed is no longer in %1:
+%2</source>
+        <translation>Estos cambios no se pudieron aplicar de nuevo porque lo que cambiaban ya no está en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::ProvisioApp</name>
+    <message>
+        <source>%1 was not found; looked for %2.</source>
+        <translation>No se encontró %1; se buscó en %2.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read.</source>
+        <translation>%1: no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::ShoppingTripView</name>
+    <message>
+        <source>Budget for this trip:</source>
+        <translation>Presupuesto para este viaje:</translation>
+    </message>
+    <message>
+        <source>Plan&apos;s Budget</source>
+        <translation>Presupuesto del plan</translation>
+    </message>
+    <message>
+        <source>Record Purchases…</source>
+        <translation>Registrar compras…</translation>
+    </message>
+    <message>
+        <source>%1 items for %2 of %3; %4 over.</source>
+        <translation>%1 artículos por %2 de %3; %4 de más.</translation>
+    </message>
+    <message>
+        <source>%1 items for %2 of %3; %4 left.</source>
+        <translation>%1 artículos por %2 de %3; quedan %4.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 1 to %1.</source>
+        <translation>Escriba un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Tick the rows you bought in the Bought column first.</source>
+        <translation>Marque primero en la columna Comprado las filas que compró.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::TripPurchaseDialog</name>
+    <message>
+        <source>Record Purchases</source>
+        <translation>Registrar compras</translation>
+    </message>
+    <message>
+        <source>Date of purchase:</source>
+        <translation>Fecha de compra:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Record %1 ticked items costing %2, bought on this date:</source>
+        <translation>Registrar %1 artículos marcados que cuestan %2, comprados en esta fecha:</translation>
+    </message>
+    <message>
+        <source>%1 is not a date. Enter a date such as 3/7/2026.</source>
+        <translation>%1 no es una fecha. Escriba una fecha como 3/7/2026.</translation>
     </message>
 </context>
 <context>

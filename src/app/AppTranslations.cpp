@@ -176,6 +176,16 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Setup"),
     // Messages about typed input.
     QT_TRANSLATE_NOOP("CoreText", "Please enter a positive integer."),
+    // The Shopping Trip: its name (caption, printout, the step Undo names), its own
+    // columns and its Sort menu.
+    QT_TRANSLATE_NOOP("CoreText", "Shopping Trip"),
+    QT_TRANSLATE_NOOP("CoreText", "Bought"),
+    QT_TRANSLATE_NOOP("CoreText", "Total"),
+    QT_TRANSLATE_NOOP("CoreText", "Trip Order"),
+    QT_TRANSLATE_NOOP("CoreText", "by Trip Order"),
+    QT_TRANSLATE_NOOP("CoreText", "Sort in the order of the trip: most important and least complete first."),
+    QT_TRANSLATE_NOOP("CoreText", "by Vendor, Aisle, Item"),
+    QT_TRANSLATE_NOOP("CoreText", "Sort by Vendor, then by Aisle and then by Item."),
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "document/PlanOpenLock.h"
+
 namespace provisio {
 
 FileLock::~FileLock()
@@ -56,12 +58,7 @@ void FileLock::Unlock()
 
 bool FileLock::IsHeld(const QString& strPath)
 {
-    const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool bHeld = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return bHeld;
+    return PlanOpenLock::IsHeld(QFile::encodeName(strPath).toStdString());
 }
 
 }  // namespace provisio

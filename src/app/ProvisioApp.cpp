@@ -57,7 +57,7 @@ bool ProvisioApp::IsSplashDue(std::uint32_t dwNow, std::uint32_t dwShown)
     return static_cast<std::uint32_t>(dwNow - dwShown) > kSplashMilliseconds;
 }
 
-QString ProvisioApp::FindTemplateCatalog(const QLocale& locale)
+QStringList ProvisioApp::TemplateCatalogCandidates(const QLocale& locale)
 {
     const QString strName = QString::fromLatin1(CatalogFile::kTemplateFileName);
     // "supermarket_es.pvm" beside "supermarket.pvm": the catalog in the locale's
@@ -76,13 +76,21 @@ QString ProvisioApp::FindTemplateCatalog(const QLocale& locale)
     };
     // A folder's own catalog wins over a later folder's translated one, so a
     // supermarket.pvm kept in the working folder is still the one used.
+    QStringList candidates;
     for (const QString& strFolder : folders) {
         for (const QString& strFile : {strLocalName, strName}) {
-            const QString strPath = QDir(strFolder).filePath(strFile);
-            if (!strFile.isEmpty() && QFileInfo(strPath).isFile())
-                return QDir::cleanPath(strPath);
+            if (!strFile.isEmpty())
+                candidates.append(QDir::cleanPath(QDir(strFolder).filePath(strFile)));
         }
     }
+    return candidates;
+}
+
+QString ProvisioApp::FindTemplateCatalog(const QLocale& locale)
+{
+    for (const QString& strPath : TemplateCatalogCandidates(locale))
+        if (QFileInfo(strPath).isFile())
+            return strPath;
     return QString();
 }
 
@@ -119,10 +127,19 @@ bool ProvisioApp::InitInstance(const QStringList& files)
     m_mainWindow->SetSetupDialogMaker(
         [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, m_prompts.get()); });
 
-    // The template catalog; a missing file leaves it empty and is not reported.
+    // The template catalog. A missing or unreadable file leaves it empty; File > New
+    // then says so instead of quietly making a plan with nothing to buy.
     const QString strCatalog = FindTemplateCatalog();
-    if (!strCatalog.isEmpty())
-        CatalogFile::Load(m_market, strCatalog.toStdString());
+    if (strCatalog.isEmpty()) {
+        QStringList where;
+        for (const QString& strPath : TemplateCatalogCandidates())
+            where.append(QDir::toNativeSeparators(strPath));
+        m_mainWindow->SetTemplateCatalogProblem(
+            tr("%1 was not found; looked for %2.")
+                .arg(QString::fromLatin1(CatalogFile::kTemplateFileName), where.join(QStringLiteral(", "))));
+    } else if (!CatalogFile::Load(m_market, strCatalog.toStdString())) {
+        m_mainWindow->SetTemplateCatalogProblem(tr("%1: cannot be read.").arg(QDir::toNativeSeparators(strCatalog)));
+    }
 
     m_mainWindow->show();
     m_mainWindow->repaint();

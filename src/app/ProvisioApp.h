@@ -68,6 +68,8 @@ public:
     // folder, else the one installed with the program, else the source tree's; in
     // each folder, the locale's language's own catalog ("supermarket_es.pvm") first.
     static QString FindTemplateCatalog(const QLocale& locale = QLocale());
+    // The places FindTemplateCatalog looks, in order.
+    static QStringList TemplateCatalogCandidates(const QLocale& locale = QLocale());
 
 private:
     // Arms the single-shot timer that takes the start-up picture down when due.

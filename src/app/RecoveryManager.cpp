@@ -2,7 +2,6 @@
 #include "app/RecoveryManager.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +16,7 @@
 
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
+#include "document/PlanOpenLock.h"
 #include "document/RecoveryFile.h"
 #include "document/UpdateHint.h"
 #include "model/Clock.h"
@@ -162,11 +162,10 @@ void RecoveryManager::Watch(PlanDocument& doc)
 
 QString RecoveryManager::OpenLockPath(const QString& strFolder, const QString& strPlan)
 {
-    const QString strCanonical = QFileInfo(strPlan).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash(
-        (strCanonical.isEmpty() ? QFileInfo(strPlan).absoluteFilePath() : strCanonical).toUtf8(),
-        QCryptographicHash::Sha1);
-    return QDir(strFolder).filePath(QStringLiteral("open-%1.lock").arg(QString::fromLatin1(hash.toHex())));
+    // The command-line tool looks for the same file.
+    return QFile::decodeName(
+        PlanOpenLock::LockPath(QFile::encodeName(strFolder).toStdString(), QFile::encodeName(strPlan).toStdString())
+            .c_str());
 }
 
 void RecoveryManager::LockPlan(Watched& w)

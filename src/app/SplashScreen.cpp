@@ -26,6 +26,8 @@ SplashScreen::SplashScreen(std::function<void()> onGone)
 {
     EnsureProvisioResources();
     setObjectName(QStringLiteral("splash"));
+    // It takes the focus (any key closes it), so a screen reader announces it.
+    setAccessibleName(QStringLiteral("Provisio"));
     setModal(false);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(1, 1, 1, 1);

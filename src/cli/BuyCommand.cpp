@@ -2,29 +2,26 @@
 // provisio-cli buy: records a purchase as the Purchase button does, and saves the
 // plan in place.
 
+#include <iostream>
+
 #include "cli/CliSupport.h"
+#include "cli/JsonText.h"
 #include "cli/PlanItem.h"
+#include "cli/PurchaseEntry.h"
 #include "document/PlanDocument.h"
 #include "model/Clock.h"
-#include "model/ShelfLife.h"
+#include "model/Purchase.h"
 
 namespace provisio {
 
 namespace {
 
-bool ParseDay(const std::string& text, Date& date)
-{
-    Date parsed;
-    if (!Date::Parse(text, parsed) || !parsed.IsValid())
-        return false;
-    date = parsed.DatePart();
-    return true;
-}
-
 int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {{"--date", true}, {"--expires", true}}, 3, cli); status >= 0)
+    if (const int status = ParseCommandLine(
+            self, args, {{"--date", true}, {"--expires", true}, {"--json", false}, kForceOption}, 3, cli);
+        status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -33,33 +30,31 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
         return UsageError(self, "buy: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
     Date purchased = Clock::Now().DatePart();
     if (const std::string* date = cli.Value("--date"); date && !ParseDay(*date, purchased))
-        return UsageError(self, "buy: --date takes a date such as 3/7/2026 or 2026-03-07, not '" + *date + "'");
-    Date expires;
+        return UsageError(self, "buy: " + DayProblem("--date", *date));
+    Date given;
     const std::string* expiresText = cli.Value("--expires");
-    if (expiresText && !ParseDay(*expiresText, expires))
-        return UsageError(self,
-                          "buy: --expires takes a date such as 3/7/2026 or 2026-03-07, not '" + *expiresText + "'");
+    if (expiresText && !ParseDay(*expiresText, given))
+        return UsageError(self, "buy: " + DayProblem("--expires", *expiresText));
 
     PlanDocument doc;
-    if (!OpenPlan(path, doc))
-        return kExitFileError;
-    const PlanItemMatch match = FindPlanItem(doc, item);
-    if (match.ids.size() != 1)
-        return PlanItemError(self, item, match);
-    const std::int32_t id = match.ids.front();
-    const std::int32_t months = doc.GetMarket().FindFoodstuff(id)->m_shelfLife;
-    if (months == 0) {
-        if (expiresText)
-            return UsageError(self, "buy: " + PlanItemPath(doc, id) + " does not expire; leave out --expires");
-        expires = Date::Null();
-    } else if (!expiresText) {
-        expires = ExpirationAfter(purchased, months);
-    }
+    std::int32_t id = 0;
+    if (const int status = OpenPlanItem(self, path, item, cli.Has("--force"), doc, id); status >= 0)
+        return status;
+    Date expires;
+    if (const std::string problem =
+            PurchaseExpiration(doc, id, purchased, expiresText ? &given : nullptr, "--expires", expires);
+        !problem.empty())
+        return UsageError(self, "buy: " + problem);
     doc.GetEditor().RecordPurchase(nullptr, id, purchased, quantity, expires);
-    return SavePlan(doc, path);
+    if (const int status = SavePlan(doc, path); status != kExitOk)
+        return status;
+    if (cli.Has("--json"))
+        std::cout << "{\"id\": " << id << ", \"item\": " << JsonString(PlanItemPath(doc, id)) << ", "
+                  << JsonPurchaseMembers(Purchase(purchased, quantity, expires)) << "}\n";
+    return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE]",
+const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json] [--force]",
                                       "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
                                       "PLAN.pvo and save it in place; bought today and expiring after the shelf "
                                       "life unless --date and --expires say otherwise.",

@@ -9,6 +9,7 @@
 
 #include "document/CatalogFile.h"
 #include "document/PlanDocument.h"
+#include "document/PlanOpenLock.h"
 #include "model/Market.h"
 
 namespace provisio {
@@ -71,7 +72,9 @@ bool ParseShownMask(const std::string& text, int& mask)
     return true;
 }
 
-bool OpenPlan(const std::string& path, PlanDocument& doc)
+namespace {
+
+bool OpenPlanQuietly(const std::string& path, PlanDocument& doc)
 {
     std::string reason;
     if (doc.OnOpenDocument(path, &reason))
@@ -80,12 +83,45 @@ bool OpenPlan(const std::string& path, PlanDocument& doc)
     return false;
 }
 
+void WarnIfDamaged(const std::string& path, const PlanDocument& doc)
+{
+    if (doc.GetFileDamage().IsDamaged())
+        std::cerr << "provisio-cli: warning: " << doc.GetFileDamage().Warning(path) << "\n";
+}
+
+}  // namespace
+
+bool OpenPlan(const std::string& path, PlanDocument& doc)
+{
+    if (!OpenPlanQuietly(path, doc))
+        return false;
+    WarnIfDamaged(path, doc);
+    return true;
+}
+
+bool OpenPlanToChange(const std::string& path, PlanDocument& doc, bool force)
+{
+    if (!OpenPlanQuietly(path, doc))
+        return false;
+    if (doc.GetFileDamage().IsDamaged() && !force) {
+        FileError(doc.GetFileDamage().Warning(path) + "; it was not changed (--force changes it anyway)");
+        return false;
+    }
+    WarnIfDamaged(path, doc);
+    return true;
+}
+
 int SavePlan(PlanDocument& doc, const std::string& path)
 {
     std::string reason;
-    if (doc.OnSaveDocument(path, &reason))
-        return kExitOk;
-    return FileError(reason);
+    if (!doc.OnSaveDocument(path, &reason))
+        return FileError(reason);
+    // The desktop program notices the change itself; the person at the script is
+    // told what to expect there.
+    if (PlanOpenLock::IsHeld(PlanOpenLock::LockPath(PlanOpenLock::DefaultFolder(), path)))
+        std::cerr << "provisio-cli: note: " << path
+                  << " is open in Provisio, which will offer to read it again with this change\n";
+    return kExitOk;
 }
 
 std::vector<std::string> CatalogCandidates()

@@ -35,8 +35,14 @@ int ParseCommandLine(const CliCommand& command, const std::vector<std::string>& 
 bool ParseShownMask(const std::string& text, int& mask);
 
 // Opens a plan as File > Open does. Prints the error and returns false when it
-// cannot be opened.
+// cannot be opened; a plan whose file looks cut short opens with a warning.
 bool OpenPlan(const std::string& path, PlanDocument& doc);
+// The --force option of every command that writes a plan back over its own file.
+inline constexpr CliOptionSpec kForceOption{"--force", false};
+// Opens a plan that the command will write back over its own file. A file that
+// looks cut short is refused (the message printed, false returned, the file left
+// as it is) unless force: writing it back would make the loss permanent.
+bool OpenPlanToChange(const std::string& path, PlanDocument& doc, bool force);
 // Saves a plan as File > Save does; returns the exit status (0 or 1).
 int SavePlan(PlanDocument& doc, const std::string& path);
 

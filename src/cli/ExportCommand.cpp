@@ -17,6 +17,7 @@
 #include "reports/ReportSortKeys.h"
 #include "reports/RotationRows.h"
 #include "reports/ShoppingListRows.h"
+#include "reports/ShoppingTripRows.h"
 
 namespace provisio {
 
@@ -29,7 +30,8 @@ struct ReportName {
 constexpr ReportName kReports[] = {
     {"summary", ReportWindowKind::Summary},   {"shopping", ReportWindowKind::ShoppingList},
     {"pantry", ReportWindowKind::PantryList}, {"rotation", ReportWindowKind::Rotation},
-    {"forecast", ReportWindowKind::Forecast}, {"progress", ReportWindowKind::Progress}};
+    {"forecast", ReportWindowKind::Forecast}, {"progress", ReportWindowKind::Progress},
+    {"trip", ReportWindowKind::ShoppingTrip}};
 
 std::optional<ReportWindowKind> FindReport(std::string_view name)
 {
@@ -106,7 +108,8 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
     const std::string& reportName = cli.Positionals()[0];
     const std::optional<ReportWindowKind> kind = FindReport(reportName);
     if (!kind)
-        return usage("no report '" + reportName + "' (summary, shopping, pantry, rotation, forecast or progress)");
+        return usage("no report '" + reportName +
+                     "' (summary, shopping, pantry, rotation, forecast, progress or trip)");
     const ReportDefinition& def = ReportRows::DefinitionOf(*kind);
 
     // Every refusal comes before the plan is read.
@@ -124,14 +127,16 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
     if (sortMenu && !ParseIndex(*sortMenu, static_cast<int>(def.m_sortMenu.size()), menuIndex))
         return usage("--sort-menu takes a Sort menu index from 0 to " + std::to_string(def.m_sortMenu.size() - 1) +
                      " for the " + reportName + " report, not '" + *sortMenu + "'");
+    if (sort && *kind == ReportWindowKind::ShoppingTrip)
+        return usage("--sort does not apply to the trip report; --sort-menu chooses its order");
     std::vector<ReportSortKey> keys;
     if (sort) {
         if (const std::string error = ParseSortKeys(*sort, def, keys); !error.empty())
             return usage(error);
     }
     const std::string* budget = cli.Value("--budget");
-    if (budget && *kind != ReportWindowKind::ShoppingList)
-        return usage("--budget applies to the shopping report only");
+    if (budget && *kind != ReportWindowKind::ShoppingList && *kind != ReportWindowKind::ShoppingTrip)
+        return usage("--budget applies to the shopping and trip reports only");
     if (budget && !Money::IsAmountText(*budget))
         return usage("--budget takes an amount in dollars such as 100 or 42.50, not '" + *budget + "'");
     const std::string* months = cli.Value("--months");
@@ -148,7 +153,9 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
         doc.SetShownPriorities(mask);
 
     std::unique_ptr<ReportRows> rows = ReportRows::Create(*kind, doc);
-    if (budget) {
+    if (budget && *kind == ReportWindowKind::ShoppingTrip) {
+        static_cast<ShoppingTripRows&>(*rows).EnterAmount(*budget);
+    } else if (budget) {
         auto& shopping = static_cast<ShoppingListRows&>(*rows);
         shopping.SetShowAll(false);
         shopping.EnterAmount(*budget);
@@ -177,10 +184,10 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
 const CliCommandRegistrar kRegistrar(
     {"export",
      "export REPORT IN.pvo [-o OUT.txt] [--show MASK] [--sort-menu N | --sort KEYS] [--budget DOLLARS] [--months N]",
-     "Write the tab-delimited export of REPORT (summary, shopping, pantry, rotation, forecast or progress) to "
+     "Write the tab-delimited export of REPORT (summary, shopping, pantry, rotation, forecast, progress or trip) to "
      "OUT.txt or standard output. --sort-menu N is the report's Sort menu command N (from 0); --sort takes key names "
      "such as "
-     "Vendor,-Cost (- for descending); --budget (shopping) lists what that amount buys; --months (rotation) sets "
+     "Vendor,-Cost (- for descending); --budget (shopping, trip) lists what that amount buys; --months (rotation) sets "
      "the coming months.",
      &RunExport});
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "model/Purchase.h"
+
 namespace provisio {
 
 namespace {
@@ -94,6 +96,20 @@ std::string JsonReal(double value)
     if (text.find_first_of(".eE") == std::string::npos)
         text += ".0";
     return text;
+}
+
+std::string JsonDateMembers(std::string_view key, const Date& date)
+{
+    const std::string name(key);
+    if (!date.IsValid())
+        return "\"" + name + "\": null, \"" + name + "_iso\": null";
+    return "\"" + name + "\": " + JsonString(date.Format()) + ", \"" + name + "_iso\": " + JsonString(date.FormatIso());
+}
+
+std::string JsonPurchaseMembers(const Purchase& purchase)
+{
+    return JsonDateMembers("purchased", purchase.m_purchased) + ", " + JsonDateMembers("expires", purchase.m_expires) +
+           ", \"quantity\": " + std::to_string(purchase.m_quantity);
 }
 
 }  // namespace provisio

@@ -31,13 +31,49 @@ std::string ShownNames(std::int32_t mask)
     return names.empty() ? "nothing" : names;
 }
 
+// A JSON string, or null for an empty text (a code with no name).
+std::string JsonNameOrNull(std::string_view name)
+{
+    return name.empty() ? std::string("null") : JsonString(name);
+}
+
+using GroupChoices = std::vector<std::pair<std::int32_t, std::string>>;
+
+// The group's name: a built-in group's or the family member's; empty for neither.
+std::string_view GroupName(const GroupChoices& groups, std::int32_t group)
+{
+    for (const auto& [id, name] : groups)
+        if (id == group)
+            return name;
+    return {};
+}
+
+// Everything a foodstuff is and holds, after its figures: the catalog fields (codes
+// with their names) and the purchases in the plan's order.
+void WriteFoodstuffDetails(const PlanDocument& doc, const GroupChoices& groups, const Foodstuff& food,
+                           std::ostream& out)
+{
+    out << ", \"unit\": " << JsonString(food.m_unit) << ", \"vendor\": " << JsonString(food.m_vendor)
+        << ", \"priority\": " << food.m_priority
+        << ", \"priority_name\": " << JsonNameOrNull(PriorityName(food.m_priority))
+        << ", \"shelf_life_months\": " << food.m_shelfLife << ", \"unit_cost_cents\": " << food.m_cost
+        << ", \"quantity\": " << food.m_quantity << ", \"time_unit\": " << food.m_time
+        << ", \"time_unit_name\": " << JsonNameOrNull(TimeUnitName(food.m_time)) << ", \"group\": " << food.m_group
+        << ", \"group_name\": " << JsonNameOrNull(GroupName(groups, food.m_group)) << ", \"purchases\": [";
+    if (const PantryItem* item = doc.GetPantry().Find(food.m_id))
+        for (std::size_t i = 0; i < item->GetPurchaseCount(); ++i)
+            out << (i ? ", " : "") << "{" << JsonPurchaseMembers(*item->GetPurchaseAt(i)) << "}";
+    out << "]";
+}
+
 void WriteJson(const PlanDocument& doc, std::ostream& out)
 {
     const Goal& goal = doc.GetGoal();
     out << "{\n";
     out << "  \"version\": " << doc.GetMarket().m_version << ",\n";
     out << "  \"goal\": {\"weeks\": " << goal.m_weeks << ", \"have_by\": " << JsonString(goal.m_haveBy.Format())
-        << ", \"interval\": " << goal.m_interval << "},\n";
+        << ", \"interval\": " << goal.m_interval << ", \"have_by_iso\": " << JsonString(goal.m_haveBy.FormatIso())
+        << "},\n";
     out << "  \"shown_priorities\": " << doc.GetShownPriorities() << ",\n";
 
     const Family& family = doc.GetFamily();
@@ -47,7 +83,8 @@ void WriteJson(const PlanDocument& doc, std::ostream& out)
         out << (i ? ",\n    " : "\n    ") << "{\"id\": " << m->m_id << ", \"name\": " << JsonString(m->m_name)
             << ", \"gender\": \"" << (m->m_gender != 0 ? "F" : "M")
             << "\", \"birthday\": " << JsonString(m->m_birthday.Format()) << ", \"age\": " << m->GetAge()
-            << ", \"factor\": " << JsonReal(m->GetFactor()) << "}";
+            << ", \"factor\": " << JsonReal(m->GetFactor())
+            << ", \"birthday_iso\": " << JsonString(m->m_birthday.FormatIso()) << "}";
     }
     out << (family.GetMemberCount() ? "\n  ],\n" : "],\n");
 
@@ -59,6 +96,7 @@ void WriteJson(const PlanDocument& doc, std::ostream& out)
     out << "],\n";
 
     out << "  \"foodstuffs\": [";
+    const GroupChoices groups = family.GetGroupChoices();
     bool first = true;
     for (const auto& aisle : doc.GetMarket().Aisles()) {
         for (const auto& food : aisle->Foodstuffs()) {
@@ -67,12 +105,22 @@ void WriteJson(const PlanDocument& doc, std::ostream& out)
                 << ", \"name\": " << JsonString(food->m_name) << ", \"aisle_id\": " << aisle->m_id
                 << ", \"shown\": " << (fig.m_shown ? "true" : "false") << ", \"required\": " << fig.m_required
                 << ", \"have\": " << fig.m_have << ", \"lacking\": " << fig.m_lacking
-                << ", \"lacking_value_cents\": " << fig.m_lackingValue << ", \"percent\": " << fig.PercentComplete()
-                << "}";
+                << ", \"lacking_value_cents\": " << fig.m_lackingValue << ", \"percent\": " << fig.PercentComplete();
+            WriteFoodstuffDetails(doc, groups, *food, out);
+            out << "}";
             first = false;
         }
     }
-    out << (first ? "]\n" : "\n  ]\n");
+    out << (first ? "],\n" : "\n  ],\n");
+    // Every aisle, the top level (id 0, no name) too, so that each aisle_id finds its name.
+    out << "  \"aisles\": [";
+    first = true;
+    for (const auto& aisle : doc.GetMarket().Aisles()) {
+        out << (first ? "\n    " : ",\n    ") << "{\"id\": " << aisle->m_id
+            << ", \"name\": " << JsonString(aisle->m_id == 0 ? std::string() : aisle->m_name) << "}";
+        first = false;
+    }
+    out << "\n  ]\n";
     out << "}\n";
 }
 

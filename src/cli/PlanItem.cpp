@@ -1,24 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PlanItem.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "cli/CliSupport.h"
+#include "cli/FoodstuffNames.h"
 #include "document/PlanDocument.h"
 
 namespace provisio {
-
-namespace {
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 std::string PlanItemPath(const PlanDocument& doc, std::int32_t id)
 {
@@ -31,47 +18,38 @@ std::string PlanItemPath(const PlanDocument& doc, std::int32_t id)
 
 PlanItemMatch FindPlanItem(const PlanDocument& doc, const std::string& text)
 {
-    PlanItemMatch match;
-    std::vector<std::int32_t> byName;
-    std::vector<std::int32_t> byPath;
-    const std::string lowered = Lower(text);
-    const std::size_t slash = text.find('/');
-    const std::string lowerItem = slash == std::string::npos ? lowered : Lower(text.substr(slash + 1));
-    std::vector<std::string> similar;
-    for (const auto& pAisle : doc.GetMarket().Aisles()) {
-        for (const auto& pFood : pAisle->Foodstuffs()) {
-            const std::string path = (pAisle->m_id == 0 ? std::string() : pAisle->m_name) + "/" + pFood->m_name;
-            if (pFood->m_name == text)
-                byName.push_back(pFood->m_id);
-            if (path == text)
-                byPath.push_back(pFood->m_id);
-            if (!lowerItem.empty() && Lower(pFood->m_name).find(lowerItem) != std::string::npos)
-                similar.push_back(path);
-        }
-    }
-    // A full "Aisle/Item" wins over a name that happens to hold a slash.
-    match.ids = byPath.size() == 1 ? byPath : byName;
+    return FoodstuffNames(doc).Find(text);
+}
+
+std::string PlanItemProblem(const std::string& text, const PlanItemMatch& match, const std::string& indent)
+{
+    std::string message;
     if (match.ids.size() > 1)
-        for (const std::int32_t id : match.ids)
-            match.candidates.push_back(PlanItemPath(doc, id));
-    else if (match.ids.empty())
-        match.candidates = std::move(similar);
-    std::sort(match.candidates.begin(), match.candidates.end());
-    return match;
+        message = "'" + text + "' names " + std::to_string(match.ids.size()) + " foodstuffs; name one as Aisle/Item:";
+    else if (!match.candidates.empty())
+        message = "no foodstuff is named '" + text + "'; did you mean:";
+    else
+        message = "no foodstuff is named '" + text + "'";
+    for (const std::string& candidate : match.candidates)
+        message += "\n" + indent + "  " + candidate;
+    return message;
 }
 
 int PlanItemError(const CliCommand& command, const std::string& text, const PlanItemMatch& match)
 {
-    std::string message = std::string(command.name) + ": ";
-    if (match.ids.size() > 1)
-        message += "'" + text + "' names " + std::to_string(match.ids.size()) + " foodstuffs; name one as Aisle/Item:";
-    else if (!match.candidates.empty())
-        message += "no foodstuff is named '" + text + "'; did you mean:";
-    else
-        message += "no foodstuff is named '" + text + "'";
-    for (const std::string& candidate : match.candidates)
-        message += "\n  " + candidate;
-    return UsageError(command, message);
+    return UsageError(command, std::string(command.name) + ": " + PlanItemProblem(text, match));
+}
+
+int OpenPlanItem(const CliCommand& command, const std::string& path, const std::string& text, bool force,
+                 PlanDocument& doc, std::int32_t& id)
+{
+    if (!OpenPlanToChange(path, doc, force))
+        return kExitFileError;
+    const PlanItemMatch match = FindPlanItem(doc, text);
+    if (match.ids.size() != 1)
+        return PlanItemError(command, text, match);
+    id = match.ids.front();
+    return -1;
 }
 
 bool ParseQuantity(const std::string& text, std::uint32_t& quantity)

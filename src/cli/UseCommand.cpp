@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/CliSupport.h"
+#include "cli/JsonText.h"
 #include "cli/PlanItem.h"
 #include "document/PlanDocument.h"
 
@@ -15,7 +16,7 @@ namespace {
 int RunUse(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {}, 3, cli); status >= 0)
+    if (const int status = ParseCommandLine(self, args, {{"--json", false}, kForceOption}, 3, cli); status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -24,25 +25,28 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
         return UsageError(self, "use: the quantity must be a whole number above 0, not '" + cli.Positionals()[2] + "'");
 
     PlanDocument doc;
-    if (!OpenPlan(path, doc))
-        return kExitFileError;
-    const PlanItemMatch match = FindPlanItem(doc, item);
-    if (match.ids.size() != 1)
-        return PlanItemError(self, item, match);
-    const std::int32_t id = match.ids.front();
+    std::int32_t id = 0;
+    if (const int status = OpenPlanItem(self, path, item, cli.Has("--force"), doc, id); status >= 0)
+        return status;
     const std::uint32_t left = doc.GetEditor().RecordUsage(nullptr, id, quantity);
     if (left == quantity) {
         // Nothing stored, nothing to change: the file stays as it was.
         std::cerr << "provisio-cli: use: none of " << PlanItemPath(doc, id) << " is stored\n";
-        return kExitOk;
+    } else {
+        if (left != 0)
+            std::cerr << "provisio-cli: use: only " << quantity - left << " of " << PlanItemPath(doc, id)
+                      << " were stored; all of it is used\n";
+        if (const int status = SavePlan(doc, path); status != kExitOk)
+            return status;
     }
-    if (left != 0)
-        std::cerr << "provisio-cli: use: only " << quantity - left << " of " << PlanItemPath(doc, id)
-                  << " were stored; all of it is used\n";
-    return SavePlan(doc, path);
+    if (cli.Has("--json"))
+        std::cout << "{\"id\": " << id << ", \"item\": " << JsonString(PlanItemPath(doc, id))
+                  << ", \"quantity\": " << quantity << ", \"used\": " << quantity - left
+                  << ", \"have\": " << doc.GetFoodstuffFigures(id).m_have << "}\n";
+    return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY",
+const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY [--json] [--force]",
                                       "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
                                       "earliest-expiring purchases first, and save PLAN.pvo in place.",
                                       &RunUse});

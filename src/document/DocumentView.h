@@ -27,6 +27,10 @@ public:
     // still has the focus) is written now, as leaving the box would write it. False
     // when the value is refused: the command that asked must not go on.
     virtual bool CommitPendingEdits() { return true; }
+    // Edit > Undo while a box of the view holds a value not yet written to the plan:
+    // the box shows the plan's value again and nothing else changes. True when there
+    // was such a value (the Undo ends there).
+    virtual bool RevertPendingEdit() { return false; }
 };
 
 }  // namespace provisio

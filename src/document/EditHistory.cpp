@@ -48,6 +48,20 @@ void EditHistory::Clear()
     m_cleanReachable = true;
 }
 
+bool EditHistory::GetMovesSinceClean(std::vector<Move>& moves) const
+{
+    moves.clear();
+    if (!m_cleanReachable)
+        return false;
+    // Steps taken back since the save are undone again, newest first; steps made
+    // since are made again, oldest first.
+    for (std::size_t i = m_clean; i > m_done; --i)
+        moves.push_back({&m_steps[i - 1], false});
+    for (std::size_t i = m_clean; i < m_done; ++i)
+        moves.push_back({&m_steps[i], true});
+    return true;
+}
+
 void EditHistory::MarkClean()
 {
     m_clean = m_done;

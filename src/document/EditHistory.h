@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "document/EditStep.h"
 
@@ -34,6 +35,15 @@ public:
     void MarkClean();
     // True when the position is the clean point.
     bool IsClean() const { return m_cleanReachable && m_clean == m_done; }
+
+    // The way from the clean state to the present one: each step with whether it
+    // is to be made (true) or taken back (false), in the order that leads there.
+    // False when the clean state is no longer in the history and the way is unknown.
+    struct Move {
+        const EditStep* pStep;
+        bool bForward;
+    };
+    bool GetMovesSinceClean(std::vector<Move>& moves) const;
 
     std::size_t GetDoneCount() const { return m_done; }
     std::size_t GetStepCount() const { return m_steps.size(); }

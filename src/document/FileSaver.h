@@ -19,7 +19,16 @@ public:
     //   - A file the user may not write is refused, as is a directory.
     //   - A target that is not a regular file (a device, a pipe) cannot be renamed
     //     over; it is written in place and every write error is reported.
+    //   - Temporary files that saves of strPath killed mid-way left beside it are
+    //     removed afterwards (RemoveLeftovers).
     static bool Save(const std::string& strPath, std::string_view bytes, std::string& strReason);
+
+    // Removes the temporary files that saves of strPath (followed if a symbolic link)
+    // left beside it when they were killed; returns how many. Only regular files
+    // named as Save names its temporary files (".<name>.XXXXXX") go, never through
+    // a symbolic link, and never one whose save is still under way: a save holds a
+    // lock on its temporary file until the file has become the plan.
+    static int RemoveLeftovers(const std::string& strPath);
 };
 
 }  // namespace provisio

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/CatalogFile.h"
+#include "document/FileDamage.h"
 #include "document/FileSaver.h"
 #include "document/PlanDocument.h"
 #include "model/Clock.h"
@@ -183,7 +184,7 @@ std::string PantryFile::ToText(const PlanDocument& doc)
     return text.TakeText();
 }
 
-bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc)
+bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage* pDamage)
 {
     const std::int32_t n = table.GetRowCount();
     if (n < kMinRows)
@@ -212,8 +213,13 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc)
     }
 
     // Row `row` holds "[Isles]", the next its header.
+    const bool catalogRead = row < n;
     std::int32_t pantryRow = row + 2;
     CatalogFile::ReadSections(market, table, pantryRow);
+    // The catalog reader leaves the row where it started when no section follows
+    // the foodstuffs; a section it stops at lies at least two rows further.
+    if (pDamage != nullptr)
+        pDamage->m_noPantrySection = catalogRead && pantryRow == row + 2;
 
     // Every foodstuff gets an item. In ascending identifier order each one goes at
     // the end of the pantry's ordered list instead of into its middle.
@@ -261,7 +267,7 @@ bool PantryFile::Save(const PlanDocument& doc, const std::string& strPath, std::
     return FileSaver::Save(strPath, ToText(doc), strReason);
 }
 
-bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string& strReason)
+bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string& strReason, FileDamage* pDamage)
 {
     struct stat st {};
     if (::stat(strPath.c_str(), &st) != 0) {
@@ -281,11 +287,25 @@ bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string
             strReason += std::string(": ") + std::strerror(err);
         return false;
     }
-    if (!ReadTable(table, doc)) {
+    FileDamage damage;
+    if (!ReadTable(table, doc, &damage)) {
         strReason = strPath + ": is not a pantry file";
         return false;
     }
+    damage.m_endsInsideRow = table.EndsInsideRow();
+    if (pDamage != nullptr)
+        *pDamage = damage;
     return true;
+}
+
+FileDamage PantryFile::Inspect(const std::string& strPath)
+{
+    PlanDocument scratch;
+    std::string reason;
+    FileDamage damage;
+    if (!Load(scratch, strPath, reason, &damage))
+        return FileDamage();
+    return damage;
 }
 
 }  // namespace provisio

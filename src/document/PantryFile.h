@@ -20,6 +20,7 @@ namespace provisio {
 
 class CellWriter;
 class DelimitedTable;
+class FileDamage;
 class PlanDocument;
 
 class PantryFile {
@@ -35,14 +36,21 @@ public:
     // (the document partly filled, to be discarded) when the table has fewer than
     // 10 rows. Unreadable numbers read as 0, unreadable dates as now (a purchase's
     // expiration as "never"); each item's purchases keep the order of their rows.
-    static bool ReadTable(DelimitedTable& table, PlanDocument& doc);
+    // With pDamage, also says whether a catalog was read without a pantry section
+    // after it (what the table says of its own end is the caller's to add).
+    static bool ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage* pDamage = nullptr);
 
     // Writes the plan to strPath through FileSaver. False with a one-line reason
     // naming the file when it cannot be written.
     static bool Save(const PlanDocument& doc, const std::string& strPath, std::string& strReason);
     // Reads strPath into a freshly constructed document. False with a one-line
-    // reason naming the file when it cannot be read or is not a pantry file.
-    static bool Load(PlanDocument& doc, const std::string& strPath, std::string& strReason);
+    // reason naming the file when it cannot be read or is not a pantry file. With
+    // pDamage, also whether the file looks cut short; what is read does not depend on it.
+    static bool Load(PlanDocument& doc, const std::string& strPath, std::string& strReason,
+                     FileDamage* pDamage = nullptr);
+    // Whether the file at strPath looks cut short (nothing when it cannot be read or
+    // is not a pantry file), for a file the program is not opening itself.
+    static FileDamage Inspect(const std::string& strPath);
 };
 
 }  // namespace provisio

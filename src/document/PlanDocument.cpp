@@ -133,6 +133,12 @@ bool PlanDocument::CommitPendingEdits()
     return true;
 }
 
+bool PlanDocument::RevertPendingEdit()
+{
+    // Only the box with the focus can hold a value not yet written: leaving a box writes it.
+    return std::any_of(m_views.begin(), m_views.end(), [](DocumentView* pView) { return pView->RevertPendingEdit(); });
+}
+
 // ---------------------------------------------------------------- figures
 
 std::uint32_t PlanDocument::GetRequired(std::int32_t nID, std::int32_t nWeeks, std::uint32_t* pCost,
@@ -332,7 +338,8 @@ bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrE
     // Read into a scratch document so that a failed open leaves this one as it was.
     PlanDocument fresh;
     std::string strError;
-    if (!PantryFile::Load(fresh, strPath, strError)) {
+    FileDamage damage;
+    if (!PantryFile::Load(fresh, strPath, strError, &damage)) {
         if (pstrError != nullptr)
             *pstrError = strError;
         return false;
@@ -341,9 +348,65 @@ bool PlanDocument::OnOpenDocument(const std::string& strPath, std::string* pstrE
     m_pathName = strPath;
     m_title = FileNameOf(strPath);
     m_fileStamp = stamp;
+    m_fileDamage = damage;
     m_modified = false;
     m_changedOutsideHistory = false;
     m_editor.ClearHistory();
+    return true;
+}
+
+bool PlanDocument::OnReloadDocument(bool bKeepChanges, std::vector<std::string>* pSkipped, std::string* pstrError)
+{
+    std::string strError;
+    // The way from the file as last opened or saved to the present state, copied:
+    // the history is about to start again.
+    std::vector<std::pair<EditStep, bool>> moves;
+    if (m_pathName.empty()) {
+        strError = "the plan has no file to read again";
+    } else if (bKeepChanges) {
+        std::vector<EditHistory::Move> history;
+        if (m_editor.GetHistory().GetMovesSinceClean(history)) {
+            for (const EditHistory::Move& move : history)
+                moves.emplace_back(*move.pStep, move.bForward);
+        } else {
+            strError = FileNameOf(m_pathName) + ": the changes since it was last saved are too many to make again";
+        }
+    }
+    const FileStamp stamp = strError.empty() ? FileStamp::OfFile(m_pathName) : FileStamp();
+    PlanDocument fresh;
+    FileDamage damage;
+    if (!strError.empty() || !PantryFile::Load(fresh, m_pathName, strError, &damage)) {
+        if (pstrError != nullptr)
+            *pstrError = strError;
+        return false;
+    }
+    const std::int32_t nShown = m_shownPriorities;
+    const bool bKeepShown = bKeepChanges && m_changedOutsideHistory;
+
+    // Nothing may point into the plan that is about to go.
+    const std::vector<DocumentView*> views = m_views;
+    for (const auto& pAisle : m_market.Aisles()) {
+        for (DocumentView* pView : views)
+            pView->LetGo(pAisle.get(), nullptr);
+        for (const auto& pFood : pAisle->Foodstuffs())
+            for (DocumentView* pView : views)
+                pView->LetGo(nullptr, pFood.get());
+    }
+    TakePlanFrom(fresh);
+    m_fileStamp = stamp;
+    m_fileDamage = damage;
+    m_modified = false;
+    m_changedOutsideHistory = false;
+    m_editor.ClearHistory();
+    UpdateAllViews(nullptr, HintType::PlanReloaded);
+
+    if (bKeepShown && nShown != m_shownPriorities) {
+        m_shownPriorities = nShown;
+        UpdateAllViews(nullptr, HintType::PrioritiesChanged);
+    }
+    for (const auto& [step, bForward] : moves)
+        if (!m_editor.Reapply(step, bForward) && pSkipped != nullptr)
+            pSkipped->push_back(step.strName);
     return true;
 }
 
@@ -362,6 +425,9 @@ bool PlanDocument::OnRecoverDocument(const std::string& strRecoveryPath, std::st
     if (!m_pathName.empty())
         m_title = FileNameOf(m_pathName);
     m_fileStamp = m_pathName.empty() ? FileStamp() : header.m_planStamp;
+    // The recovered state replaces the file at the next save; a file that was cut
+    // short must not be replaced without the question the open would have led to.
+    m_fileDamage = m_pathName.empty() ? FileDamage() : PantryFile::Inspect(m_pathName);
     // No history leads back to the file's state: modified until saved.
     m_editor.ClearHistory();
     SetModifiedFlag(true);
@@ -390,6 +456,7 @@ bool PlanDocument::OnSaveDocument(const std::string& strPath, std::string* pstrE
     m_pathName = strPath;
     m_title = FileNameOf(strPath);
     m_fileStamp = FileStamp::OfWrittenFile(strPath, bytes);
+    m_fileDamage = FileDamage();
     RetitleReportWindows(m_title);
     return true;
 }
@@ -431,6 +498,7 @@ ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind)
     case ReportWindowKind::Rotation: break;
     case ReportWindowKind::Forecast: return m_forecastFrame;
     case ReportWindowKind::Progress: return m_progressFrame;
+    case ReportWindowKind::ShoppingTrip: return m_tripFrame;
     }
     return m_rotationFrame;
 }

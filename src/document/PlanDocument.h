@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/FileDamage.h"
 #include "document/FileStamp.h"
 #include "document/FoodstuffFigures.h"
 #include "document/PlanEditor.h"
@@ -75,6 +76,10 @@ public:
     // True when the plan's file now holds other bytes than it did when this document
     // last opened or saved it: another program changed it, and saving would lose that.
     bool HasFileChangedOnDisk() const;
+    // What looked wrong with the plan's file when it was opened (or, for a recovered
+    // plan, with the file it recovers): saving over such a file asks first. A save
+    // clears it.
+    const FileDamage& GetFileDamage() const { return m_fileDamage; }
 
     // ---- Edits and their history.
     PlanEditor& GetEditor() { return m_editor; }
@@ -104,6 +109,9 @@ public:
     // writes the value still pending in its boxes (DocumentView::CommitPendingEdits).
     // False as soon as one view refuses its value; the views after it are not asked.
     bool CommitPendingEdits();
+    // Before Edit > Undo: the first attached view holding a value not yet written
+    // puts it back (DocumentView::RevertPendingEdit). True when one did.
+    bool RevertPendingEdit();
 
     // ---- Hooks into the desktop layer (not owned; null to remove).
     void SetPantryWindowActivator(PantryWindowActivator* p) { m_activator = p; }
@@ -163,6 +171,22 @@ public:
     // report windows retitled. On failure: returns false with the reason in
     // *pstrError; the previous file, the modified flag and the titles are unchanged.
     bool OnSaveDocument(const std::string& strPath, std::string* pstrError = nullptr);
+
+    // The plan's file was changed by another program: reads it again in place. The
+    // views let go of every aisle and foodstuff, then hear PlanReloaded (without
+    // sender) and find theirs again by identifier.
+    //   bKeepChanges false: the plan becomes the file's: not modified, a new history.
+    //   true: the steps that led from the state last opened or saved to the present
+    //     one are made again on the file's plan, in order, each a step of a new
+    //     history (PlanEditor::Reapply), so Undo takes them back one by one; the
+    //     names of the steps that could not be made (what they need is gone) are
+    //     added to *pSkipped. Shown priorities changed since stay as they are. The
+    //     result is modified whenever anything was made again.
+    // On failure (no file, it cannot be read, or with bKeepChanges the steps since
+    // the save are no longer all in the history) returns false with the reason in
+    // *pstrError and leaves the plan as it was.
+    bool OnReloadDocument(bool bKeepChanges, std::vector<std::string>* pSkipped = nullptr,
+                          std::string* pstrError = nullptr);
 
     // Start-up after a crash: replaces the plan with the state a recovery file holds.
     // The path name, title and file stamp become those of the plan it recovers (so
@@ -234,6 +258,7 @@ private:
     ReportWindow* m_rotationFrame = nullptr;
     ReportWindow* m_forecastFrame = nullptr;
     ReportWindow* m_progressFrame = nullptr;
+    ReportWindow* m_tripFrame = nullptr;
     std::int32_t m_shownPriorities = PriorityBit(Priority::Survival);
     // The sum of the shown parts, over the goal period.
     mutable bool m_lackingCostValid = false;
@@ -254,6 +279,7 @@ private:
     int m_editDepth = 0;
     PlanEditor m_editor{*this};
     FileStamp m_fileStamp;
+    FileDamage m_fileDamage;
     std::vector<DocumentView*> m_views;
     PantryWindowActivator* m_activator = nullptr;
     SetupRunner* m_setupRunner = nullptr;

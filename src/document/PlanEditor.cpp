@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
@@ -479,6 +480,225 @@ void PlanEditor::LetGo(const Aisle* pAisle, const Foodstuff* pFood)
     const std::vector<DocumentView*> views = m_doc.GetViews();
     for (DocumentView* pView : views)
         pView->LetGo(pAisle, pFood);
+}
+
+// ---------------------------------------------------------------- re-applying a step
+
+namespace {
+
+// The fields (all but the identifier and the name) that differ between from and to
+// take to's values in now; the others keep what now holds.
+void CarryFields(const Foodstuff& from, const Foodstuff& to, Foodstuff& now)
+{
+    auto carry = [](const auto& a, const auto& b, auto& field) {
+        if (a != b)
+            field = b;
+    };
+    carry(from.m_quantity, to.m_quantity, now.m_quantity);
+    carry(from.m_time, to.m_time, now.m_time);
+    carry(from.m_shelfLife, to.m_shelfLife, now.m_shelfLife);
+    carry(from.m_unit, to.m_unit, now.m_unit);
+    carry(from.m_cost, to.m_cost, now.m_cost);
+    carry(from.m_vendor, to.m_vendor, now.m_vendor);
+    carry(from.m_priority, to.m_priority, now.m_priority);
+    carry(from.m_group, to.m_group, now.m_group);
+}
+
+// Finds an entry of the list equal to p that is not taken yet, and takes it.
+std::optional<std::size_t> TakeMatch(const std::vector<Purchase>& list, std::vector<bool>& taken, const Purchase& p)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!taken[i] && SamePurchase(list[i], p)) {
+            taken[i] = true;
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool PlanEditor::Rebase(const PlanChange& change, bool bForward, std::vector<PlanChange>& rebased) const
+{
+    Market& market = m_doc.GetMarket();
+    Pantry& pantry = m_doc.GetPantry();
+
+    if (const auto* pFields = std::get_if<FoodstuffFieldsChange>(&change)) {
+        const Foodstuff& from = bForward ? pFields->before : pFields->after;
+        const Foodstuff& to = bForward ? pFields->after : pFields->before;
+        Foodstuff* pFood = market.FindFoodstuff(from.m_id);
+        const Aisle* pAisle = pFood != nullptr ? market.FindAisleOfFoodstuff(pFood) : nullptr;
+        if (pAisle == nullptr)
+            return false;
+        Foodstuff next = *pFood;
+        CarryFields(from, to, next);
+        rebased.emplace_back(FoodstuffFieldsChange{pAisle->m_id, *pFood, next});
+        return true;
+    }
+    if (const auto* pRename = std::get_if<RenameChange>(&change)) {
+        const Aisle* pAisle = pRename->bAisle ? market.FindAisle(pRename->nID) : nullptr;
+        const Foodstuff* pFood = pRename->bAisle ? nullptr : market.FindFoodstuff(pRename->nID);
+        if (pAisle == nullptr && pFood == nullptr)
+            return false;
+        rebased.emplace_back(RenameChange{pRename->nID, pRename->bAisle, pAisle ? pAisle->m_name : pFood->m_name,
+                                          bForward ? pRename->strAfter : pRename->strBefore});
+        return true;
+    }
+    if (const auto* pMove = std::get_if<MoveChange>(&change)) {
+        const std::int32_t nTo = bForward ? pMove->nToAisle : pMove->nFromAisle;
+        Foodstuff* pFood = market.FindFoodstuff(pMove->nID);
+        const Aisle* pNow = pFood != nullptr ? market.FindAisleOfFoodstuff(pFood) : nullptr;
+        if (pNow == nullptr || market.FindAisle(nTo) == nullptr)
+            return false;
+        if (pNow->m_id != nTo)
+            rebased.emplace_back(MoveChange{pMove->nID, pNow->m_id, nTo, pMove->bAnnounceChange});
+        return true;
+    }
+    if (const auto* pPurchases = std::get_if<PurchasesChange>(&change)) {
+        const PurchasesChange& c = *pPurchases;
+        if (market.FindFoodstuff(c.nID) == nullptr)
+            return false;
+        // Taking the change back changes each entry the other way, removes what it
+        // inserted and inserts what it removed.
+        const std::vector<PurchasesChange::Entry>& toRemove = bForward ? c.removed : c.inserted;
+        const std::vector<PurchasesChange::Entry>& toInsert = bForward ? c.inserted : c.removed;
+        const PantryItem* pItem = pantry.Find(c.nID);
+        std::vector<Purchase> now;
+        for (std::size_t k = 0; pItem != nullptr && pItem->GetPurchaseAt(k) != nullptr; ++k)
+            now.push_back(*pItem->GetPurchaseAt(k));
+        std::vector<bool> taken(now.size(), false);
+        PurchasesChange next;
+        next.nID = c.nID;
+        next.bItemCreated = pItem == nullptr;
+        for (const auto& u : c.changed) {
+            const auto at = TakeMatch(now, taken, bForward ? u.before : u.after);
+            if (!at)
+                return false;
+            next.changed.push_back({*at, now[*at], bForward ? u.after : u.before});
+        }
+        for (const auto& e : toRemove) {
+            const auto at = TakeMatch(now, taken, e.purchase);
+            if (!at)
+                return false;
+            next.removed.push_back({*at, now[*at]});
+        }
+        std::sort(next.removed.begin(), next.removed.end(),
+                  [](const auto& a, const auto& b) { return a.nIndex < b.nIndex; });
+        // Inserted where they were, as far as the list now reaches.
+        std::size_t size = now.size() - next.removed.size();
+        std::vector<PurchasesChange::Entry> inserts = toInsert;
+        std::sort(inserts.begin(), inserts.end(), [](const auto& a, const auto& b) { return a.nIndex < b.nIndex; });
+        for (const auto& e : inserts)
+            next.inserted.push_back({std::min(e.nIndex, size++), e.purchase});
+        rebased.emplace_back(std::move(next));
+        return true;
+    }
+    if (const auto* pFoodPresence = std::get_if<FoodstuffPresenceChange>(&change)) {
+        const FoodstuffPresenceChange& c = *pFoodPresence;
+        Foodstuff* pFood = market.FindFoodstuff(c.food.m_id);
+        if (bForward == c.bAdded) {
+            if (pFood != nullptr || market.FindAisle(c.nAisle) == nullptr)
+                return false;
+            FoodstuffPresenceChange added = c;
+            added.bAdded = true;
+            rebased.emplace_back(std::move(added));
+            return true;
+        }
+        const Aisle* pAisle = pFood != nullptr ? market.FindAisleOfFoodstuff(pFood) : nullptr;
+        if (pAisle == nullptr)
+            return false;
+        FoodstuffPresenceChange removed{false, pAisle->m_id, *pFood, false, {}};
+        if (const PantryItem* pItem = pantry.Find(pFood->m_id)) {
+            removed.bHasItem = true;
+            for (std::size_t k = 0; const Purchase* p = pItem->GetPurchaseAt(k); ++k)
+                removed.purchases.push_back(*p);
+        }
+        rebased.emplace_back(std::move(removed));
+        return true;
+    }
+    if (const auto* pAislePresence = std::get_if<AislePresenceChange>(&change)) {
+        const AislePresenceChange& c = *pAislePresence;
+        const Aisle* pAisle = market.FindAisle(c.nID);
+        if (bForward == c.bAdded) {
+            if (pAisle != nullptr)
+                return false;
+            for (const Foodstuff& food : c.held)
+                if (market.FindFoodstuff(food.m_id) != nullptr)
+                    return false;
+            AislePresenceChange added = c;
+            added.bAdded = true;
+            rebased.emplace_back(std::move(added));
+            return true;
+        }
+        if (pAisle == nullptr || c.nID == 0)
+            return false;
+        // The aisle goes with what it still holds; only what it held when the step
+        // was made may go with it, never a foodstuff that came since.
+        AislePresenceChange removed{false, c.nID, pAisle->m_name, {}};
+        for (const auto& pFood : pAisle->Foodstuffs()) {
+            const bool bHeld = std::any_of(c.held.begin(), c.held.end(),
+                                           [&](const Foodstuff& food) { return food.m_id == pFood->m_id; });
+            if (!bHeld)
+                return false;
+            removed.held.push_back(*pFood);
+        }
+        rebased.emplace_back(std::move(removed));
+        return true;
+    }
+    if (const auto* pSetup = std::get_if<SetupChange>(&change)) {
+        const SetupChange& c = *pSetup;
+        SetupChange next;
+        next.bFamily = c.bFamily;
+        if (c.bFamily) {
+            const Family& family = m_doc.GetFamily();
+            for (std::size_t i = 0; i < family.GetMemberCount(); ++i)
+                next.familyBefore.push_back(*family.GetMemberAt(i));
+            next.familyAfter = bForward ? c.familyAfter : c.familyBefore;
+        }
+        next.bGoal = c.bGoal;
+        next.goalBefore = m_doc.GetGoal();
+        next.goalAfter = c.bGoal ? (bForward ? c.goalAfter : c.goalBefore) : m_doc.GetGoal();
+        // A vendor of a foodstuff no longer there has nothing left to change.
+        for (const auto& v : c.vendors) {
+            Foodstuff* pFood = market.FindFoodstuff(v.nID);
+            if (const Aisle* pAisle = pFood != nullptr ? market.FindAisleOfFoodstuff(pFood) : nullptr)
+                next.vendors.push_back({pAisle->m_id, v.nID, pFood->m_vendor, bForward ? v.strAfter : v.strBefore});
+        }
+        rebased.emplace_back(std::move(next));
+        return true;
+    }
+    return false;
+}
+
+bool PlanEditor::Reapply(const EditStep& step, bool bForward)
+{
+    if (m_doc.m_editDepth > 0)
+        return false;
+    Scope scope(*this);
+    EditStep made;
+    made.strName = step.strName;
+    made.bSelect = step.bSelect;
+    made.bSelectAisle = step.bSelectAisle;
+    made.nSelectID = step.nSelectID;
+    // Each change is re-based on the plan as the changes before it left it (a
+    // deleted aisle is empty once its foodstuffs have moved out).
+    const std::size_t n = step.changes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlanChange& change = step.changes[bForward ? i : n - 1 - i];
+        std::vector<PlanChange> rebased;
+        if (!Rebase(change, bForward, rebased)) {
+            // Put back what this step already changed: all or nothing.
+            for (auto it = made.changes.rbegin(); it != made.changes.rend(); ++it)
+                Apply(*it, false, nullptr);
+            return false;
+        }
+        for (PlanChange& c : rebased) {
+            Apply(c, true, nullptr);
+            made.changes.push_back(std::move(c));
+        }
+    }
+    m_history.Push(std::move(made));
+    return true;
 }
 
 // ---------------------------------------------------------------- applying a change

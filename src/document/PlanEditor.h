@@ -100,6 +100,16 @@ public:
     SetupSnapshot SnapshotSetup() const;
     void RecordSetup(const SetupSnapshot& before);
 
+    // ---- A plan read again from its file after another program changed it.
+    // Makes a step of this or another history again (bForward) or takes it back, on
+    // the plan as it is now, as a new step of this history with the step's name and
+    // the usual hints. Each change is re-based on what the plan holds now: a field
+    // edit sets only the fields it changed, a purchase is found by its dates and
+    // quantity. False, and nothing changed, when something the step needs is gone
+    // (a foodstuff, an aisle, a purchase) or is there already (a foodstuff or aisle
+    // it adds).
+    bool Reapply(const EditStep& step, bool bForward);
+
     // ---- History.
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
@@ -127,6 +137,8 @@ private:
                    bool bSelectAisle = false);
     void AnnounceSelection(const EditStep& step);
     void LetGo(const Aisle* pAisle, const Foodstuff* pFood);
+    // The change as Reapply makes it on the present plan; false when it cannot be made.
+    bool Rebase(const PlanChange& change, bool bForward, std::vector<PlanChange>& rebased) const;
 
     PlanDocument& m_doc;
     EditHistory m_history;

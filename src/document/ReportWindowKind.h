@@ -7,11 +7,20 @@
 
 namespace provisio {
 
-enum class ReportWindowKind { Summary = 0, ShoppingList = 1, PantryList = 2, Rotation = 3, Forecast = 4, Progress = 5 };
+enum class ReportWindowKind {
+    Summary = 0,
+    ShoppingList = 1,
+    PantryList = 2,
+    Rotation = 3,
+    Forecast = 4,
+    Progress = 5,
+    ShoppingTrip = 6
+};
 
-inline constexpr std::array<ReportWindowKind, 6> kAllReportWindowKinds = {
-    ReportWindowKind::Summary,  ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
-    ReportWindowKind::Rotation, ReportWindowKind::Forecast,     ReportWindowKind::Progress};
+inline constexpr std::array<ReportWindowKind, 7> kAllReportWindowKinds = {
+    ReportWindowKind::Summary,     ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
+    ReportWindowKind::Rotation,    ReportWindowKind::Forecast,     ReportWindowKind::Progress,
+    ReportWindowKind::ShoppingTrip};
 
 // What follows the document's title in the caption of a report window of this kind.
 inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
@@ -23,6 +32,7 @@ inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
     case ReportWindowKind::Rotation: return ": Rotation";
     case ReportWindowKind::Forecast: return ": Spoilage Forecast";
     case ReportWindowKind::Progress: return ": Progress";
+    case ReportWindowKind::ShoppingTrip: return ": Shopping Trip";
     }
     return "";
 }

@@ -20,6 +20,10 @@ enum class HintType : std::int32_t {
     PrioritiesChanged = 7,  // shown priorities changed; no id
     AisleAdded = 8,         // aisle created
     AisleDeleted = 9,       // aisle about to go (still in the catalog)
+    // The plan was read again from its file, changed by another program: every
+    // object is new (views find theirs again by identifier); no id, and no side
+    // effect in the document.
+    PlanReloaded = 10,
 };
 
 class UpdateHint {

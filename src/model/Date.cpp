@@ -189,6 +189,17 @@ std::string Date::Format() const
     return buf;
 }
 
+std::string Date::FormatIso() const
+{
+    if (!IsValid())
+        return {};
+    const auto ymd = CivilOf(m_days);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+    return buf;
+}
+
 bool Date::Parse(std::string_view text, Date& out)
 {
     auto tokens = Tokenize(text);

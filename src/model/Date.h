@@ -42,6 +42,8 @@ public:
 
     // "m/d/yyyy" without leading zeros; empty for a null or invalid date.
     std::string Format() const;
+    // "yyyy-mm-dd" (ISO 8601, always four year digits); empty for a null or invalid date.
+    std::string FormatIso() const;
 
     // Reads the date part of text: "3/7/1999", "3/7/99", "1999-03-07", "March 7, 1999",
     // "Mar 7 1999", "7 March 1999"; a trailing time of day is ignored. Two-digit years

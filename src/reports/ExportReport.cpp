@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/FileSaver.h"
 #include "model/Clock.h"
@@ -24,14 +25,22 @@ void ExportReport::FillTable(const ReportRows& rows, DelimitedTable& table)
         table.Cell(r++, 0) = std::move(note);
     if (rows.HasExportSortRow())
         table.Cell(r++, 0) = rows.GetStatusText();
+    if (std::string note = rows.GetExportSortNote(); !note.empty())
+        table.Cell(r++, 0) = std::move(note);
     const auto& headers = rows.GetExportHeaders();
     for (std::size_t c = 0; c < headers.size(); ++c)
         table.Cell(r, static_cast<std::int32_t>(c)) = std::string(headers[c]);
     ++r;
-    const int columns = static_cast<int>(headers.size());
+    // The tick boxes are for the window and the paper; the file has one cell per header.
+    std::vector<int> columns;
+    for (int c = 0; columns.size() < headers.size(); ++c)
+        if (c != rows.GetTickColumn())
+            columns.push_back(c);
     for (std::size_t i = 0; i < rows.GetRowCount(); ++i, ++r)
-        for (int c = 0; c < columns; ++c)
-            table.Cell(r, c) = rows.GetCell(i, c);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            table.Cell(r, static_cast<std::int32_t>(c)) = rows.GetCell(i, columns[c]);
+    if (std::string closing = rows.GetExportClosingRow(); !closing.empty())
+        table.Cell(r++, 0) = std::move(closing);
 }
 
 std::string ExportReport::ToBytes(const ReportRows& rows)

@@ -42,6 +42,8 @@ struct ReportRow {
     int GetCellCount() const { return m_cellCount; }
     // The text of a cell; empty outside the row.
     std::string_view GetCell(int column) const;
+    // Replaces the text of a cell the row has (a running total, once the order is known).
+    void ReplaceCell(int column, std::string_view text);
 
     // Appends the value under the next key code (none in a report with a fixed order).
     void AddValue(ReportSortValue value);

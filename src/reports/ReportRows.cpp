@@ -13,6 +13,7 @@
 #include "reports/ReportRowEdits.h"
 #include "reports/RotationRows.h"
 #include "reports/ShoppingListRows.h"
+#include "reports/ShoppingTripRows.h"
 #include "reports/SummaryRows.h"
 
 namespace provisio {
@@ -70,6 +71,7 @@ std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const Plan
     case ReportWindowKind::Rotation: return std::make_unique<RotationRows>(doc);
     case ReportWindowKind::Forecast: return std::make_unique<ForecastRows>(doc);
     case ReportWindowKind::Progress: return std::make_unique<ProgressRows>(doc);
+    case ReportWindowKind::ShoppingTrip: return std::make_unique<ShoppingTripRows>(doc);
     }
     return nullptr;
 }
@@ -83,6 +85,7 @@ const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind)
     case ReportWindowKind::Rotation: return RotationRows::Definition();
     case ReportWindowKind::Forecast: return ForecastRows::Definition();
     case ReportWindowKind::Progress: return ProgressRows::Definition();
+    case ReportWindowKind::ShoppingTrip: return ShoppingTripRows::Definition();
     }
     return SummaryRows::Definition();
 }
@@ -143,6 +146,7 @@ bool ReportRows::Precedes(const ReportRow& a, const ReportRow& b) const
 void ReportRows::Sort()
 {
     SortRows(m_rows);
+    OnRowsOrdered(m_rows);
     IndexRowIds();
 }
 
@@ -184,6 +188,8 @@ void ReportRows::Follow(const UpdateHint* pHint, ReportRowEdits* pEdits)
 {
     if (!RebuildsOn(pHint))
         return;
+    if (!RowsStandAlone())
+        return RefillTelling(pEdits);
     m_groupCounts.Forget();
     const ReportPlanState now = ReportPlanState::Of(m_doc);
     if (!now.SameApartFromShown(m_state))
@@ -341,8 +347,9 @@ bool ReportRows::SortBy(int index)
 
 void ReportRows::OnColumnClick(int column)
 {
-    if (!IsSortable() || column < 0 || column >= static_cast<int>(m_def.m_keyNames.size()))
-        return;
+    if (!IsSortable() || column < 0 || column >= static_cast<int>(m_def.m_keyNames.size()) ||
+        m_keys.GetKeyName(column).empty())
+        return;  // a column that is no key (a running total) keeps the order
     if (m_menuSort >= 0)
         m_keys.SetKeys({column});
     else

@@ -79,6 +79,12 @@ public:
     std::string_view GetCell(std::size_t row, int column) const;
     // The foodstuff id of the row (0 outside the table).
     std::int32_t GetRowId(std::size_t row) const;
+    // The column of tick boxes the person ticks off in the window and on paper (its
+    // cells are empty, and the export leaves it out); -1 for none.
+    virtual int GetTickColumn() const { return -1; }
+    virtual bool IsTicked(std::size_t /*row*/) const { return false; }
+    // The column whose cells the person may edit in the window; -1 for none.
+    virtual int GetEditableColumn() const { return -1; }
 
     // Rebuilds every row from the document, then sorts them with the current keys.
     void Refill();
@@ -129,6 +135,12 @@ public:
     // A one-cell row the export writes after the date ("Would spoil: $12.34");
     // empty (no such row) for most reports.
     virtual std::string GetExportNote() const { return {}; }
+    // A one-cell row after the "Sorted: " row ("Budget: $40.00"), and one after the
+    // last report row ("Left: $1.25"); empty (no such row) for most reports.
+    virtual std::string GetExportSortNote() const { return {}; }
+    virtual std::string GetExportClosingRow() const { return {}; }
+    // A line printed under the title of every page; empty for most reports.
+    virtual std::string GetPrintHeading() const { return {}; }
 
 protected:
     ReportRows(const PlanDocument& doc, const ReportDefinition& def);
@@ -144,6 +156,13 @@ protected:
     virtual bool CanRebuildOneFoodstuff() const { return true; }
     // Whether the shown priorities decide which rows there are (all but the Pantry List).
     virtual bool FollowsShownPriorities() const { return true; }
+    // Whether a foodstuff's rows depend on that foodstuff alone, so that a change of
+    // one can be followed row by row; when they share something (a budget), every
+    // announced change rebuilds all rows.
+    virtual bool RowsStandAlone() const { return true; }
+    // The rows have just been put in display order (a cell may follow the order, as
+    // a running total does).
+    virtual void OnRowsOrdered(std::vector<ReportRow>& /*rows*/) {}
     // Sorts the built rows with the current keys; for reports that rebuild on
     // their own inputs (Shopping List) after Build.
     void Sort();

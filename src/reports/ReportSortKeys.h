@@ -59,7 +59,12 @@ public:
     static int CompareValues(const ReportRow& a, const ReportRow& b, int key);
 
 private:
-    bool IsKey(int key) const { return key >= 0 && static_cast<std::size_t>(key) < m_keyNames.size(); }
+    // A code without a name stands for a column that is no key (a running total).
+    bool IsKey(int key) const
+    {
+        return key >= 0 && static_cast<std::size_t>(key) < m_keyNames.size() &&
+               !m_keyNames[static_cast<std::size_t>(key)].empty();
+    }
 
     std::vector<std::string_view> m_keyNames;
     std::vector<ReportSortKey> m_keys;

@@ -367,6 +367,7 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
     // rather than before every byte. Counters stop at the largest index instead
     // of overflowing.
     bool stopped = maxRows == 0;
+    m_endsInsideRow = false;
 
     // Every cell is followed by its terminator: a delimiter, a line end (CR,
     // CR LF or a lone LF) or the end of the file. A cell beginning with a double
@@ -452,6 +453,8 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
             if (r.width != 0)
                 ++m_rowCount;
         }
+        // A row is left unended only by the end of the file.
+        m_endsInsideRow = !rowEnded;
         if (rowEnded && row < kLast)
             ++row;
         stopped = maxRows >= 0 && row == maxRows;

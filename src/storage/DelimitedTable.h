@@ -30,6 +30,10 @@ public:
     // Rows end with CR, with CR LF, or with a lone LF; a cell still in progress
     // when the file ends is kept.
     int Read(const std::string& path, char delimiter, std::int32_t maxRows = -1);
+    // After Read: the file's bytes ended inside a row (no line end after its last
+    // cell, or inside a quoted cell). Every file the program writes ends with a line
+    // end, so such a file was most likely cut short.
+    bool EndsInsideRow() const { return m_endsInsideRow; }
 
     // Writes rows 0 .. GetRowCount()-1 to path, replacing any existing file.
     // Cells holding a double quote, the delimiter, CR or LF are quoted, so every
@@ -113,6 +117,7 @@ private:
     char* m_textFree = nullptr;
     std::size_t m_textFreeBytes = 0;
     std::int32_t m_rowCount = 0;
+    bool m_endsInsideRow = false;
 };
 
 }  // namespace provisio

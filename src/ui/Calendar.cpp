@@ -2,9 +2,18 @@
 #include "ui/Calendar.h"
 
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace provisio {
+
+void Calendar::SetSpokenName(const QString& strName)
+{
+    setAccessibleName(strName);
+    m_calendar->setAccessibleName(strName);
+    if (auto* pGrid = m_calendar->findChild<QTableView*>())
+        pGrid->setAccessibleName(strName);
+}
 
 Calendar::Calendar(QWidget* pParent)
     : QWidget(pParent)
@@ -14,6 +23,9 @@ Calendar::Calendar(QWidget* pParent)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_calendar);
     setFocusProxy(m_calendar);
+    // A label's mnemonic gives the focus only to a buddy that takes it; the grid
+    // behind the proxy takes it, so this wrapper says so too.
+    setFocusPolicy(m_calendar->focusPolicy());
 
     m_calendar->setGridVisible(true);
     // Every date the program can hold can be shown.

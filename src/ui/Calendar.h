@@ -26,6 +26,9 @@ public:
     void SetValue(const Date& date);
     // Puts the selection on day 1 of the month shown.
     void SelectFirstDayOfShownMonth();
+    // The name a screen reader gives the calendar and its grid of days (the grid
+    // takes the keyboard, so it must carry the name itself).
+    void SetSpokenName(const QString& strName);
     // Redraws the grid.
     void Refresh();
 

@@ -173,6 +173,8 @@ CatalogTree::CatalogTree(PlanDocument& doc, QWidget* pParent)
     for (std::size_t i = 0; i < m_nodeIcons.size(); ++i)
         m_nodeIcons[i] = NodeIcon(static_cast<int>(i));
     setObjectName(QStringLiteral("catalogTree"));
+    setAccessibleName(tr("Catalog"));
+    setAccessibleDescription(tr("Aisles and the foodstuffs in them"));
     setColumnCount(1);
     header()->hide();
     setRootIsDecorated(false);
@@ -780,6 +782,27 @@ bool CatalogTree::CommitPendingEdits()
     return true;
 }
 
+bool CatalogTree::RevertPendingEdit()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (state() != QAbstractItemView::EditingState || !pFocus || !viewport()->isAncestorOf(pFocus))
+        return false;
+    QWidget* pEditor = pFocus;
+    while (pEditor->parentWidget() != viewport())
+        pEditor = pEditor->parentWidget();
+    auto* pEdit = qobject_cast<QLineEdit*>(pEditor);
+    const QModelIndex index = currentIndex();
+    if (!pEdit || !index.isValid())
+        return false;
+    // The box opened with the name the node shows; that is the plan's name.
+    const QString strTyped = pEdit->text();
+    itemDelegateForIndex(index)->setEditorData(pEdit, index);
+    if (pEdit->text() == strTyped)
+        return false;
+    pEdit->selectAll();
+    return true;
+}
+
 void CatalogTree::OnUpdate(DocumentView* /*pSender*/, const UpdateHint* pHint)
 {
     if (!m_doc)
@@ -799,6 +822,7 @@ void CatalogTree::OnUpdate(DocumentView* /*pSender*/, const UpdateHint* pHint)
     case HintType::ItemMoved: return OnItemMoved(id);
     case HintType::PrioritiesChanged: return OnPrioritiesChanged();
     case HintType::AisleAdded: return OnAisleAdded(id);
+    case HintType::PlanReloaded: return OnPlanReloaded();
     default: return;  // a document-wide change leaves the catalog's nodes as they are
     }
 }
@@ -890,6 +914,25 @@ void CatalogTree::OnPrioritiesChanged()
     m_filling = false;
     if (!GetSelectedNode())
         m_doc->UpdateAllViews(this, HintType::Select, 0);
+}
+
+void CatalogTree::OnPlanReloaded()
+{
+    const std::int32_t selectId = GetSelectedId();
+    QList<std::int32_t> open;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (topLevelItem(i)->isExpanded())
+            open.append(NodeId(topLevelItem(i)));
+    m_filling = true;
+    FillCatalogTree(selectId);
+    SortSubtree(m_sortMode, nullptr);
+    for (std::int32_t id : open)
+        if (QTreeWidgetItem* pNode = FindNode(id))
+            pNode->setExpanded(true);
+    m_filling = false;
+    // The form beside the tree held on to objects of the plan that went; it shows
+    // what the tree selects now.
+    m_doc->UpdateAllViews(this, HintType::Select, GetSelectedId());
 }
 
 void CatalogTree::OnAisleAdded(std::int32_t id)

@@ -41,6 +41,8 @@ public:
     // A label still being typed is finished as leaving it would finish it: the node
     // is renamed and the edit closes. Any text is a valid name, so nothing is refused.
     bool CommitPendingEdits() override;
+    // The rename box, when open with a changed name, closes without renaming.
+    bool RevertPendingEdit() override;
     // Detaches from the document (the window is closing before the document goes).
     void DetachDocument();
 
@@ -98,6 +100,9 @@ private:
     void OnItemChanged(std::int32_t id);
     void OnItemMoved(std::int32_t id);
     void OnPrioritiesChanged();
+    // The plan was read again: every node is made anew, the selection, the open
+    // aisles and the order kept as far as the plan still has them.
+    void OnPlanReloaded();
     void OnAisleAdded(std::int32_t id);
 
     // The aisle node a foodstuff of that aisle goes under; null for the top level.

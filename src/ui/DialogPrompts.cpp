@@ -41,25 +41,45 @@ Prompts::SaveAnswer DialogPrompts::AskSaveChanges(QWidget* pParent, const QStrin
     }
 }
 
-Prompts::ChangedFileAnswer DialogPrompts::AskOverwriteChangedFile(QWidget* pParent, const QString& strFile)
+namespace {
+
+// Overwrite or Replace, Save As... (the default: nothing is lost by saving under
+// another name) or Cancel.
+Prompts::ChangedFileAnswer AskReplaceOrSaveAs(QWidget* pParent, const QString& strText, const QString& strReplace)
 {
-    QMessageBox box(QMessageBox::Warning, Caption(),
-                    tr("%1 was changed by another program since it was opened. "
-                       "Overwrite it, save under another name, or cancel?")
-                        .arg(strFile),
-                    QMessageBox::NoButton, pParent);
-    QPushButton* pOverwrite = box.addButton(tr("Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton* pSaveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Warning, Caption(), strText, QMessageBox::NoButton, pParent);
+    QPushButton* pOverwrite = box.addButton(strReplace, QMessageBox::DestructiveRole);
+    QPushButton* pSaveAs = box.addButton(DialogPrompts::tr("Save As..."), QMessageBox::AcceptRole);
     QPushButton* pCancel = box.addButton(QMessageBox::Cancel);
-    // The safe choice is the default: nothing is lost by saving under another name.
     box.setDefaultButton(pSaveAs);
     box.setEscapeButton(pCancel);
     box.exec();
     if (box.clickedButton() == pOverwrite)
-        return ChangedFileAnswer::Overwrite;
+        return Prompts::ChangedFileAnswer::Overwrite;
     if (box.clickedButton() == pSaveAs)
-        return ChangedFileAnswer::SaveAs;
-    return ChangedFileAnswer::Cancel;
+        return Prompts::ChangedFileAnswer::SaveAs;
+    return Prompts::ChangedFileAnswer::Cancel;
+}
+
+}  // namespace
+
+Prompts::ChangedFileAnswer DialogPrompts::AskOverwriteChangedFile(QWidget* pParent, const QString& strFile)
+{
+    return AskReplaceOrSaveAs(pParent,
+                              tr("%1 was changed by another program since it was opened. "
+                                 "Overwrite it, save under another name, or cancel?")
+                                  .arg(strFile),
+                              tr("Overwrite"));
+}
+
+Prompts::ChangedFileAnswer DialogPrompts::AskReplaceDamagedFile(QWidget* pParent, const QString& strFile,
+                                                                const QString& strWhat)
+{
+    return AskReplaceOrSaveAs(pParent,
+                              tr("%1 looked damaged when it was opened: it %2. Saving over it replaces whatever "
+                                 "of the plan could not be read. Replace it, save under another name, or cancel?")
+                                  .arg(strFile, strWhat),
+                              tr("Replace"));
 }
 
 bool DialogPrompts::AskOpenAnyway(QWidget* pParent, const QString& strFile)

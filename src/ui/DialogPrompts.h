@@ -15,6 +15,7 @@ public:
     bool AskYesNo(QWidget* pParent, const QString& strText, bool bWarning) override;
     SaveAnswer AskSaveChanges(QWidget* pParent, const QString& strTitle) override;
     ChangedFileAnswer AskOverwriteChangedFile(QWidget* pParent, const QString& strFile) override;
+    ChangedFileAnswer AskReplaceDamagedFile(QWidget* pParent, const QString& strFile, const QString& strWhat) override;
     bool AskOpenAnyway(QWidget* pParent, const QString& strFile) override;
     QList<RecoveryAnswer> AskRecovery(QWidget* pParent, const QStringList& lines) override;
     void ShowError(QWidget* pParent, const QString& strText) override;

@@ -106,6 +106,7 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
 {
     m_list = new QTableWidget(0, 4, pOverview);
     m_list->setObjectName(QStringLiteral("memberList"));
+    m_list->setAccessibleName(tr("Family members"));
     for (int nCol = 0; nCol < 4; ++nCol) {
         auto* pHeader = new QTableWidgetItem(tr(kColumns[nCol].pszTitle));
         pHeader->setTextAlignment(kColumns[nCol].align);
@@ -127,6 +128,7 @@ void FamilyPage::BuildMemberList(QGroupBox* pOverview)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setWordWrap(false);
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
 }
 
 QGroupBox* FamilyPage::BuildDetailBox()
@@ -136,6 +138,8 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_nameBox->setObjectName(QStringLiteral("name"));
     m_male = new QRadioButton(tr("&Male"), pDetail);
     m_female = new QRadioButton(tr("&Female"), pDetail);
+    for (QRadioButton* pGender : {m_male, m_female})
+        pGender->setAccessibleDescription(tr("Gender"));
     // The two are kept apart by hand: with no member neither may be checked.
     m_male->setAutoExclusive(false);
     m_female->setAutoExclusive(false);
@@ -146,6 +150,8 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_custom->setAccessibleName(tr("Custom Factor"));
     m_factorBox = new QLineEdit(pDetail);
     m_factorBox->setObjectName(QStringLiteral("factor"));
+    m_factorBox->setAccessibleName(tr("Factor"));
+    m_factorBox->setAccessibleDescription(tr("A decimal number, 1 for an adult man"));
     const int nBoxWidth = m_birthdayBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
     m_birthdayBox->setMaximumWidth(nBoxWidth);
     m_factorBox->setMaximumWidth(nBoxWidth);
@@ -156,13 +162,13 @@ QGroupBox* FamilyPage::BuildDetailBox()
 void FamilyPage::LayOutDetail(QGroupBox* pDetail)
 {
     auto* pGrid = new QGridLayout(pDetail);
-    auto* pNameText = new QLabel(tr("Name"), pDetail);
+    auto* pNameText = new QLabel(tr("N&ame"), pDetail);
     pNameText->setBuddy(m_nameBox);
     auto* pGenderRow = new QHBoxLayout;
     pGenderRow->addWidget(m_male);
     pGenderRow->addWidget(m_female);
     pGenderRow->addStretch(1);
-    auto* pBirthdayText = new QLabel(tr("Birthday"), pDetail);
+    auto* pBirthdayText = new QLabel(tr("&Birthday"), pDetail);
     pBirthdayText->setBuddy(m_birthdayBox);
     auto* pFactorRow = new QHBoxLayout;
     pFactorRow->addWidget(m_custom);
@@ -175,7 +181,9 @@ void FamilyPage::LayOutDetail(QGroupBox* pDetail)
     pGrid->addWidget(pBirthdayText, 2, 0);
     pGrid->addWidget(m_birthdayBox, 2, 1, Qt::AlignLeft);
     //: A factor typed in for a family member in place of the one for their age and gender.
-    pGrid->addWidget(new QLabel(tr("Custom Factor"), pDetail), 3, 0);
+    auto* pCustomText = new QLabel(tr("&Custom Factor"), pDetail);
+    pCustomText->setBuddy(m_custom);
+    pGrid->addWidget(pCustomText, 3, 0);
     pGrid->addLayout(pFactorRow, 3, 1);
     pGrid->setColumnStretch(1, 1);
 }
@@ -196,6 +204,15 @@ void FamilyPage::ConnectControls()
     connect(m_male, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
     connect(m_female, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
     connect(m_custom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
+    // The gender is one stop of the Tab key: the checked button, or Male when neither is.
+    for (QRadioButton* pGender : {m_male, m_female}) {
+        pGender->installEventFilter(this);
+        connect(pGender, &QRadioButton::toggled, this, [this] {
+            m_female->setFocusPolicy(m_female->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            m_male->setFocusPolicy(m_female->isChecked() ? Qt::ClickFocus : Qt::StrongFocus);
+        });
+    }
+    m_female->setFocusPolicy(Qt::ClickFocus);
     m_birthdayBox->installEventFilter(this);
     m_factorBox->installEventFilter(this);
 }
@@ -391,6 +408,25 @@ void FamilyPage::ApplyPage(bool bKeep)
 
 bool FamilyPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (SetupDialog::IsListChoiceKey(m_list, pWatched, pEvent)) {
+        OnListClicked();
+        return true;
+    }
+    if ((pWatched == m_male || pWatched == m_female) && pEvent->type() == QEvent::KeyPress) {
+        // The arrow keys move between the two and choose, as in a group of radio buttons.
+        switch (static_cast<QKeyEvent*>(pEvent)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            QRadioButton* pOther = pWatched == m_male ? m_female : m_male;
+            pOther->setFocus(Qt::TabFocusReason);
+            pOther->click();
+            return true;
+        }
+        default: break;
+        }
+    }
     if (pWatched == m_list->viewport()) {
         if (SetupDialog::IsListClick(m_list, pWatched, pEvent))
             OnListClicked();

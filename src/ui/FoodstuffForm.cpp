@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -36,6 +37,7 @@
 #include "model/Money.h"
 #include "reports/SpoilageForecast.h"
 #include "storage/TextNumber.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/PiePercent.h"
 #include "ui/Prompts.h"
 #include "ui/PurchaseDetailDialog.h"
@@ -155,6 +157,14 @@ QLabel* MakePicture(QWidget* pParent, const char* pszResource)
     return pPicture;
 }
 
+// The words before a box; a screen reader takes them as the box's label.
+QLabel* MakeBuddy(const QString& strText, QWidget* pBox)
+{
+    auto* pLabel = new QLabel(strText, pBox->parentWidget());
+    pLabel->setBuddy(pBox);
+    return pLabel;
+}
+
 QComboBox* MakeDropDownChoice(QWidget* pParent, const char* pszName, std::function<void()> onDropDown)
 {
     auto* pChoice = new DropDownChoice(pParent);
@@ -183,9 +193,11 @@ FoodstuffForm::FoodstuffForm(PlanDocument& doc, Prompts& prompts, QWidget* pPare
     , m_prompts(prompts)
 {
     EnsureProvisioResources();
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("detailForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(tr("Foodstuff details"));
     CreateControls();
 }
 
@@ -243,14 +255,20 @@ QGroupBox* FoodstuffForm::BuildDetailBox()
     const int nShortBox = m_shelfLifeBox->fontMetrics().horizontalAdvance(QStringLiteral("000 month(s)")) + 16;
     m_shelfLifeBox->setFixedWidth(nShortBox);
     m_unitCost->setFixedWidth(nShortBox);
+    m_aisleChoice->setAccessibleName(tr("Aisle"));
+    m_priorityChoice->setAccessibleName(tr("Priority"));
+    m_shelfLifeBox->setAccessibleName(tr("Shelf life"));
+    m_shelfLifeBox->setAccessibleDescription(tr("How long the goods keep, in months or years, as \"18 months\""));
+    m_unitCost->setAccessibleName(tr("Unit cost"));
+    m_unitCost->setAccessibleDescription(tr("The price of one unit, in dollars"));
     pGrid->addWidget(m_storePicture, 0, 0);
-    pGrid->addWidget(new QLabel(tr("Aisle:"), pDetail), 0, 1);
+    pGrid->addWidget(MakeBuddy(tr("&Aisle:"), m_aisleChoice), 0, 1);
     pGrid->addWidget(m_aisleChoice, 0, 2);
-    pGrid->addWidget(new QLabel(tr("Priority:"), pDetail), 1, 1);
+    pGrid->addWidget(MakeBuddy(tr("P&riority:"), m_priorityChoice), 1, 1);
     pGrid->addWidget(m_priorityChoice, 1, 2);
-    pGrid->addWidget(new QLabel(tr("Shelf Life:"), pDetail), 2, 1);
+    pGrid->addWidget(MakeBuddy(tr("Shelf &Life:"), m_shelfLifeBox), 2, 1);
     pGrid->addWidget(m_shelfLifeBox, 2, 2, Qt::AlignLeft);
-    pGrid->addWidget(new QLabel(tr("Unit Cost:"), pDetail), 3, 1);
+    pGrid->addWidget(MakeBuddy(tr("Unit &Cost:"), m_unitCost), 3, 1);
     pGrid->addWidget(m_unitCost, 3, 2, Qt::AlignLeft);
     pGrid->setRowStretch(4, 1);
     return pDetail;
@@ -272,13 +290,20 @@ QGroupBox* FoodstuffForm::BuildCostBox()
     m_vendorChoice->setInsertPolicy(QComboBox::NoInsert);
     m_vendorChoice->setMinimumContentsLength(14);
     m_goalDate = MakeValue(pCost, "goalDate");
+    m_balanceLabel->setBuddy(m_balance);
+    m_balance->setAccessibleName(tr("Item or aisle balance"));
+    m_balance->setAccessibleDescription(tr("The cost of what is still lacking, in dollars"));
+    m_goalBalance->setAccessibleName(tr("Goal balance"));
+    m_goalBalance->setAccessibleDescription(tr("The cost of what the whole plan still lacks, in dollars"));
+    m_vendorChoice->setAccessibleName(tr("Vendor"));
+    m_goalDate->setAccessibleName(tr("Goal date"));
     pGrid->addWidget(m_balanceLabel, 0, 0);
     pGrid->addWidget(m_balance, 0, 1);
-    pGrid->addWidget(new QLabel(tr("Goal Balance:"), pCost), 1, 0);
+    pGrid->addWidget(MakeBuddy(tr("Goal Balance:"), m_goalBalance), 1, 0);
     pGrid->addWidget(m_goalBalance, 1, 1);
-    pGrid->addWidget(new QLabel(tr("Vendor:"), pCost), 2, 0);
+    pGrid->addWidget(MakeBuddy(tr("Ve&ndor:"), m_vendorChoice), 2, 0);
     pGrid->addWidget(m_vendorChoice, 2, 1);
-    pGrid->addWidget(new QLabel(tr("Goal Date:"), pCost), 3, 0);
+    pGrid->addWidget(MakeBuddy(tr("Goal Date:"), m_goalDate), 3, 0);
     pGrid->addWidget(m_goalDate, 3, 1);
     pGrid->setRowStretch(4, 1);
     return pCost;
@@ -335,12 +360,20 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     m_groupChoice->setMaxVisibleItems(12);
     m_groupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_groupChoice->setMinimumContentsLength(kGroupChoiceChars);
+    m_quantityBox->setAccessibleName(tr("Quantity to store"));
+    m_quantityBox->setAccessibleDescription(tr("A whole number of units"));
+    m_unitBox->setAccessibleName(tr("Unit"));
+    m_unitBox->setAccessibleDescription(tr("The unit the quantity counts, as \"cans\" or \"Pounds (lb)\""));
+    m_timeChoice->setAccessibleName(tr("Time unit"));
+    m_timeChoice->setAccessibleDescription(tr("How often the quantity is needed"));
+    m_groupChoice->setAccessibleName(tr("Group"));
+    m_groupChoice->setAccessibleDescription(tr("Who the quantity is stored for"));
 
     auto* pSentence = new QGridLayout;
     pSentence->setHorizontalSpacing(6);
     pSentence->setVerticalSpacing(0);
     //: Starts the sentence "Store: 2 cans per Week for Adults".
-    pSentence->addWidget(new QLabel(tr("Store:"), pPantry), 0, 0);
+    pSentence->addWidget(MakeBuddy(tr("S&tore:"), m_quantityBox), 0, 0);
     pSentence->addWidget(m_quantityBox, 0, 1);
     pSentence->addWidget(MakeBoxHint(pPantry, tr("(Qty)")), 1, 1);
     pSentence->addWidget(m_unitBox, 0, 2);
@@ -382,6 +415,7 @@ void FoodstuffForm::BuildPurchaseList(QGroupBox* pPantry)
 {
     m_purchaseList = new QTableWidget(0, 3, pPantry);
     m_purchaseList->setObjectName(QStringLiteral("purchaseList"));
+    m_purchaseList->setAccessibleName(tr("Purchases"));
     //: Column headers of a foodstuff's purchases: the date bought, the date the goods expire, the quantity.
     m_purchaseList->setHorizontalHeaderLabels({tr("Purchased"), tr("Expires"), tr("Qty")});
     m_purchaseList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
@@ -427,15 +461,20 @@ QGridLayout* FoodstuffForm::BuildFigures(QGroupBox* pPantry)
     m_requiredLabel = MakeValue(pPantry, "totalRequired");
     m_purchasedLabel = MakeValue(pPantry, "totalPurchased");
     m_lackingLabel = MakeValue(pPantry, "lacking");
-    pFigures->addWidget(new QLabel(tr("Total Required:"), pPantry), 0, 0);
+    m_requiredLabel->setAccessibleName(tr("Total required"));
+    m_purchasedLabel->setAccessibleName(tr("Total purchased"));
+    m_lackingLabel->setAccessibleName(tr("Lacking"));
+    pFigures->addWidget(MakeBuddy(tr("Total Required:"), m_requiredLabel), 0, 0);
     pFigures->addWidget(m_requiredLabel, 0, 1);
-    pFigures->addWidget(new QLabel(tr("Total purchased:"), pPantry), 1, 0);
+    pFigures->addWidget(MakeBuddy(tr("Total purchased:"), m_purchasedLabel), 1, 0);
     pFigures->addWidget(m_purchasedLabel, 1, 1);
     //: How many units are still to be bought.
-    pFigures->addWidget(new QLabel(tr("Lacking:"), pPantry), 2, 0);
+    pFigures->addWidget(MakeBuddy(tr("Lacking:"), m_lackingLabel), 2, 0);
     pFigures->addWidget(m_lackingLabel, 2, 1);
     m_spoilsLabel = new QLabel(tr("Spoils before use:"), pPantry);
     m_spoils = MakeValue(pPantry, "spoilsBeforeUse");
+    m_spoilsLabel->setBuddy(m_spoils);
+    m_spoils->setAccessibleName(tr("Spoils before use"));
     pFigures->addWidget(m_spoilsLabel, 3, 0);
     pFigures->addWidget(m_spoils, 3, 1);
     pFigures->setRowStretch(4, 1);
@@ -824,6 +863,16 @@ PlanEditor& FoodstuffForm::Editor() const
 bool FoodstuffForm::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const QEvent::Type type = pEvent->type();
+    // Enter confirms a box as leaving it does; without this the value would wait,
+    // unseen by the figures and the recovery copy, until the focus moved on.
+    if (type == QEvent::KeyPress && !Quiet() && m_foodstuff) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        const bool bBox = pWatched == m_shelfLifeBox || pWatched == m_unitCost || pWatched == m_unitBox ||
+                          pWatched == m_quantityBox || pWatched == m_vendorChoice ||
+                          pWatched == m_vendorChoice->lineEdit();
+        if (bBox && (nKey == Qt::Key_Return || nKey == Qt::Key_Enter))
+            CommitPendingEdits();
+    }
     if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
         static_cast<QFocusEvent*>(pEvent)->reason() != Qt::PopupFocusReason && !Quiet() && m_foodstuff) {
         const bool bIn = type == QEvent::FocusIn;
@@ -863,6 +912,37 @@ bool FoodstuffForm::CommitPendingEdits()
     } else if (pFocus == m_vendorChoice || m_vendorChoice->isAncestorOf(pFocus)) {
         StoreVendorText();
     }
+    return true;
+}
+
+bool FoodstuffForm::RevertPendingEdit()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (Quiet() || !m_foodstuff || !pFocus)
+        return false;
+    const Foodstuff& food = *m_foodstuff;
+    QLineEdit* pBox = nullptr;
+    QString strPlan;
+    if (pFocus == m_shelfLifeBox) {
+        pBox = m_shelfLifeBox;
+        strPlan = food.m_shelfLife == 0 ? QStringLiteral("0") : Text(FormatShelfLife(food.m_shelfLife));
+    } else if (pFocus == m_unitCost) {
+        pBox = m_unitCost;
+        strPlan = DollarText(food.m_cost, Money::Style::Plain);
+    } else if (pFocus == m_unitBox) {
+        pBox = m_unitBox;
+        strPlan = Text(food.m_unit);
+    } else if (pFocus == m_quantityBox) {
+        pBox = m_quantityBox;
+        strPlan = QString::number(food.m_quantity);
+    } else if (pFocus == m_vendorChoice || m_vendorChoice->isAncestorOf(pFocus)) {
+        pBox = m_vendorChoice->lineEdit();
+        strPlan = Text(food.m_vendor);
+    }
+    if (!pBox || pBox->text() == strPlan)
+        return false;
+    pBox->setText(strPlan);
+    pBox->selectAll();
     return true;
 }
 

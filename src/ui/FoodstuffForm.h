@@ -47,6 +47,9 @@ public:
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override;
     // The box with the focus is written as if it were left and entered again.
     bool CommitPendingEdits() override;
+    // The box with the focus takes the plan's value again, in the form it shows while
+    // typed in; true when it held another text.
+    bool RevertPendingEdit() override;
     // Detaches from the document (the window is closing before the document goes).
     void DetachDocument();
     // An aisle or foodstuff is about to be destroyed: stop pointing at it.

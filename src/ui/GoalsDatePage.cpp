@@ -19,6 +19,7 @@ QWidget* GoalsDatePage::CreateDateControl()
 {
     m_dateBox = new QLineEdit(this);
     m_dateBox->setObjectName(QStringLiteral("goalDate"));
+    m_dateBox->setAccessibleName(tr("Goal date"));
     // The widest date of the locale's form, and room for one more digit.
     m_dateBox->setMaximumWidth(m_dateBox->fontMetrics().horizontalAdvance(
                                    LocaleFormat::DateText(Date::FromYmd(2028, 12, 28)) + QLatin1Char('0')) +

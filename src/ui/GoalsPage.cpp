@@ -80,15 +80,19 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
 {
     auto* pGoals = new QGroupBox(tr("Goals"), this);
     auto* pGrid = new QGridLayout(pGoals);
-    auto* pGoalText = new QLabel(tr("Enter your food storage goal:"), pGoals);
+    auto* pGoalText = new QLabel(tr("Enter your food storage &goal:"), pGoals);
     m_countBox = new QLineEdit(pGoals);
     m_countBox->setObjectName(QStringLiteral("count"));
+    m_countBox->setAccessibleName(tr("Length of the goal"));
+    m_countBox->setAccessibleDescription(tr("A whole number"));
+    pGoalText->setBuddy(m_countBox);
     m_countBox->setAlignment(Qt::AlignRight);
     m_countBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_countBox));
     m_countBox->setMaxLength(10);
     m_countBox->setMaximumWidth(m_countBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     m_unitBox = new QComboBox(pGoals);
     m_unitBox->setObjectName(QStringLiteral("unit"));
+    m_unitBox->setAccessibleName(tr("Unit of the goal's length"));
     for (int nUnit = 0; nUnit < GOAL_UNIT_COUNT; ++nUnit)
         m_unitBox->addItem(AppTranslations::CoreText(GoalPeriodUnitName(nUnit)));
     auto* pGoalRow = new QHBoxLayout;
@@ -99,16 +103,19 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
     pGrid->addLayout(pGoalRow, 0, 1);
 
     auto* pDateText = new QLabel(
-        tr("Select a goal date for obtaining your storage.\n\nThis date is used to calculate your budget below."),
+        tr("Select a goal &date for obtaining your storage.\n\nThis date is used to calculate your budget below."),
         pGoals);
     pDateText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pDateControl->setParent(pGoals);
+    pDateText->setBuddy(pDateControl);
     pGrid->addWidget(pDateText, 1, 0);
     pGrid->addWidget(pDateControl, 1, 1, Qt::AlignLeft | Qt::AlignTop);
 
-    auto* pIntervalText = new QLabel(tr("Choose an interval for purchasing your storage:"), pGoals);
+    auto* pIntervalText = new QLabel(tr("Choose an &interval for purchasing your storage:"), pGoals);
     m_intervalBox = new QComboBox(pGoals);
     m_intervalBox->setObjectName(QStringLiteral("interval"));
+    m_intervalBox->setAccessibleName(tr("Purchase interval"));
+    pIntervalText->setBuddy(m_intervalBox);
     for (int nInterval = 0; nInterval < Goal::kIntervalCount; ++nInterval)
         m_intervalBox->addItem(AppTranslations::CoreText(GoalIntervalEntry(nInterval)));
     pGrid->addWidget(pIntervalText, 2, 0);
@@ -121,12 +128,16 @@ QGroupBox* GoalsPage::BuildSummaryBox()
 {
     auto* pSummary = new QGroupBox(tr("Planning Summary"), this);
     auto* pSummaryGrid = new QGridLayout(pSummary);
-    auto* pTotalText = new QLabel(tr("Total estimated cost of your storage:"), pSummary);
-    auto* pBudgetText = new QLabel(tr("Amount you need to budget for each interval to reach your goal:"), pSummary);
+    auto* pTotalText = new QLabel(tr("&Total estimated cost of your storage:"), pSummary);
+    auto* pBudgetText = new QLabel(tr("Amount you need to &budget for each interval to reach your goal:"), pSummary);
     m_total = new QLabel(pSummary);
     m_total->setObjectName(QStringLiteral("total"));
+    m_total->setAccessibleName(tr("Total estimated cost"));
+    pTotalText->setBuddy(m_total);
     m_budgetLabel = new QLabel(pSummary);
     m_budgetLabel->setObjectName(QStringLiteral("budget"));
+    m_budgetLabel->setAccessibleName(tr("Budget for each interval"));
+    pBudgetText->setBuddy(m_budgetLabel);
     for (QLabel* pValue : {m_total, m_budgetLabel}) {
         pValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -178,6 +189,7 @@ QWidget* GoalsPage::CreateDateControl()
 {
     m_calendar = new Calendar(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
+    m_calendar->SetSpokenName(tr("Goal date"));
     return m_calendar;
 }
 

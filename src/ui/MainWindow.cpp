@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -33,12 +34,17 @@
 #include "app/RecentFileList.h"
 #include "app/RecoveryManager.h"
 #include "document/DocumentView.h"
+#include "document/FileDamage.h"
+#include "document/FileSaver.h"
+#include "document/PantryFile.h"
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/PantryWindow.h"
+#include "ui/PlanFileFollower.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
@@ -84,6 +90,20 @@ QString WhenText(const Date& dt)
         .arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+// What looks wrong with a plan's file, as the warnings say it: "ends in the middle
+// of a row", "has no pantry section" or both.
+QString DamageText(const FileDamage& damage)
+{
+    //: What looks wrong with a plan's file: "<file> looks damaged: it ends in the middle of a row".
+    const QString strCut = QCoreApplication::translate("provisio::MainWindow", "ends in the middle of a row");
+    //: What looks wrong with a plan's file: "<file> looks damaged: it has no pantry section".
+    const QString strNoPantry = QCoreApplication::translate("provisio::MainWindow", "has no pantry section");
+    if (damage.m_endsInsideRow && damage.m_noPantrySection)
+        //: Both things that look wrong with a plan's file.
+        return QCoreApplication::translate("provisio::MainWindow", "%1 and %2").arg(strCut, strNoPantry);
+    return damage.m_endsInsideRow ? strCut : strNoPantry;
+}
+
 // Hears every change a plan announces, for the command states.
 class PlanWatcher : public DocumentView {
 public:
@@ -105,17 +125,24 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     , m_templateCatalog(templateCatalog)
 {
     EnsureProvisioResources();
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Provisio"));
     // The window shows the application's icon (ProvisioApp::SetUpApplication).
     setAcceptDrops(true);
 
+    m_fileFollower = new PlanFileFollower(*this, m_prompts);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("windowArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    // Ctrl+Tab is the area's own; Ctrl+F6 is the other key people know for the next window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::activateNextSubWindow);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::activatePreviousSubWindow);
 
     CreateActions();
     CreateMenus();
@@ -137,6 +164,9 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
 
 MainWindow::~MainWindow()
 {
+    // No plan is read again while the windows go.
+    delete m_fileFollower;
+    m_fileFollower = nullptr;
     // The plans outlive their windows by a moment: they must no longer call back.
     for (auto& pDoc : m_documents)
         pDoc->RemoveView(m_watchers[pDoc.get()].get());
@@ -419,6 +449,16 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::Progress); },
          {},
          true},
+        //: View menu: what to buy on this trip within its budget.
+        {&C::viewShoppingTrip,
+         "actionViewShoppingTrip",
+         QT_TR_NOOP("Shopping &Trip"),
+         {.inPantry = "Ctrl+J"},
+         QT_TR_NOOP("Show what to buy on this trip within its budget."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingTrip); },
+         {},
+         true},
         // Supermarket.
         {&C::showSurvival,
          "actionShowSurvival",
@@ -625,6 +665,7 @@ void MainWindow::CreateMenus()
     m_viewMenu->addSeparator();
     m_viewMenu->addActions(
         {c.viewSummary, c.viewShoppingList, c.viewPantryList, c.viewRotation, c.viewForecast, c.viewProgress});
+    m_viewMenu->addAction(c.viewShoppingTrip);
 
     m_viewMenuNoDoc = new QMenu(tr("&View"), this);
     m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
@@ -775,9 +816,10 @@ void MainWindow::UpdateCommandStates()
     c.statusBar->setChecked(!statusBar()->isHidden());
 
     const std::pair<QAction*, ReportWindowKind> reports[] = {
-        {c.viewSummary, ReportWindowKind::Summary},       {c.viewShoppingList, ReportWindowKind::ShoppingList},
-        {c.viewPantryList, ReportWindowKind::PantryList}, {c.viewRotation, ReportWindowKind::Rotation},
-        {c.viewForecast, ReportWindowKind::Forecast},     {c.viewProgress, ReportWindowKind::Progress},
+        {c.viewSummary, ReportWindowKind::Summary},           {c.viewShoppingList, ReportWindowKind::ShoppingList},
+        {c.viewPantryList, ReportWindowKind::PantryList},     {c.viewRotation, ReportWindowKind::Rotation},
+        {c.viewForecast, ReportWindowKind::Forecast},         {c.viewProgress, ReportWindowKind::Progress},
+        {c.viewShoppingTrip, ReportWindowKind::ShoppingTrip},
     };
     for (const auto& [pAction, kind] : reports) {
         const bool bOpen = pDoc && pDoc->GetReportWindow(kind) != nullptr;
@@ -867,7 +909,9 @@ void MainWindow::UpdateUndoRedo(const PlanDocument* pDoc)
 
 void MainWindow::OnEditUndo()
 {
-    if (PlanDocument* pDoc = ActiveDocument())
+    // A value typed into a box and not yet written is the newest change the person
+    // sees: Undo takes it back first, and the plan's own steps after it.
+    if (PlanDocument* pDoc = ActiveDocument(); pDoc && !pDoc->RevertPendingEdit())
         pDoc->GetEditor().Undo();
     UpdateCommandStates();
 }
@@ -995,6 +1039,7 @@ void MainWindow::AdoptDocument(std::unique_ptr<PlanDocument> pDoc)
 {
     if (m_recovery)
         m_recovery->Watch(*pDoc);
+    m_fileFollower->Follow(*pDoc);
     m_documents.push_back(std::move(pDoc));
 }
 
@@ -1010,7 +1055,13 @@ void MainWindow::OfferRecovery()
         for (const RecoveryManager::Orphan& orphan : orphans) {
             const QString strPlan = orphan.strPlanPath.isEmpty() ? tr("%1 (never saved)").arg(orphan.strTitle)
                                                                  : QDir::toNativeSeparators(orphan.strPlanPath);
-            lines.append(tr("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten)));
+            QString strLine = tr("%1, changes of %2").arg(strPlan, WhenText(orphan.dtWritten));
+            // Recovering such a plan and saving it would replace what is left of the file.
+            if (const FileDamage damage =
+                    orphan.strPlanPath.isEmpty() ? FileDamage() : PantryFile::Inspect(orphan.strPlanPath.toStdString());
+                damage.IsDamaged())
+                strLine += tr(" (the plan's file looks damaged: it %1)").arg(DamageText(damage));
+            lines.append(strLine);
         }
         const QList<Prompts::RecoveryAnswer> answers = m_prompts.AskRecovery(this, lines);
         for (int i = 0; i < orphans.size() && i < answers.size(); ++i) {
@@ -1043,6 +1094,9 @@ PlanDocument* MainWindow::NewDocument()
 {
     if (m_beforeDocument)
         m_beforeDocument();
+    if (!m_templateProblem.isEmpty() &&
+        !m_prompts.AskYesNo(this, tr("%1\nStart the new plan with an empty catalog?").arg(m_templateProblem), true))
+        return nullptr;
     auto pDoc = MakeDocument();
     if (!pDoc->OnNewDocument(m_templateCatalog))
         return nullptr;
@@ -1069,8 +1123,8 @@ PlanDocument* MainWindow::OpenDocumentFile(const QString& strPath, bool bQuiet)
             return pOpen.get();
         }
     }
-    if (m_recovery && m_recovery->IsOpenElsewhere(strFull) &&
-        !m_prompts.AskOpenAnyway(this, QDir::toNativeSeparators(strFull)))
+    const bool bOpenElsewhere = m_recovery && m_recovery->IsOpenElsewhere(strFull);
+    if (bOpenElsewhere && !m_prompts.AskOpenAnyway(this, QDir::toNativeSeparators(strFull)))
         return nullptr;
     if (m_beforeDocument)
         m_beforeDocument();
@@ -1086,11 +1140,26 @@ PlanDocument* MainWindow::OpenDocumentFile(const QString& strPath, bool bQuiet)
         }
         return nullptr;
     }
+    // What saves of this plan left when they were killed; a save of another running
+    // copy may be under way, so only when none has the plan open.
+    if (!bOpenElsewhere)
+        FileSaver::RemoveLeftovers(strFull.toStdString());
     PlanDocument* pResult = pDoc.get();
     AdoptDocument(std::move(pDoc));
     m_recentFiles.Add(strFull);
     CreatePantryWindow(*pResult);
+    // Said even when reopening quietly at start-up: one Save would make the loss permanent.
+    WarnIfDamaged(*pResult);
     return pResult;
+}
+
+void MainWindow::WarnIfDamaged(const PlanDocument& doc)
+{
+    if (const FileDamage& damage = doc.GetFileDamage(); damage.IsDamaged())
+        m_prompts.ShowError(
+            this, tr("%1 looks damaged: it %2.\nWhat could be read is shown; the rest of the plan may "
+                     "be missing. Save will ask before replacing the file.")
+                      .arg(QDir::toNativeSeparators(QString::fromStdString(doc.GetPathName())), DamageText(damage)));
 }
 
 bool MainWindow::SaveDocument(PlanDocument& doc)
@@ -1100,6 +1169,14 @@ bool MainWindow::SaveDocument(PlanDocument& doc)
     if (doc.GetPathName().empty())
         return SaveDocumentAs(doc);
     const QString strPath = QString::fromStdString(doc.GetPathName());
+    if (doc.GetFileDamage().IsDamaged()) {
+        switch (
+            m_prompts.AskReplaceDamagedFile(this, QDir::toNativeSeparators(strPath), DamageText(doc.GetFileDamage()))) {
+        case Prompts::ChangedFileAnswer::Overwrite: break;
+        case Prompts::ChangedFileAnswer::SaveAs: return SaveDocumentAs(doc);
+        case Prompts::ChangedFileAnswer::Cancel: return false;
+        }
+    }
     if (doc.HasFileChangedOnDisk()) {
         switch (m_prompts.AskOverwriteChangedFile(this, QDir::toNativeSeparators(strPath))) {
         case Prompts::ChangedFileAnswer::Overwrite: break;
@@ -1137,6 +1214,7 @@ bool MainWindow::DoSave(PlanDocument& doc, const QString& strPath)
     }
     if (m_recovery)
         m_recovery->OnSaved(doc);
+    m_fileFollower->OnSaved(doc);
     m_recentFiles.Add(strFull);
     RetitleWindows(doc);
     UpdateCommandStates();
@@ -1192,6 +1270,7 @@ void MainWindow::DestroyDocument(PlanDocument& doc)
     }
     if (m_recovery)
         m_recovery->Forget(doc);
+    m_fileFollower->Forget(doc);
     std::erase_if(m_documents, [&doc](const std::unique_ptr<PlanDocument>& p) { return p.get() == &doc; });
     UpdateCommandStates();
 }
@@ -1210,6 +1289,7 @@ QList<PantryWindow*> MainWindow::GetPantryFrames(const PlanDocument& doc) const
 PantryWindow* MainWindow::CreatePantryWindow(PlanDocument& doc)
 {
     auto* pFrame = new PantryWindow(*this, doc, m_prompts);
+    m_fileFollower->ConnectBar(*pFrame);
     WatchLast(doc);
     m_mdi->addSubWindow(pFrame);
     WatchWindowState(pFrame);
@@ -1447,6 +1527,10 @@ void MainWindow::changeEvent(QEvent* pEvent)
         // A window being restored is not yet active again when the title changes.
         QTimer::singleShot(0, this, &MainWindow::UpdateTitle);
     }
+    // Coming back to the program is when a change made elsewhere matters, and the
+    // one moment it is noticed even where no watcher could see it.
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow() && m_fileFollower)
+        m_fileFollower->CheckAll();
 }
 
 void MainWindow::closeEvent(QCloseEvent* pEvent)

@@ -35,6 +35,7 @@ class Foodstuff;
 class Market;
 class Prompts;
 class PlanDocument;
+class PlanFileFollower;
 class RecentFileList;
 class RecoveryManager;
 class DocumentView;
@@ -72,6 +73,7 @@ public:
         QAction* viewRotation = nullptr;
         QAction* viewForecast = nullptr;
         QAction* viewProgress = nullptr;
+        QAction* viewShoppingTrip = nullptr;
         QAction* showSurvival = nullptr;
         QAction* showStandard = nullptr;
         QAction* showLuxury = nullptr;
@@ -111,6 +113,10 @@ public:
     // other running copies have open; without it neither happens. It must outlive
     // the window.
     void SetRecoveryManager(RecoveryManager* pRecovery);
+    // Why the template catalog is empty (it was not found or could not be read, and
+    // where it was looked for); empty when it was read. File > New asks before it
+    // makes a plan with an empty catalog.
+    void SetTemplateCatalogProblem(const QString& strProblem) { m_templateProblem = strProblem; }
 
     // ---- Documents.
     const std::vector<std::unique_ptr<PlanDocument>>& GetDocuments() const { return m_documents; }
@@ -133,6 +139,10 @@ public:
     // that saves, closes, prints, exports or reads the whole plan. False when the
     // value is refused: the command stops and the box keeps the focus.
     bool CommitPendingEdits();
+    // Tells that the plan's file looked damaged when it was read, if it did.
+    void WarnIfDamaged(const PlanDocument& doc);
+    // Follows the files of the open plans for changes other programs make.
+    PlanFileFollower& GetFileFollower() const { return *m_fileFollower; }
 
     // ---- Windows.
     QMdiArea* GetMdiArea() const { return m_mdi; }
@@ -241,6 +251,8 @@ private:
     RecentFileList& m_recentFiles;
     RecoveryManager* m_recovery = nullptr;
     const Market& m_templateCatalog;
+    QString m_templateProblem;
+    PlanFileFollower* m_fileFollower = nullptr;
     std::vector<std::unique_ptr<PlanDocument>> m_documents;
     std::map<const PlanDocument*, std::unique_ptr<DocumentView>> m_watchers;
     int m_untitled = 0;

@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include "document/PlanDocument.h"
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/MainWindow.h"
+#include "ui/OutsideChangeBar.h"
 #include "ui/Prompts.h"
 #include "ui/WindowSettings.h"
 
@@ -34,7 +36,13 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(FileIconEngine::Make({{":/images/provisio.png", 16}, {":/images/provisio@2x.png", 32}}));
 
-    m_splitter = new QSplitter(Qt::Horizontal, this);
+    // The bar that tells of a change made outside stands above both panes.
+    auto* pPage = new QWidget(this);
+    auto* pPageLayout = new QVBoxLayout(pPage);
+    pPageLayout->setContentsMargins(0, 0, 0, 0);
+    pPageLayout->setSpacing(0);
+    m_outsideChangeBar = new OutsideChangeBar(pPage);
+    m_splitter = new QSplitter(Qt::Horizontal, pPage);
     m_splitter->setChildrenCollapsible(false);
     m_catalogTree = new CatalogTree(doc, m_splitter);
     m_foodstuffForm = new FoodstuffForm(doc, m_prompts, m_splitter);
@@ -47,7 +55,9 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     m_splitter->setSizes({nTreeWidth, kFormWidth});
     m_catalogTree->resize(nTreeWidth, 100);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { RememberTreeWidth(); });
-    setWidget(m_splitter);
+    pPageLayout->addWidget(m_outsideChangeBar);
+    pPageLayout->addWidget(m_splitter, 1);
+    setWidget(pPage);
     resize(640, 420);
 
     // Views are attached in pane order, tree first, and filled at once.

@@ -16,6 +16,7 @@ namespace provisio {
 
 class CatalogTree;
 class MainWindow;
+class OutsideChangeBar;
 class Prompts;
 class FoodstuffForm;
 
@@ -33,6 +34,8 @@ public:
     CatalogTree* GetCatalogTree() const { return m_catalogTree; }
     FoodstuffForm* GetFoodstuffForm() const { return m_foodstuffForm; }
     QSplitter* GetSplitter() const { return m_splitter; }
+    // Hidden until another program changes the plan's file under unsaved changes.
+    OutsideChangeBar* GetOutsideChangeBar() const { return m_outsideChangeBar; }
     int GetSortMode() const { return m_sortMode; }
     // The entries of this window's Sort menu.
     QAction* GetSortByItemAction() const { return m_sortByItem; }
@@ -75,6 +78,7 @@ private:
     MainWindow& m_mainWindow;
     Prompts& m_prompts;
     QSplitter* m_splitter = nullptr;
+    OutsideChangeBar* m_outsideChangeBar = nullptr;
     CatalogTree* m_catalogTree = nullptr;
     FoodstuffForm* m_foodstuffForm = nullptr;
     bool m_shownOnce = false;

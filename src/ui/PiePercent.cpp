@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ColorContrast.h"
+
 namespace provisio {
 
 namespace {
@@ -32,6 +34,8 @@ PiePercent::PiePercent(QWidget* pParent)
 void PiePercent::SetPercent(int nPercent)
 {
     m_percent = nPercent;
+    //: What a screen reader says of the pie, as in "75 % of the requirement is stored".
+    setAccessibleDescription(nPercent < 0 ? QString() : tr("%1 % of the requirement is stored").arg(nPercent));
     update();
 }
 
@@ -94,7 +98,12 @@ void PiePercent::paintEvent(QPaintEvent* pEvent)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    // A line one pixel wide on the pixels' centres stays one solid pixel wide
+    // rather than two half-tones, which would not stand out from the fills.
+    painter.translate(0.5, 0.5);
+    // The circle stands out from the box's ground, the sector's edges from both fills.
+    const QColor ink = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(ReadableColor(ink, {palette().color(QPalette::Window)}, kGraphicsContrast), 1));
     // The circle spans (cx - r, cy - r) to (cx + r, cy + r) inclusive of its centre line.
     const QRectF rcDraw(rcCircle.left(), rcCircle.top(), rcCircle.width() - 1, rcCircle.height() - 1);
     painter.setBrush(CircleColor());
@@ -106,6 +115,7 @@ void PiePercent::paintEvent(QPaintEvent* pEvent)
         painter.drawEllipse(rcDraw);
         return;
     }
+    painter.setPen(QPen(ReadableColor(ink, {CircleColor(), SectorColor()}, kGraphicsContrast), 1));
     const QPoint ptCentre = rcCircle.center();
     const QPoint ptEdge = SectorEdge(ptCentre, m_percent);
     double deg = std::atan2(double(ptEdge.x() - ptCentre.x()), double(ptCentre.y() - ptEdge.y())) * 180.0 / kPi;

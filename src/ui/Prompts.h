@@ -28,6 +28,10 @@ public:
     // Before saving over a plan's file that another program changed since the plan
     // was opened or saved: overwrite it, save under another name or cancel.
     virtual ChangedFileAnswer AskOverwriteChangedFile(QWidget* pParent, const QString& strFile) = 0;
+    // Before saving over a plan's file that looked damaged when it was opened
+    // (strWhat says how): replace it, save under another name or cancel.
+    virtual ChangedFileAnswer AskReplaceDamagedFile(QWidget* pParent, const QString& strFile,
+                                                    const QString& strWhat) = 0;
     // Opening a plan that another running copy of the program has open: true to open
     // it anyway, false to cancel.
     virtual bool AskOpenAnyway(QWidget* pParent, const QString& strFile) = 0;

@@ -51,9 +51,9 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     m_purchaseDateBox->setFixedWidth(nDateWidth);
     m_expiration->setFixedWidth(nDateWidth);
     m_quantityBox->setFixedWidth(nDateWidth * 2 / 3);
-    pForm->addRow(tr("Date of purchase:"), m_purchaseDateBox);
-    pForm->addRow(tr("Expiration date of goods:"), m_expiration);
-    pForm->addRow(tr("Quantity purchased:"), m_quantityBox);
+    pForm->addRow(tr("&Date of purchase:"), m_purchaseDateBox);
+    pForm->addRow(tr("&Expiration date of goods:"), m_expiration);
+    pForm->addRow(tr("&Quantity purchased:"), m_quantityBox);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch(1);

@@ -25,9 +25,12 @@ RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
     m_ok->setObjectName(QStringLiteral("ok"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
-    auto* pText = new QLabel(tr("Enter the quantity that has been removed from storage.\n"
+    auto* pText = new QLabel(tr("Enter the &quantity that has been removed from storage.\n"
                                 "The earliest expiring items will be removed automatically."),
                              this);
+    pText->setBuddy(m_quantityBox);
+    m_quantityBox->setAccessibleName(tr("Quantity used"));
+    m_quantityBox->setAccessibleDescription(tr("A whole number of units"));
     m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
 
     auto* pButtons = new QHBoxLayout;

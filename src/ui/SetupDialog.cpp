@@ -17,6 +17,7 @@
 #include <array>
 
 #include "document/PlanDocument.h"
+#include "ui/AccessibleFactory.h"
 #include "ui/FamilyPage.h"
 #include "ui/GoalsDatePage.h"
 #include "ui/GoalsPage.h"
@@ -78,6 +79,7 @@ SetupDialog::SetupDialog(PlanDocument& doc, QWidget* pParent, Prompts* pPrompts,
     , m_doc(doc)
 {
     EnsureSetupResources();
+    InstallAccessibleFactory();
     setWindowTitle(tr("Setup"));
     setSizeGripEnabled(false);
 
@@ -172,6 +174,7 @@ void SetupDialog::CreatePageList()
     auto* pList = new PageList(this);
     m_pageList = pList;
     pList->setObjectName(QStringLiteral("pageList"));
+    pList->setAccessibleName(tr("Setup pages"));
     pList->setViewMode(QListView::IconMode);
     // Free placement so the entries stay where they are put; nothing can be dragged.
     pList->setMovement(QListView::Free);
@@ -203,6 +206,7 @@ void SetupDialog::CreatePageList()
     }
     pList->setFixedWidth(nWidth);
     pList->viewport()->installEventFilter(this);
+    pList->installEventFilter(this);
 }
 
 bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -218,6 +222,10 @@ bool SetupDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
             }
             ShowPageOfSelection();
         }
+    }
+    if (IsListChoiceKey(m_pageList, pWatched, pEvent)) {
+        ShowPageOfSelection();
+        return true;
     }
     return QDialog::eventFilter(pWatched, pEvent);
 }

@@ -12,6 +12,7 @@
 // ("Settings/WhichGoal"); holding Shift while the dialog opens switches it.
 
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <functional>
 
@@ -83,6 +84,20 @@ public:
             return false;
         if (!pList->itemAt(pMouse->position().toPoint()))
             pList->clearSelection();
+        return true;
+    }
+
+    // True for Space pressed in pList (a QListWidget or QTableWidget): the keyboard's
+    // click on the entry with the focus, which it selects. The arrow keys only move.
+    template <class List>
+    static bool IsListChoiceKey(List* pList, const QObject* pWatched, const QEvent* pEvent)
+    {
+        if (pWatched != pList || pEvent->type() != QEvent::KeyPress ||
+            static_cast<const QKeyEvent*>(pEvent)->key() != Qt::Key_Space)
+            return false;
+        if (pList->currentIndex().isValid())
+            pList->selectionModel()->select(pList->currentIndex(),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return true;
     }
 

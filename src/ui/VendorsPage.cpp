@@ -33,6 +33,7 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     auto* pBox = new QGroupBox(tr("Vendor Summary"), this);
     m_list = new QListWidget(pBox);
     m_list->setObjectName(QStringLiteral("vendorList"));
+    m_list->setAccessibleName(tr("Vendors"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     // In place, as a file manager renames: click a selected row, or F2.
@@ -44,6 +45,7 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
         pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
     }
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
 
     //: Deletes the chosen vendor's name from every foodstuff.
     m_delete = new QPushButton(tr("Delete"), pBox);
@@ -127,6 +129,10 @@ void VendorsPage::ApplyPage(bool bKeep)
 
 bool VendorsPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (SetupDialog::IsListChoiceKey(m_list, pWatched, pEvent)) {
+        OnListClicked();
+        return true;
+    }
     if (SetupDialog::IsListClick(m_list, pWatched, pEvent))
         OnListClicked();
     return QWidget::eventFilter(pWatched, pEvent);

@@ -269,9 +269,12 @@ TEST_F(CliTest, PlanJsonFollowsTheContract)
     Json j;
     ASSERT_TRUE(JsonParser(r.out).Parse(j)) << r.out;
 
+    // The keys scripts have relied on come first, in their order; the plan's details follow.
     EXPECT_EQ(j.keys(),
               (std::vector<std::string>{"version", "goal", "shown_priorities", "members", "lacking_cost_cents",
-                                        "interval_count", "budget_per_interval_cents", "foodstuffs"}));
+                                        "interval_count", "budget_per_interval_cents", "foodstuffs", "aisles"}));
+    EXPECT_EQ(j["goal"].keys(), (std::vector<std::string>{"weeks", "have_by", "interval", "have_by_iso"}));
+    EXPECT_EQ(j["goal"]["have_by_iso"].str(), Clock::Now().AddDays(365).FormatIso());
     EXPECT_EQ(j["version"].num(), "3");
     EXPECT_EQ(j["goal"]["weeks"].num(), "52");
     EXPECT_EQ(j["goal"]["have_by"].str(), Clock::Now().AddDays(365).Format());
@@ -280,7 +283,9 @@ TEST_F(CliTest, PlanJsonFollowsTheContract)
 
     ASSERT_EQ(j["members"].size(), 2u);
     const Json& ann = j["members"][0];
-    EXPECT_EQ(ann.keys(), (std::vector<std::string>{"id", "name", "gender", "birthday", "age", "factor"}));
+    EXPECT_EQ(ann.keys(),
+              (std::vector<std::string>{"id", "name", "gender", "birthday", "age", "factor", "birthday_iso"}));
+    EXPECT_EQ(ann["birthday_iso"].str(), Clock::Now().AddDays(-static_cast<int>(66 * 365.25) - 30).FormatIso());
     EXPECT_EQ(ann["id"].num(), "512");
     EXPECT_EQ(ann["name"].str(), "Ann");
     EXPECT_EQ(ann["gender"].str(), "F");
@@ -308,8 +313,27 @@ TEST_F(CliTest, PlanJsonFollowsTheContract)
     EXPECT_EQ(cocoa["required"].num(), "10");
     EXPECT_EQ(cocoa["percent"].num(), "0");
     const Json& wheat = j["foodstuffs"][1];
-    EXPECT_EQ(wheat.keys(), (std::vector<std::string>{"id", "name", "aisle_id", "shown", "required", "have", "lacking",
-                                                      "lacking_value_cents", "percent"}));
+    EXPECT_EQ(wheat.keys(), (std::vector<std::string>{"id",
+                                                      "name",
+                                                      "aisle_id",
+                                                      "shown",
+                                                      "required",
+                                                      "have",
+                                                      "lacking",
+                                                      "lacking_value_cents",
+                                                      "percent",
+                                                      "unit",
+                                                      "vendor",
+                                                      "priority",
+                                                      "priority_name",
+                                                      "shelf_life_months",
+                                                      "unit_cost_cents",
+                                                      "quantity",
+                                                      "time_unit",
+                                                      "time_unit_name",
+                                                      "group",
+                                                      "group_name",
+                                                      "purchases"}));
     EXPECT_EQ(wheat["id"].num(), "101");
     EXPECT_EQ(wheat["aisle_id"].num(), "3");
     EXPECT_TRUE(wheat["shown"].boolean());
@@ -319,6 +343,69 @@ TEST_F(CliTest, PlanJsonFollowsTheContract)
     EXPECT_EQ(wheat["lacking_value_cents"].num(), "1500");
     EXPECT_EQ(wheat["percent"].num(), "40");
     EXPECT_EQ(j["foodstuffs"][2]["id"].num(), "102");
+
+    // The catalog fields, with the names of their codes, and the purchases.
+    EXPECT_EQ(wheat["unit"].str(), "lb");
+    EXPECT_EQ(wheat["vendor"].str(), "");
+    EXPECT_EQ(wheat["priority"].num(), "1");
+    EXPECT_EQ(wheat["priority_name"].str(), "Survival");
+    EXPECT_EQ(cocoa["priority_name"].str(), "Luxury");
+    EXPECT_EQ(wheat["shelf_life_months"].num(), "0");
+    EXPECT_EQ(wheat["unit_cost_cents"].num(), "250");
+    EXPECT_EQ(wheat["quantity"].num(), "10");
+    EXPECT_EQ(wheat["time_unit"].num(), "3");
+    EXPECT_EQ(wheat["time_unit_name"].str(), "Goal Period");
+    EXPECT_EQ(wheat["group"].num(), "1007");
+    EXPECT_EQ(wheat["group_name"].str(), "One per Pantry");
+    ASSERT_EQ(wheat["purchases"].size(), 1u);
+    const Json& bought = wheat["purchases"][0];
+    EXPECT_EQ(bought.keys(),
+              (std::vector<std::string>{"purchased", "purchased_iso", "expires", "expires_iso", "quantity"}));
+    EXPECT_EQ(bought["purchased"].str(), "1/2/2026");
+    EXPECT_EQ(bought["purchased_iso"].str(), "2026-01-02");
+    EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(bought["expires"].v)) << "goods that never expire";
+    EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(bought["expires_iso"].v));
+    EXPECT_EQ(bought["quantity"].num(), "4");
+    EXPECT_EQ(j["foodstuffs"][2]["purchases"].size(), 0u);
+
+    ASSERT_EQ(j["aisles"].size(), 2u);
+    EXPECT_EQ(j["aisles"][0]["id"].num(), "0");
+    EXPECT_EQ(j["aisles"][0]["name"].str(), "");
+    EXPECT_EQ(j["aisles"][1]["id"].num(), "3");
+    EXPECT_EQ(j["aisles"][1]["name"].str(), "Grains");
+}
+
+TEST_F(CliTest, PlanJsonNamesAMembersGroupAndGivesExpirationsAndUnnamedCodes)
+{
+    // Wheat is for Ann (id 512) and has two purchases, the newest entered first;
+    // Beans has a time unit and a priority that have no names.
+    std::string plan = ExamplePlan();
+    const auto change = [&plan](const std::string& from, const std::string& to) {
+        ASSERT_NE(plan.find(from), std::string::npos) << from;
+        plan.replace(plan.find(from), from.size(), to);
+    };
+    change("101,Wheat,3,lb,3,10,250,0,,1,1007", "101,Wheat,3,lb,3,10,250,24,,1,512");
+    change("102,Beans,3,lb,3,505,100,0,,1,1007", "102,Beans,3,lb,7,505,100,0,,9,4242");
+    change("1/2/2026,,4", "1/2/2026,1/2/2028,4\r\n3/9/2025,3/9/2027,2");
+    WriteBytes(Path("plan.pvo"), plan);
+    const RunResult r = Run({"plan", "plan.pvo", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j;
+    ASSERT_TRUE(JsonParser(r.out).Parse(j)) << r.out;
+    const Json& wheat = j["foodstuffs"][1];
+    EXPECT_EQ(wheat["group"].num(), "512");
+    EXPECT_EQ(wheat["group_name"].str(), "Ann");
+    ASSERT_EQ(wheat["purchases"].size(), 2u);
+    EXPECT_EQ(wheat["purchases"][0]["expires"].str(), "1/2/2028");
+    EXPECT_EQ(wheat["purchases"][0]["expires_iso"].str(), "2028-01-02");
+    EXPECT_EQ(wheat["purchases"][1]["purchased_iso"].str(), "2025-03-09");
+    EXPECT_EQ(wheat["purchases"][1]["quantity"].num(), "2");
+    EXPECT_EQ(wheat["have"].num(), "6");
+    const Json& beans = j["foodstuffs"][2];
+    EXPECT_EQ(beans["time_unit"].num(), "7");
+    EXPECT_EQ(beans["priority"].num(), "9");
+    for (const char* key : {"time_unit_name", "priority_name", "group_name"})
+        EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(beans[key].v)) << key;
 }
 
 TEST_F(CliTest, PlanShowReplacesTheShownPrioritiesForThisRunOnly)

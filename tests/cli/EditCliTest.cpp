@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "../support/CliRun.h"
 #include "../support/TempDir.h"
 #include "../support/TestPaths.h"
+#include "document/PlanOpenLock.h"
 #include "model/Clock.h"
 #include "model/Date.h"
 
@@ -147,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BadExpiration", {"Wheat", "1", "--expires", "soon"}, "buy", {"--expires takes a date"}},
         UsageCase{
             "ExpirationOfGoodsThatKeep", {"Salt", "1", "--expires", "1/1/2030"}, "buy", {"/Salt does not expire"}},
+        UsageCase{"ExpiresBeforeTheDate",
+                  {"Wheat", "1", "--date", "2026-03-01", "--expires", "2/28/2026"},
+                  "buy",
+                  {"--expires 2/28/2026 is before the day of the purchase, 3/1/2026"}},
+        // without --date the purchase is today's
+        UsageCase{"ExpiresBeforeToday", {"Wheat", "1", "--expires", "2000-01-01"}, "buy", {"1/1/2000 is before"}},
         UsageCase{"MissingQuantity", {"Wheat"}, "use", {"missing arguments"}},
         UsageCase{"UnknownOption", {"Wheat", "1", "--date", "1/1/2026"}, "use", {"--date"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -182,8 +192,74 @@ TEST_F(EditCliTest, HelpDescribesBuyAndUse)
 {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE]\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json] [--force]\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY [--json] [--force]\n"), std::string::npos) << r.out;
+}
+
+TEST_F(EditCliTest, BuyTakesBothDateFormsAndAnExpirationOnTheDayOfPurchase)
+{
+    ASSERT_EQ(Run({"buy", Plan(), "Wheat", "1", "--date", "3/1/2026", "--expires", "2026-03-01"}).status, 0);
+    ASSERT_EQ(Run({"buy", Plan(), "Wheat", "2", "--date", "2026-03-02", "--expires", "3/2/2026"}).status, 0);
+    EXPECT_NE(ReadBytes(Plan()).find("[Item],11\r\n3/2/2026,3/2/2026,2\r\n3/1/2026,3/1/2026,1\r\n"), std::string::npos)
+        << ReadBytes(Plan());
+}
+
+TEST_F(EditCliTest, JsonSaysWhatWasRecorded)
+{
+    CliResult r = Run({"buy", Plan(), "wheat", "5", "--date", "2026-03-01", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"id\": 11, \"item\": \"Grains/Wheat\", \"purchased\": \"3/1/2026\", \"purchased_iso\": "
+              "\"2026-03-01\", \"expires\": \"2/29/2028\", \"expires_iso\": \"2028-02-29\", \"quantity\": 5}\n");
+    r = Run({"buy", Plan(), "Salt", "3", "--date", "2026-03-01", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"expires\": null, \"expires_iso\": null"), std::string::npos) << r.out;
+
+    // 6 of the 19 stored are used; asking for more than is left uses what there is.
+    r = Run({"use", Plan(), "Grains/Wheat", "6", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"id\": 11, \"item\": \"Grains/Wheat\", \"quantity\": 6, \"used\": 6, \"have\": 13}\n");
+    r = Run({"use", Plan(), "Wheat", "20", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"id\": 11, \"item\": \"Grains/Wheat\", \"quantity\": 20, \"used\": 13, \"have\": 0}\n");
+    EXPECT_NE(r.err.find("only 13 of Grains/Wheat were stored"), std::string::npos) << r.err;
+
+    // A failed command prints no JSON.
+    r = Run({"buy", Plan(), "Rye", "1", "--json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
 }
 
 }  // namespace
+
+TEST_F(EditCliTest, APlanOpenInTheDesktopProgramIsChangedWithANote)
+{
+    // The desktop program marks an open plan with a lock in its recovery folder.
+    const std::string dataHome = (m_dir / "data").string();
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const std::string folder = PlanOpenLock::DefaultFolder();
+    EXPECT_EQ(folder, dataHome + "/Kestrin Provisio/Provisio/recovery");
+    fs::create_directories(folder);
+    // Named another way than the tool is given it: the same plan, the same lock.
+    const int fd = ::open(PlanOpenLock::LockPath(folder, (m_dir / "." / "plan.pvo").string()).c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    CliResult r = Run({"buy", Plan(), "Salt", "1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "provisio-cli: note: " + Plan() +
+                         " is open in Provisio, which will offer to read it again with this change\n");
+    EXPECT_EQ(Figures("Salt"), "Salt: 5 / 1 / 4 lb, $1.20, 20%");
+    ::close(fd);  // the program ended
+    r = Run({"use", Plan(), "Salt", "1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    if (previous)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "model/Clock.h"
 #include "model/Date.h"
@@ -52,6 +53,21 @@ TEST(Date, DefaultIsNullAndFormatsEmpty)
     Date d;
     EXPECT_TRUE(d.IsNull());
     EXPECT_EQ(d.Format(), "");
+}
+
+TEST(Date, IsoFormHasFourYearDigitsAndTwoForMonthAndDayAndReadsBack)
+{
+    // the time of day is not part of it; the smallest and largest years keep four digits
+    for (const auto& [date, iso] :
+         {std::pair{Date::FromYmd(2027, 12, 1, 23, 59, 0), "2027-12-01"},
+          std::pair{Date::FromYmd(100, 1, 9), "0100-01-09"}, std::pair{Date::FromYmd(9999, 12, 31), "9999-12-31"}}) {
+        EXPECT_EQ(date.FormatIso(), iso);
+        Date back;
+        ASSERT_TRUE(Date::Parse(iso, back)) << iso;
+        EXPECT_EQ(back, date.DatePart()) << iso;
+    }
+    EXPECT_EQ(Date::Null().FormatIso(), "");
+    EXPECT_EQ(Date::Invalid().FormatIso(), "");
 }
 
 TEST(Date, EpochAndArithmetic)

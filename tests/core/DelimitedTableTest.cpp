@@ -57,6 +57,8 @@ struct ReadCase {
     std::string bytes;
     char delimiter;
     CellList cells;
+    // The bytes end before the last row's line end: the file was cut short.
+    bool endsInsideRow = false;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os)
@@ -81,6 +83,7 @@ TEST_P(TableRead, GivesTheseCells)
         if (std::get<1>(cell) == 0)
             ++rowsWithColumn0;
     EXPECT_EQ(t.GetRowCount(), rowsWithColumn0);
+    EXPECT_EQ(t.EndsInsideRow(), c.endsInsideRow);
 }
 
 const ReadCase kReadCases[] = {
@@ -103,13 +106,18 @@ const ReadCase kReadCases[] = {
     {"LineFeedAfterCrLfIsABlankRow", "a\r\n\nb\r\n", ',', {{0, 0, "a"}, {1, 0, ""}, {2, 0, "b"}}},
     {"BlankLinesInLfFile", "a\n\n\nb\n", ',', {{0, 0, "a"}, {1, 0, ""}, {2, 0, ""}, {3, 0, "b"}}},
     // A cell in progress when the file ends is kept.
-    {"LastCellWithoutLineEnd", "a,b\r\nc,d", ',', {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}, {1, 1, "d"}}},
-    {"LastQuotedCellWithoutLineEnd", "\"a,b\"", ',', {{0, 0, "a,b"}}},
-    {"DroppedBytesAtEnd", "\"a\"xyz", ',', {{0, 0, "a"}}},
+    {"LastCellWithoutLineEnd", "a,b\r\nc,d", ',', {{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}, {1, 1, "d"}}, true},
+    {"LastQuotedCellWithoutLineEnd", "\"a,b\"", ',', {{0, 0, "a,b"}}, true},
+    {"DroppedBytesAtEnd", "\"a\"xyz", ',', {{0, 0, "a"}}, true},
     // A delimiter at the very end leaves no cell in progress.
-    {"TrailingDelimiterAtEnd", "a,b,", ',', {{0, 0, "a"}, {0, 1, "b"}}},
+    {"TrailingDelimiterAtEnd", "a,b,", ',', {{0, 0, "a"}, {0, 1, "b"}}, true},
     // An unterminated quoted cell swallows the rest of the file and is not a cell.
-    {"UnterminatedQuote", "a,\"b\r\nc,d\r\n", ',', {{0, 0, "a"}}},
+    {"UnterminatedQuote", "a,\"b\r\nc,d\r\n", ',', {{0, 0, "a"}}, true},
+    // Each way a file can end after its last row.
+    {"EndsWithCrLf", "a,b\r\n", ',', {{0, 0, "a"}, {0, 1, "b"}}},
+    {"EndsWithCrAlone", "a,b\r", ',', {{0, 0, "a"}, {0, 1, "b"}}},
+    {"EndsWithLfAlone", "a,b\n", ',', {{0, 0, "a"}, {0, 1, "b"}}},
+    {"EndsInsideAQuotedLineEnd", "a,\"b\r\n", ',', {{0, 0, "a"}}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableRead, ::testing::ValuesIn(kReadCases),

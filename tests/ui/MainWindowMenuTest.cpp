@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
           "&Setup...", "Pr&eferences..."}},
         {"&View",
          {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation",
-          "Spoilage &Forecast", "&Progress"}},
+          "Spoilage &Forecast", "&Progress", "Shopping &Trip"}},
         {"Super&market",
          {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle", "&Expand All Aisles",
           "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins", "&Delete Item\tCtrl+Del"}},
@@ -141,8 +141,9 @@ TEST_F(MainWindowTest, ThePantryWindowsShortcutsWinOverTheMainWindows)
     const struct {
         MainCommand command;
         Qt::Key key;
-    } reports[] = {{&C::viewSummary, Qt::Key_Y},  {&C::viewShoppingList, Qt::Key_L}, {&C::viewPantryList, Qt::Key_I},
-                   {&C::viewRotation, Qt::Key_T}, {&C::viewForecast, Qt::Key_F},     {&C::viewProgress, Qt::Key_G}};
+    } reports[] = {{&C::viewSummary, Qt::Key_Y},     {&C::viewShoppingList, Qt::Key_L}, {&C::viewPantryList, Qt::Key_I},
+                   {&C::viewRotation, Qt::Key_T},    {&C::viewForecast, Qt::Key_F},     {&C::viewProgress, Qt::Key_G},
+                   {&C::viewShoppingTrip, Qt::Key_J}};
     for (const auto& r : reports)
         EXPECT_EQ(Action(r.command).shortcut(), QKeySequence(Qt::CTRL | r.key))
             << Action(r.command).objectName().toStdString();

@@ -8,6 +8,7 @@
 
 #include "FoodstuffFormTestSupport.h"
 #include "ReportTestSupport.h"
+#include "app/RecoveryManager.h"
 #include "reports/ExportReport.h"
 
 using namespace provisio;
@@ -279,4 +280,117 @@ TEST_F(ReportWindowTest, AReportOpenedWhileAValueIsInTheBoxShowsAndExportsIt)
     EXPECT_EQ(bytes, ExportReport::ToBytes(view.GetRows()));
     EXPECT_NE(bytes.find("\tAldi\t"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.find("Costco\tSurvival"), std::string::npos) << bytes;
+}
+
+// ---- Enter, and Undo beside a box.
+
+TEST_F(PendingEditTest, EnterWritesTheValueAsLeavingTheBoxDoesAndTheBoxKeepsTheFocus)
+{
+    RecoveryManager recovery(m_dir.filePath(QStringLiteral("recovery")));
+    recovery.SetDelays(50, 30000);
+    m_main->SetRecoveryManager(&recovery);
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> detach(
+        m_main.get(), [](MainWindow* p) { p->SetRecoveryManager(nullptr); });
+    for (const PendingBox& box : PendingBoxes()) {
+        SCOPED_TRACE(box.pszBox);
+        // One grown-up, so that Wheat is needed and its figures say so.
+        PlanDocument& opened = OpenCatalog();
+        opened.GetFamily().AddMember(std::make_unique<FamilyMember>("Ann", 1, Date::FromYmd(1980, 5, 1)));
+        opened.UpdateAllViews(nullptr, HintType::DocumentChanged);
+        QWidget* pFocus = TypeIntoBox(box);
+        FoodstuffForm* pForm = Frame().GetFoodstuffForm();
+        const QString strFigures = pForm->findChild<QLabel*>(QStringLiteral("totalRequired"))->text() +
+                                   QLatin1Char('|') + pForm->findChild<QLabel*>(QStringLiteral("balance"))->text();
+        PlanDocument& doc = *m_main->GetDocuments().front();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(box.stored(Wheat(doc)));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.GetEditor().CanUndo());
+        EXPECT_EQ(QApplication::focusWidget(), pFocus);
+        const QString strNow = pForm->findChild<QLabel*>(QStringLiteral("totalRequired"))->text() + QLatin1Char('|') +
+                               pForm->findChild<QLabel*>(QStringLiteral("balance"))->text();
+        // The quantity changes what is required, the cost what the lacking part costs.
+        if (std::string_view(box.pszBox) == "quantity" || std::string_view(box.pszBox) == "unitCost") {
+            EXPECT_NE(strNow, strFigures);
+        }
+        // A recovery copy follows, holding the value.
+        const QString strRecovery = recovery.RecoveryFileOf(doc);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strRecovery); }, 10000));
+        std::string strError;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                PlanDocument attempt;
+                return attempt.OnRecoverDocument(strRecovery.toStdString(), &strError) && box.stored(Wheat(attempt));
+            },
+            10000));
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
+        Commands().close->trigger();
+        ASSERT_TRUE(m_main->GetDocuments().empty());
+        QFile::remove(CatalogCopy());
+    }
+}
+
+TEST_F(PendingEditTest, UndoPutsATypedValueBackBeforeItTakesBackAStep)
+{
+    for (const PendingBox& box : PendingBoxes()) {
+        SCOPED_TRACE(box.pszBox);
+        PlanDocument& doc = OpenCatalog();
+        ASSERT_TRUE(doc.GetEditor().SetVendor(nullptr, 103, "Earlier"));
+        const Foodstuff before = Wheat(doc);
+        QWidget* pFocus = TypeIntoBox(box);
+        auto* pEdit = qobject_cast<QLineEdit*>(pFocus);
+        if (!pEdit)
+            pEdit = qobject_cast<QComboBox*>(pFocus)->lineEdit();
+        ASSERT_TRUE(Commands().undo->isEnabled());
+
+        // The first Undo: the box shows the plan's value again, and that is all.
+        Commands().undo->trigger();
+        EXPECT_NE(pEdit->text(), QString::fromUtf8(box.pszTyped));
+        EXPECT_FALSE(box.stored(Wheat(doc)));
+        EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_vendor, "Earlier");
+        EXPECT_EQ(QApplication::focusWidget(), pFocus);
+        // Leaving the box now writes nothing.
+        Tree().setFocus();
+        EXPECT_EQ(Wheat(doc).m_quantity, before.m_quantity);
+        EXPECT_EQ(Wheat(doc).m_cost, before.m_cost);
+        EXPECT_EQ(Wheat(doc).m_shelfLife, before.m_shelfLife);
+        EXPECT_EQ(Wheat(doc).m_unit, before.m_unit);
+        EXPECT_EQ(Wheat(doc).m_vendor, before.m_vendor);
+
+        // The next Undo takes back the last step.
+        pEdit->setFocus();
+        Commands().undo->trigger();
+        EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_vendor, "");
+        EXPECT_FALSE(doc.GetEditor().CanUndo());
+        m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
+        Commands().close->trigger();
+        ASSERT_TRUE(m_main->GetDocuments().empty());
+        QFile::remove(CatalogCopy());
+    }
+}
+
+TEST_F(PendingEditTest, UndoPutsTheRenameBoxBackAndCtrlZUndoesTheTyping)
+{
+    PlanDocument& doc = OpenCatalog();
+    ASSERT_TRUE(doc.GetEditor().SetVendor(nullptr, 103, "Earlier"));
+    CatalogTree& tree = Tree();
+    QLineEdit* pLabel = TypeLabel(tree, 101, QStringLiteral("Durum"));
+    ASSERT_NE(pLabel, nullptr);
+    Commands().undo->trigger();
+    EXPECT_EQ(pLabel->text(), QStringLiteral("Wheat"));
+    EXPECT_EQ(QApplication::focusWidget(), pLabel) << "the box is still open";
+    EXPECT_EQ(Wheat(doc).m_name, "Wheat");
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_vendor, "Earlier");
+    Commands().undo->trigger();
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_vendor, "");
+
+    // Ctrl+Z inside a box is the box's own: it takes back the typing, not a step.
+    ASSERT_TRUE(doc.GetEditor().SetVendor(nullptr, 103, "Again"));
+    Select(tree, 101);
+    auto* pQuantity = Frame().GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("quantity"));
+    TypeInto(pQuantity, QStringLiteral("42"));
+    QTest::keyClick(pQuantity, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(pQuantity->text(), QStringLiteral("42"));
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_vendor, "Again");
+    EXPECT_EQ(QApplication::focusWidget(), pQuantity);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "UiTestSupport.h"
 #include "app/LocaleFormat.h"
@@ -40,11 +41,12 @@ protected:
         QTest::keyClicks(dlg.GetPurchaseDateBox(), strTyped);
         QTest::keyClick(dlg.GetPurchaseDateBox(), Qt::Key_Tab);
     }
+    // The texts as shown: a mnemonic's "&" only underlines its letter.
     static QStringList Labels(const QDialog& dlg)
     {
         QStringList texts;
         for (const QLabel* pLabel : dlg.findChildren<QLabel*>())
-            texts.append(pLabel->text());
+            texts.append(QString(pLabel->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
         return texts;
     }
 

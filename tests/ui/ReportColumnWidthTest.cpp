@@ -82,6 +82,13 @@ TEST_F(ReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstS
             // A year ahead, so that the window is full.
             EnterRotationMonths(frame, QStringLiteral("12"));
         }
+        if (kind == ReportWindowKind::ShoppingTrip) {
+            // A month's money rather than a week's, so that the window is full.
+            auto* pAmount = frame.findChild<QLineEdit*>(QStringLiteral("amountField"));
+            ASSERT_NE(pAmount, nullptr);
+            pAmount->setText(QStringLiteral("600"));
+            QTest::keyClick(pAmount, Qt::Key_Return);
+        }
         QApplication::processEvents();
         const QTableView& list = *frame.GetView()->GetList();
         const QHeaderView& header = *list.horizontalHeader();

@@ -16,18 +16,6 @@ using namespace provisio;
 
 namespace {
 
-void FocusIn(QWidget* pWidget)
-{
-    QFocusEvent event(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(pWidget, &event);
-}
-
-void FocusOut(QWidget* pWidget)
-{
-    QFocusEvent event(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(pWidget, &event);
-}
-
 // The list sits in the strip's shadow from y = 30 down, over the full width.
 void ExpectListBelowStrip(const ReportView& view)
 {
@@ -211,5 +199,45 @@ TEST_F(ReportWindowTest, TheRotationStripShowsItsLabelAndBoxWhole)
         const QRect field(pMonths->mapTo(frame.GetView(), QPoint(0, 0)), pMonths->size());
         EXPECT_TRUE(frame.GetView()->rect().contains(field));
         EXPECT_GE(pMonths->width(), pMonths->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    }
+}
+
+// Edit > Undo while a strip box holds text the report has not taken puts the box
+// back and leaves the plan alone; the next Undo takes back the plan's last step.
+TEST_F(ReportWindowTest, UndoPutsAStripBoxBackBeforeItTakesBackAStep)
+{
+    const struct {
+        ReportWindowKind kind;
+        const char* pszBox;
+    } kStrips[] = {
+        {ReportWindowKind::ShoppingList, "amountField"},
+        {ReportWindowKind::Rotation, "monthsField"},
+        {ReportWindowKind::ShoppingTrip, "amountField"},
+    };
+    for (const auto& strip : kStrips) {
+        SCOPED_TRACE(strip.pszBox);
+        PlanDocument& doc = NewPlan();
+        ASSERT_TRUE(doc.GetEditor().SetVendor(nullptr, 301, "Earlier"));
+        ReportSubWindow& frame = OpenReport(strip.kind);
+        auto* pBox = frame.findChild<QLineEdit*>(QString::fromLatin1(strip.pszBox));
+        ASSERT_NE(pBox, nullptr);
+        // The Shopping List's amount is used once the list is no longer everything lacking.
+        if (auto* pShowAll = frame.findChild<QCheckBox*>(QStringLiteral("showAllBox")))
+            pShowAll->click();
+        pBox->setFocus();
+        ASSERT_TRUE(pBox->hasFocus());
+        const QString strInUse = pBox->text();
+        QTest::keyClick(pBox, Qt::Key_End);
+        QTest::keyClicks(pBox, QStringLiteral("7"));
+        ASSERT_NE(pBox->text(), strInUse);
+
+        Action(&MainWindow::Commands::undo).trigger();
+        EXPECT_EQ(pBox->text(), strInUse);
+        EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_vendor, "Earlier");
+        EXPECT_TRUE(pBox->hasFocus());
+
+        Action(&MainWindow::Commands::undo).trigger();
+        EXPECT_NE(doc.GetMarket().FindFoodstuff(301)->m_vendor, "Earlier");
+        EXPECT_FALSE(doc.GetEditor().CanUndo());
     }
 }

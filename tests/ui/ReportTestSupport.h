@@ -4,6 +4,7 @@
 // a small plan whose figures are easy to follow, prompts that also render a print
 // preview, and helpers to read the list and to click on it.
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,18 @@ struct ReportPlanFood {
     const char* vendor;
     std::int32_t priority;
 };
+
+// A box gains or loses the keyboard focus, as a click elsewhere gives it.
+inline void FocusIn(QWidget* pWidget)
+{
+    QFocusEvent event(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(pWidget, &event);
+}
+inline void FocusOut(QWidget* pWidget)
+{
+    QFocusEvent event(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(pWidget, &event);
+}
 
 // The whole file, or nothing when it cannot be read.
 inline QByteArray ReadFile(const QString& strPath)
@@ -138,6 +151,7 @@ protected:
         case ReportWindowKind::Rotation: return &MainWindow::Commands::viewRotation;
         case ReportWindowKind::Forecast: return &MainWindow::Commands::viewForecast;
         case ReportWindowKind::Progress: return &MainWindow::Commands::viewProgress;
+        case ReportWindowKind::ShoppingTrip: return &MainWindow::Commands::viewShoppingTrip;
         }
         return nullptr;
     }

@@ -54,6 +54,11 @@ public:
         m_questions.append(strFile);
         return ChangedFileAnswer::Cancel;
     }
+    ChangedFileAnswer AskReplaceDamagedFile(QWidget*, const QString& strFile, const QString&) override
+    {
+        m_questions.append(strFile);
+        return ChangedFileAnswer::Cancel;
+    }
     bool AskOpenAnyway(QWidget*, const QString& strFile) override
     {
         m_questions.append(strFile);

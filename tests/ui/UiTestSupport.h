@@ -80,6 +80,17 @@ public:
         m_changedAnswers.pop_front();
         return a;
     }
+    ChangedFileAnswer AskReplaceDamagedFile(QWidget*, const QString& strFile, const QString& strWhat) override
+    {
+        m_damagedQuestions.append(strFile + QStringLiteral(": ") + strWhat);
+        if (m_damagedAnswers.empty()) {
+            ADD_FAILURE() << "unexpected damaged-file question for " << strFile.toStdString();
+            return ChangedFileAnswer::Cancel;
+        }
+        const ChangedFileAnswer a = m_damagedAnswers.front();
+        m_damagedAnswers.pop_front();
+        return a;
+    }
     bool AskOpenAnyway(QWidget*, const QString& strFile) override
     {
         m_openAnywayQuestions.append(strFile);
@@ -114,9 +125,11 @@ public:
     std::deque<bool> m_yesNo;
     std::deque<SaveAnswer> m_saveAnswers;
     std::deque<ChangedFileAnswer> m_changedAnswers;
+    std::deque<ChangedFileAnswer> m_damagedAnswers;
     std::deque<bool> m_openAnyway;
     QList<RecoveryAnswer> m_recoveryAnswers;
     QStringList m_changedQuestions;
+    QStringList m_damagedQuestions;
     QStringList m_openAnywayQuestions;
     QStringList m_recoveryLines;
     QString m_openName;

@@ -3,14 +3,19 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
 
 #include "app/AppTranslations.h"
 #include "app/CurrencyDisplay.h"
 #include "reports/ProgressChartLayout.h"
 #include "reports/ReportCells.h"
+#include "ui/ColorContrast.h"
 #include "ui/PiePercent.h"
 
 namespace provisio {
@@ -30,11 +35,68 @@ ProgressChart::ProgressChart(QWidget* pParent)
     setObjectName(QStringLiteral("progressChart"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Progress chart"));
+}
+
+void ProgressChart::SetCurrentBar(int index)
+{
+    if (m_bars.empty())
+        index = -1;
+    else
+        index = std::clamp(index, 0, static_cast<int>(m_bars.size()) - 1);
+    if (index == m_current)
+        return;
+    m_current = index;
+    setAccessibleDescription(index < 0 ? QString()
+                                       : LabelOf(m_bars[static_cast<std::size_t>(index)], Labels::InUserLanguage));
+    update();
+}
+
+void ProgressChart::focusInEvent(QFocusEvent* pEvent)
+{
+    QWidget::focusInEvent(pEvent);
+    if (m_current < 0)
+        SetCurrentBar(0);
+    update();
+}
+
+void ProgressChart::keyPressEvent(QKeyEvent* pEvent)
+{
+    // A page of bars: as many as the visible part of the chart holds.
+    const int nPage = std::max(1, visibleRegion().boundingRect().height() / std::max(1, LineHeight() * 2));
+    switch (pEvent->key()) {
+    case Qt::Key_Up: SetCurrentBar(m_current - 1); break;
+    case Qt::Key_Down: SetCurrentBar(m_current + 1); break;
+    case Qt::Key_PageUp: SetCurrentBar(m_current - nPage); break;
+    case Qt::Key_PageDown: SetCurrentBar(m_current + nPage); break;
+    case Qt::Key_Home: SetCurrentBar(0); break;
+    case Qt::Key_End: SetCurrentBar(static_cast<int>(m_bars.size()) - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_current >= 0 && !m_bars[static_cast<std::size_t>(m_current)].IsWholePlan())
+            emit AisleClicked(m_bars[static_cast<std::size_t>(m_current)].m_aisleId);
+        break;
+    default: QWidget::keyPressEvent(pEvent); return;
+    }
+    // The chosen bar comes into view with its label when the chart scrolls.
+    if (m_current >= 0) {
+        const QRect bar = BarRect(static_cast<std::size_t>(m_current));
+        for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+            if (auto* pScroll = qobject_cast<QScrollArea*>(p)) {
+                pScroll->ensureVisible(bar.center().x(), bar.center().y() - LineHeight() / 2, 0, LineHeight() * 2);
+                break;
+            }
+        }
+    }
 }
 
 void ProgressChart::SetBars(std::vector<ProgressBar> bars)
 {
     m_bars = std::move(bars);
+    if (m_current >= static_cast<int>(m_bars.size()))
+        m_current = static_cast<int>(m_bars.size()) - 1;
     updateGeometry();
     setMinimumHeight(HeightFor(m_bars.size(), LineHeight()));
     update();
@@ -74,8 +136,15 @@ QString ProgressChart::LabelOf(const ProgressBar& bar, Labels labels)
 }
 
 void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, const std::vector<ProgressBar>& bars,
-                          std::size_t first, std::size_t count, Labels labels)
+                          std::size_t first, std::size_t count, Labels labels, const QColor& background,
+                          const QColor& ink)
 {
+    const QColor text = ReadableColor(ink, {background}, kTextContrast);
+    const QColor outline = ReadableColor(ink, {background}, kGraphicsContrast);
+    // The line between the complete part and the rest tells them apart where their
+    // own colours are too close.
+    const QColor divider =
+        ReadableColor(ink, {PiePercent::CircleColor(), PiePercent::SectorColor()}, kGraphicsContrast);
     painter.save();
     for (std::size_t k = 0; k < count && first + k < bars.size(); ++k) {
         const ProgressBar& bar = bars[first + k];
@@ -88,10 +157,16 @@ void ProgressChart::Paint(QPainter& painter, const ProgressChartLayout& layout, 
             painter.setBrush(PiePercent::SectorColor());
             painter.drawRect(QRect(QPoint(slot.m_bar.m_left, slot.m_bar.m_top),
                                    QPoint(slot.m_fillRight - 1, slot.m_bar.m_bottom - 1)));
+            if (slot.m_fillRight < slot.m_bar.m_right) {
+                painter.setPen(QPen(divider, 0));
+                painter.drawLine(QPoint(slot.m_fillRight - 1, slot.m_bar.m_top),
+                                 QPoint(slot.m_fillRight - 1, slot.m_bar.m_bottom - 1));
+            }
         }
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 0));
+        painter.setPen(QPen(outline, 0));
         painter.drawRect(whole);
+        painter.setPen(QPen(text, 0));
         QFont font = painter.font();
         font.setBold(bar.IsWholePlan());
         painter.setFont(font);
@@ -105,7 +180,18 @@ void ProgressChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    Paint(painter, LayoutFor(width(), LineHeight()), m_bars, 0, m_bars.size(), Labels::InUserLanguage);
+    const ProgressChartLayout layout = LayoutFor(width(), LineHeight());
+    Paint(painter, layout, m_bars, 0, m_bars.size(), Labels::InUserLanguage, palette().color(QPalette::Base),
+          palette().color(QPalette::Text));
+    if (hasFocus() && m_current >= 0) {
+        // The chosen bar and its label, framed the way the style shows the focus.
+        const ProgressSlot slot = layout.Slot(static_cast<std::size_t>(m_current), 100);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Base);
+        option.rect = ToQRect(slot.m_label).united(ToQRect(slot.m_bar)).adjusted(-3, -1, 3, 2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void ProgressChart::mousePressEvent(QMouseEvent* pEvent)

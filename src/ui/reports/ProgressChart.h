@@ -4,7 +4,8 @@
 // label ("Grains and Cereals  14 %  $752.45 lacking"), the complete part in the
 // pie's yellow and the rest in its grey. The window, the printout and the picture
 // files all draw with Paint, over the slots ProgressChartLayout computes.
-// A click on a bar reports the bar's aisle.
+// A click on a bar reports the bar's aisle; so does Enter on the bar chosen with
+// the arrow keys, whose label a screen reader reads as the chart's description.
 
 #include <QWidget>
 #include <cstdint>
@@ -45,9 +46,15 @@ public:
     // A bar's label ("Grains and Cereals  14 %  $752.45 lacking").
     static QString LabelOf(const ProgressBar& bar, Labels labels);
     // Draws bars first .. first + count - 1 of bars into the first count slots of
-    // layout, labels in the painter's font.
+    // layout, labels in the painter's font, on a ground of background: the labels and
+    // the bars' outlines in ink, or in black or white where ink would not stand out.
     static void Paint(QPainter& painter, const ProgressChartLayout& layout, const std::vector<ProgressBar>& bars,
-                      std::size_t first, std::size_t count, Labels labels);
+                      std::size_t first, std::size_t count, Labels labels, const QColor& background = Qt::white,
+                      const QColor& ink = Qt::black);
+
+    // The bar chosen with the keyboard; -1 for none.
+    int GetCurrentBar() const { return m_current; }
+    void SetCurrentBar(int index);
 
     // The chart as a picture kPictureWidth wide: PNG or SVG bytes.
     QByteArray ToPng() const;
@@ -63,11 +70,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
 
 private:
     int LineHeight() const;
 
     std::vector<ProgressBar> m_bars;
+    int m_current = -1;
 };
 
 }  // namespace provisio

@@ -34,6 +34,9 @@ ProgressView::ProgressView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     m_scroll->setObjectName(QStringLiteral("progressScroll"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_chart);
+    // The chart itself takes the keyboard and scrolls itself into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_chart);
     ShowInsteadOfList(m_scroll);
     connect(m_chart, &ProgressChart::AisleClicked, this, &ProgressView::OnAisleClicked);
     OnRowsChanged();

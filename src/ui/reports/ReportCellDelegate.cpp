@@ -5,7 +5,24 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "ui/ColorContrast.h"
+
 namespace provisio {
+
+void ReportCellDelegate::initStyleOption(QStyleOptionViewItem* pOption, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(pOption, index);
+    // Some desktop themes pair a mid-tone highlight with white text; the rows stay readable.
+    QPalette& palette = pOption->palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(
+            group, QPalette::Text,
+            ReadableColor(palette.color(group, QPalette::Text), {palette.color(group, QPalette::Base)}, kTextContrast));
+        palette.setColor(group, QPalette::HighlightedText,
+                         ReadableColor(palette.color(group, QPalette::HighlightedText),
+                                       {palette.color(group, QPalette::Highlight)}, kTextContrast));
+    }
+}
 
 bool ReportCellDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Draws the cells of a report list as usual; a cell whose text its column cuts
+// Draws the cells of a report list as usual, in text colours that stand out from
+// their ground whatever the desktop's palette; a cell whose text its column cuts
 // shows the whole text in a tool tip.
 
 #include <QStyledItemDelegate>
@@ -17,6 +18,9 @@ public:
 
     bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* pOption, const QModelIndex& index) const override;
 };
 
 }  // namespace provisio

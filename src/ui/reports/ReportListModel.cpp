@@ -74,6 +74,12 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: return CellText(m_rows, row, index.column());
+    case Qt::EditRole:
+        return index.column() == m_rows.GetEditableColumn() ? CellText(m_rows, row, index.column()) : QVariant();
+    case Qt::CheckStateRole:
+        if (index.column() != m_rows.GetTickColumn())
+            return {};
+        return m_rows.IsTicked(row) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(m_rows.GetColumn(index.column()).m_align) | Qt::AlignVCenter);
     case kRowIdRole: return m_rows.GetRowId(row);
@@ -91,6 +97,33 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(column.m_align) | Qt::AlignVCenter);
     default: return {};
     }
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    if (index.column() == m_rows.GetTickColumn())
+        flags |= Qt::ItemIsUserCheckable;
+    if (index.column() == m_rows.GetEditableColumn())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ReportListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= m_rows.GetRowCount())
+        return false;
+    if (role == Qt::CheckStateRole && index.column() == m_rows.GetTickColumn()) {
+        emit TickToggled(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::EditRole && index.column() == m_rows.GetEditableColumn()) {
+        emit CellEdited(index.row(), m_rows.GetRowId(static_cast<std::size_t>(index.row())), value.toString());
+        return true;
+    }
+    return false;
 }
 
 void ReportListModel::Change(const std::function<void()>& change)

@@ -32,6 +32,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A report's tick boxes can be ticked and its editable cells edited; the model
+    // changes nothing itself but tells the view, which asks the rows.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // Runs a change of the rows (a rebuild or a new order) as a reset of the model,
     // so that the list never looks at rows half changed.
@@ -50,6 +54,12 @@ public:
     // far more than laying itself out once.
     void BeginRearrange() override;
     void EndRearrange(const std::vector<std::size_t>& dropped, const std::vector<std::size_t>& arrived) override;
+
+signals:
+    // The person ticked or cleared the tick box of that row.
+    void TickToggled(int row, bool ticked);
+    // The person typed this into the editable cell of that row (of that foodstuff).
+    void CellEdited(int row, int id, const QString& text);
 
 private:
     const ReportRows& m_rows;

@@ -59,6 +59,15 @@ void DrawCell(QPainter& painter, const QRect& rect, Qt::Alignment align, const Q
     DrawLine(painter, rect, align, fm.elidedText(strText, Qt::ElideRight, rect.width()));
 }
 
+// An empty box to tick off by hand, as high as most of a line, at the cell's centre.
+void DrawTickBox(QPainter& painter, const QRect& rect)
+{
+    const int nSide = std::min(rect.width(), rect.height()) * 3 / 4;
+    if (nSide <= 0)
+        return;
+    painter.drawRect(QRect(rect.center().x() - nSide / 2, rect.top() + (rect.height() - nSide) / 2, nSide, nSide));
+}
+
 }  // namespace
 
 ReportPrinter::~ReportPrinter() = default;
@@ -89,12 +98,13 @@ void ReportPrinter::SetDefaultMargins(QPrinter& printer)
 }
 
 void ReportPrinter::Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle,
-                            const QString& strSubtitle, const QString& strFooter)
+                            const QString& strSubtitle, const QString& strFooter, const QString& strHeading)
 {
     m_rows = &rows;
     m_title = strTitle;
     m_subtitle = strSubtitle;
     m_footer = strFooter;
+    m_heading = strHeading;
     std::vector<PrintColumn> columns;
     for (int visual = 0; visual < header.count(); ++visual) {
         const int logical = header.logicalIndex(visual);
@@ -166,7 +176,9 @@ void ReportPrinter::BeginPrinting(QPainter& painter, const QRect& drawRect)
             // Whole units, rounded up: a text is elided when its column is a fraction short.
             widths.push_back(static_cast<int>(std::ceil(std::min(dWidest, dCap))));
         }
-        m_layout.BeginJob(rect, nTitleHeight, QFontMetrics(*m_bodyFont, pDevice).height(), nRows,
+        const int nBodyHeight = QFontMetrics(*m_bodyFont, pDevice).height();
+        // A heading takes a line of the body font under the title, in the title band.
+        m_layout.BeginJob(rect, nTitleHeight + (m_heading.isEmpty() ? 0 : nBodyHeight), nBodyHeight, nRows,
                           pDevice->logicalDpiX(), widths);
         m_bodyPoints = dSize;
         if (m_layout.TextsFit() || dSize - kBodyFontStep < kSmallestBodyPoints - 0.001)
@@ -190,6 +202,7 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
     painter.setFont(*m_bodyFont);
     DrawLine(painter, titleBand, Qt::AlignLeft | Qt::AlignBottom, m_subtitle);
     DrawLine(painter, titleBand, Qt::AlignRight | Qt::AlignBottom, LocaleFormat::DateText(Clock::Now()));
+    DrawLine(painter, titleBand, Qt::AlignHCenter | Qt::AlignBottom, m_heading);
 
     const QRect footerBand = ToQRect(page.m_footerBand);
     DrawLine(painter, footerBand, Qt::AlignRight | Qt::AlignTop,
@@ -212,10 +225,15 @@ void ReportPrinter::PrintPage(QPainter& painter, int nPage)
     if (m_rows) {
         for (std::size_t k = 0; k < page.m_rowCount; ++k) {
             const std::size_t row = page.m_firstRow + k;
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                DrawCell(painter, ToQRect(page.CellRect(k, c)),
-                         ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const QRect cell = ToQRect(page.CellRect(k, c));
+                if (columns[c].m_source == m_rows->GetTickColumn()) {
+                    DrawTickBox(painter, cell);
+                    continue;
+                }
+                DrawCell(painter, cell, ReportListModel::AlignmentOf(columns[c].m_align) | Qt::AlignTop,
                          ReportListModel::CellText(*m_rows, row, columns[c].m_source));
+            }
         }
     }
     painter.restore();

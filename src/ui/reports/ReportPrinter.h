@@ -38,8 +38,9 @@ public:
 
     // Captures the list's columns as shown (left to right, their widths in pixels)
     // and the texts of the printout. rows must outlive the job.
+    // strHeading, when there is one, is a line centred under the title.
     void Prepare(const QHeaderView& header, const ReportRows& rows, const QString& strTitle, const QString& strSubtitle,
-                 const QString& strFooter);
+                 const QString& strFooter, const QString& strHeading = QString());
 
     // Creates the fonts for the painter's device and lays the job out on pages whose
     // drawing rectangle is drawRect, with a body font small enough (down to
@@ -84,6 +85,7 @@ private:
     QString m_title;
     QString m_subtitle;
     QString m_footer;
+    QString m_heading;
     std::unique_ptr<QFont> m_bodyFont;
     std::unique_ptr<QFont> m_titleFont;
     double m_bodyPoints = 0;

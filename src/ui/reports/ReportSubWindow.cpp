@@ -16,6 +16,7 @@
 #include "ui/reports/ReportView.h"
 #include "ui/reports/RotationView.h"
 #include "ui/reports/ShoppingListView.h"
+#include "ui/reports/ShoppingTripView.h"
 #include "ui/reports/SummaryView.h"
 
 namespace provisio {
@@ -68,6 +69,10 @@ MainWindow::ReportWindowMaker ReportSubWindow::Maker(Prompts& prompts)
         mainWindow.AddDocumentWindow(pFrame);
         pFrame->show();
         mainWindow.GetMdiArea()->setActiveSubWindow(pFrame);
+        // Activation alone leaves a view whose focus goes to a proxy (the Progress
+        // chart) without the focus; a menu that closes afterwards then hands it back
+        // to the window it was opened from, which becomes active again.
+        pFrame->widget()->setFocus(Qt::ActiveWindowFocusReason);
         return pFrame;
     };
 }
@@ -81,6 +86,7 @@ ReportView* ReportSubWindow::CreateView(ReportWindowKind kind, PlanDocument& doc
     case ReportWindowKind::Rotation: return new RotationView(doc, prompts, pParent);
     case ReportWindowKind::Forecast: return new ForecastView(doc, prompts, pParent);
     case ReportWindowKind::Progress: return new ProgressView(doc, prompts, pParent);
+    case ReportWindowKind::ShoppingTrip: return new ShoppingTripView(doc, prompts, pParent);
     }
     return new SummaryView(doc, prompts, pParent);
 }

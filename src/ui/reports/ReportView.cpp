@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -84,6 +86,8 @@ ReportView::ReportView(PlanDocument& doc, Prompts& prompts, std::unique_ptr<Repo
     m_model = new ReportListModel(*m_rows, this);
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("reportList"));
+    // A screen reader names the list after its report, as the printout's title does.
+    m_list->setAccessibleName(AppTranslations::CoreText(m_rows->GetPrintTitle()));
     m_list->setModel(m_model);
     m_list->setShowGrid(true);
     m_list->setWordWrap(false);
@@ -161,6 +165,27 @@ QWidget* ReportView::AddStrip()
     pStrip->setFixedHeight(kStripHeight);
     m_layout->insertWidget(0, pStrip);
     return pStrip;
+}
+
+QWidget* ReportView::AddStripBelow()
+{
+    auto* pStrip = new QWidget(this);
+    pStrip->setObjectName(QStringLiteral("reportStripBelow"));
+    pStrip->setFixedHeight(kStripHeight);
+    m_layout->addWidget(pStrip);
+    return pStrip;
+}
+
+void ReportView::ShowSelected(QLineEdit* pField, const QString& strText)
+{
+    pField->setText(strText);
+    pField->selectAll();
+    // A click that gave the focus would place the caret after this; select again
+    // once it has.
+    QTimer::singleShot(0, pField, [pField] {
+        if (pField->hasFocus())
+            pField->selectAll();
+    });
 }
 
 // ---- Column widths.
@@ -450,8 +475,13 @@ int ReportView::Print(QPrinter& printer)
 {
     m_printer.Prepare(*m_list->horizontalHeader(), *m_rows, AppTranslations::CoreText(m_rows->GetPrintTitle()),
                       QString::fromStdString(m_rows->GetPrintSubtitle()),
-                      m_rows->GetPrintFooter().empty() ? QString() : GetStatusText());
+                      m_rows->GetPrintFooter().empty() ? QString() : GetStatusText(), GetPrintHeading());
     return m_printer.Print(printer);
+}
+
+QString ReportView::GetPrintHeading() const
+{
+    return QString::fromStdString(m_rows->GetPrintHeading());
 }
 
 int ReportView::PrintToPdf(const QString& strPath)

@@ -22,6 +22,7 @@
 
 class QMenu;
 class QPrinter;
+class QLineEdit;
 class QTableView;
 class QVBoxLayout;
 
@@ -102,6 +103,9 @@ public:
     // Prints the report as shown now on printer; the number of pages printed, or -1
     // when the printer cannot be started.
     virtual int Print(QPrinter& printer);
+    // The line printed under the title of every page, in the language in use; empty
+    // for most reports.
+    virtual QString GetPrintHeading() const;
     // Prints to a PDF file without any printer; the pages printed or -1 as Print.
     int PrintToPdf(const QString& strPath);
     const ReportPrinter& GetReportPrinter() const { return m_printer; }
@@ -124,6 +128,10 @@ protected:
 
     // A strip kStripHeight pixels high above the list, for the input controls.
     QWidget* AddStrip();
+    // A strip of the same height below the list, for a line about the rows.
+    QWidget* AddStripBelow();
+    // Shows strText in a box that has just gained the focus, wholly selected.
+    static void ShowSelected(QLineEdit* pField, const QString& strText);
     // Rebuilds or reorders the rows through change and shows the result.
     void ChangeRows(const std::function<void()>& change);
     // Before a header click takes effect: the input controls show the view's values.

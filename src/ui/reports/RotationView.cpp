@@ -12,6 +12,7 @@
 #include "app/AppTranslations.h"
 #include "reports/RotationRows.h"
 #include "ui/Prompts.h"
+#include "ui/reports/ReportAmountBox.h"
 
 namespace provisio {
 
@@ -27,6 +28,7 @@ RotationView::RotationView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_monthsBox = new QLineEdit(pStrip);
     m_monthsBox->setObjectName(QStringLiteral("monthsField"));
+    m_monthsBox->setAccessibleDescription(tr("A whole number of months"));
     m_monthsBox->setFixedWidth(m_monthsBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     m_monthsBox->setText(QString::number(GetRotationRows().GetMonths()));
     pLabel->setBuddy(m_monthsBox);
@@ -44,6 +46,11 @@ const RotationRows& RotationView::GetRotationRows() const
 RotationRows& RotationView::EditableRotationRows()
 {
     return static_cast<RotationRows&>(Rows());
+}
+
+bool RotationView::RevertPendingEdit()
+{
+    return ReportAmountBox::RevertPendingText(m_monthsBox, QString::number(GetRotationRows().GetMonths()));
 }
 
 void RotationView::OnMonthsFocusOut()

@@ -24,6 +24,9 @@ public:
 
     // The months field lost the keyboard focus (or Enter was pressed in it).
     void OnMonthsFocusOut();
+    // Edit > Undo with a number typed and not yet taken: the field shows the months
+    // the list uses again.
+    bool RevertPendingEdit() override;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -4,14 +4,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "app/CurrencyDisplay.h"
 #include "model/Money.h"
 #include "reports/ShoppingListRows.h"
+#include "ui/reports/ReportAmountBox.h"
 
 namespace provisio {
 
@@ -36,9 +35,7 @@ ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget*
 
     auto* pLabel = new QLabel(tr("Show Items I can buy with:"), pStrip);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_amountBox = new QLineEdit(pStrip);
-    m_amountBox->setObjectName(QStringLiteral("amountField"));
-    m_amountBox->setFixedWidth(m_amountBox->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
+    m_amountBox = ReportAmountBox::MakeField(pStrip);
     pLabel->setBuddy(m_amountBox);
     auto* pOr = new QLabel(tr("or"), pStrip);
     m_showAllBox = new QCheckBox(tr("Show Everything Lacking"), pStrip);
@@ -73,14 +70,7 @@ void ShoppingListView::RefreshControls()
 
 void ShoppingListView::OnAmountFocusIn()
 {
-    m_amountBox->setText(AmountText(GetShoppingRows(), Money::Style::Plain));
-    m_amountBox->selectAll();
-    // A click that gave the focus would place the caret after this; select again
-    // once it has.
-    QTimer::singleShot(0, m_amountBox, [pField = m_amountBox] {
-        if (pField->hasFocus())
-            pField->selectAll();
-    });
+    ShowSelected(m_amountBox, AmountText(GetShoppingRows(), Money::Style::Plain));
 }
 
 void ShoppingListView::OnAmountFocusOut()
@@ -108,30 +98,16 @@ void ShoppingListView::OnShowAllClicked(bool bChecked)
     m_amountBox->setEnabled(GetShoppingRows().IsAmountEnabled());
 }
 
+bool ShoppingListView::RevertPendingEdit()
+{
+    return ReportAmountBox::RevertPendingText(m_amountBox, AmountText(GetShoppingRows(), Money::Style::Plain));
+}
+
 bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_amountBox) {
-        switch (pEvent->type()) {
-        case QEvent::FocusIn: OnAmountFocusIn(); break;
-        case QEvent::FocusOut: OnAmountFocusOut(); break;
-        case QEvent::KeyPress: {
-            auto* pKey = static_cast<QKeyEvent*>(pEvent);
-            if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
-                // Enter takes the amount at once; the field keeps the focus.
-                OnAmountFocusOut();
-                OnAmountFocusIn();
-                return true;
-            }
-            // Typed input is an amount: digits and a decimal point, the locale's or '.'.
-            const QString strText = pKey->text();
-            if (!strText.isEmpty() && strText.at(0).isPrint() && !strText.at(0).isDigit() &&
-                strText != QStringLiteral(".") && strText != locale().decimalPoint())
-                return true;
-            break;
-        }
-        default: break;
-        }
-    }
+    if (pWatched == m_amountBox && ReportAmountBox::HandleEvent(
+                                       pEvent, [this] { OnAmountFocusIn(); }, [this] { OnAmountFocusOut(); }))
+        return true;
     return ReportView::eventFilter(pWatched, pEvent);
 }
 

@@ -28,6 +28,9 @@ public:
     // The amount field gained or lost the keyboard focus.
     void OnAmountFocusIn();
     void OnAmountFocusOut();
+    // Edit > Undo with an amount typed and not yet taken: the field shows the amount
+    // the list uses again.
+    bool RevertPendingEdit() override;
     // The check box was clicked.
     void OnShowAllClicked(bool bChecked);
 
