@@ -925,7 +925,7 @@ bool FoodstuffForm::RevertPendingEdit()
     QString strPlan;
     if (pFocus == m_shelfLifeBox) {
         pBox = m_shelfLifeBox;
-        strPlan = food.m_shelfLife == 0 ? QStringLiteral("0") : Text(FormatShelfLife(food.m_shelfLife));
+        strPlan = food.m_shelfLife == 0 ? QStringLiteral("0") : ShelfLifeText::BoxText(food.m_shelfLife);
     } else if (pFocus == m_unitCost) {
         pBox = m_unitCost;
         strPlan = DollarText(food.m_cost, Money::Style::Plain);
