@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/CliRun.h"
+#include "../support/PlanCopyTest.h"
 #include "../support/TempDir.h"
 #include "../support/TestPaths.h"
 #include "document/PlanOpenLock.h"
@@ -30,26 +31,12 @@ namespace {
 // requirement is the quantity itself.
 const std::string kFixture = std::string(TestPaths::Data()) + "/cli/buy-use.pvo";
 
-class EditCliTest : public ::testing::Test {
+class EditCliTest : public PlanCopyTest {
 protected:
-    void SetUp() override
+    EditCliTest()
+        : PlanCopyTest(kFixture, "provisio-cli-edit")
     {
-        m_dir = MakeTestDir("provisio-cli-edit");
-        WriteBytes(Plan(), ReadBytes(kFixture));
     }
-    void TearDown() override { RemoveTestDir(m_dir); }
-    CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, m_dir, m_dir); }
-    std::string Plan() const { return (m_dir / "plan.pvo").string(); }
-    // The summary line of one foodstuff: "Name: required / have / lacking unit, ...".
-    std::string Figures(const std::string& name) const
-    {
-        const CliResult r = Run({"plan", Plan()});
-        EXPECT_EQ(r.status, 0) << r.err;
-        const std::size_t at = r.out.find("    " + name + ": ");
-        return at == std::string::npos ? std::string() : r.out.substr(at + 4, r.out.find('\n', at) - at - 4);
-    }
-
-    fs::path m_dir;
 };
 
 TEST_F(EditCliTest, BuyRecordsAPurchaseAsTheDialogDoesAndSavesInPlace)

@@ -10,6 +10,7 @@
 
 #include "../support/CliRun.h"
 #include "../support/JsonReader.h"
+#include "../support/PlanCopyTest.h"
 #include "../support/TempDir.h"
 #include "../support/TestPaths.h"
 #include "model/Date.h"
@@ -27,15 +28,12 @@ const std::string kData = std::string(TestPaths::Data()) + "/cli/";
 // Beans, Salt (3 stored), "Salt, Iodized" (neither expires).
 const std::string kNamesPlan = kData + "names.pvo";
 
-class ImportCliTest : public ::testing::Test {
+class ImportCliTest : public PlanCopyTest {
 protected:
-    void SetUp() override
+    ImportCliTest()
+        : PlanCopyTest(kNamesPlan, "provisio-cli-import")
     {
-        m_dir = MakeTestDir("provisio-cli-import");
-        WriteBytes(Plan(), ReadBytes(kNamesPlan));
     }
-    void TearDown() override { RemoveTestDir(m_dir); }
-    std::string Plan() const { return (m_dir / "plan.pvo").string(); }
     CliResult Import(const std::string& receipt, std::vector<std::string> options = {}) const
     {
         options.insert(options.begin(), {"import-purchases", Plan(), receipt});
@@ -53,8 +51,6 @@ protected:
             have.push_back(j["foodstuffs"][i]["name"].str() + " " + j["foodstuffs"][i]["have"].num());
         return have;
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(ImportCliTest, RecordsEveryLineOfAReceipt)

@@ -13,6 +13,7 @@
 
 #include "../support/CliRun.h"
 #include "../support/ExportRows.h"
+#include "../support/PlanCopyTest.h"
 #include "../support/TempDir.h"
 #include "../support/TestPaths.h"
 #include "model/Clock.h"
@@ -27,26 +28,12 @@ namespace {
 const std::string kReports = std::string(TestPaths::Data()) + "/reports/";
 const std::string kFixture = kReports + "trip.pvo";
 
-class TripCliTest : public ::testing::Test {
+class TripCliTest : public PlanCopyTest {
 protected:
-    void SetUp() override
+    TripCliTest()
+        : PlanCopyTest(kFixture, "provisio-cli-trip")
     {
-        m_dir = MakeTestDir("provisio-cli-trip");
-        WriteBytes(Plan(), ReadBytes(kFixture));
     }
-    void TearDown() override { RemoveTestDir(m_dir); }
-    CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, m_dir, m_dir); }
-    std::string Plan() const { return (m_dir / "plan.pvo").string(); }
-    // "Name: required / have / lacking unit, ..." as provisio-cli plan prints it.
-    std::string Figures(const std::string& name) const
-    {
-        const CliResult r = Run({"plan", Plan()});
-        EXPECT_EQ(r.status, 0) << r.err;
-        const std::size_t at = r.out.find("    " + name + ": ");
-        return at == std::string::npos ? std::string() : r.out.substr(at + 4, r.out.find('\n', at) - at - 4);
-    }
-
-    fs::path m_dir;
 };
 
 struct ExportCase {
