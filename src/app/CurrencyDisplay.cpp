@@ -66,7 +66,18 @@ CurrencyStyle CurrencyDisplay::FromLocale(const QLocale& locale)
 CurrencyStyle CurrencyDisplay::Current()
 {
     const std::optional<CurrencyStyle>& saved = Saved();
-    return saved ? *saved : FromLocale(QLocale());
+    if (saved)
+        return *saved;
+    // Asked for every amount cell a report paints: the locale's style is worked out
+    // again only when the default locale changes.
+    static QLocale cachedLocale;
+    static CurrencyStyle cachedStyle = FromLocale(cachedLocale);
+    const QLocale locale;
+    if (locale != cachedLocale) {
+        cachedLocale = locale;
+        cachedStyle = FromLocale(locale);
+    }
+    return cachedStyle;
 }
 
 void CurrencyDisplay::Save(const CurrencyStyle& style)

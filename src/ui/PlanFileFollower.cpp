@@ -97,7 +97,8 @@ void PlanFileFollower::Check(PlanDocument& doc)
     Followed* pFollowed = Find(doc);
     if (!pFollowed || doc.GetPathName().empty() || !doc.HasFileChangedOnDisk())
         return;
-    if (pFollowed->ignored.IsKnown() && pFollowed->ignored == FileStamp::OfFile(doc.GetPathName()))
+    // Still the version the user chose to ignore: a stat says so without reading the file again.
+    if (pFollowed->ignored.IsKnown() && pFollowed->ignored.StillMatches(doc.GetPathName()))
         return;
     QScopedValueRollback<bool> checking(m_checking, true);
     // A value still in a box is an unsaved change like any other.

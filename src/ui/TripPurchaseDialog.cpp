@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "app/LocaleFormat.h"
 #include "model/Clock.h"
 #include "ui/Prompts.h"
 
@@ -22,7 +24,7 @@ TripPurchaseDialog::TripPurchaseDialog(Prompts& prompts, QWidget* pParent)
     setWindowTitle(tr("Record Purchases"));
     m_tickedLabel = new QLabel(this);
     m_tickedLabel->setObjectName(QStringLiteral("tickedLabel"));
-    m_dateBox = new QLineEdit(QString::fromStdString(m_purchased.Format()), this);
+    m_dateBox = new QLineEdit(LocaleFormat::DateText(m_purchased), this);
     m_dateBox->setObjectName(QStringLiteral("purchaseDate"));
     auto* pForm = new QFormLayout;
     pForm->addRow(tr("Date of purchase:"), m_dateBox);
@@ -56,14 +58,15 @@ void TripPurchaseDialog::SetTicked(int count, const QString& strCost)
 
 void TripPurchaseDialog::accept()
 {
-    Date purchased;
-    if (!Date::Parse(m_dateBox->text().trimmed().toStdString(), purchased) || !purchased.IsValid()) {
-        m_prompts.ShowError(this, tr("%1 is not a date. Enter a date such as 3/7/2026.").arg(m_dateBox->text()));
+    // The same dates, and the same refusal, as the Purchase Detail dialog's boxes.
+    const std::optional<Date> purchased = LocaleFormat::ReadDate(m_dateBox->text());
+    if (!purchased) {
+        m_prompts.ShowError(this, LocaleFormat::InvalidDateMessage());
         m_dateBox->setFocus(Qt::OtherFocusReason);
         m_dateBox->selectAll();
         return;
     }
-    m_purchased = purchased.DatePart();
+    m_purchased = purchased->DatePart();
     QDialog::accept();
 }
 
