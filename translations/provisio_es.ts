@@ -301,9 +301,9 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>una hora desconocida</translation>
     </message>
     <message>
-        <source>&amp;New	Ctrl+N</source>
+        <source>&amp;New</source>
         <extracomment>File menu: a new plan.</extracomment>
-        <translation>&amp;Nuevo	Ctrl+N</translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Create a new pantry</source>
@@ -314,8 +314,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <source>&amp;Open...	Ctrl+O</source>
-        <translation>&amp;Abrir...	Ctrl+O</translation>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open an existing pantry</source>
@@ -339,8 +339,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>&amp;Save	Ctrl+S</source>
-        <translation>&amp;Guardar	Ctrl+S</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save the active pantry</source>
@@ -376,8 +376,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>&amp;Print...	Ctrl+P</source>
-        <translation>&amp;Imprimir...	Ctrl+P</translation>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print the report</source>
@@ -424,8 +424,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Salir</translation>
     </message>
     <message>
-        <source>&amp;Undo	Ctrl+Z</source>
-        <translation>&amp;Deshacer	Ctrl+Z</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo the last change</source>
@@ -436,8 +436,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <source>&amp;Redo	Ctrl+Shift+Z</source>
-        <translation>&amp;Rehacer	Ctrl+Shift+Z</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo the last change undone</source>
@@ -448,8 +448,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>Cu&amp;t	Ctrl+X</source>
-        <translation>Cor&amp;tar	Ctrl+X</translation>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut the selection to the clipboard</source>
@@ -460,8 +460,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Copiar	Ctrl+C</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the selection to the clipboard</source>
@@ -472,8 +472,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>&amp;Paste	Ctrl+V</source>
-        <translation>&amp;Pegar	Ctrl+V</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Insert the clipboard&apos;s text</source>
@@ -521,7 +521,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <source>S&amp;plit</source>
+        <source>Spl&amp;it</source>
         <extracomment>View menu: moves the divider between the catalog and the detail form.</extracomment>
         <translation>&amp;Dividir</translation>
     </message>
@@ -576,7 +576,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Muestra lo que se echaría a perder antes de consumirse.</translation>
     </message>
     <message>
-        <source>&amp;Progress</source>
+        <source>Pr&amp;ogress</source>
         <extracomment>View menu: the report of how complete the storage is.</extracomment>
         <translation>Pro&amp;greso</translation>
     </message>
@@ -585,7 +585,7 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Muestra cuán completa está la despensa, pasillo por pasillo.</translation>
     </message>
     <message>
-        <source>Shopping &amp;Trip</source>
+        <source>S&amp;hopping Trip</source>
         <extracomment>View menu: what to buy on this trip within its budget.</extracomment>
         <translation>&amp;Viaje de compras</translation>
     </message>
@@ -650,17 +650,17 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Contrae todos los pasillos del supermercado.</translation>
     </message>
     <message>
-        <source>&amp;New Item	Ctrl+Ins</source>
+        <source>&amp;New Item</source>
         <extracomment>Supermarket menu: a new foodstuff in the catalog.</extracomment>
-        <translation>&amp;Nuevo artículo	Ctrl+Ins</translation>
+        <translation>&amp;Nuevo artículo</translation>
     </message>
     <message>
         <source>Creates a new Item in the Supermarket.</source>
         <translation>Crea un artículo nuevo en el supermercado.</translation>
     </message>
     <message>
-        <source>&amp;Delete Item	Ctrl+Del</source>
-        <translation>Eli&amp;minar artículo	Ctrl+Del</translation>
+        <source>&amp;Delete Item</source>
+        <translation>Eli&amp;minar artículo</translation>
     </message>
     <message>
         <source>Removes the selected Item from the Supermarket.</source>
@@ -779,18 +779,18 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Barra de herramientas</translation>
     </message>
     <message>
-        <source>&amp;Undo %1	Ctrl+Z</source>
+        <source>&amp;Undo %1</source>
         <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
-        <translation>&amp;Deshacer %1	Ctrl+Z</translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>Undo the last change: %1</source>
         <translation>Deshace el último cambio: %1</translation>
     </message>
     <message>
-        <source>&amp;Redo %1	Ctrl+Shift+Z</source>
+        <source>&amp;Redo %1</source>
         <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
-        <translation>&amp;Rehacer %1	Ctrl+Shift+Z</translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>Redo the last change undone: %1</source>
@@ -857,6 +857,44 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
+    <message>
+        <source>Ne&amp;xt Window</source>
+        <extracomment>Window menu: the keyboard&apos;s way between the windows.</extracomment>
+        <translation>Ventana &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Activate the next window</source>
+        <translation>Activa la ventana siguiente</translation>
+    </message>
+    <message>
+        <source>Next Window</source>
+        <translation>Ventana siguiente</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Window</source>
+        <translation>Ventana &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Activate the previous window</source>
+        <translation>Activa la ventana anterior</translation>
+    </message>
+    <message>
+        <source>Previous Window</source>
+        <translation>Ventana anterior</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Window</source>
+        <extracomment>Window menu: closes the active window as its close box does.</extracomment>
+        <translation>Ce&amp;rrar ventana</translation>
+    </message>
+    <message>
+        <source>Close the active window; a pantry window closes its plan</source>
+        <translation>Cierra la ventana activa; una ventana de despensa cierra su plan</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
 </context>
 <context>
     <name>provisio::PiePercent</name>
@@ -898,6 +936,10 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>&amp;Quantity purchased:</source>
         <translation>&amp;Cantidad comprada:</translation>
+    </message>
+    <message>
+        <source>A quantity can be at most %1.</source>
+        <translation>Una cantidad puede ser como máximo %1.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1187,20 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>Spoils before use</source>
         <translation>Se echa a perder antes de usarse</translation>
+    </message>
+    <message>
+        <source>A unit cost can be at most %1.</source>
+        <translation>Un costo unitario puede ser como máximo %1.</translation>
+    </message>
+    <message>
+        <source>None of %1 is stored.</source>
+        <translation>No hay nada de %1 almacenado.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 is stored.
+Use all that is stored?</source>
+        <translation>Solo hay %1 de %2 almacenado.
+¿Usar todo lo almacenado?</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,16 @@ QString CurrencyDisplay::Format(Money amount, Money::Style style, const Currency
 
 Money CurrencyDisplay::Read(const QString& text, const QLocale& locale)
 {
+    return Money::FromText(AmountText(text, locale));
+}
+
+bool CurrencyDisplay::IsBeyondStored(const QString& text, const QLocale& locale)
+{
+    return Money::IsBeyondStored(AmountText(text, locale));
+}
+
+std::string CurrencyDisplay::AmountText(const QString& text, const QLocale& locale)
+{
     QString number = text;
     // A symbol with a digit in it (a setting written by hand) would take digits
     // out of the amount; only a symbol without one is taken away.
@@ -123,7 +133,7 @@ Money CurrencyDisplay::Read(const QString& text, const QLocale& locale)
     number.remove(kNoBreakSpace);
     number = number.trimmed();
     number.replace(LocaleFormat::Effective(locale).decimalPoint(), QStringLiteral("."));
-    return Money::FromText(number.toStdString());
+    return number.toStdString();
 }
 
 }  // namespace provisio

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <string>
 
 #include "app/CurrencyStyle.h"
 #include "model/Money.h"
@@ -35,9 +36,15 @@ public:
     // reads it: the current style, the bare number with the locale's or a '.' decimal
     // separator, or the dollar form ("$12.50").
     static Money Read(const QString& text, const QLocale& locale = QLocale());
+    // Whether what an amount box holds is more than a plan stores in one amount.
+    static bool IsBeyondStored(const QString& text, const QLocale& locale = QLocale());
 
     static constexpr char kSymbolKey[] = "Settings/CurrencySymbol";
     static constexpr char kPlacementKey[] = "Settings/CurrencyAfter";
+
+private:
+    // The box's text as Money reads it: no symbol, '.' for the decimal point.
+    static std::string AmountText(const QString& text, const QLocale& locale);
 };
 
 }  // namespace provisio

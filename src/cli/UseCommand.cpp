@@ -34,8 +34,9 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
         std::cerr << "provisio-cli: use: none of " << PlanItemPath(doc, id) << " is stored\n";
     } else {
         if (left != 0)
+            // Worded as Record Usage asks it in the window.
             std::cerr << "provisio-cli: use: only " << quantity - left << " of " << PlanItemPath(doc, id)
-                      << " were stored; all of it is used\n";
+                      << " is stored; all that is stored is used\n";
         if (const int status = SavePlan(doc, path); status != kExitOk)
             return status;
     }

@@ -71,7 +71,8 @@ std::optional<Money::Reading> Money::ReadLeading(std::string_view text)
     if (!bDigits)
         return std::nullopt;
     reading.nEnd = i;
-    reading.nCents = std::min<std::uint64_t>(nDollars * 100 + nCents + (bHalfCentOrMore ? 1 : 0), kMaxStoredCents);
+    // One cent beyond the cap tells an amount a plan cannot store from the largest it can.
+    reading.nCents = std::min<std::uint64_t>(nDollars * 100 + nCents + (bHalfCentOrMore ? 1 : 0), kMaxStoredCents + 1);
     return reading;
 }
 
@@ -80,7 +81,13 @@ Money Money::FromText(std::string_view text)
     const std::optional<Reading> reading = ReadLeading(text);
     if (!reading || reading->bNegative)
         return Money();
-    return Money(reading->nCents);
+    return Money(std::min(reading->nCents, kMaxStoredCents));
+}
+
+bool Money::IsBeyondStored(std::string_view text)
+{
+    const std::optional<Reading> reading = ReadLeading(text);
+    return reading && !reading->bNegative && reading->nCents > kMaxStoredCents;
 }
 
 bool Money::IsAmountText(std::string_view text)

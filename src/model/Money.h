@@ -55,6 +55,10 @@ public:
     // held at kMaxStoredCents. Text that starts with no number is nothing ($0.00),
     // and so is a negative amount.
     static Money FromText(std::string_view text);
+    // Whether the amount at the front of the text, rounded to the cent, is more
+    // than a plan stores in one amount, so that a box can refuse it rather than
+    // store less than was typed.
+    static bool IsBeyondStored(std::string_view text);
     // Whether the whole text (blanks around it aside) is one such number ("42.50",
     // "100", "-3", ".5"), so that a caller can refuse anything else.
     static bool IsAmountText(std::string_view text);

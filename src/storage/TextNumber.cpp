@@ -46,6 +46,17 @@ std::uint32_t TextToCount(std::string_view text)
     return static_cast<std::uint32_t>(value);
 }
 
+bool IsCountBeyondRange(std::string_view text)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (value > std::numeric_limits<std::uint32_t>::max())
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::uint32_t> ReadWholeCount(std::string_view text)
 {
     if (text.empty() || text.size() > 10)

@@ -26,6 +26,9 @@ std::string DecimalToText(double value, int decimals);
 // The whole number a count box starts with: its leading decimal digits (no blanks,
 // no sign), 0 when it starts with none, held at the top of the unsigned 32-bit range.
 std::uint32_t TextToCount(std::string_view text);
+// Whether the whole number a count box starts with is more than TextToCount holds,
+// so that a box can refuse it rather than store less than was typed.
+bool IsCountBeyondRange(std::string_view text);
 
 // A quantity typed where nothing else may be typed: the whole text is one to ten
 // decimal digits (no blanks, no sign) worth at most the top of the unsigned 32-bit

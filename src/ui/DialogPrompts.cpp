@@ -44,12 +44,13 @@ Prompts::SaveAnswer DialogPrompts::AskSaveChanges(QWidget* pParent, const QStrin
 namespace {
 
 // Overwrite or Replace, Save As... (the default: nothing is lost by saving under
-// another name) or Cancel.
+// another name) or Cancel, in that order on every desktop: the desktops order
+// buttons of different roles differently, and keep buttons of one role as added.
 Prompts::ChangedFileAnswer AskReplaceOrSaveAs(QWidget* pParent, const QString& strText, const QString& strReplace)
 {
     QMessageBox box(QMessageBox::Warning, Caption(), strText, QMessageBox::NoButton, pParent);
-    QPushButton* pOverwrite = box.addButton(strReplace, QMessageBox::DestructiveRole);
-    QPushButton* pSaveAs = box.addButton(DialogPrompts::tr("Save As..."), QMessageBox::AcceptRole);
+    QPushButton* pOverwrite = box.addButton(strReplace, QMessageBox::ActionRole);
+    QPushButton* pSaveAs = box.addButton(DialogPrompts::tr("Save As..."), QMessageBox::ActionRole);
     QPushButton* pCancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(pSaveAs);
     box.setEscapeButton(pCancel);

@@ -35,6 +35,9 @@ public:
     virtual bool CanPrint() const { return false; }
     virtual void OnFilePrint() {}
     virtual void OnFilePrintPreview() {}
+    // Edit > Copy while no text box has the focus: only report windows copy (their rows).
+    virtual bool CanCopy() const { return false; }
+    virtual void OnEditCopy() {}
 
 protected:
     void ForgetDocument() { m_doc = nullptr; }

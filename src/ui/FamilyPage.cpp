@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FamilyPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -201,6 +202,10 @@ void FamilyPage::ConnectControls()
     connect(m_new, &QPushButton::clicked, this, &FamilyPage::OnNew);
     connect(m_delete, &QPushButton::clicked, this, &FamilyPage::OnDelete);
     connect(m_nameBox, &QLineEdit::textEdited, this, &FamilyPage::OnNameEdited);
+    connect(m_nameBox, &QLineEdit::editingFinished, this, [this] {
+        if (m_current)
+            SortAfterEdit();
+    });
     connect(m_male, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kMale); });
     connect(m_female, &QRadioButton::clicked, this, [this] { OnGender(FamilyMember::kFemale); });
     connect(m_custom, &QCheckBox::clicked, this, &FamilyPage::OnCustomFactor);
@@ -237,23 +242,13 @@ void FamilyPage::FillList()
         members.push_back(pMember);
     std::stable_sort(members.begin(), members.end(), BornBefore);
 
+    m_sortPending = false;
     m_list->clearContents();
     m_list->setRowCount(static_cast<int>(members.size()));
     int nCurrentRow = -1;
     for (int nRow = 0; nRow < static_cast<int>(members.size()); ++nRow) {
         const FamilyMember* pMember = members[static_cast<std::size_t>(nRow)];
-        const QString cells[] = {
-            QString::fromStdString(pMember->m_name),
-            pMember->m_gender != 0 ? tr("Female") : tr("Male"),
-            LocaleFormat::DateText(pMember->m_birthday),
-            Factor(pMember->GetFactor()),
-        };
-        for (int nCol = 0; nCol < 4; ++nCol) {
-            auto* pItem = new QTableWidgetItem(cells[nCol]);
-            pItem->setTextAlignment(kColumns[nCol].align);
-            pItem->setData(kMemberRole, QVariant::fromValue(reinterpret_cast<quintptr>(pMember)));
-            m_list->setItem(nRow, nCol, pItem);
-        }
+        FillRow(nRow, pMember);
         if (pMember == m_current)
             nCurrentRow = nRow;
     }
@@ -264,6 +259,35 @@ void FamilyPage::FillList()
     } else {
         m_list->setCurrentCell(-1, -1);
     }
+}
+
+void FamilyPage::FillRow(int nRow, const FamilyMember* pMember)
+{
+    const QString cells[] = {
+        QString::fromStdString(pMember->m_name),
+        pMember->m_gender != 0 ? tr("Female") : tr("Male"),
+        LocaleFormat::DateText(pMember->m_birthday),
+        Factor(pMember->GetFactor()),
+    };
+    for (int nCol = 0; nCol < 4; ++nCol) {
+        auto* pItem = new QTableWidgetItem(cells[nCol]);
+        pItem->setTextAlignment(kColumns[nCol].align);
+        pItem->setData(kMemberRole, QVariant::fromValue(reinterpret_cast<quintptr>(pMember)));
+        m_list->setItem(nRow, nCol, pItem);
+    }
+}
+
+void FamilyPage::SortAfterEdit()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (pFocus && (pFocus == m_list || m_list->isAncestorOf(pFocus))) {
+        for (int nRow = 0; m_current && nRow < m_list->rowCount(); ++nRow)
+            if (GetRowMember(nRow) == m_current)
+                FillRow(nRow, m_current);
+        m_sortPending = true;
+        return;
+    }
+    FillList();
 }
 
 void FamilyPage::ShowMember()
@@ -307,6 +331,8 @@ void FamilyPage::OnListClicked()
 {
     const QList<QTableWidgetItem*> selected = m_list->selectedItems();
     MakeCurrent(selected.isEmpty() ? nullptr : GetRowMember(selected.first()->row()));
+    if (m_sortPending)
+        FillList();
 }
 
 void FamilyPage::OnNew()
@@ -334,7 +360,10 @@ void FamilyPage::OnNameEdited(const QString& strText)
     if (!m_current)
         return;
     m_edit.SetMemberName(*m_current, strText.toStdString());
-    FillList();
+    // The row shows the name as it is typed and keeps its place until the name is done.
+    for (int nRow = 0; nRow < m_list->rowCount(); ++nRow)
+        if (GetRowMember(nRow) == m_current)
+            m_list->item(nRow, COL_NAME)->setText(strText);
 }
 
 void FamilyPage::OnGender(int nGender)
@@ -364,7 +393,7 @@ void FamilyPage::OnBirthdayLeft()
     m_edit.SetMemberBirthday(*m_current, *birthday);
     // The box keeps the text as typed.
     m_factorBox->setText(Factor(m_current->GetFactor()));
-    FillList();
+    SortAfterEdit();
 }
 
 void FamilyPage::OnCustomFactor(bool bChecked)
@@ -386,7 +415,7 @@ void FamilyPage::OnFactorLeft()
     const double dValue = LocaleFormat::ReadDecimal(m_factorBox->text());
     m_edit.SetMemberFactor(*m_current, dValue);
     m_factorBox->setText(Factor(dValue));
-    FillList();
+    SortAfterEdit();
 }
 
 void FamilyPage::ShowInvalidDate()

@@ -65,6 +65,13 @@ private:
     void SetTabOrder();
     void ConnectControls();
     void FillList();
+    // The cells of row from pMember, where the row is.
+    void FillRow(int nRow, const FamilyMember* pMember);
+    // After a member's name, birthday or factor is changed: the list shows it, and
+    // is sorted again unless the focus went to the list, whose click sorts it once
+    // the clicked member is current (sorted before, the click would land on
+    // whoever moved under it).
+    void SortAfterEdit();
     void ShowMember();
     void MakeCurrent(FamilyMember* pMember);
     void OnListClicked();
@@ -82,6 +89,8 @@ private:
     SetupEdit m_edit;
     FamilyMember* m_current = nullptr;
     bool m_editOpen = false;
+    // The list waits for the click that took the focus to it before it is sorted.
+    bool m_sortPending = false;
 
     QTableWidget* m_list = nullptr;
     QPushButton* m_new = nullptr;

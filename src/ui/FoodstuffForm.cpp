@@ -38,6 +38,7 @@
 #include "reports/SpoilageForecast.h"
 #include "storage/TextNumber.h"
 #include "ui/AccessibleFactory.h"
+#include "ui/MenuFocus.h"
 #include "ui/PiePercent.h"
 #include "ui/Prompts.h"
 #include "ui/PurchaseDetailDialog.h"
@@ -346,7 +347,8 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     m_quantityBox->setAlignment(Qt::AlignCenter);
     m_quantityBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_quantityBox));
-    m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    // Room for the largest quantity a plan holds.
+    m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
     m_unitBox = new QLineEdit(pPantry);
     m_unitBox->setObjectName(QStringLiteral("unit"));
     m_unitBox->setAlignment(Qt::AlignCenter);
@@ -770,8 +772,11 @@ void FoodstuffForm::RefreshBalances()
     const Goal& goal = m_doc->GetGoal();
     if (goal.m_interval >= 0 && goal.m_interval < Goal::kIntervalCount)
         m_intervalName = std::string(GoalIntervalName(goal.m_interval));
-    m_goalDate->setText(LocaleFormat::DateText(goal.m_haveBy) + QStringLiteral(" (") +
-                        AppTranslations::CoreText(m_intervalName) + QStringLiteral(")"));
+    // Without an interval the brackets would stand empty.
+    const QString strDate = LocaleFormat::DateText(goal.m_haveBy);
+    m_goalDate->setText(m_intervalName.empty() ? strDate
+                                               : strDate + QStringLiteral(" (") +
+                                                     AppTranslations::CoreText(m_intervalName) + QStringLiteral(")"));
     m_goalBalance->setText(DollarText(m_doc->GetLackingCost(-1)));
     // Shown only for a foodstuff that would lose some of its stock.
     const std::uint64_t nSpoiled = m_foodstuff ? SpoilageForecast::SpoiledQuantity(*m_doc, *m_foodstuff) : 0;
@@ -873,8 +878,8 @@ bool FoodstuffForm::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (bBox && (nKey == Qt::Key_Return || nKey == Qt::Key_Enter))
             CommitPendingEdits();
     }
-    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
-        static_cast<QFocusEvent*>(pEvent)->reason() != Qt::PopupFocusReason && !Quiet() && m_foodstuff) {
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !IsMenuFocusChange(pEvent) && !Quiet() &&
+        m_foodstuff) {
         const bool bIn = type == QEvent::FocusIn;
         if (pWatched == m_shelfLifeBox)
             bIn ? OnShelfLifeFocusIn() : OnShelfLifeFocusOut();
@@ -966,6 +971,11 @@ void FoodstuffForm::OnUnitFocusOut()
 
 void FoodstuffForm::OnQuantityFocusOut()
 {
+    if (IsCountBeyondRange(m_quantityBox->text().toStdString())) {
+        m_quantityBox->setText(QString::number(m_foodstuff->m_quantity));
+        m_prompts.ShowError(this, PurchaseDetailDialog::TooLargeQuantityMessage());
+        return;
+    }
     const std::uint32_t n = TextToCount(m_quantityBox->text().toStdString());
     m_quantityBox->setText(QString::number(n));
     if (Editor().SetQuantity(this, m_foodstuff->m_id, n))
@@ -981,6 +991,12 @@ void FoodstuffForm::OnCostFocusIn()
 void FoodstuffForm::OnCostFocusOut()
 {
     const QString strText = m_unitCost->text();
+    if (CurrencyDisplay::IsBeyondStored(strText)) {
+        m_unitCost->setText(DollarText(m_foodstuff->m_cost));
+        m_prompts.ShowError(
+            this, tr("A unit cost can be at most %1.").arg(DollarText(Money::kMaxStoredCents, Money::Style::Dollar)));
+        return;
+    }
     const std::uint32_t nCents = CurrencyDisplay::Read(strText).StoredCents();
     if (strText == m_costOnFocus) {
         m_unitCost->setText(DollarText(m_foodstuff->m_cost));
@@ -1228,68 +1244,26 @@ void FoodstuffForm::OnUse()
     if (Quiet() || !m_foodstuff)
         return;
     const std::int32_t nID = m_foodstuff->m_id;
+    // Asking for a quantity of what is not there would only end in nothing happening.
+    if (!m_pantryItem || m_pantryItem->GetTotalQuantity() == 0) {
+        m_prompts.ShowError(this, tr("None of %1 is stored.").arg(Text(m_foodstuff->m_name)));
+        return;
+    }
     RecordUsageDialog dlg(m_prompts, this);
     dlg.m_quantity = 0;
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID || !m_pantryItem)
+        return;
+    if (const std::uint64_t nStored = m_pantryItem->GetTotalQuantity();
+        dlg.m_quantity > nStored &&
+        !m_prompts.AskYesNo(
+            this, tr("Only %1 of %2 is stored.\nUse all that is stored?").arg(nStored).arg(Text(m_foodstuff->m_name)),
+            false))
         return;
     const std::uint32_t nLeft = Editor().RecordUsage(this, nID, dlg.m_quantity);
     if (nLeft == dlg.m_quantity)
         return;  // nothing was taken
     FillPurchaseList();
     UpdateFigures();
-}
-
-// ---- Edit menu.
-
-QLineEdit* FoodstuffForm::FocusedTextBox() const
-{
-    QWidget* pFocus = QApplication::focusWidget();
-    if (!pFocus || !m_form->isAncestorOf(pFocus))
-        return nullptr;
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
-        return pEdit;
-    if (auto* pChoice = qobject_cast<QComboBox*>(pFocus))
-        return pChoice->isEditable() ? pChoice->lineEdit() : nullptr;
-    return nullptr;
-}
-
-bool FoodstuffForm::CanCut() const
-{
-    const QLineEdit* pEdit = FocusedTextBox();
-    return pEdit && pEdit->hasSelectedText();
-}
-
-bool FoodstuffForm::CanCopy() const
-{
-    const QLineEdit* pEdit = FocusedTextBox();
-    return pEdit && pEdit->hasSelectedText();
-}
-
-bool FoodstuffForm::CanPaste() const
-{
-    const QLineEdit* pEdit = FocusedTextBox();
-    if (!pEdit || pEdit->isReadOnly())
-        return false;
-    const QMimeData* pData = QApplication::clipboard()->mimeData();
-    return pData && pData->hasText();
-}
-
-void FoodstuffForm::OnEditCut()
-{
-    if (QLineEdit* pEdit = FocusedTextBox())
-        pEdit->cut();
-}
-
-void FoodstuffForm::OnEditCopy()
-{
-    if (QLineEdit* pEdit = FocusedTextBox())
-        pEdit->copy();
-}
-
-void FoodstuffForm::OnEditPaste()
-{
-    if (QLineEdit* pEdit = FocusedTextBox())
-        pEdit->paste();
 }
 
 }  // namespace provisio

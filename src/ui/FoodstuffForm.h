@@ -68,14 +68,6 @@ public:
     void OnDeletePurchase();
     void OnUse();
 
-    // Edit > Cut, Copy, Paste on the focused text box of the form.
-    bool CanCut() const;
-    bool CanCopy() const;
-    bool CanPaste() const;
-    void OnEditCut();
-    void OnEditCopy();
-    void OnEditPaste();
-
     // F6 from the tree: the focus goes to the control of the form that had it last,
     // else to the first one that takes it, so the person sees where typing goes.
     void TakeFocus();
@@ -120,7 +112,6 @@ private:
     PlanEditor& Editor() const;
     const Purchase* SelectedPurchase() const;
     bool HoldsPurchase(const Purchase* pPurchase) const;
-    QLineEdit* FocusedTextBox() const;
 
     // Field handlers.
     void OnShelfLifeFocusIn();

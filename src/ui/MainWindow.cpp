@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,7 +20,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QShortcut>
+#include <QSet>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -117,6 +118,20 @@ private:
     std::function<void()> m_onChange;
 };
 
+// While the menu bar has the keyboard, the text box it took it from keeps its
+// selection (a box deselects whatever it loses the focus to): Edit > Cut, Copy and
+// Paste act on it, and the focus comes back to it when the menu closes.
+class SelectionKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        return pEvent->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(pEvent)->reason() == Qt::MenuBarFocusReason &&
+               qobject_cast<QLineEdit*>(pWatched) != nullptr;
+    }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Market& templateCatalog)
@@ -138,11 +153,6 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
-    // Ctrl+Tab is the area's own; Ctrl+F6 is the other key people know for the next window.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
-            &QMdiArea::activateNextSubWindow);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, m_mdi,
-            &QMdiArea::activatePreviousSubWindow);
 
     CreateActions();
     CreateMenus();
@@ -157,6 +167,7 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
         FollowFocusedTextBox(pNow);
         UpdateCommandStates();
     });
+    qApp->installEventFilter(new SelectionKeeper(this));
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdateCommandStates);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::UpdateCommandStates);
     UpdateCommandStates();
@@ -196,14 +207,18 @@ PlanDocument* MainWindow::ActiveDocument() const
     return pFrame ? pFrame->GetDocument() : nullptr;
 }
 
-// Which keys a command answers to. A pantry window's own keys are consulted first:
-// while one is active Ctrl+Insert is New Item and Ctrl+Y..Ctrl+G open reports;
-// elsewhere Ctrl+Insert is Copy and the report keys do nothing. Portable key texts,
-// "; " between two keys.
+// Which keys a command answers to; the menus show the first of them. Portable key
+// texts, "; " between two keys.
+//   always    the keys the program promises on every desktop, in every window;
+//   inPantry  keys of the pantry window's own table, consulted first while one is
+//             active: there Ctrl+Insert is New Item rather than Copy;
+//   standard  the desktop's own keys for the command, added where no command
+//             claims them with a key of its own (the desktop's Redo has Ctrl+Y,
+//             which is the Summary's).
 struct CommandKeys {
     const char* always = nullptr;
     const char* inPantry = nullptr;
-    const char* elsewhere = nullptr;
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
 };
 
 struct CommandIcon {
@@ -214,7 +229,7 @@ struct CommandIcon {
 struct MainWindow::CommandRow {
     QAction* Commands::*member;
     const char* name;
-    // The menu text, the shortcut's text after a tab.
+    // The menu text; the menu adds the first key.
     const char* text;
     CommandKeys keys;
     const char* status;
@@ -235,16 +250,16 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: File menu: a new plan.
         {&C::newPlan,
          "actionNew",
-         QT_TR_NOOP("&New\tCtrl+N"),
-         {.always = "Ctrl+N"},
+         QT_TR_NOOP("&New"),
+         {.standard = QKeySequence::New},
          QT_TR_NOOP("Create a new pantry"),
          QT_TR_NOOP("New"),
          [](W& w, bool) { w.NewDocument(); },
          {"document-new", ":/images/new.png"}},
         {&C::open,
          "actionOpen",
-         QT_TR_NOOP("&Open...\tCtrl+O"),
-         {.always = "Ctrl+O"},
+         QT_TR_NOOP("&Open..."),
+         {.standard = QKeySequence::Open},
          QT_TR_NOOP("Open an existing pantry"),
          QT_TR_NOOP("Open"),
          [](W& w, bool) { w.OnFileOpen(); },
@@ -259,8 +274,8 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          [](W& w, bool) { w.OnFileClose(); }},
         {&C::save,
          "actionSave",
-         QT_TR_NOOP("&Save\tCtrl+S"),
-         {.always = "Ctrl+S"},
+         QT_TR_NOOP("&Save"),
+         {.standard = QKeySequence::Save},
          QT_TR_NOOP("Save the active pantry"),
          QT_TR_NOOP("Save"),
          [](W& w, bool) { w.OnFileSave(); },
@@ -268,7 +283,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::saveAs,
          "actionSaveAs",
          QT_TR_NOOP("Save &As..."),
-         {},
+         {.always = "Ctrl+Shift+S", .standard = QKeySequence::SaveAs},
          QT_TR_NOOP("Save the active pantry under a new name"),
          QT_TR_NOOP("Save As"),
          [](W& w, bool) { w.OnFileSaveAs(); }},
@@ -283,8 +298,8 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          {"document-export", ":/images/export.png"}},
         {&C::print,
          "actionPrint",
-         QT_TR_NOOP("&Print...\tCtrl+P"),
-         {.always = "Ctrl+P"},
+         QT_TR_NOOP("&Print..."),
+         {.standard = QKeySequence::Print},
          QT_TR_NOOP("Print the report"),
          QT_TR_NOOP("Print"),
          [](W& w, bool) { w.OnFilePrint(); },
@@ -306,45 +321,45 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::exit,
          "actionExit",
          QT_TR_NOOP("E&xit"),
-         {},
+         {.always = "Ctrl+Q", .standard = QKeySequence::Quit},
          QT_TR_NOOP("Quit the program; asks to save changes"),
          QT_TR_NOOP("Exit"),
          [](W& w, bool) { w.close(); }},
         // Edit.
         {&C::undo,
          "actionUndo",
-         QT_TR_NOOP("&Undo\tCtrl+Z"),
-         {.always = "Ctrl+Z; Alt+Backspace"},
+         QT_TR_NOOP("&Undo"),
+         {.always = "Ctrl+Z; Alt+Backspace", .standard = QKeySequence::Undo},
          QT_TR_NOOP("Undo the last change"),
          QT_TR_NOOP("Undo"),
          [](W& w, bool) { w.OnEditUndo(); }},
         {&C::redo,
          "actionRedo",
-         QT_TR_NOOP("&Redo\tCtrl+Shift+Z"),
-         {.always = "Ctrl+Shift+Z"},
+         QT_TR_NOOP("&Redo"),
+         {.always = "Ctrl+Shift+Z", .standard = QKeySequence::Redo},
          QT_TR_NOOP("Redo the last change undone"),
          QT_TR_NOOP("Redo"),
          [](W& w, bool) { w.OnEditRedo(); }},
         {&C::cut,
          "actionCut",
-         QT_TR_NOOP("Cu&t\tCtrl+X"),
-         {.always = "Ctrl+X; Shift+Del"},
+         QT_TR_NOOP("Cu&t"),
+         {.always = "Ctrl+X; Shift+Del", .standard = QKeySequence::Cut},
          QT_TR_NOOP("Cut the selection to the clipboard"),
          QT_TR_NOOP("Cut"),
          [](W& w, bool) { w.OnEditCut(); },
          {"edit-cut", ":/images/cut.png"}},
         {&C::copy,
          "actionCopy",
-         QT_TR_NOOP("&Copy\tCtrl+C"),
-         {.always = "Ctrl+C", .elsewhere = "Ctrl+Ins"},
+         QT_TR_NOOP("&Copy"),
+         {.always = "Ctrl+C; Ctrl+Ins", .standard = QKeySequence::Copy},
          QT_TR_NOOP("Copy the selection to the clipboard"),
          QT_TR_NOOP("Copy"),
          [](W& w, bool) { w.OnEditCopy(); },
          {"edit-copy", ":/images/copy.png"}},
         {&C::paste,
          "actionPaste",
-         QT_TR_NOOP("&Paste\tCtrl+V"),
-         {.always = "Ctrl+V; Shift+Ins"},
+         QT_TR_NOOP("&Paste"),
+         {.always = "Ctrl+V; Shift+Ins", .standard = QKeySequence::Paste},
          QT_TR_NOOP("Insert the clipboard's text"),
          QT_TR_NOOP("Paste"),
          [](W& w, bool) { w.OnEditPaste(); },
@@ -387,7 +402,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: View menu: moves the divider between the catalog and the detail form.
         {&C::split,
          "actionSplit",
-         QT_TR_NOOP("S&plit"),
+         QT_TR_NOOP("Spl&it"),
          {},
          QT_TR_NOOP("Move the divider between the catalog and the detail form"),
          QT_TR_NOOP("Split"),
@@ -396,7 +411,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::viewSummary,
          "actionViewSummary",
          QT_TR_NOOP("&Summary"),
-         {.inPantry = "Ctrl+Y"},
+         {.always = "Ctrl+Y"},
          QT_TR_NOOP("Show the Summary view."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::Summary); },
@@ -405,7 +420,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::viewShoppingList,
          "actionViewShoppingList",
          QT_TR_NOOP("Shopping &List"),
-         {.inPantry = "Ctrl+L"},
+         {.always = "Ctrl+L"},
          QT_TR_NOOP("Show the shopping list report."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingList); },
@@ -414,7 +429,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::viewPantryList,
          "actionViewPantryList",
          QT_TR_NOOP("&Pantry List"),
-         {.inPantry = "Ctrl+I"},
+         {.always = "Ctrl+I"},
          QT_TR_NOOP("Show the Inventory view."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::PantryList); },
@@ -424,7 +439,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::viewRotation,
          "actionViewRotation",
          QT_TR_NOOP("&Rotation"),
-         {.inPantry = "Ctrl+T"},
+         {.always = "Ctrl+T"},
          QT_TR_NOOP("Show the Rotation view."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::Rotation); },
@@ -433,7 +448,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         {&C::viewForecast,
          "actionViewForecast",
          QT_TR_NOOP("Spoilage &Forecast"),
-         {.inPantry = "Ctrl+F"},
+         {.always = "Ctrl+F"},
          QT_TR_NOOP("Show what would spoil before it is eaten."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::Forecast); },
@@ -442,8 +457,8 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: View menu: the report of how complete the storage is.
         {&C::viewProgress,
          "actionViewProgress",
-         QT_TR_NOOP("&Progress"),
-         {.inPantry = "Ctrl+G"},
+         QT_TR_NOOP("Pr&ogress"),
+         {.always = "Ctrl+G"},
          QT_TR_NOOP("Show how complete the storage is, aisle by aisle."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::Progress); },
@@ -452,8 +467,8 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: View menu: what to buy on this trip within its budget.
         {&C::viewShoppingTrip,
          "actionViewShoppingTrip",
-         QT_TR_NOOP("Shopping &Trip"),
-         {.inPantry = "Ctrl+J"},
+         QT_TR_NOOP("S&hopping Trip"),
+         {.always = "Ctrl+J"},
          QT_TR_NOOP("Show what to buy on this trip within its budget."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingTrip); },
@@ -518,14 +533,14 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: Supermarket menu: a new foodstuff in the catalog.
         {&C::newItem,
          "actionNewItem",
-         QT_TR_NOOP("&New Item\tCtrl+Ins"),
+         QT_TR_NOOP("&New Item"),
          {.inPantry = "Ctrl+Ins"},
          QT_TR_NOOP("Creates a new Item in the Supermarket."),
          nullptr,
          [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnNewItem); }},
         {&C::deleteItem,
          "actionDeleteItem",
-         QT_TR_NOOP("&Delete Item\tCtrl+Del"),
+         QT_TR_NOOP("&Delete Item"),
          {.inPantry = "Ctrl+Del"},
          QT_TR_NOOP("Removes the selected Item from the Supermarket."),
          nullptr,
@@ -561,6 +576,29 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          QT_TR_NOOP("Line up the minimized windows along the bottom"),
          QT_TR_NOOP("Arrange Icons"),
          [](W& w, bool) { w.OnArrangeIcons(); }},
+        //: Window menu: the keyboard's way between the windows.
+        {&C::nextWindow,
+         "actionNextWindow",
+         QT_TR_NOOP("Ne&xt Window"),
+         {.always = "Ctrl+Tab; Ctrl+F6", .standard = QKeySequence::NextChild},
+         QT_TR_NOOP("Activate the next window"),
+         QT_TR_NOOP("Next Window"),
+         [](W& w, bool) { w.m_mdi->activateNextSubWindow(); }},
+        {&C::previousWindow,
+         "actionPreviousWindow",
+         QT_TR_NOOP("Pre&vious Window"),
+         {.always = "Ctrl+Shift+Tab; Ctrl+Shift+F6", .standard = QKeySequence::PreviousChild},
+         QT_TR_NOOP("Activate the previous window"),
+         QT_TR_NOOP("Previous Window"),
+         [](W& w, bool) { w.m_mdi->activatePreviousSubWindow(); }},
+        //: Window menu: closes the active window as its close box does.
+        {&C::closeWindow,
+         "actionCloseWindow",
+         QT_TR_NOOP("C&lose Window"),
+         {.always = "Ctrl+F4; Ctrl+W", .standard = QKeySequence::Close},
+         QT_TR_NOOP("Close the active window; a pantry window closes its plan"),
+         QT_TR_NOOP("Close Window"),
+         [](W& w, bool) { w.OnWindowClose(); }},
         // F6 and Shift+F6 move the focus between the catalog and the detail form.
         {&C::nextPane,
          "actionNextPane",
@@ -589,7 +627,6 @@ void MainWindow::CreateActions()
         pAction->setStatusTip(tr(row.status));
         if (row.toolTip)
             pAction->setToolTip(tr(row.toolTip));
-        pAction->setShortcuts(KeysOf(row.keys.always) + KeysOf(row.keys.elsewhere));
         if (row.icon.own)
             pAction->setIcon(ToolIcon(row.icon.theme, row.icon.own));
         pAction->setCheckable(row.bCheckable);
@@ -599,6 +636,7 @@ void MainWindow::CreateActions()
         addAction(pAction);
         m_commands.*row.member = pAction;
     }
+    ApplyShortcuts(false);
     m_commands.exit->setMenuRole(QAction::QuitRole);
     m_commands.about->setMenuRole(QAction::AboutRole);
 
@@ -682,6 +720,8 @@ void MainWindow::CreateMenus()
     m_windowMenu = new QMenu(tr("&Window"), this);
     m_windowMenu->setObjectName(QStringLiteral("menuWindow"));
     m_windowMenu->addActions({c.newWindow, c.cascade, c.tile, c.arrangeIcons});
+    m_windowMenu->addSeparator();
+    m_windowMenu->addActions({c.nextWindow, c.previousWindow, c.closeWindow});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
 
     m_helpMenu = new QMenu(tr("&Help"), this);
@@ -723,11 +763,32 @@ void MainWindow::RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame)
         pBar->addMenu(m_windowMenu);
         pBar->addMenu(m_helpMenu);
     }
-    // The pantry window's own shortcuts are consulted first (see CommandKeys).
-    const bool bPantry = kind == MenuBarKind::Pantry;
-    for (const CommandRow& row : CommandTable())
-        (m_commands.*row.member)
-            ->setShortcuts(KeysOf(row.keys.always) + KeysOf(bPantry ? row.keys.inPantry : row.keys.elsewhere));
+    ApplyShortcuts(kind == MenuBarKind::Pantry);
+}
+
+void MainWindow::ApplyShortcuts(bool bPantry)
+{
+    // A key two enabled commands share would trigger neither: each key goes to one
+    // command, the pantry window's own first, then the program's, then the desktop's.
+    const std::vector<CommandRow>& table = CommandTable();
+    std::vector<QList<QKeySequence>> keys(table.size());
+    QSet<QKeySequence> taken;
+    const auto Claim = [&taken](QList<QKeySequence>& owned, const QList<QKeySequence>& wanted) {
+        for (const QKeySequence& key : wanted)
+            if (!taken.contains(key)) {
+                taken.insert(key);
+                owned.append(key);
+            }
+    };
+    for (std::size_t i = 0; bPantry && i < table.size(); ++i)
+        Claim(keys[i], KeysOf(table[i].keys.inPantry));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        Claim(keys[i], KeysOf(table[i].keys.always));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].keys.standard != QKeySequence::UnknownKey)
+            Claim(keys[i], QKeySequence::keyBindings(table[i].keys.standard));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        (m_commands.*table[i].member)->setShortcuts(keys[i]);
 }
 
 void MainWindow::CreateToolBar()
@@ -807,9 +868,12 @@ void MainWindow::UpdateCommandStates()
     c.print->setEnabled(pFrame && pFrame->CanPrint());
     c.printPreview->setEnabled(pFrame && pFrame->CanPrint());
     UpdateUndoRedo(pDoc);
-    c.cut->setEnabled(pChild && pChild->GetFoodstuffForm()->CanCut());
-    c.copy->setEnabled(pChild && pChild->GetFoodstuffForm()->CanCopy());
-    c.paste->setEnabled(pChild && pChild->GetFoodstuffForm()->CanPaste());
+    const QLineEdit* pBox = ActiveTextBox();
+    const QMimeData* pClipboard = QGuiApplication::clipboard()->mimeData();
+    c.cut->setEnabled(pBox && pBox->hasSelectedText() && !pBox->isReadOnly() && pBox->echoMode() == QLineEdit::Normal);
+    c.copy->setEnabled(pBox ? pBox->hasSelectedText() && pBox->echoMode() == QLineEdit::Normal
+                            : pFrame && pFrame->CanCopy());
+    c.paste->setEnabled(pBox && !pBox->isReadOnly() && pClipboard && pClipboard->hasText());
     c.split->setEnabled(pChild != nullptr && !pChild->IsSplitting());
     c.nextPane->setEnabled(pChild != nullptr);
     c.toolbar->setChecked(!m_toolBar->isHidden());
@@ -843,7 +907,7 @@ void MainWindow::UpdateCommandStates()
     c.deleteItem->setEnabled(pChild && pChild->CanDeleteItem());
 
     const bool bAnyWindow = !m_mdi->subWindowList().isEmpty();
-    for (QAction* pAction : {c.cascade, c.tile, c.arrangeIcons})
+    for (QAction* pAction : {c.cascade, c.tile, c.arrangeIcons, c.nextWindow, c.previousWindow, c.closeWindow})
         pAction->setEnabled(bAnyWindow);
 
     UpdateTitle();
@@ -865,6 +929,11 @@ void MainWindow::WatchLast(PlanDocument& doc)
 
 void MainWindow::FollowFocusedTextBox(QWidget* pNow)
 {
+    // The menu bar takes the focus while its menus are worked with the keyboard, and
+    // the box that had it is still the one Cut, Copy and Paste are for.
+    if (!pNow || qobject_cast<QMenuBar*>(pNow) || qobject_cast<QMenu*>(pNow) ||
+        (m_toolBar && m_toolBar->isAncestorOf(pNow)))
+        return;
     if (m_followedTextBox)
         disconnect(m_followedTextBox, nullptr, this, nullptr);
     m_followedTextBox = nullptr;
@@ -875,6 +944,15 @@ void MainWindow::FollowFocusedTextBox(QWidget* pNow)
         m_followedTextBox = pEdit;
         connect(pEdit, &QLineEdit::selectionChanged, this, &MainWindow::UpdateCommandStates);
     }
+}
+
+QLineEdit* MainWindow::ActiveTextBox() const
+{
+    auto* pBox = qobject_cast<QLineEdit*>(m_followedTextBox.data());
+    const DocumentWindow* pFrame = GetActiveFrame();
+    if (!pBox || !pFrame || !pFrame->isAncestorOf(pBox) || !pBox->isEnabled() || !pBox->isVisible())
+        return nullptr;
+    return pBox;
 }
 
 void MainWindow::UpdateUndoRedo(const PlanDocument* pDoc)
@@ -888,21 +966,21 @@ void MainWindow::UpdateUndoRedo(const PlanDocument* pDoc)
     pUndo->setEnabled(pDoc && pDoc->GetEditor().CanUndo());
     pRedo->setEnabled(pDoc && pDoc->GetEditor().CanRedo());
     if (strUndo.empty()) {
-        pUndo->setText(tr("&Undo\tCtrl+Z"));
+        pUndo->setText(tr("&Undo"));
         pUndo->setStatusTip(tr("Undo the last change"));
     } else {
         const QString strName = AppTranslations::CoreText(strUndo);
         //: %1 names the change, e.g. "Cost".
-        pUndo->setText(tr("&Undo %1\tCtrl+Z").arg(strName));
+        pUndo->setText(tr("&Undo %1").arg(strName));
         pUndo->setStatusTip(tr("Undo the last change: %1").arg(strName));
     }
     if (strRedo.empty()) {
-        pRedo->setText(tr("&Redo\tCtrl+Shift+Z"));
+        pRedo->setText(tr("&Redo"));
         pRedo->setStatusTip(tr("Redo the last change undone"));
     } else {
         const QString strName = AppTranslations::CoreText(strRedo);
         //: %1 names the change, e.g. "Cost".
-        pRedo->setText(tr("&Redo %1\tCtrl+Shift+Z").arg(strName));
+        pRedo->setText(tr("&Redo %1").arg(strName));
         pRedo->setStatusTip(tr("Redo the last change undone: %1").arg(strName));
     }
 }
@@ -1396,20 +1474,24 @@ void MainWindow::OnFilePrintPreview()
 
 void MainWindow::OnEditCut()
 {
-    if (PantryWindow* pFrame = GetActivePantryFrame())
-        pFrame->GetFoodstuffForm()->OnEditCut();
+    if (QLineEdit* pBox = ActiveTextBox())
+        pBox->cut();
+    UpdateCommandStates();
 }
 
 void MainWindow::OnEditCopy()
 {
-    if (PantryWindow* pFrame = GetActivePantryFrame())
-        pFrame->GetFoodstuffForm()->OnEditCopy();
+    if (QLineEdit* pBox = ActiveTextBox())
+        pBox->copy();
+    else if (DocumentWindow* pFrame = GetActiveFrame())
+        pFrame->OnEditCopy();
 }
 
 void MainWindow::OnEditPaste()
 {
-    if (PantryWindow* pFrame = GetActivePantryFrame())
-        pFrame->GetFoodstuffForm()->OnEditPaste();
+    if (QLineEdit* pBox = ActiveTextBox())
+        pBox->paste();
+    UpdateCommandStates();
 }
 
 void MainWindow::OnEditSetup()
@@ -1485,6 +1567,15 @@ void MainWindow::OnWindowNew()
 {
     if (PlanDocument* pDoc = ActiveDocument(); pDoc && CommitPendingEdits())
         CreatePantryWindow(*pDoc);
+}
+
+void MainWindow::OnWindowClose()
+{
+    // As the window's close box: a report window goes alone, a pantry window takes
+    // its plan along after the usual question.
+    if (QMdiSubWindow* pWindow = m_mdi->currentSubWindow())
+        pWindow->close();
+    UpdateCommandStates();
 }
 
 void MainWindow::OnArrangeIcons()

@@ -20,6 +20,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -87,6 +88,9 @@ public:
         QAction* cascade = nullptr;
         QAction* tile = nullptr;
         QAction* arrangeIcons = nullptr;
+        QAction* nextWindow = nullptr;
+        QAction* previousWindow = nullptr;
+        QAction* closeWindow = nullptr;
         QAction* nextPane = nullptr;
         QAction* about = nullptr;
     };
@@ -192,8 +196,13 @@ private:
     // Every command of the menus: member, name, text, shortcuts, status text, handler.
     static const std::vector<CommandRow>& CommandTable();
     void CreateActions();
+    // Gives every command its keys for the window that is active (see CommandKeys).
+    void ApplyShortcuts(bool bPantry);
     // Follows the selection of the text box that has the focus (Cut and Copy).
     void FollowFocusedTextBox(QWidget* pNow);
+    // The text box of the active window that Cut, Copy and Paste act on: the one
+    // that had the focus last, also while the menu bar has it; null when none.
+    QLineEdit* ActiveTextBox() const;
     // Puts doc's watcher after the views of doc's windows, so that it hears every
     // change after them.
     void WatchLast(PlanDocument& doc);
@@ -244,6 +253,7 @@ private:
     void OnFileSaveAs();
     void OnFilePrintSetup();
     void OnWindowNew();
+    void OnWindowClose();
     void OnArrangeIcons();
     void OnAppAbout();
 

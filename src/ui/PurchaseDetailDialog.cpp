@@ -50,7 +50,9 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
                            16;
     m_purchaseDateBox->setFixedWidth(nDateWidth);
     m_expiration->setFixedWidth(nDateWidth);
-    m_quantityBox->setFixedWidth(nDateWidth * 2 / 3);
+    // Narrower than the dates, but never too narrow for the largest quantity.
+    m_quantityBox->setFixedWidth(std::max(
+        nDateWidth * 2 / 3, m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16));
     pForm->addRow(tr("&Date of purchase:"), m_purchaseDateBox);
     pForm->addRow(tr("&Expiration date of goods:"), m_expiration);
     pForm->addRow(tr("&Quantity purchased:"), m_quantityBox);
@@ -83,10 +85,15 @@ bool PurchaseDetailDialog::ReadQuantity(const QString& strText, std::uint32_t& n
 {
     // Blanks around the number are the box's, Unicode ones included; the number is the core's.
     const std::optional<std::uint32_t> n = ReadWholeCount(strText.trimmed().toStdString());
-    if (!n)
+    if (!n || *n == 0)
         return false;
     nQuantity = *n;
     return true;
+}
+
+QString PurchaseDetailDialog::TooLargeQuantityMessage()
+{
+    return tr("A quantity can be at most %1.").arg(std::numeric_limits<std::uint32_t>::max());
 }
 
 bool PurchaseDetailDialog::ReadQuantityBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox,
@@ -94,7 +101,11 @@ bool PurchaseDetailDialog::ReadQuantityBox(Prompts& prompts, QWidget* pDialog, Q
 {
     if (ReadQuantity(pBox->text(), nQuantity))
         return true;
-    prompts.ShowError(pDialog, AppTranslations::CoreText(kInvalidNumberMessage));
+    const std::string strDigits = pBox->text().trimmed().toStdString();
+    const bool bTooLarge = !strDigits.empty() && IsCountBeyondRange(strDigits) &&
+                           strDigits.find_first_not_of("0123456789") == std::string::npos;
+    prompts.ShowError(pDialog,
+                      bTooLarge ? TooLargeQuantityMessage() : AppTranslations::CoreText(kInvalidNumberMessage));
     pBox->setFocus(Qt::OtherFocusReason);
     pBox->selectAll();
     return false;

@@ -32,10 +32,14 @@ public:
     // quantity is refused); members -> boxes otherwise.
     bool UpdateData(bool bSaveAndValidate);
 
-    // An unsigned 32-bit whole number, blanks around it allowed.
+    // A whole number from 1 to the top of the unsigned 32-bit range, blanks around
+    // it allowed: a purchase or a usage of nothing is a slip of the keys.
     static bool ReadQuantity(const QString& strText, std::uint32_t& nQuantity);
-    // The quantity in pBox; when it is refused, shows the invalid-number message over
-    // pDialog, puts the focus back in the box with its text selected and returns false.
+    // What a quantity box says to a number larger than a plan can hold, naming the largest.
+    static QString TooLargeQuantityMessage();
+    // The quantity in pBox; when it is refused, shows the invalid-number message (or,
+    // for a number too large, TooLargeQuantityMessage) over pDialog, puts the focus
+    // back in the box with its text selected and returns false.
     static bool ReadQuantityBox(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, std::uint32_t& nQuantity);
     // The date in pBox, as LocaleFormat::ReadDate reads it; when it is refused,
     // shows the invalid-date message over pDialog, puts the focus back in the box

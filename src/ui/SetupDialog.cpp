@@ -283,8 +283,7 @@ bool SetupDialog::SwallowPageKey(QKeyEvent* pEvent)
 {
     switch (pEvent->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: pEvent->accept(); return true;
+    case Qt::Key_Enter: pEvent->accept(); return true;
     default: return false;
     }
 }

@@ -65,8 +65,9 @@ public:
     GoalsDatePage* GetGoalsDatePage() const { return m_goalsDatePage; }
     VendorsPage* GetVendorsPage() const { return m_vendorsPage; }
 
-    // Pages call this from their key handling: Enter and Escape do nothing on a
-    // page (they must not reach the dialog's OK and Cancel). True when swallowed.
+    // Pages call this from their key handling: Enter does nothing on a page (it must
+    // not reach the dialog's OK, which would keep half-typed entries); Escape goes on
+    // to the dialog's Cancel, as in every dialog. True when swallowed.
     static bool SwallowPageKey(QKeyEvent* pEvent);
     // True for the focus leaving a box for another control of the dialog; a menu,
     // a popup or another window taking the focus for a moment is not leaving.

@@ -78,7 +78,7 @@ TEST_F(EditCliTest, UseTakesTheEarliestExpiringGoodsFirst)
     // More than is stored: all of it is used, and the tool says so.
     r = Run({"use", Plan(), "Wheat", "100"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "provisio-cli: use: only 8 of Grains/Wheat were stored; all of it is used\n");
+    EXPECT_EQ(r.err, "provisio-cli: use: only 8 of Grains/Wheat is stored; all that is stored is used\n");
     EXPECT_EQ(Figures("Wheat"), "Wheat: 20 / 0 / 20 lb, $10.00, 0%");
 
     // Nothing stored: nothing to change, the file stays as it was.
@@ -211,7 +211,7 @@ TEST_F(EditCliTest, JsonSaysWhatWasRecorded)
     r = Run({"use", Plan(), "Wheat", "20", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "{\"id\": 11, \"item\": \"Grains/Wheat\", \"quantity\": 20, \"used\": 13, \"have\": 0}\n");
-    EXPECT_NE(r.err.find("only 13 of Grains/Wheat were stored"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("only 13 of Grains/Wheat is stored; all that is stored is used"), std::string::npos) << r.err;
 
     // A failed command prints no JSON.
     r = Run({"buy", Plan(), "Rye", "1", "--json"});

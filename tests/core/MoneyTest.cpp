@@ -96,6 +96,16 @@ TEST(MoneyParseTest, WholeTextMustBeOneAmount)
         EXPECT_FALSE(Money::IsAmountText(bad)) << bad;
 }
 
+// An amount past the largest a plan stores, once rounded to the cent, is told
+// apart from the largest itself; a negative amount is nothing, not too much.
+TEST(MoneyParseTest, TellsAnAmountBeyondWhatAPlanStores)
+{
+    for (const char* beyond : {"42949672.96", "42949672.955", "42949673", "99999999.99", "99999999999999999999999"})
+        EXPECT_TRUE(Money::IsBeyondStored(beyond)) << beyond;
+    for (const char* within : {"42949672.95", "42949672.949", "0", "", "abc", "-99999999.99", "$99999999.99"})
+        EXPECT_FALSE(Money::IsBeyondStored(within)) << within;
+}
+
 TEST(MoneyTest, StoredCentsAreHeldAtTheLargestStoredAmount)
 {
     EXPECT_EQ(Money::FromCents(4294967295u).StoredCents(), 4294967295u);

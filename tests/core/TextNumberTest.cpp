@@ -34,6 +34,17 @@ INSTANTIATE_TEST_SUITE_P(Counts, TextToCountTest,
                                            CountCase{"4294967296", 4294967295u},
                                            CountCase{"99999999999999999999999", 4294967295u}));
 
+// What TextToCount would hold at its top is told apart from its top itself, so
+// that a box can refuse it.
+TEST(TextToCountTest, TellsACountBeyondTheRangeFromTheLargestOne)
+{
+    for (const char* beyond : {"4294967296", "4294967296 cans", "99999999999999999999999", "10000000000"})
+        EXPECT_TRUE(IsCountBeyondRange(beyond)) << beyond;
+    for (const char* within :
+         {"4294967295", "04294967295", "4294967295 cans", "0", "", "abc", " 99999999999", "-99999999999"})
+        EXPECT_FALSE(IsCountBeyondRange(within)) << within;
+}
+
 struct WholeCountCase {
     const char* text;
     std::optional<std::uint32_t> value;

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -44,9 +46,9 @@ TEST_F(CommandStateTest, UndoAndRedoFollowAnEditAndItsUndoAtOnce)
     ASSERT_TRUE(doc.GetEditor().SetUnit(nullptr, 101, "tin"));
     EXPECT_TRUE(c.undo->isEnabled());
     EXPECT_FALSE(c.redo->isEnabled());
-    EXPECT_EQ(c.undo->text(),
+    EXPECT_EQ(MenuEntryText(*c.undo),
               QStringLiteral("&Undo %1\tCtrl+Z").arg(QString::fromStdString(doc.GetEditor().GetUndoName())));
-    EXPECT_NE(c.undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_NE(MenuEntryText(*c.undo), QStringLiteral("&Undo\tCtrl+Z"));
 
     c.undo->trigger();
     EXPECT_FALSE(c.undo->isEnabled());
@@ -117,6 +119,76 @@ TEST_F(CommandStateTest, CutCopyAndPasteFollowTheFocusTheSelectionAndTheClipboar
     EXPECT_FALSE(c.cut->isEnabled());
     Tree().setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(c.cut->isEnabled());
+}
+
+// Edit > Cut, Copy and Paste act on the focused text box of the detail form.
+TEST_F(CommandStateTest, CutCopyAndPasteActOnTheFocusedTextBox)
+{
+    PlanDocument& doc = OpenCatalog();
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    const MainWindow::Commands& c = Commands();
+    Select(Tree(), 101);
+    const std::string strUnit = doc.GetMarket().FindFoodstuff(101)->m_unit;
+    ASSERT_FALSE(strUnit.empty());
+    QApplication::clipboard()->clear();
+    QLineEdit* pUnit = FormBox("unit");
+    pUnit->setFocus(Qt::TabFocusReason);
+    pUnit->selectAll();
+    c.cut->trigger();
+    EXPECT_EQ(pUnit->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), strUnit);
+    EXPECT_TRUE(c.paste->isEnabled());
+
+    // The text part of the vendor choice is a text box too.
+    auto* pVendor = Frame().GetFoodstuffForm()->findChild<QComboBox*>(QStringLiteral("vendorChoice"));
+    ASSERT_NE(pVendor, nullptr);
+    pVendor->setFocus(Qt::TabFocusReason);
+    pVendor->lineEdit()->selectAll();
+    EXPECT_TRUE(c.copy->isEnabled());
+    c.paste->trigger();
+    EXPECT_EQ(pVendor->currentText().toStdString(), strUnit);
+
+    // Elsewhere all three are off.
+    Tree().setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(c.cut->isEnabled());
+    EXPECT_FALSE(c.copy->isEnabled());
+    EXPECT_FALSE(c.paste->isEnabled());
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_vendor, strUnit);
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_unit, "");
+}
+
+// The Edit menu opened from the keyboard takes the focus to the menu bar for a
+// moment: the box keeps its text as typed and its selection, and the menu's
+// commands act on it.
+TEST_F(CommandStateTest, TheEditMenuActsOnTheBoxThatHadTheFocusBeforeIt)
+{
+    PlanDocument& doc = OpenCatalog();
+    m_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main.get()));
+    Select(Tree(), 101);
+    QApplication::clipboard()->clear();
+    QLineEdit* pCost = FormBox("unitCost");
+    ASSERT_NE(pCost, nullptr);
+    pCost->setFocus(Qt::TabFocusReason);
+    pCost->setText(QStringLiteral("3.5"));
+    pCost->selectAll();
+    QTest::keyClick(m_main.get(), Qt::Key_E, Qt::AltModifier);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(pMenu, nullptr) << "Alt+E opens no menu";
+    EXPECT_EQ(pCost->text(), QStringLiteral("3.5"));
+    EXPECT_TRUE(Commands().cut->isEnabled());
+    EXPECT_TRUE(Commands().copy->isEnabled());
+    for (int i = 0; i < 10 && pMenu->activeAction() != Commands().copy; ++i)
+        QTest::keyClick(pMenu, Qt::Key_Down);
+    ASSERT_EQ(pMenu->activeAction(), Commands().copy);
+    QTest::keyClick(pMenu, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(QApplication::focusWidget(), pCost);
+    // The typed cost is still written when the box is left.
+    Tree().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_cost, 350u);
 }
 
 TEST_F(CommandStateTest, DeleteCommandsFollowTheCatalogSelection)

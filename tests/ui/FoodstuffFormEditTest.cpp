@@ -267,44 +267,6 @@ TEST_F(FoodstuffFormTest, ChoosingTheSameAisleMovesNothing)
     EXPECT_FALSE(m_doc.IsModified());
 }
 
-TEST_F(FoodstuffFormTest, CutCopyAndPasteActOnTheFocusedTextBox)
-{
-    Select(plan::kFlour);
-    QApplication::clipboard()->clear();
-    QLineEdit* pUnit = Box("unit");
-    pUnit->setFocus(Qt::TabFocusReason);
-    pUnit->deselect();
-    EXPECT_FALSE(m_form->CanCut());
-    EXPECT_FALSE(m_form->CanCopy());
-    EXPECT_FALSE(m_form->CanPaste());
-
-    pUnit->selectAll();
-    EXPECT_TRUE(m_form->CanCut());
-    EXPECT_TRUE(m_form->CanCopy());
-    m_form->OnEditCut();
-    EXPECT_EQ(pUnit->text(), "");
-    EXPECT_EQ(QApplication::clipboard()->text(), "lb");
-    EXPECT_TRUE(m_form->CanPaste());
-
-    // The text part of the vendor choice is a text box too.
-    QComboBox* pVendor = Choice("vendorChoice");
-    pVendor->setFocus(Qt::TabFocusReason);
-    pVendor->lineEdit()->selectAll();
-    EXPECT_TRUE(m_form->CanCopy());
-    m_form->OnEditPaste();
-    EXPECT_EQ(pVendor->currentText(), "lb");
-
-    // Elsewhere all three are off.
-    Button("purchaseButton")->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(m_form->CanCut());
-    EXPECT_FALSE(m_form->CanCopy());
-    EXPECT_FALSE(m_form->CanPaste());
-    LeaveForm();
-    EXPECT_FALSE(m_form->CanPaste());
-    EXPECT_EQ(Food(plan::kFlour).m_vendor, "lb");
-    EXPECT_EQ(Food(plan::kFlour).m_unit, "");
-}
-
 TEST_F(FoodstuffFormTest, TheFormScrollsWhenThePaneIsSmallerThanIt)
 {
     Select(plan::kFlour);

@@ -169,13 +169,13 @@ TEST_F(FoodstuffFormTest, ClearingTheTreeSelectionShowsTheTopLevelAsAnAisle)
     EXPECT_EQ(Value("balance"), "$ 1.50");
 }
 
-TEST_F(FoodstuffFormTest, AGoalWithoutIntervalShowsEmptyParenthesesUntilOneIsKnown)
+TEST_F(FoodstuffFormTest, AGoalWithoutIntervalShowsTheDateAloneUntilOneIsKnown)
 {
     m_doc.GetGoal().m_interval = -1;
     CatalogTree* pTree = nullptr;
     FoodstuffForm* pForm = nullptr;
     m_secondPane = MakePane(pTree, pForm);
-    EXPECT_EQ(pForm->findChild<QLabel*>("goalDate")->text(), "12/16/2027 ()");
+    EXPECT_EQ(pForm->findChild<QLabel*>("goalDate")->text(), "12/16/2027");
 
     // Once an interval has been shown, a goal without one keeps its name.
     m_doc.GetGoal().m_interval = 5;

@@ -249,3 +249,69 @@ TEST_F(FoodstuffFormTest, AHugeShelfLifeGivesGoodsThatDoNotExpire)
     ASSERT_EQ(Item(plan::kSalt).GetPurchaseCount(), 1u);
     EXPECT_TRUE(Item(plan::kSalt).GetPurchaseAt(0)->m_expires.IsNull());
 }
+
+TEST_F(FoodstuffFormTest, UseSaysWhenNothingIsStoredAndAsksBeforeUsingMoreThanIsStored)
+{
+    // Salt has nothing stored: no dialog asks for a quantity of it.
+    Select(plan::kSalt);
+    QTest::mouseClick(Button("useButton"), Qt::LeftButton);
+    EXPECT_TRUE(m_prompts.m_modalTitles.isEmpty());
+    EXPECT_EQ(m_prompts.m_errors, QStringList{"None of Salt is stored."});
+
+    // Flour has 4: using 5 asks, and No leaves them; using 30 asks, and Yes uses all 4.
+    Select(plan::kFlour);
+    m_prompts.m_errors.clear();
+    m_prompts.m_yesNo = {false, true};
+    m_prompts.m_actions.push_back(UseQuantity("5"));
+    QTest::mouseClick(Button("useButton"), Qt::LeftButton);
+    EXPECT_EQ(Value("totalPurchased"), "4");
+    EXPECT_FALSE(m_doc.IsModified());
+    m_prompts.m_actions.push_back(UseQuantity("30"));
+    QTest::mouseClick(Button("useButton"), Qt::LeftButton);
+    EXPECT_EQ(Value("totalPurchased"), "0");
+    const QString strQuestion = QStringLiteral("Only 4 of Flour is stored.\nUse all that is stored?");
+    EXPECT_EQ(m_prompts.m_questions, QStringList({strQuestion, strQuestion}));
+    EXPECT_TRUE(m_prompts.m_errors.isEmpty());
+}
+
+// A unit cost or a quantity beyond what a plan stores is refused with the largest
+// one named; the largest itself is taken.
+TEST_F(FoodstuffFormTest, AmountsBeyondWhatAPlanStoresAreRefused)
+{
+    Select(plan::kFlour);
+    const std::uint32_t nCostBefore = Food(plan::kFlour).m_cost;
+    const std::uint32_t nQuantityBefore = Food(plan::kFlour).m_quantity;
+    const struct {
+        const char* pszBox;
+        const char* pszTyped;
+        const char* pszError;  // null: taken
+        const char* pszShown;
+    } cases[] = {
+        {"unitCost", "99999999.99", "A unit cost can be at most $42949672.95.", nullptr},
+        {"unitCost", "42949672.96", "A unit cost can be at most $42949672.95.", nullptr},
+        {"unitCost", "42949672.95", nullptr, "$ 42949672.95"},
+        {"quantity", "4294967296", "A quantity can be at most 4294967295.", nullptr},
+        {"quantity", "99999999999", "A quantity can be at most 4294967295.", nullptr},
+        {"quantity", "4294967295", nullptr, "4294967295"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszBox) + " " + c.pszTyped);
+        m_prompts.m_errors.clear();
+        QLineEdit* pBox = Box(c.pszBox);
+        const QString strBefore = pBox->text();
+        TypeInto(pBox, QString::fromUtf8(c.pszTyped));
+        LeaveForm();
+        if (c.pszError) {
+            EXPECT_EQ(m_prompts.m_errors, QStringList{QString::fromUtf8(c.pszError)});
+            EXPECT_EQ(pBox->text(), strBefore);
+            EXPECT_EQ(Food(plan::kFlour).m_cost, nCostBefore);
+            EXPECT_EQ(Food(plan::kFlour).m_quantity, nQuantityBefore);
+        } else {
+            EXPECT_TRUE(m_prompts.m_errors.isEmpty());
+            EXPECT_EQ(pBox->text(), QString::fromUtf8(c.pszShown));
+            EXPECT_TRUE(TextFitsBox(*pBox)) << "the box cuts " << c.pszShown;
+        }
+    }
+    EXPECT_EQ(Food(plan::kFlour).m_cost, 4294967295u);
+    EXPECT_EQ(Food(plan::kFlour).m_quantity, 4294967295u);
+}

@@ -42,7 +42,7 @@ QStringList Items(MainWindow& window, QMenu* pMenu)
         if (pAction->isSeparator())
             items.append(QStringLiteral("|"));
         else
-            items.append(pAction->text());
+            items.append(MenuEntryText(*pAction));
     }
     return items;
 }
@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
 {
     EXPECT_EQ(BarTitles(*m_main), QStringList({"&File", "&View", "&Help"}));
     const MenuCase cases[] = {
-        {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "|", "E&xit"}},
-        {"&View", {"&Toolbar", "Status &Bar", "S&plit"}},
+        {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "|", "E&xit\tCtrl+Q"}},
+        {"&View", {"&Toolbar", "Status &Bar", "Spl&it"}},
         {"&Help", {"&About Provisio"}},
     };
     for (const MenuCase& c : cases)
@@ -76,19 +76,22 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
               QStringList({"&File", "&Edit", "&View", "Super&market", "&Sort", "&Window", "&Help"}));
     const MenuCase cases[] = {
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export", "|",
-          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit"}},
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...\tCtrl+Shift+S", "&Export", "|",
+          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit\tCtrl+Q"}},
         {"&Edit",
          {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
           "&Setup...", "Pr&eferences..."}},
         {"&View",
-         {"&Toolbar", "Status &Bar", "S&plit", "|", "&Summary", "Shopping &List", "&Pantry List", "&Rotation",
-          "Spoilage &Forecast", "&Progress", "Shopping &Trip"}},
+         {"&Toolbar", "Status &Bar", "Spl&it", "|", "&Summary\tCtrl+Y", "Shopping &List\tCtrl+L",
+          "&Pantry List\tCtrl+I", "&Rotation\tCtrl+T", "Spoilage &Forecast\tCtrl+F", "Pr&ogress\tCtrl+G",
+          "S&hopping Trip\tCtrl+J"}},
         {"Super&market",
          {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle", "&Expand All Aisles",
           "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins", "&Delete Item\tCtrl+Del"}},
         {"&Sort", {"by Item", "by Priority, Item"}},
-        {"&Window", {"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}},
+        {"&Window",
+         {"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "|", "Ne&xt Window\tCtrl+Tab",
+          "Pre&vious Window\tCtrl+Shift+Tab", "C&lose Window\tCtrl+F4"}},
         {"&Help", {"&About Provisio"}},
     };
     for (const MenuCase& c : cases)

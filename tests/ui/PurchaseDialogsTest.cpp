@@ -147,6 +147,36 @@ TEST_F(PurchaseDialogsTest, LettersInTheQuantityAreRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(dlg.m_quantity, 12u);
 }
 
+// Zero, a fraction and a number beyond what a plan holds are refused with the
+// message that says why; the box shows the largest quantity whole.
+TEST_F(PurchaseDialogsTest, TheQuantityRefusalsSayWhy)
+{
+    const QString strInvalid = QStringLiteral("Please enter a positive integer.");
+    const struct {
+        const char* pszTyped;
+        QString strError;
+    } cases[] = {
+        {"0", strInvalid},
+        {"2.5", strInvalid},
+        {"4294967296", QStringLiteral("A quantity can be at most 4294967295.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        m_prompts.m_errors.clear();
+        PurchaseDetailDialog dlg(m_prompts);
+        Open(dlg, 6, "12/16/2026", "6/16/2027");
+        QTest::keyClicks(dlg.GetQuantityBox(), c.pszTyped);
+        QTest::keyClick(dlg.GetQuantityBox(), Qt::Key_Return);
+        EXPECT_EQ(m_prompts.m_errors, QStringList{c.strError});
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
+    }
+    PurchaseDetailDialog dlg(m_prompts);
+    dlg.m_quantity = 4294967295u;
+    Open(dlg, 6, "12/16/2026", "6/16/2027");
+    EXPECT_TRUE(TextFitsBox(*dlg.GetQuantityBox())) << dlg.GetQuantityBox()->width();
+}
+
 TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
 {
     PurchaseDetailDialog dlg(m_prompts);
@@ -160,8 +190,9 @@ TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
 }
 
 // The number itself is read by the core (see TextNumberTest); the box adds only
-// that blanks around it, as a person may type them, do not count.
-TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxs)
+// that blanks around it, as a person may type them, do not count, and that a
+// quantity of nothing is no quantity.
+TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxsAndZeroIsRefused)
 {
     const struct {
         QString strText;
@@ -169,6 +200,9 @@ TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxs)
         std::uint32_t nValue;
     } cases[] = {
         {QStringLiteral(" 8 "), true, 8},
+        {QStringLiteral("1"), true, 1},
+        {QStringLiteral("0"), false, 0},  // a purchase of nothing is a slip of the keys
+        {QStringLiteral(" 000 "), false, 0},
         {QStringLiteral("\t4294967295\n"), true, 4294967295u},
         {QStringLiteral("\u00A012\u3000"), true, 12},  // no-break and wide blanks
         {QStringLiteral("1 2"), false, 0},

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Setup dialog as a whole: which Goals page it shows, the page list, the keys
-// that must not close it, and what OK and Cancel leave in the document.
+// that close it and those that must not, and what OK and Cancel leave in the document.
 
+#include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -133,33 +135,51 @@ TEST_F(SetupDialogTest, MouseChoosesThePageAndAClickBesideTheEntriesHidesThemAll
     EXPECT_EQ(Visible(), (QList<bool>{true, false, false}));
 }
 
-// Enter and Escape inside a page neither confirm nor cancel the dialog.
-TEST_F(SetupDialogTest, EnterAndEscapeDoNothingInsideAPage)
+// Enter inside a page does not confirm the dialog; Escape cancels it from every
+// page as from outside them, also after a click on a family row.
+TEST_F(SetupDialogTest, EnterDoesNothingInsideAPageAndEscapeCancelsFromAnywhere)
 {
-    SetupDialog& dlg = Open();
-    QTest::mouseClick(dlg.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
-    ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
-    ClickEntry(SetupDialog::ENTRY_GOAL);
-    const std::function<QWidget*()> boxes[] = {
-        [&] { return static_cast<QWidget*>(dlg.GetFamilyPage()->GetNameBox()); },
-        [&] { return static_cast<QWidget*>(dlg.GetGoalsPage()->GetCountBox()); },
-        [&] { return static_cast<QWidget*>(dlg.GetVendorsPage()->GetVendorList()); },
+    const struct {
+        const char* pszWhere;
+        SetupDialog::Entry entry;
+        std::function<QWidget*(SetupDialog&)> box;
+    } cases[] = {
+        {"the family list after a row click", SetupDialog::ENTRY_FAMILY,
+         [](SetupDialog& dlg) {
+             QTableWidget* pList = dlg.GetFamilyPage()->GetMemberList();
+             QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               pList->visualItemRect(pList->item(0, 0)).center());
+             return QApplication::focusWidget();
+         }},
+        {"the name box", SetupDialog::ENTRY_FAMILY,
+         [](SetupDialog& dlg) { return static_cast<QWidget*>(dlg.GetFamilyPage()->GetNameBox()); }},
+        {"the goal's count box", SetupDialog::ENTRY_GOAL,
+         [](SetupDialog& dlg) { return static_cast<QWidget*>(dlg.GetGoalsPage()->GetCountBox()); }},
+        {"the vendor list", SetupDialog::ENTRY_VENDORS,
+         [](SetupDialog& dlg) { return static_cast<QWidget*>(dlg.GetVendorsPage()->GetVendorList()); }},
+        {"the page list", SetupDialog::ENTRY_FAMILY,
+         [](SetupDialog& dlg) { return static_cast<QWidget*>(dlg.GetPageList()); }},
     };
-    for (const auto& box : boxes) {
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            const std::unique_ptr<char[]> keyName(QTest::toString(key));  // caller frees it
-            SCOPED_TRACE(box()->objectName().toStdString() + " " + keyName.get());
-            QTest::keyClick(box(), key);
-            EXPECT_TRUE(dlg.isVisible());
-            EXPECT_NE(dlg.GetFamilyPage(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhere);
+        SetupDialog& dlg = Open();
+        QTest::mouseClick(dlg.GetFamilyPage()->GetNewButton(), Qt::LeftButton);
+        ASSERT_EQ(m_doc.GetFamily().GetMemberCount(), 1u);
+        ClickEntry(c.entry);
+        QWidget* pBox = c.box(dlg);
+        ASSERT_NE(pBox, nullptr);
+        pBox->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(pBox, key);
+            EXPECT_TRUE(dlg.isVisible()) << "Enter closed it";
         }
+        QTest::keyClick(pBox, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(dlg.GetFamilyPage(), nullptr);
+        // Cancelled: the new member goes again.
+        EXPECT_EQ(m_doc.GetFamily().GetMemberCount(), 0u);
     }
-    // Outside the pages Escape is the dialog's Cancel: the new member goes again.
-    QTest::keyClick(dlg.GetPageList(), Qt::Key_Escape);
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(dlg.GetFamilyPage(), nullptr);
-    EXPECT_EQ(m_doc.GetFamily().GetMemberCount(), 0u);
 }
 
 // Changes on every page, then Cancel: the plan is exactly as before.

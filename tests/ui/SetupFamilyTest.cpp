@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "SetupTestSupport.h"
 #include "ui/FamilyPage.h"
@@ -216,18 +217,40 @@ TEST_F(SetupFamilyTest, BirthdayBoxTakesADateAndRefusesAnythingElse)
     }
 }
 
-TEST_F(SetupFamilyTest, TypingANameRenamesTheMemberInTheListAtOnce)
+// A typed name shows in the member's row at once, and the row keeps its place
+// until the name is done: a click on the list then chooses the row that was under
+// the mouse, and the list is sorted after it.
+TEST_F(SetupFamilyTest, TypingANameRenamesTheMemberInPlaceAndSortsWhenTheNameIsDone)
 {
     Add("Zed", FamilyMember::kMale, Date::FromYmd(1990, 1, 1));
     Add("Amy", FamilyMember::kFemale, Date::FromYmd(1990, 1, 1));
-    Open();
-    ClickRow(1);
-    ASSERT_EQ(Page().GetCurrentMember()->m_name, "Zed");
-    Retype(Page().GetNameBox(), QStringLiteral("Abe"));
-    EXPECT_EQ(m_doc.GetFamily().GetMemberAt(0)->m_name, "Abe");
-    // Re-sorted as typed, the member's row still selected.
-    EXPECT_EQ(List()->item(0, FamilyPage::COL_NAME)->text(), QStringLiteral("Abe"));
-    EXPECT_EQ(Page().GetRowMember(List()->selectedItems().value(0)->row()), m_doc.GetFamily().GetMemberAt(0));
+    const FamilyMember* pZed = m_doc.GetFamily().GetMemberAt(0);
+    const FamilyMember* pAmy = m_doc.GetFamily().GetMemberAt(1);
+    const struct {
+        const char* pszHow;
+        std::function<void()> leave;
+        const FamilyMember* pCurrentAfter;
+    } cases[] = {
+        {"Tab to the next box", [this] { QTest::keyClick(Page().GetNameBox(), Qt::Key_Tab); }, pZed},
+        {"a click on Amy's row", [this] { ClickRow(0); }, pAmy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszHow);
+        m_doc.GetFamily().GetMemberAt(0)->m_name = "Zed";
+        Open();
+        ClickRow(1);
+        ASSERT_EQ(Page().GetCurrentMember(), pZed);
+        Retype(Page().GetNameBox(), QStringLiteral("Abe"));
+        EXPECT_EQ(pZed->m_name, "Abe");
+        EXPECT_EQ(Rows(), (QStringList{"Amy|Female|1/1/1990|1.00", "Abe|Male|1/1/1990|1.00"}));
+        EXPECT_EQ(Page().GetRowMember(List()->selectedItems().value(0)->row()), pZed);
+
+        c.leave();
+        EXPECT_EQ(Page().GetCurrentMember(), c.pCurrentAfter);
+        EXPECT_EQ(Rows(), (QStringList{"Abe|Male|1/1/1990|1.00", "Amy|Female|1/1/1990|1.00"}));
+        EXPECT_EQ(Page().GetRowMember(List()->selectedItems().value(0)->row()), c.pCurrentAfter);
+        m_dialog->accept();
+    }
 }
 
 // Delete takes the member away without asking; Cancel brings it back, OK not.

@@ -137,7 +137,7 @@ TEST_F(ReportWindowTest, ShoppingTripRecordsTheTickedRowsAsOneStep)
                                          "|Baking|Flour|20|lb|$60.00|$60.00|Walmart|Standard"}));
     EXPECT_EQ(doc.GetPantry().Find(301)->GetTotalQuantity(), 12u);
     EXPECT_EQ(doc.GetPantry().Find(501)->GetTotalQuantity(), 30u);
-    EXPECT_EQ(Action(&MainWindow::Commands::undo).text(), QStringLiteral("&Undo Shopping Trip\tCtrl+Z"));
+    EXPECT_EQ(MenuEntryText(Action(&MainWindow::Commands::undo)), QStringLiteral("&Undo Shopping Trip\tCtrl+Z"));
 
     Action(&MainWindow::Commands::undo).trigger();
     EXPECT_EQ(PantryFile::ToText(doc), before);

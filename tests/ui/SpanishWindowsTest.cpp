@@ -127,6 +127,8 @@ TEST_F(SpanishWindowsTest, TheMainWindowsMenusAndUndoSpeakSpanish)
         titles.append(pMenu->text());
     EXPECT_EQ(titles,
               QStringList({"&Archivo", "&Edici\u00F3n", "&Ver", "Super&mercado", "&Ordenar", "Ve&ntana", "Ay&uda"}));
+    // The Spanish texts choose their own letters: still one entry per letter in each menu.
+    EXPECT_EQ(MenuBarClashes(*m_main->menuBar()), QStringList());
     // The menus as the person opens them.
     auto OpenMenu = [this](int nIndex) {
         QMenu* pMenu = m_main->menuBar()->actions().at(nIndex)->menu();
@@ -135,14 +137,14 @@ TEST_F(SpanishWindowsTest, TheMainWindowsMenusAndUndoSpeakSpanish)
         QStringList texts;
         for (QAction* pAction : pMenu->actions())
             if (!pAction->isSeparator() && pAction->isVisible())
-                texts.append(pAction->text());
+                texts.append(MenuEntryText(*pAction));
         pMenu->hide();
         return texts;
     };
     const QStringList file = OpenMenu(0);
     EXPECT_TRUE(file.contains(QStringLiteral("&Nuevo\tCtrl+N"))) << file.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(file.contains(QStringLiteral("Guardar co&mo...")));
-    EXPECT_TRUE(file.contains(QStringLiteral("&Salir")));
+    EXPECT_TRUE(file.contains(QStringLiteral("Guardar co&mo...\tCtrl+Shift+S")));
+    EXPECT_TRUE(file.contains(QStringLiteral("&Salir\tCtrl+Q")));
     EXPECT_EQ(OpenMenu(1),
               QStringList({"&Deshacer\tCtrl+Z", "&Rehacer\tCtrl+Shift+Z", "Cor&tar\tCtrl+X", "&Copiar\tCtrl+C",
                            "&Pegar\tCtrl+V", "Con&figuraci\u00F3n...", "Pr&eferencias..."}));
@@ -155,8 +157,8 @@ TEST_F(SpanishWindowsTest, TheMainWindowsMenusAndUndoSpeakSpanish)
     EXPECT_EQ(OpenMenu(1).value(0), QStringLiteral("&Deshacer Cantidad\tCtrl+Z"));
     EXPECT_EQ(Commands().undo->statusTip(), QStringLiteral("Deshace el \u00FAltimo cambio: Cantidad"));
     Commands().undo->trigger();
-    EXPECT_EQ(Commands().redo->text(), QStringLiteral("&Rehacer Cantidad\tCtrl+Shift+Z"));
-    EXPECT_EQ(Commands().undo->text(), QStringLiteral("&Deshacer\tCtrl+Z"));
+    EXPECT_EQ(MenuEntryText(*Commands().redo), QStringLiteral("&Rehacer Cantidad\tCtrl+Shift+Z"));
+    EXPECT_EQ(MenuEntryText(*Commands().undo), QStringLiteral("&Deshacer\tCtrl+Z"));
     EXPECT_FALSE(Commands().undo->isEnabled());
 }
 

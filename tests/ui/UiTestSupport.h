@@ -3,10 +3,17 @@
 // What the desktop tests share: prompts answered by the test, a view that records
 // every hint it is given, and a main window on a scratch settings file.
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -171,6 +178,66 @@ public:
 inline QString TestDataPath(const QString& strName)
 {
     return QString::fromUtf8(TestPaths::Data()) + QStringLiteral("/ui/") + strName;
+}
+
+// Whether a text box shows its whole text without scrolling it: the text's width
+// within the room the box's style leaves for it.
+inline bool TextFitsBox(const QLineEdit& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QRect room =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+    // The box keeps two pixels clear on each side of the text.
+    return box.fontMetrics().horizontalAdvance(box.text()) <= room.width() - 4;
+}
+
+// A command as its menu shows it: the text and, after a tab, the first of its keys.
+inline QString MenuEntryText(const QAction& action)
+{
+    const QKeySequence key = action.shortcut();
+    return key.isEmpty() ? action.text() : action.text() + QLatin1Char('\t') + key.toString(QKeySequence::PortableText);
+}
+
+// The letters of a menu's entries that Alt or the menu's own keys choose, two
+// entries sharing one named.
+inline QStringList MnemonicClashes(const QString& strMenu, const QList<QAction*>& actions)
+{
+    QStringList clashes;
+    QMap<QChar, QString> owners;
+    for (const QAction* pAction : actions) {
+        if (pAction->isSeparator() || !pAction->isVisible())
+            continue;
+        const QString strText = pAction->text();
+        for (qsizetype i = 0; i + 1 < strText.size(); ++i) {
+            if (strText[i] != QLatin1Char('&'))
+                continue;
+            if (strText[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            const QChar letter = strText[i + 1].toLower();
+            if (owners.contains(letter))
+                clashes.append(strMenu + QStringLiteral(": ") + owners[letter] + QStringLiteral(" / ") + strText);
+            owners.insert(letter, strText);
+            break;
+        }
+    }
+    return clashes;
+}
+
+inline QStringList MenuBarClashes(QMenuBar& bar)
+{
+    QStringList clashes = MnemonicClashes(QStringLiteral("menu bar"), bar.actions());
+    for (QAction* pTitle : bar.actions()) {
+        if (QMenu* pMenu = pTitle->menu()) {
+            // The Window menu lists the windows when it opens.
+            emit pMenu->aboutToShow();
+            clashes += MnemonicClashes(pTitle->text(), pMenu->actions());
+        }
+    }
+    return clashes;
 }
 
 // One of the main window's commands, as the tests name it.

@@ -31,9 +31,9 @@ protected:
     }
     void ExpectCommands(const char* pszUndo, bool bUndo, const char* pszRedo, bool bRedo)
     {
-        EXPECT_EQ(Commands().undo->text(), QString::fromUtf8(pszUndo));
+        EXPECT_EQ(MenuEntryText(*Commands().undo), QString::fromUtf8(pszUndo));
         EXPECT_EQ(Commands().undo->isEnabled(), bUndo);
-        EXPECT_EQ(Commands().redo->text(), QString::fromUtf8(pszRedo));
+        EXPECT_EQ(MenuEntryText(*Commands().redo), QString::fromUtf8(pszRedo));
         EXPECT_EQ(Commands().redo->isEnabled(), bRedo);
     }
     QPushButton* FormButton(const char* pszName)

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include "ui/MenuFocus.h"
+
 namespace provisio {
 
 QLineEdit* ReportAmountBox::MakeField(QWidget* pStrip)
@@ -22,6 +24,8 @@ QLineEdit* ReportAmountBox::MakeField(QWidget* pStrip)
 bool ReportAmountBox::HandleEvent(QEvent* pEvent, const std::function<void()>& onFocusIn,
                                   const std::function<void()>& onFocusOut)
 {
+    if (IsMenuFocusChange(pEvent))
+        return false;
     switch (pEvent->type()) {
     case QEvent::FocusIn: onFocusIn(); return false;
     case QEvent::FocusOut: onFocusOut(); return false;

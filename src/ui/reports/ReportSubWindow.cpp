@@ -119,6 +119,12 @@ void ReportSubWindow::OnFilePrintPreview()
         m_view->OnFilePrintPreview(m_mainWindow.GetPrinter());
 }
 
+void ReportSubWindow::OnEditCopy()
+{
+    if (GetDocument())
+        m_view->CopyRows();
+}
+
 void ReportSubWindow::OnFilePrintDirect()
 {
     if (GetDocument())

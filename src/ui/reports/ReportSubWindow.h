@@ -44,6 +44,8 @@ public:
     bool CanPrint() const override { return GetDocument() != nullptr; }
     void OnFilePrint() override;
     void OnFilePrintPreview() override;
+    bool CanCopy() const override { return GetDocument() != nullptr; }
+    void OnEditCopy() override;
     // Prints on the shared printer as it is set up, without asking.
     void OnFilePrintDirect();
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -529,6 +530,47 @@ void ReportView::OnFilePrintPreview(QPrinter& printer)
     dialog.setWindowTitle(tr("Print Preview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) { Print(*pPrinter); });
     m_prompts.RunModal(dialog);
+}
+
+QString ReportView::GetRowsText() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty())
+        for (int r = 0; r < m_model->rowCount(); ++r)
+            rows.push_back(r);
+    // A tab or a line break inside a cell would start a new cell or row in the spreadsheet.
+    const auto Cell = [](QString strText) {
+        for (QChar& c : strText)
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                c = QLatin1Char(' ');
+        return strText;
+    };
+    // The tick boxes are for the window and the paper, as in the export.
+    std::vector<int> columns;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (c != m_rows->GetTickColumn())
+            columns.push_back(c);
+    QStringList lines;
+    QStringList cells;
+    for (const int c : columns)
+        cells.append(Cell(m_model->headerData(c, Qt::Horizontal).toString()));
+    lines.append(cells.join(QLatin1Char('\t')));
+    for (const int r : rows) {
+        cells.clear();
+        for (const int c : columns)
+            cells.append(Cell(m_model->data(m_model->index(r, c)).toString()));
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void ReportView::CopyRows() const
+{
+    QGuiApplication::clipboard()->setText(GetRowsText());
 }
 
 }  // namespace provisio

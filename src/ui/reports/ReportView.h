@@ -90,6 +90,14 @@ public:
     // "Sorted: Aisle, Item", or empty for a report with a fixed order.
     QString GetStatusText() const;
 
+    // ---- Copy.
+    // The selected rows, or every row when none is selected, as the list shows them:
+    // tab-separated cells under a row of the column headers, a line per row, ready
+    // to paste into a spreadsheet.
+    QString GetRowsText() const;
+    // Edit > Copy and Ctrl+C in the list: GetRowsText onto the clipboard.
+    void CopyRows() const;
+
     // ---- Export and printing.
     // File > Export: asks for a file (proposing the report's name) and writes the
     // tab-delimited export; a file that cannot be written is reported.

@@ -11,6 +11,7 @@
 
 #include "app/AppTranslations.h"
 #include "reports/RotationRows.h"
+#include "ui/MenuFocus.h"
 #include "ui/Prompts.h"
 #include "ui/reports/ReportAmountBox.h"
 
@@ -82,7 +83,7 @@ void RotationView::OnMonthsFocusOut()
 bool RotationView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_monthsBox) {
-        if (pEvent->type() == QEvent::FocusOut) {
+        if (pEvent->type() == QEvent::FocusOut && !IsMenuFocusChange(pEvent)) {
             OnMonthsFocusOut();
         } else if (pEvent->type() == QEvent::KeyPress) {
             auto* pKey = static_cast<QKeyEvent*>(pEvent);
