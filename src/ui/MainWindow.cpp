@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -118,18 +119,35 @@ private:
     std::function<void()> m_onChange;
 };
 
-// While the menu bar has the keyboard, the text box it took it from keeps its
-// selection (a box deselects whatever it loses the focus to): Edit > Cut, Copy and
-// Paste act on it, and the focus comes back to it when the menu closes.
-class SelectionKeeper : public QObject {
+// What the text boxes of every window do with the program's keys. While the menu
+// bar has the keyboard, the box it took it from keeps its selection (a box
+// deselects whatever it loses the focus to): Edit > Cut, Copy and Paste act on it,
+// and the focus comes back to it when the menu closes. And a key that opens a
+// report opens it from a box too, where the desktop may give the same key to the
+// box (Ctrl+Y is Redo in a box on some desktops).
+class TextBoxKeys : public QObject {
 public:
-    using QObject::QObject;
+    TextBoxKeys(QObject* pParent, std::function<bool(const QKeySequence&)> isReportKey)
+        : QObject(pParent)
+        , m_isReportKey(std::move(isReportKey))
+    {
+    }
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
-        return pEvent->type() == QEvent::FocusOut &&
-               static_cast<QFocusEvent*>(pEvent)->reason() == Qt::MenuBarFocusReason &&
-               qobject_cast<QLineEdit*>(pWatched) != nullptr;
+        if (!qobject_cast<QLineEdit*>(pWatched))
+            return false;
+        if (pEvent->type() == QEvent::FocusOut)
+            return static_cast<QFocusEvent*>(pEvent)->reason() == Qt::MenuBarFocusReason;
+        if (pEvent->type() == QEvent::ShortcutOverride &&
+            m_isReportKey(QKeySequence(static_cast<QKeyEvent*>(pEvent)->keyCombination()))) {
+            pEvent->ignore();
+            return true;
+        }
+        return false;
     }
+
+private:
+    std::function<bool(const QKeySequence&)> m_isReportKey;
 };
 
 }  // namespace
@@ -167,7 +185,14 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
         FollowFocusedTextBox(pNow);
         UpdateCommandStates();
     });
-    qApp->installEventFilter(new SelectionKeeper(this));
+    qApp->installEventFilter(new TextBoxKeys(this, [this](const QKeySequence& key) {
+        const Commands& c = m_commands;
+        for (const QAction* pView : {c.viewSummary, c.viewShoppingList, c.viewPantryList, c.viewRotation,
+                                     c.viewForecast, c.viewProgress, c.viewShoppingTrip})
+            if (pView && pView->isEnabled() && pView->shortcuts().contains(key))
+                return true;
+        return false;
+    }));
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdateCommandStates);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::UpdateCommandStates);
     UpdateCommandStates();

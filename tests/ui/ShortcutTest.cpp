@@ -35,9 +35,14 @@ protected:
     static void FocusList(ReportSubWindow& frame)
     {
         ReportView* pView = frame.GetView();
-        QWidget* pList = pView->GetList()->isVisible() ? static_cast<QWidget*>(pView->GetList()) : pView;
-        pList->setFocusPolicy(pList->focusPolicy() == Qt::NoFocus ? Qt::StrongFocus : pList->focusPolicy());
-        pList->setFocus(Qt::OtherFocusReason);
+        QWidget* pTarget = pView->GetList();
+        if (!pTarget->isVisible())
+            for (QWidget* pChild : pView->findChildren<QWidget*>())
+                if (pChild->isVisible() && pChild->focusPolicy() != Qt::NoFocus && !qobject_cast<QLineEdit*>(pChild)) {
+                    pTarget = pChild;
+                    break;
+                }
+        pTarget->setFocus(Qt::OtherFocusReason);
     }
 };
 
@@ -79,6 +84,13 @@ TEST_F(ShortcutTest, EveryViewKeyWorksFromEveryReportWindow)
         Press(from.key, Qt::ControlModifier);
         EXPECT_EQ(doc.GetReportWindow(from.kind), nullptr);
     }
+    // From the Rotation's text box as well: the desktop's Redo key in a box is Ctrl+Y too.
+    ReportSubWindow& rotation = OpenReport(ReportWindowKind::Rotation);
+    auto* pMonths = rotation.findChild<QLineEdit*>(QStringLiteral("monthsField"));
+    ASSERT_NE(pMonths, nullptr);
+    pMonths->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_NE(doc.GetReportWindow(ReportWindowKind::Summary), nullptr);
 }
 
 TEST_F(ShortcutTest, CtrlWAndCtrlF4CloseTheActiveWindowAsItsCloseBoxDoes)
