@@ -857,6 +857,15 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
+    <message>
+        <source>&amp;Find Foodstuff</source>
+        <extracomment>Edit menu: narrows the catalog tree to the names containing a text.</extracomment>
+        <translation>&amp;Buscar artículo</translation>
+    </message>
+    <message>
+        <source>Show only the aisles and foodstuffs whose names contain a text</source>
+        <translation>Muestra solo los pasillos y artículos cuyo nombre contiene un texto</translation>
+    </message>
 </context>
 <context>
     <name>provisio::PiePercent</name>
@@ -1801,6 +1810,21 @@ Do you want to replace it?</source>
     <message>
         <source>Goal date</source>
         <translation>Fecha de la meta</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::CatalogFilterBox</name>
+    <message>
+        <source>Find a foodstuff</source>
+        <translation>Buscar un artículo</translation>
+    </message>
+    <message>
+        <source>Find Foodstuff</source>
+        <translation>Buscar artículo</translation>
+    </message>
+    <message>
+        <source>Shows only the aisles and foodstuffs whose names contain what you type, whatever the case and accents (Ctrl+K). Enter selects the first match; Escape clears the box.</source>
+        <translation>Muestra solo los pasillos y artículos cuyo nombre contiene lo que escribe, sin distinguir mayúsculas ni acentos (Ctrl+K). Intro selecciona la primera coincidencia; Esc vacía el cuadro.</translation>
     </message>
 </context>
 <context>
