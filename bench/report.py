@@ -24,6 +24,7 @@ MS_BUDGETS = {
     "Plan/save/large": 250.0,
     "Edit/large": 300.0,
     "Edit/family": 16.0,
+    "Filter/large": 16.0,
 }
 REPORT_BUDGET_MS = 150.0
 TABLE_VS_PYTHON = 5.0
@@ -107,6 +108,16 @@ def ratio_row(rows, label, top, bottom, budget):
     ratio = top / bottom
     rows.append((label, "%.2f×" % ratio, "", "≤ %g×" % budget,
                  verdict(ratio <= budget, "(%.2f× over)" % (ratio / budget))))
+
+
+def worst_row(rows, label, entry, budget):
+    """The slowest single iteration a benchmark noted (its worst_ms counter)."""
+    if entry is None or "error" in entry or "worst_ms" not in entry:
+        rows.append((label, "not run", "", budget_text(budget), "**failed**"))
+        return
+    worst = entry["worst_ms"]
+    rows.append((label, "%.2f ms" % worst, "", budget_text(budget),
+                 verdict(worst <= budget, "by %.0f%%" % ((worst / budget - 1.0) * 100.0))))
 
 
 def median_ms(results, name):
@@ -211,6 +222,11 @@ def build_table(results, python, load_before, repetitions, stage_loads=""):
         ms_row(rows, "Show Luxury toggled, 4 reports open, %s plan" % plan, results.get("ShowLuxury/" + plan), None)
     ratio_row(rows, "Show Luxury toggled, large plan ÷ family plan", median_ms(results, "ShowLuxury/large"),
               median_ms(results, "ShowLuxury/family"), LUXURY_LARGE_VS_FAMILY)
+    ms_row(rows, "Filter box keystroke, mean of typing and taking back a name, large plan",
+           results.get("Filter/large"), MS_BUDGETS["Filter/large"])
+    worst_row(rows, "Filter box keystroke, the slowest of the run, large plan", results.get("Filter/large"),
+              MS_BUDGETS["Filter/large"])
+    ms_row(rows, "Filter box keystroke, mean, family plan", results.get("Filter/family"), None)
     # Whole processes, launch to exit.
     open_save = None
     if median_ms(results, "Plan/open/large") is not None and median_ms(results, "Plan/save/large") is not None:

@@ -2,7 +2,8 @@
 // Benchmarks of the desktop windows, off-screen: a pantry window and all four
 // report windows open on a plan, then one field edit in the detail form (from the
 // box losing the focus until every view has reacted and the event queue is empty,
-// repaints included), Show Luxury, and the peak memory with the large plan.
+// repaints included), Show Luxury, each keystroke in the catalog's filter box, and
+// the peak memory with the large plan.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,8 +15,9 @@
 #include <QMdiArea>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTreeWidgetItem>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "model/Foodstuff.h"
 #include "model/Market.h"
 #include "process/ProcessHeap.h"
+#include "ui/CatalogFilterBox.h"
 #include "ui/CatalogTree.h"
 #include "ui/FoodstuffForm.h"
 #include "ui/MainWindow.h"
@@ -141,8 +144,8 @@ public:
         if (m_frame == nullptr || m_food == nullptr)
             return;
         CatalogTree* pTree = m_frame->GetCatalogTree();
-        if (QTreeWidgetItem* pNode = pTree->FindNode(m_food->m_id)) {
-            pTree->setCurrentItem(pNode);
+        if (const QModelIndex node = pTree->FindNode(m_food->m_id); node.isValid()) {
+            pTree->setCurrentIndex(node);
             Drain();
         }
     }
@@ -158,6 +161,7 @@ public:
     }
 
     PlanDocument& Doc() { return *m_doc; }
+    QLineEdit& FilterBox() { return *m_frame->GetCatalogFilter(); }
     const Foodstuff& Food() const { return *m_food; }
 
 private:
@@ -219,6 +223,32 @@ void BM_ShowLuxury(benchmark::State& state, std::string name)
     }
 }
 
+// Typing a name into the filter box and taking it back, one keystroke per
+// iteration: a single letter shows most of the large plan with every aisle open,
+// the empty box all of it again, closed.
+void BM_FilterKeystroke(benchmark::State& state, std::string name)
+{
+    Session& s = SessionNamed(name);
+    s.Select();
+    if (const char* psz = s.Problem())
+        return state.SkipWithError(psz);
+    static const char* const kTyped[] = {"b", "be", "bea", "bean", "beans", "bean", "bea", "be", "b", ""};
+    QLineEdit& box = s.FilterBox();
+    std::size_t n = 0;
+    double worst = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        box.setText(QString::fromLatin1(kTyped[n++ % std::size(kTyped)]));
+        Drain();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count() * 1000.0);
+        state.SetIterationTime(took.count());
+    }
+    box.clear();
+    Drain();
+    state.counters["worst_ms"] = worst;
+}
+
 double PeakRssMb()
 {
     rusage usage{};
@@ -261,6 +291,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("ShowLuxury/" + plan).c_str(), BM_ShowLuxury, plan)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    }
+    for (const char* pszPlan : bench::kPlans) {
+        const std::string plan = pszPlan;
+        benchmark::RegisterBenchmark(("Filter/" + plan).c_str(), BM_FilterKeystroke, plan)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
     }
     benchmark::RegisterBenchmark("Memory/large", BM_PeakRss, std::string("large"))->Iterations(1);
     benchmark::Initialize(&argc, argv);

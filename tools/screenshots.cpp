@@ -28,7 +28,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 
@@ -40,6 +39,7 @@
 #include "model/Date.h"
 #include "model/Market.h"
 #include "model/Random.h"
+#include "ui/CatalogFilterBox.h"
 #include "ui/CatalogTree.h"
 #include "ui/DialogPrompts.h"
 #include "ui/MainWindow.h"
@@ -155,9 +155,9 @@ PlanDocument* OpenInPantryWindow(MainWindow& main, DialogPrompts& prompts, const
         return nullptr;
     }
     CatalogTree* pTree = pChild->GetCatalogTree();
-    if (QTreeWidgetItem* pNode = pTree->FindNode(kShownFoodstuff)) {
-        pTree->scrollToItem(pNode, QAbstractItemView::PositionAtCenter);
-        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualItemRect(pNode).center());
+    if (const QModelIndex node = pTree->FindNode(kShownFoodstuff); node.isValid()) {
+        pTree->scrollTo(node, QAbstractItemView::PositionAtCenter);
+        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, Qt::NoModifier, pTree->visualRect(node).center());
         if (pTree->GetSelectedId() != kShownFoodstuff)
             Fail(QStringLiteral("clicking the foodstuff did not select it"));
     } else {
@@ -202,6 +202,19 @@ int main(int argc, char** argv)
     if (pDoc == nullptr)
         return 1;
     Save(main, out, "tour-pantry-window.png");
+
+    // Finding a foodstuff: the filter box above the tree, typed into.
+    if (PantryWindow* pChild = main.GetActivePantryFrame()) {
+        CatalogFilterBox* pFilter = pChild->GetCatalogFilter();
+        pFilter->Activate();
+        QTest::keyClicks(pFilter, QStringLiteral("rice"));
+        Save(main, out, "tour-find-foodstuff.png");
+        QTest::keyClick(pFilter, Qt::Key_Escape);
+        CatalogTree* pTree = pChild->GetCatalogTree();
+        pTree->setCurrentIndex(pTree->FindNode(kShownFoodstuff));
+        if (pTree->GetSelectedId() != kShownFoodstuff)
+            Fail(QStringLiteral("the foodstuff was not selected again after the filter"));
+    }
 
     // The Setup dialog, one picture per page, each chosen with the mouse.
     {

@@ -301,21 +301,12 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>una hora desconocida</translation>
     </message>
     <message>
-        <source>&amp;New</source>
-        <extracomment>File menu: a new plan.</extracomment>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
         <source>Create a new pantry</source>
         <translation>Crea una despensa nueva</translation>
     </message>
     <message>
         <source>New</source>
         <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open an existing pantry</source>
@@ -337,10 +328,6 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save the active pantry</source>
@@ -374,10 +361,6 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print the report</source>
@@ -424,20 +407,12 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Salir</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
         <source>Undo the last change</source>
         <translation>Deshace el último cambio</translation>
     </message>
     <message>
         <source>Undo</source>
         <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo the last change undone</source>
@@ -448,10 +423,6 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
         <source>Cut the selection to the clipboard</source>
         <translation>Corta la selección al portapapeles</translation>
     </message>
@@ -460,20 +431,12 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Cortar</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
         <source>Copy the selection to the clipboard</source>
         <translation>Copia la selección al portapapeles</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Insert the clipboard&apos;s text</source>
@@ -519,11 +482,6 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>Toggle StatusBar</source>
         <translation>Barra de estado</translation>
-    </message>
-    <message>
-        <source>Spl&amp;it</source>
-        <extracomment>View menu: moves the divider between the catalog and the detail form.</extracomment>
-        <translation>&amp;Dividir</translation>
     </message>
     <message>
         <source>Move the divider between the catalog and the detail form</source>
@@ -576,18 +534,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Muestra lo que se echaría a perder antes de consumirse.</translation>
     </message>
     <message>
-        <source>Pr&amp;ogress</source>
-        <extracomment>View menu: the report of how complete the storage is.</extracomment>
-        <translation>Pro&amp;greso</translation>
-    </message>
-    <message>
         <source>Show how complete the storage is, aisle by aisle.</source>
         <translation>Muestra cuán completa está la despensa, pasillo por pasillo.</translation>
-    </message>
-    <message>
-        <source>S&amp;hopping Trip</source>
-        <extracomment>View menu: what to buy on this trip within its budget.</extracomment>
-        <translation>&amp;Viaje de compras</translation>
     </message>
     <message>
         <source>Show what to buy on this trip within its budget.</source>
@@ -650,17 +598,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Contrae todos los pasillos del supermercado.</translation>
     </message>
     <message>
-        <source>&amp;New Item</source>
-        <extracomment>Supermarket menu: a new foodstuff in the catalog.</extracomment>
-        <translation>&amp;Nuevo artículo</translation>
-    </message>
-    <message>
         <source>Creates a new Item in the Supermarket.</source>
         <translation>Crea un artículo nuevo en el supermercado.</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Item</source>
-        <translation>Eli&amp;minar artículo</translation>
     </message>
     <message>
         <source>Removes the selected Item from the Supermarket.</source>
@@ -779,18 +718,8 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
         <translation>Barra de herramientas</translation>
     </message>
     <message>
-        <source>&amp;Undo %1</source>
-        <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
-        <translation>&amp;Deshacer %1</translation>
-    </message>
-    <message>
         <source>Undo the last change: %1</source>
         <translation>Deshace el último cambio: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
-        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>Redo the last change undone: %1</source>
@@ -856,6 +785,86 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Find Foodstuff</source>
+        <extracomment>Edit menu: narrows the catalog tree to the names containing a text.</extracomment>
+        <translation>&amp;Buscar artículo</translation>
+    </message>
+    <message>
+        <source>Show only the aisles and foodstuffs whose names contain a text</source>
+        <translation>Muestra solo los pasillos y artículos cuyo nombre contiene un texto</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>File menu: a new plan.</extracomment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Spl&amp;it</source>
+        <extracomment>View menu: moves the divider between the catalog and the detail form.</extracomment>
+        <translation>&amp;Dividir</translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogress</source>
+        <extracomment>View menu: the report of how complete the storage is.</extracomment>
+        <translation>Pro&amp;greso</translation>
+    </message>
+    <message>
+        <source>S&amp;hopping Trip</source>
+        <extracomment>View menu: what to buy on this trip within its budget.</extracomment>
+        <translation>&amp;Viaje de compras</translation>
+    </message>
+    <message>
+        <source>&amp;New Item</source>
+        <extracomment>Supermarket menu: a new foodstuff in the catalog.</extracomment>
+        <translation>&amp;Nuevo artículo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>Eli&amp;minar artículo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 names the change, e.g. &quot;Cost&quot;.</extracomment>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>Ne&amp;xt Window</source>
@@ -1857,6 +1866,21 @@ Do you want to replace it?</source>
     <message>
         <source>Goal date</source>
         <translation>Fecha de la meta</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::CatalogFilterBox</name>
+    <message>
+        <source>Find a foodstuff</source>
+        <translation>Buscar un artículo</translation>
+    </message>
+    <message>
+        <source>Find Foodstuff</source>
+        <translation>Buscar artículo</translation>
+    </message>
+    <message>
+        <source>Shows only the aisles and foodstuffs whose names contain what you type, whatever the case and accents (Ctrl+K). Enter selects the first match; Escape clears the box.</source>
+        <translation>Muestra solo los pasillos y artículos cuyo nombre contiene lo que escribe, sin distinguir mayúsculas ni acentos (Ctrl+K). Intro selecciona la primera coincidencia; Esc vacía el cuadro.</translation>
     </message>
 </context>
 <context>

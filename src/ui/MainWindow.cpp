@@ -405,6 +405,14 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          QT_TR_NOOP("Choose how amounts of money are shown"),
          QT_TR_NOOP("Preferences"),
          [](W& w, bool) { w.OnEditPreferences(); }},
+        //: Edit menu: narrows the catalog tree to the names containing a text.
+        {&C::findFoodstuff,
+         "actionFindFoodstuff",
+         QT_TR_NOOP("&Find Foodstuff"),
+         {.inPantry = "Ctrl+K"},
+         QT_TR_NOOP("Show only the aisles and foodstuffs whose names contain a text"),
+         nullptr,
+         [](W& w, bool) { w.OnCatalogCommand(&PantryWindow::OnFindFoodstuff); }},
         // View.
         {&C::toolbar,
          "actionToolbar",
@@ -719,6 +727,8 @@ void MainWindow::CreateMenus()
     m_editMenu->addSeparator();
     m_editMenu->addActions({c.cut, c.copy, c.paste});
     m_editMenu->addSeparator();
+    m_editMenu->addAction(c.findFoodstuff);
+    m_editMenu->addSeparator();
     m_editMenu->addAction(c.setup);
     m_editMenu->addAction(c.preferences);
 
@@ -901,6 +911,7 @@ void MainWindow::UpdateCommandStates()
     c.paste->setEnabled(pBox && !pBox->isReadOnly() && pClipboard && pClipboard->hasText());
     c.split->setEnabled(pChild != nullptr && !pChild->IsSplitting());
     c.nextPane->setEnabled(pChild != nullptr);
+    c.findFoodstuff->setEnabled(pChild != nullptr);
     c.toolbar->setChecked(!m_toolBar->isHidden());
     c.statusBar->setChecked(!statusBar()->isHidden());
 

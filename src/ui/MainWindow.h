@@ -65,6 +65,7 @@ public:
         QAction* paste = nullptr;
         QAction* setup = nullptr;
         QAction* preferences = nullptr;
+        QAction* findFoodstuff = nullptr;
         QAction* toolbar = nullptr;
         QAction* statusBar = nullptr;
         QAction* split = nullptr;

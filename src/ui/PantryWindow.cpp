@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "document/PlanDocument.h"
+#include "document/UpdateHint.h"
+#include "ui/CatalogFilterBox.h"
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
@@ -44,16 +46,24 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     m_outsideChangeBar = new OutsideChangeBar(pPage);
     m_splitter = new QSplitter(Qt::Horizontal, pPage);
     m_splitter->setChildrenCollapsible(false);
-    m_catalogTree = new CatalogTree(doc, m_splitter);
+    // The catalog pane: the filter box above the tree.
+    auto* pCatalogPane = new QWidget(m_splitter);
+    auto* pCatalogLayout = new QVBoxLayout(pCatalogPane);
+    pCatalogLayout->setContentsMargins(0, 0, 0, 0);
+    pCatalogLayout->setSpacing(2);
+    m_catalogTree = new CatalogTree(doc, pCatalogPane);
+    m_catalogFilter = new CatalogFilterBox(*m_catalogTree, pCatalogPane);
+    pCatalogLayout->addWidget(m_catalogFilter);
+    pCatalogLayout->addWidget(m_catalogTree, 1);
     m_foodstuffForm = new FoodstuffForm(doc, m_prompts, m_splitter);
-    m_splitter->addWidget(m_catalogTree);
+    m_splitter->addWidget(pCatalogPane);
     m_splitter->addWidget(m_foodstuffForm);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     // The tree pane opens as wide as the person last made it.
     const int nTreeWidth = WindowSettings::CatalogTreeWidth() > 0 ? WindowSettings::CatalogTreeWidth() : kTreeWidth;
     m_splitter->setSizes({nTreeWidth, kFormWidth});
-    m_catalogTree->resize(nTreeWidth, 100);
+    pCatalogPane->resize(nTreeWidth, 100);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { RememberTreeWidth(); });
     pPageLayout->addWidget(m_outsideChangeBar);
     pPageLayout->addWidget(m_splitter, 1);
@@ -83,7 +93,8 @@ PantryWindow::PantryWindow(MainWindow& mainWindow, PlanDocument& doc, Prompts& p
     }
     UpdateSortChecks();
 
-    connect(m_catalogTree, &QTreeWidget::itemSelectionChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
+    connect(m_catalogTree->selectionModel(), &QItemSelectionModel::selectionChanged, &m_mainWindow,
+            &MainWindow::UpdateCommandStates);
 }
 
 PantryWindow::~PantryWindow()
@@ -144,9 +155,9 @@ void PantryWindow::OnNewAisle()
     const std::optional<std::int32_t> id = pDoc->GetEditor().NewAisle(m_catalogTree);
     if (!id)
         return;  // every aisle identifier is taken
-    QTreeWidgetItem* pNode = m_catalogTree->InsertNode(nullptr, "Untitled Aisle", *id, CatalogTree::IMAGE_AISLE);
-    m_catalogTree->SortSubtree(m_sortMode, nullptr);
-    m_catalogTree->EditNode(pNode);
+    // A new aisle is never hidden by a filter: its name is typed next.
+    m_catalogFilter->clear();
+    m_catalogTree->ShowNewNode(HintType::AisleAdded, *id);
 }
 
 bool PantryWindow::CanDeleteAisle() const
@@ -173,14 +184,12 @@ void PantryWindow::OnDeleteAisle()
 
 void PantryWindow::OnExpandAll()
 {
-    for (int i = 0; i < m_catalogTree->topLevelItemCount(); ++i)
-        m_catalogTree->topLevelItem(i)->setExpanded(true);
+    m_catalogTree->expandAll();
 }
 
 void PantryWindow::OnCollapseAll()
 {
-    for (int i = 0; i < m_catalogTree->topLevelItemCount(); ++i)
-        m_catalogTree->topLevelItem(i)->setExpanded(false);
+    m_catalogTree->collapseAll();
 }
 
 bool PantryWindow::CanNewItem() const
@@ -196,11 +205,8 @@ void PantryWindow::OnNewItem()
     const std::optional<std::int32_t> id = pDoc->GetEditor().NewItem(m_catalogTree);
     if (!id)
         return;  // every foodstuff identifier is taken
-    const Foodstuff* pFood = pDoc->GetMarket().FindFoodstuff(*id);
-    QTreeWidgetItem* pNode =
-        m_catalogTree->InsertNode(nullptr, pFood->m_name, *id, CatalogTree::PriorityImage(pFood->m_priority));
-    m_catalogTree->SortSubtree(m_sortMode, nullptr);
-    m_catalogTree->EditNode(pNode);
+    m_catalogFilter->clear();
+    m_catalogTree->ShowNewNode(HintType::ItemAdded, *id);
 }
 
 bool PantryWindow::CanDeleteItem() const
@@ -231,7 +237,7 @@ void PantryWindow::OnDeleteItem()
 void PantryWindow::OnSortByItem()
 {
     m_sortMode = 0;
-    m_catalogTree->SortSubtree(m_sortMode, nullptr);
+    m_catalogTree->SortSubtree(m_sortMode, QModelIndex());
     UpdateSortChecks();
     m_mainWindow.UpdateCommandStates();
 }
@@ -239,7 +245,7 @@ void PantryWindow::OnSortByItem()
 void PantryWindow::OnSortByPriority()
 {
     m_sortMode = 1;
-    m_catalogTree->SortSubtree(m_sortMode, nullptr);
+    m_catalogTree->SortSubtree(m_sortMode, QModelIndex());
     UpdateSortChecks();
     m_mainWindow.UpdateCommandStates();
 }
@@ -252,6 +258,11 @@ void PantryWindow::OnNextPane()
         m_foodstuffForm->TakeFocus();
     else
         m_catalogTree->setFocus(Qt::ShortcutFocusReason);
+}
+
+void PantryWindow::OnFindFoodstuff()
+{
+    m_catalogFilter->Activate();
 }
 
 void PantryWindow::OnSplit()

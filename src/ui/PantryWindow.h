@@ -14,6 +14,7 @@ class QSplitter;
 
 namespace provisio {
 
+class CatalogFilterBox;
 class CatalogTree;
 class MainWindow;
 class OutsideChangeBar;
@@ -32,6 +33,8 @@ public:
     QString GetSortIndicator() const override;
 
     CatalogTree* GetCatalogTree() const { return m_catalogTree; }
+    // The box above the tree that narrows it to matching names.
+    CatalogFilterBox* GetCatalogFilter() const { return m_catalogFilter; }
     FoodstuffForm* GetFoodstuffForm() const { return m_foodstuffForm; }
     QSplitter* GetSplitter() const { return m_splitter; }
     // Hidden until another program changes the plan's file under unsaved changes.
@@ -63,6 +66,8 @@ public:
     bool IsSplitting() const { return m_splitting; }
     // F6 / Shift+F6: the focus goes to the other pane.
     void OnNextPane();
+    // Edit > Find Foodstuff: the focus goes to the box above the tree.
+    void OnFindFoodstuff();
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
@@ -80,6 +85,7 @@ private:
     QSplitter* m_splitter = nullptr;
     OutsideChangeBar* m_outsideChangeBar = nullptr;
     CatalogTree* m_catalogTree = nullptr;
+    CatalogFilterBox* m_catalogFilter = nullptr;
     FoodstuffForm* m_foodstuffForm = nullptr;
     bool m_shownOnce = false;
     int m_sortMode = 0;

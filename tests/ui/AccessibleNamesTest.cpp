@@ -287,16 +287,15 @@ protected:
 TEST_P(AccessibleNamesTest, EveryWindowAndDialogNamesItsControls)
 {
     PlanDocument& doc = OpenCatalog();
-    ASSERT_GT(Tree().topLevelItemCount(), 0);
-    Tree().setCurrentItem(Tree().topLevelItem(0));
+    ASSERT_GT(Tree().model()->rowCount(), 0);
+    Tree().setCurrentIndex(Tree().model()->index(0, 0));
     QStringList faults = Faults(m_main.get(), QStringLiteral("pantry window, aisle"));
     // A foodstuff with purchases, so that every control of the form is at work.
-    QTreeWidgetItem* pFood = nullptr;
-    for (int i = 0; i < Tree().topLevelItemCount() && !pFood; ++i)
-        if (Tree().topLevelItem(i)->childCount() > 0)
-            pFood = Tree().topLevelItem(i)->child(0);
-    ASSERT_NE(pFood, nullptr);
-    Tree().setCurrentItem(pFood);
+    QModelIndex food;
+    for (int i = 0; i < Tree().model()->rowCount() && !food.isValid(); ++i)
+        food = Tree().model()->index(0, 0, Tree().model()->index(i, 0));
+    ASSERT_TRUE(food.isValid());
+    Tree().setCurrentIndex(food);
     faults += Faults(m_main.get(), QStringLiteral("pantry window, foodstuff"));
 
     const QList<QAction*> reports = ReportCommands();
@@ -359,12 +358,11 @@ TEST_P(AccessibleNamesTest, AltAndALabelsLetterReachesItsBox)
         return texts;
     };
     QStringList faults;
-    QTreeWidgetItem* pFood = nullptr;
-    for (int i = 0; i < Tree().topLevelItemCount() && !pFood; ++i)
-        if (Tree().topLevelItem(i)->childCount() > 0)
-            pFood = Tree().topLevelItem(i)->child(0);
-    ASSERT_NE(pFood, nullptr);
-    Tree().setCurrentItem(pFood);
+    QModelIndex food;
+    for (int i = 0; i < Tree().model()->rowCount() && !food.isValid(); ++i)
+        food = Tree().model()->index(0, 0, Tree().model()->index(i, 0));
+    ASSERT_TRUE(food.isValid());
+    Tree().setCurrentIndex(food);
     auto* pForm = Frame().findChild<FoodstuffForm*>();
     ASSERT_NE(pForm, nullptr);
     faults += MnemonicFaults(*m_main, *pForm, QStringLiteral("detail form"),

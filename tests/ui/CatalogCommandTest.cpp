@@ -11,12 +11,12 @@ TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
 {
     PlanDocument& doc = OpenCatalog();
     Commands().newAisle->trigger();
-    QTreeWidgetItem* pNode = Tree().GetSelectedNode();
-    ASSERT_NE(pNode, nullptr);
-    const std::int32_t id = CatalogTree::NodeId(pNode);
+    const QModelIndex node = Tree().GetSelectedNode();
+    ASSERT_TRUE(node.isValid());
+    const std::int32_t id = CatalogTree::NodeId(node);
     EXPECT_LT(id, 0);
-    EXPECT_EQ(pNode->parent(), nullptr);
-    EXPECT_EQ(pNode->text(0), QStringLiteral("Untitled Aisle"));
+    EXPECT_FALSE(node.parent().isValid());
+    EXPECT_EQ(node.data().toString(), QStringLiteral("Untitled Aisle"));
     ASSERT_NE(doc.GetMarket().FindAisle(id), nullptr);
     auto* pEditor = qobject_cast<QLineEdit*>(Tree().indexWidget(Tree().currentIndex()));
     ASSERT_NE(pEditor, nullptr);
@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, NewAisleOpensItsLabelAndTypingNamesIt)
     QCoreApplication::processEvents();  // the editor commits on the next turn of the loop
     EXPECT_EQ(doc.GetMarket().FindAisle(id)->m_name, "Cellar");
     EXPECT_EQ(Labels(Tree()).first(3), QStringList({"Baking", "  Beans", "  Cocoa"}));
-    EXPECT_EQ(Tree().FindNode(id)->text(0), QStringLiteral("Cellar"));
+    EXPECT_EQ(Tree().FindNode(id).data().toString(), QStringLiteral("Cellar"));
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::AisleAdded, HintType::NameChanged}));
     // The new aisle is what the form shows, so it can be deleted at once.
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_aisle, doc.GetMarket().FindAisle(id));
@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, NewItemTakesTheFirstShownPriority)
         EXPECT_EQ(pFood->m_priority, c.nPriority) << c.nMask;
         EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(id)->m_id, 0);
         EXPECT_NE(doc.GetPantry().Find(id), nullptr);
-        EXPECT_EQ(Tree().GetSelectedNode()->parent(), nullptr);
-        EXPECT_EQ(Tree().GetSelectedNode()->data(0, Qt::UserRole + 1).toInt(), CatalogTree::PriorityImage(c.nPriority));
+        EXPECT_FALSE(Tree().GetSelectedNode().parent().isValid());
+        EXPECT_EQ(Tree().GetSelectedNode().data(Qt::UserRole + 1).toInt(), CatalogTree::PriorityImage(c.nPriority));
         EXPECT_NE(Tree().indexWidget(Tree().currentIndex()), nullptr) << "label is being edited";
         m_prompts.m_saveAnswers.push_back(Prompts::SaveAnswer::Discard);
         ASSERT_TRUE(m_main->CloseDocument(doc));
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, NewItemIsUnavailableWithNoPriorityShown)
     doc.OnShowSurvival();
     doc.OnShowStandard();
     doc.OnShowLuxury();
-    EXPECT_EQ(Tree().topLevelItemCount(), 3);  // the aisles only
+    EXPECT_EQ(Tree().model()->rowCount(), 3);  // the aisles only
     EXPECT_FALSE(Commands().newItem->isEnabled());
     const std::int32_t nBefore = doc.GetMarket().GetFoodstuffCount();
     Frame().OnNewItem();
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, DeleteItemAsksOnlyWhenThePantryHoldsSome)
         }
         EXPECT_EQ(doc.GetMarket().FindFoodstuff(c.id) == nullptr, c.bDeleted) << c.id;
         EXPECT_EQ(doc.GetPantry().Find(c.id) == nullptr, c.bDeleted) << c.id;
-        EXPECT_EQ(Tree().FindNode(c.id) == nullptr, c.bDeleted) << c.id;
+        EXPECT_EQ(!Tree().FindNode(c.id).isValid(), c.bDeleted) << c.id;
         if (c.bDeleted) {
             EXPECT_EQ(m_recorder.ChangeCodes(),
                       std::vector<HintType>({HintType::ItemDeleted, HintType::DocumentChanged}));

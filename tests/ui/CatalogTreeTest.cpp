@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QToolTip>
-#include <QTreeWidgetItemIterator>
 #include <random>
 
 #include "UiTestSupport.h"
@@ -17,23 +16,33 @@ namespace {
 const QStringList kByItem = {"Baking",     "  Beans", "  Cocoa", "  Wheat", "Canned", "  Peaches",
                              "  Zucchini", "  apple", "Empty",   "Honey",   "Salt"};
 
+// Every node of the tree in display order, aisles before their foodstuffs.
+QModelIndexList AllNodes(const CatalogTree& tree)
+{
+    QModelIndexList nodes;
+    const QAbstractItemModel* pModel = tree.model();
+    for (int i = 0; i < pModel->rowCount(); ++i) {
+        const QModelIndex top = pModel->index(i, 0);
+        nodes.append(top);
+        for (int j = 0; j < pModel->rowCount(top); ++j)
+            nodes.append(pModel->index(j, 0, top));
+    }
+    return nodes;
+}
+
 // Every node with what it stands for, its picture and whether it is open.
 QStringList Nodes(const CatalogTree& tree)
 {
-    auto describe = [](const QTreeWidgetItem* pNode) {
+    auto describe = [&tree](const QModelIndex& node) {
         return QStringLiteral("%1 %2 image %3%4")
-            .arg(pNode->text(0))
-            .arg(CatalogTree::NodeId(pNode))
-            .arg(pNode->data(0, Qt::UserRole + 1).toInt())
-            .arg(pNode->isExpanded() ? QStringLiteral(" open") : QString());
+            .arg(node.data().toString())
+            .arg(CatalogTree::NodeId(node))
+            .arg(node.data(Qt::UserRole + 1).toInt())
+            .arg(tree.isExpanded(node) ? QStringLiteral(" open") : QString());
     };
     QStringList nodes;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* pTop = tree.topLevelItem(i);
-        nodes.append(describe(pTop));
-        for (int j = 0; j < pTop->childCount(); ++j)
-            nodes.append(QStringLiteral("  ") + describe(pTop->child(j)));
-    }
+    for (const QModelIndex& node : AllNodes(tree))
+        nodes.append((node.parent().isValid() ? QStringLiteral("  ") : QString()) + describe(node));
     return nodes;
 }
 
@@ -44,10 +53,10 @@ QStringList RebuiltNodes(PlanDocument& doc, int nMode, std::int32_t selectId)
     CatalogTree fresh(doc);
     fresh.OnInitialUpdate();
     fresh.FillCatalogTree(0);
-    fresh.SortSubtree(nMode, nullptr);
-    QTreeWidgetItem* pSelected = selectId ? fresh.FindNode(selectId) : nullptr;
-    if (pSelected && pSelected->parent())
-        pSelected->parent()->setExpanded(true);
+    fresh.SortSubtree(nMode, QModelIndex());
+    const QModelIndex selected = selectId ? fresh.FindNode(selectId) : QModelIndex();
+    if (selected.parent().isValid())
+        fresh.expand(selected.parent());
     QStringList nodes = Nodes(fresh);
     fresh.DetachDocument();
     return nodes;
@@ -58,7 +67,7 @@ TEST_F(MainWindowTest, TreeIsSortedByItemAisleFirstBytewise)
 {
     OpenCatalog();
     EXPECT_EQ(Labels(Tree()), kByItem);
-    EXPECT_EQ(Tree().GetSelectedNode(), nullptr);
+    EXPECT_FALSE(Tree().GetSelectedNode().isValid());
 }
 
 TEST_F(MainWindowTest, SortByPriorityOrdersFoodstuffsByPriorityThenName)
@@ -94,7 +103,7 @@ TEST_F(MainWindowTest, CompareNodesTable)
         {5, 999, 0, -1},    // aisle before stray
     };
     for (const auto& c : cases) {
-        Tree().SortSubtree(c.nMode, nullptr);
+        Tree().SortSubtree(c.nMode, QModelIndex());
         EXPECT_EQ(Tree().CompareNodes(c.a, c.b), c.nExpected) << c.a << " vs " << c.b << " mode " << c.nMode;
     }
 }
@@ -139,9 +148,9 @@ TEST_F(MainWindowTest, ASelectionInOneWindowIsFollowedByTheOther)
     PantryWindow& second = Frame();
     ASSERT_NE(second.GetCatalogTree(), &first);
     Select(*second.GetCatalogTree(), 202);
-    ASSERT_NE(first.GetSelectedNode(), nullptr);
+    ASSERT_TRUE(first.GetSelectedNode().isValid());
     EXPECT_EQ(CatalogTree::NodeId(first.GetSelectedNode()), 202);
-    EXPECT_TRUE(first.GetSelectedNode()->parent()->isExpanded());
+    EXPECT_TRUE(first.isExpanded(first.GetSelectedNode().parent()));
     // The first window's form follows through its own tree.
     ASSERT_NE(m_main->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_foodstuff, nullptr);
     EXPECT_EQ(m_main->GetPantryFrames(*first.GetDocument()).first()->GetFoodstuffForm()->m_foodstuff->m_id, 202);
@@ -181,7 +190,7 @@ TEST_F(MainWindowTest, RenamingInPlaceRenamesResortsAndBroadcasts)
     QCoreApplication::processEvents();  // the editor commits on the next turn of the loop
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(103)->m_name, "Yeast");
     EXPECT_EQ(Labels(tree).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
-    EXPECT_EQ(other.FindNode(103)->text(0), QStringLiteral("Yeast"));
+    EXPECT_EQ(other.FindNode(103).data().toString(), QStringLiteral("Yeast"));
     EXPECT_EQ(Labels(other).mid(0, 4), QStringList({"Baking", "  Cocoa", "  Wheat", "  Yeast"}));
     EXPECT_EQ(m_recorder.ChangeCodes(), std::vector<HintType>({HintType::NameChanged}));
     EXPECT_TRUE(doc.IsModified());
@@ -206,9 +215,9 @@ TEST_F(MainWindowTest, RenamingToNothingIsAcceptedAndEscapeKeepsTheName)
     QTest::keyClick(pEditor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor commits on the next turn of the loop
     EXPECT_EQ(doc.GetMarket().FindAisle(3)->m_name, "");
-    EXPECT_EQ(tree.FindNode(3)->text(0), QString());
+    EXPECT_EQ(tree.FindNode(3).data().toString(), QString());
     // An aisle with no name sorts first among the aisles.
-    EXPECT_EQ(CatalogTree::NodeId(tree.topLevelItem(0)), 3);
+    EXPECT_EQ(CatalogTree::NodeId(tree.model()->index(0, 0)), 3);
 }
 
 TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
@@ -221,17 +230,17 @@ TEST_F(MainWindowTest, AChangedPriorityThatIsHiddenRemovesTheNodeEverywhere)
     pWheat->m_priority = Foodstuff::PRIORITY_LUXURY;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     for (PantryWindow* pFrame : frames)
-        EXPECT_EQ(pFrame->GetCatalogTree()->FindNode(101), nullptr);
+        EXPECT_FALSE(pFrame->GetCatalogTree()->FindNode(101).isValid());
 
     // Shown again: back under its aisle in alphabetical place, with its picture.
     pWheat->m_priority = Foodstuff::PRIORITY_STANDARD;
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 101);
     for (PantryWindow* pFrame : frames) {
-        QTreeWidgetItem* pNode = pFrame->GetCatalogTree()->FindNode(101);
-        ASSERT_NE(pNode, nullptr);
-        EXPECT_EQ(CatalogTree::NodeId(pNode->parent()), 5);
-        EXPECT_EQ(pNode->parent()->indexOfChild(pNode), 1);  // Beans, Wheat
-        EXPECT_EQ(pNode->data(0, Qt::UserRole + 1).toInt(), CatalogTree::IMAGE_STANDARD);
+        const QModelIndex node = pFrame->GetCatalogTree()->FindNode(101);
+        ASSERT_TRUE(node.isValid());
+        EXPECT_EQ(CatalogTree::NodeId(node.parent()), 5);
+        EXPECT_EQ(node.row(), 1);  // Beans, Wheat
+        EXPECT_EQ(node.data(Qt::UserRole + 1).toInt(), CatalogTree::IMAGE_STANDARD);
     }
 }
 
@@ -242,10 +251,10 @@ TEST_F(MainWindowTest, MovingTheSelectedFoodstuffKeepsItSelectedUnderItsNewAisle
     Market& market = doc.GetMarket();
     market.MoveFoodstuff(market.FindFoodstuff(201), market.FindAisle(8));
     doc.UpdateAllViews(nullptr, HintType::ItemMoved, 201);
-    QTreeWidgetItem* pNode = Tree().FindNode(201);
-    ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(CatalogTree::NodeId(pNode->parent()), 8);
-    EXPECT_EQ(Tree().GetSelectedNode(), pNode);
+    const QModelIndex node = Tree().FindNode(201);
+    ASSERT_TRUE(node.isValid());
+    EXPECT_EQ(CatalogTree::NodeId(node.parent()), 8);
+    EXPECT_EQ(Tree().GetSelectedNode(), node);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, market.FindFoodstuff(201));
 }
 
@@ -255,9 +264,9 @@ TEST_F(MainWindowTest, HidingLuxuryWithALuxuryFoodstuffSelectedClearsTheSelectio
     Select(Tree(), 302);
     m_recorder.m_entries.clear();
     Commands().showLuxury->trigger();
-    EXPECT_EQ(Tree().FindNode(302), nullptr);
-    EXPECT_EQ(Tree().FindNode(102), nullptr);
-    EXPECT_EQ(Tree().GetSelectedNode(), nullptr);
+    EXPECT_FALSE(Tree().FindNode(302).isValid());
+    EXPECT_FALSE(Tree().FindNode(102).isValid());
+    EXPECT_FALSE(Tree().GetSelectedNode().isValid());
     // The form is told "nothing" (inside the broadcast of the new mask) and shows
     // the top level.
     ASSERT_EQ(m_recorder.m_entries.size(), 2u);
@@ -275,7 +284,7 @@ TEST_F(MainWindowTest, HidingAPriorityKeepsAShownSelection)
     Select(Tree(), 101);
     m_recorder.m_entries.clear();
     Commands().showLuxury->trigger();
-    ASSERT_NE(Tree().GetSelectedNode(), nullptr);
+    ASSERT_TRUE(Tree().GetSelectedNode().isValid());
     EXPECT_EQ(Tree().GetSelectedId(), 101);
     // The rebuild itself is not a new selection.
     EXPECT_EQ(m_recorder.m_entries.size(), 1u);
@@ -302,23 +311,23 @@ TEST_F(MainWindowTest, AddedAndDeletedHintsFromElsewhereChangeSingleNodes)
 
     Select(Tree(), -20000);
     doc.UpdateAllViews(nullptr, HintType::ItemDeleted, -20000);
-    EXPECT_EQ(Tree().FindNode(-20000), nullptr);
+    EXPECT_FALSE(Tree().FindNode(-20000).isValid());
     // The selection moved on to the next node and the form followed it.
     EXPECT_EQ(Tree().GetSelectedId(), 302);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_id, 302);
     doc.UpdateAllViews(nullptr, HintType::AisleDeleted, -40);
-    EXPECT_EQ(Tree().FindNode(-40), nullptr);
+    EXPECT_FALSE(Tree().FindNode(-40).isValid());
 }
 
 TEST_F(MainWindowTest, CollapseAllClosesAislesAndLeavesTopLevelFoodstuffs)
 {
     OpenCatalog();
     Frame().OnExpandAll();
-    EXPECT_TRUE(Tree().FindNode(5)->isExpanded());
-    EXPECT_TRUE(Tree().FindNode(3)->isExpanded());
+    EXPECT_TRUE(Tree().isExpanded(Tree().FindNode(5)));
+    EXPECT_TRUE(Tree().isExpanded(Tree().FindNode(3)));
     Frame().OnCollapseAll();
-    for (int i = 0; i < Tree().topLevelItemCount(); ++i)
-        EXPECT_FALSE(Tree().topLevelItem(i)->isExpanded());
+    for (int i = 0; i < Tree().model()->rowCount(); ++i)
+        EXPECT_FALSE(Tree().isExpanded(Tree().model()->index(i, 0)));
     EXPECT_EQ(Labels(Tree()), kByItem);
 }
 
@@ -329,8 +338,8 @@ TEST_F(MainWindowTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
     Select(Tree(), 101);
     m_recorder.m_entries.clear();
     int nBottom = 0;
-    for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-        nBottom = std::max(nBottom, Tree().visualItemRect(*it).bottom());
+    for (const QModelIndex& node : AllNodes(Tree()))
+        nBottom = std::max(nBottom, Tree().visualRect(node).bottom());
     const QPoint blank(20, nBottom + 20);
     ASSERT_LT(blank.y(), Tree().viewport()->height()) << "no blank area below the nodes";
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier, blank);
@@ -343,7 +352,7 @@ TEST_F(MainWindowTest, AClickOnTheBlankAreaBelowTheNodesChangesNothing)
     EXPECT_TRUE(m_recorder.m_entries.empty());
     // A click on a node still selects it.
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier,
-                      Tree().visualItemRect(Tree().FindNode(301)).center());
+                      Tree().visualRect(Tree().FindNode(301)).center());
     EXPECT_EQ(Tree().GetSelectedId(), 301);
 }
 
@@ -354,16 +363,16 @@ TEST_F(MainWindowTest, ANameTheTreeCutsShowsWholeInATooltip)
     doc.UpdateAllViews(nullptr, HintType::NameChanged, 301);
     QSplitter* pSplitter = Frame().GetSplitter();
     const int nTotal = pSplitter->sizes().value(0) + pSplitter->sizes().value(1);
-    QTreeWidgetItem* pLong = Tree().FindNode(301);
-    QTreeWidgetItem* pShort = Tree().FindNode(3);
-    ASSERT_NE(pLong, nullptr);
-    ASSERT_NE(pShort, nullptr);
+    const QModelIndex longNode = Tree().FindNode(301);
+    const QModelIndex shortNode = Tree().FindNode(3);
+    ASSERT_TRUE(longNode.isValid());
+    ASSERT_TRUE(shortNode.isValid());
 
     pSplitter->setSizes({110, nTotal - 110});
     QApplication::processEvents();
-    const QPoint longAt = Tree().visualItemRect(pLong).center();
+    const QPoint longAt = Tree().visualRect(longNode).center();
     EXPECT_EQ(Tree().CutNameAt(longAt), QStringLiteral("Salt, iodized, in the big round carton"));
-    EXPECT_EQ(Tree().CutNameAt(Tree().visualItemRect(pShort).center()), QString());
+    EXPECT_EQ(Tree().CutNameAt(Tree().visualRect(shortNode).center()), QString());
     QHelpEvent help(QEvent::ToolTip, longAt, Tree().viewport()->mapToGlobal(longAt));
     QApplication::sendEvent(Tree().viewport(), &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Salt, iodized, in the big round carton"));
@@ -372,7 +381,7 @@ TEST_F(MainWindowTest, ANameTheTreeCutsShowsWholeInATooltip)
     // Wide enough, the name shows whole and needs no tip.
     pSplitter->setSizes({nTotal - 100, 100});
     QApplication::processEvents();
-    EXPECT_EQ(Tree().CutNameAt(Tree().visualItemRect(pLong).center()), QString());
+    EXPECT_EQ(Tree().CutNameAt(Tree().visualRect(longNode).center()), QString());
 }
 
 TEST_F(MainWindowTest, TheTreePaneWidthIsRememberedForTheNextWindow)
@@ -438,11 +447,11 @@ TEST_F(MainWindowTest, ShowCommandsLeaveTheTreeAsARebuildWould)
             EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, mode, Tree().GetSelectedId()))
                 << name << " mask " << doc.GetShownPriorities() << " mode " << mode;
             // Kept, made and deleted nodes alike are found by their identifiers.
-            for (QTreeWidgetItemIterator it(&Tree()); *it; ++it)
-                EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(*it)), *it)
-                    << (*it)->text(0).toStdString() << " after " << name;
+            for (const QModelIndex& node : AllNodes(Tree()))
+                EXPECT_EQ(Tree().FindNode(CatalogTree::NodeId(node)), node)
+                    << node.data().toString().toStdString() << " after " << name;
             for (const auto& e : extra)
-                EXPECT_EQ(Tree().FindNode(e.id) != nullptr, doc.IsShown(e.priority)) << e.id << " after " << name;
+                EXPECT_EQ(Tree().FindNode(e.id).isValid(), doc.IsShown(e.priority)) << e.id << " after " << name;
         }
     }
 }
@@ -459,17 +468,17 @@ TEST_F(MainWindowTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayO
     doc.GetPantry().GetOrCreate(5);
     CatalogTree tree(doc);
     tree.OnInitialUpdate();
-    QList<QTreeWidgetItem*> inOrder;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        if (CatalogTree::NodeId(*it) == 5)
-            inOrder.append(*it);
+    QModelIndexList inOrder;
+    for (const QModelIndex& node : AllNodes(tree))
+        if (CatalogTree::NodeId(node) == 5)
+            inOrder.append(node);
     ASSERT_EQ(inOrder.size(), 2);
     EXPECT_EQ(tree.FindNode(5), inOrder.front());
     // With that node gone the other one is found.
-    const QString strOther = inOrder.back()->text(0);
+    const QString strOther = inOrder.back().data().toString();
     doc.UpdateAllViews(nullptr, HintType::AisleDeleted, 5);
-    ASSERT_NE(tree.FindNode(5), nullptr);
-    EXPECT_EQ(tree.FindNode(5)->text(0), strOther);
+    ASSERT_TRUE(tree.FindNode(5).isValid());
+    EXPECT_EQ(tree.FindNode(5).data().toString(), strOther);
     tree.DetachDocument();
 }
 
@@ -501,15 +510,15 @@ TEST_F(MainWindowTest, HidingFewOrManyNodesOfAListLeavesItAsARebuildWould)
             // The first foodstuff is Luxury as soon as any is, the eighth only when all are.
             const std::int32_t selected = aisle * 100 + (bSelectLuxury ? 0 : 7);
             Select(Tree(), selected);
-            Tree().FindNode(3)->setExpanded(true);
+            Tree().expand(Tree().FindNode(3));
             Commands().showLuxury->trigger();
             const bool bSelectionShown = doc.IsShown(market.FindFoodstuff(selected)->m_priority);
             EXPECT_EQ(Tree().GetSelectedId(), bSelectionShown ? selected : 0);
             EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, CatalogTree::SORT_BY_ITEM, Tree().GetSelectedId()));
-            EXPECT_EQ(Tree().FindNode(aisle)->childCount(), 10 - nLuxury);
+            EXPECT_EQ(Tree().model()->rowCount(Tree().FindNode(aisle)), 10 - nLuxury);
             Commands().showLuxury->trigger();
             EXPECT_EQ(Nodes(Tree()), RebuiltNodes(doc, CatalogTree::SORT_BY_ITEM, Tree().GetSelectedId()));
-            EXPECT_EQ(Tree().FindNode(aisle)->childCount(), 10);
+            EXPECT_EQ(Tree().model()->rowCount(Tree().FindNode(aisle)), 10);
         }
     }
 }
@@ -560,14 +569,14 @@ TEST_F(MainWindowTest, ShowCommandsAfterRandomEditsLeaveTheTreeAsARebuildWould)
             ASSERT_EQ(Nodes(Tree()), RebuiltNodes(doc, nMode, Tree().GetSelectedId()));
             // The selection stays unless its node went.
             if (selected) {
-                EXPECT_TRUE(Tree().GetSelectedId() == selected || !Tree().FindNode(selected));
+                EXPECT_TRUE(Tree().GetSelectedId() == selected || !Tree().FindNode(selected).isValid());
             }
             for (std::int32_t each : ids) {
                 const Foodstuff* pEach = market.FindFoodstuff(each);
-                QTreeWidgetItem* pNode = Tree().FindNode(each);
-                EXPECT_EQ(pNode != nullptr, pEach && doc.IsShown(pEach->m_priority)) << each;
-                if (pNode) {
-                    EXPECT_EQ(pNode->treeWidget(), &Tree());
+                const QModelIndex node = Tree().FindNode(each);
+                EXPECT_EQ(node.isValid(), pEach && doc.IsShown(pEach->m_priority)) << each;
+                if (node.isValid()) {
+                    EXPECT_EQ(node.model(), Tree().model());
                 }
             }
             break;
@@ -588,17 +597,17 @@ TEST_F(MainWindowTest, ShowCommandsAfterRandomEditsLeaveTheTreeAsARebuildWould)
             if (pick(3) == 0) {
                 const std::int32_t aisle = aisles[pick(std::size(aisles) - 1)];
                 Select(Tree(), aisle);
-            } else if (Tree().FindNode(id)) {
+            } else if (Tree().FindNode(id).isValid()) {
                 Select(Tree(), id);
             }
             break;
         case 5:  // an aisle opened
-            Tree().FindNode(aisles[pick(std::size(aisles) - 1)])->setExpanded(true);
+            Tree().expand(Tree().FindNode(aisles[pick(std::size(aisles) - 1)]));
             break;
         case 6: {  // another sort order, including none
             const int modes[] = {CatalogTree::SORT_BY_ITEM, CatalogTree::SORT_BY_PRIORITY, 7};
             nMode = modes[pick(3)];
-            Tree().SortSubtree(nMode, nullptr);
+            Tree().SortSubtree(nMode, QModelIndex());
             break;
         }
         case 7:  // a hidden foodstuff deleted, or one deleted before brought back changed
@@ -639,7 +648,7 @@ TEST_F(MainWindowTest, ShowCommandsOnALongListLeaveItAsARebuildWould)
         doc.GetPantry().GetOrCreate(id);
     }
     Tree().FillCatalogTree(0);
-    Tree().SortSubtree(CatalogTree::SORT_BY_ITEM, nullptr);
+    Tree().SortSubtree(CatalogTree::SORT_BY_ITEM, QModelIndex());
     using C = MainWindow::Commands;
     for (MainCommand command : {&C::showLuxury, &C::showStandard, &C::showLuxury, &C::showSurvival, &C::showStandard}) {
         Action(command).trigger();

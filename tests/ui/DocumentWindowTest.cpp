@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, NewPlanRunsSetupBeforeItsWindowAndIsNumbered)
     EXPECT_EQ(pFirst->GetPantry().GetItemCount(), 30u);
     EXPECT_EQ(pFirst->GetShownPriorities(), 1);
     EXPECT_FALSE(pFirst->IsModified());  // Setup cancelled
-    EXPECT_EQ(Tree().FindNode(4)->childCount(), 15);
+    EXPECT_EQ(Tree().model()->rowCount(Tree().FindNode(4)), 15);
 
     m_prompts.m_modalResult = QDialog::Accepted;
     PlanDocument* pSecond = m_main->NewDocument();

@@ -186,7 +186,7 @@ TEST_F(FoodstuffFormTest, ChangingThePriorityChangesThePictureAndTheTreeImage)
     Choose(Choice("priorityChoice"), "Standard");
     EXPECT_TRUE(Control<QLabel>("priorityPicture0")->isHidden());
     EXPECT_FALSE(Control<QLabel>("priorityPicture1")->isHidden());
-    EXPECT_EQ(m_tree->FindNode(plan::kFlour)->icon(0).pixmap(16, 16).toImage(),
+    EXPECT_EQ(m_tree->FindNode(plan::kFlour).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage(),
               CatalogTree::NodeIcon(CatalogTree::IMAGE_STANDARD).pixmap(16, 16).toImage());
 }
 
@@ -239,10 +239,10 @@ TEST_P(FoodstuffFormAisleChoice, MovesTheFoodstuffAndTheTreeKeepsItSelectedUnder
     EXPECT_EQ(m_doc.GetMarket().FindAisleOfFoodstuff(c.nFood), pNewAisle);
     EXPECT_EQ(m_form->m_aisle, pNewAisle);
     EXPECT_EQ(m_form->m_foodstuff, &Food(c.nFood));
-    QTreeWidgetItem* pNode = m_tree->FindNode(c.nFood);
-    ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->parent(), c.nNewAisle == 0 ? nullptr : m_tree->FindNode(c.nNewAisle));
-    EXPECT_EQ(m_tree->currentItem(), pNode);
+    const QModelIndex node = m_tree->FindNode(c.nFood);
+    ASSERT_TRUE(node.isValid());
+    EXPECT_EQ(node.parent(), c.nNewAisle == 0 ? QModelIndex() : m_tree->FindNode(c.nNewAisle));
+    EXPECT_EQ(m_tree->currentIndex(), node);
     EXPECT_EQ(Entries(pChoice), QStringList{QString::fromUtf8(c.pszEntry)});
     // The move, then the change, both from the form.
     std::vector<HintType> codes;

@@ -125,7 +125,7 @@ TEST_F(FoodstuffFormTest, AnAisleCountsOnlyShownFoodstuffs)
 {
     // Hiding Standard leaves Canned with nothing counted: complete, no balance.
     m_doc.OnShowStandard();
-    ASSERT_NE(m_tree->FindNode(plan::kCanned), nullptr);
+    ASSERT_TRUE(m_tree->FindNode(plan::kCanned).isValid());
     Select(plan::kCanned);
     EXPECT_EQ(Value("totalRequired"), "0");
     EXPECT_EQ(Value("percentText"), "100 %");
@@ -158,7 +158,7 @@ TEST_F(FoodstuffFormTest, NothingSelectedShowsNoFigureAndNoPie)
 TEST_F(FoodstuffFormTest, ClearingTheTreeSelectionShowsTheTopLevelAsAnAisle)
 {
     Select(plan::kFlour);
-    m_tree->setCurrentItem(nullptr);
+    m_tree->setCurrentIndex(QModelIndex());
     EXPECT_EQ(m_form->m_foodstuff, nullptr);
     EXPECT_EQ(m_form->m_aisle, m_doc.GetMarket().FindAisle(0));
     EXPECT_EQ(Value("balanceLabel"), "Aisle Balance:");
@@ -220,7 +220,7 @@ TEST_F(FoodstuffFormTest, ASelectionInAnotherWindowReachesThisFormThroughItsOwnT
     CatalogTree* pOtherTree = nullptr;
     FoodstuffForm* pOtherForm = nullptr;
     m_secondPane = MakePane(pOtherTree, pOtherForm);
-    pOtherTree->setCurrentItem(pOtherTree->FindNode(plan::kPeaches));
+    pOtherTree->setCurrentIndex(pOtherTree->FindNode(plan::kPeaches));
     EXPECT_EQ(pOtherForm->m_foodstuff, &Food(plan::kPeaches));
     EXPECT_EQ(m_tree->GetSelectedId(), plan::kPeaches);
     EXPECT_EQ(m_form->m_foodstuff, &Food(plan::kPeaches));

@@ -155,10 +155,10 @@ protected:
 
     void Select(std::int32_t id)
     {
-        QTreeWidgetItem* pNode = m_tree->FindNode(id);
-        ASSERT_NE(pNode, nullptr) << id;
+        const QModelIndex node = m_tree->FindNode(id);
+        ASSERT_TRUE(node.isValid()) << id;
         m_tree->setFocus(Qt::MouseFocusReason);
-        m_tree->setCurrentItem(pNode);
+        m_tree->setCurrentIndex(node);
     }
     // The focus leaves the form for the tree, as a click on the tree would.
     void LeaveForm() { m_tree->setFocus(Qt::MouseFocusReason); }

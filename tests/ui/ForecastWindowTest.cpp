@@ -85,8 +85,8 @@ TEST_F(ReportWindowTest, ForecastFollowsAPurchaseRecordedAndShowsTheFoodstuffOnD
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     EXPECT_EQ(m_main->GetMdiArea()->activeSubWindow(), pPantry);
-    ASSERT_NE(pPantry->GetCatalogTree()->currentItem(), nullptr);
-    EXPECT_EQ(pPantry->GetCatalogTree()->currentItem()->text(0), QStringLiteral("Peaches"));
+    ASSERT_TRUE(pPantry->GetCatalogTree()->currentIndex().isValid());
+    EXPECT_EQ(pPantry->GetCatalogTree()->currentIndex().data().toString(), QStringLiteral("Peaches"));
 }
 
 TEST_F(ReportWindowTest, ForecastPrintsToPdf)

@@ -160,12 +160,11 @@ TEST_F(KeyboardOnlyTest, AWeekWithoutAMouse)
         Press(Qt::Key_F6);
     ASSERT_EQ(Focus(), &tree);
     Press(Qt::Key_Home);
-    for (int i = 0; i < 10 && (!tree.currentItem() || tree.currentItem()->text(0) != QStringLiteral("Peaches")); ++i)
-        Press(tree.currentItem() && tree.currentItem()->childCount() > 0 && !tree.currentItem()->isExpanded()
-                  ? Qt::Key_Right
-                  : Qt::Key_Down);
-    ASSERT_NE(tree.currentItem(), nullptr);
-    ASSERT_EQ(tree.currentItem()->text(0), QStringLiteral("Peaches"));
+    for (int i = 0; i < 10 && tree.currentIndex().data().toString() != QStringLiteral("Peaches"); ++i)
+        Press(tree.model()->rowCount(tree.currentIndex()) > 0 && !tree.isExpanded(tree.currentIndex()) ? Qt::Key_Right
+                                                                                                       : Qt::Key_Down);
+    ASSERT_TRUE(tree.currentIndex().isValid());
+    ASSERT_EQ(tree.currentIndex().data().toString(), QStringLiteral("Peaches"));
     Press(Qt::Key_F6);
     FoodstuffForm* pForm = Frame().findChild<FoodstuffForm*>();
     ASSERT_NE(pForm, nullptr);

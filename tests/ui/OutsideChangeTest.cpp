@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTreeWidgetItem>
 
 #include "../support/CliRun.h"
 #include "ReportTestSupport.h"
@@ -83,7 +82,7 @@ TEST_F(OutsideChangeTest, APlanWithoutUnsavedChangesIsReadAgainInPlace)
     EXPECT_EQ(Tree().GetSelectedId(), 301);
     ASSERT_NE(Frame().GetFoodstuffForm()->m_foodstuff, nullptr);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff->m_id, 301);
-    EXPECT_EQ(Tree().FindNode(302)->text(0), QStringLiteral("Pinto Beans"));
+    EXPECT_EQ(Tree().FindNode(302).data().toString(), QStringLiteral("Pinto Beans"));
     // The report window stays, in its order, with the new figures.
     EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary), static_cast<ReportWindow*>(&summary));
     m_main->GetMdiArea()->setActiveSubWindow(&summary);

@@ -204,7 +204,7 @@ TEST_F(PendingEditTest, ALabelStillBeingTypedInTheTreeIsRenamedBeforeSaveAndClos
         } else {
             EXPECT_FALSE(doc.IsModified());
             EXPECT_EQ(tree.indexWidget(tree.currentIndex()), nullptr) << "the edit box is still open";
-            EXPECT_EQ(tree.FindNode(101)->text(0), QStringLiteral("Durum"));
+            EXPECT_EQ(tree.FindNode(101).data().toString(), QStringLiteral("Durum"));
             EXPECT_EQ(QApplication::focusWidget(), &tree);
             Commands().close->trigger();
             EXPECT_TRUE(m_prompts.m_saveQuestions.isEmpty());

@@ -133,8 +133,8 @@ TEST_F(ProgressWindowTest, FollowsAChangeAndSelectsTheClickedAisle)
     EXPECT_EQ(m_recorder.m_entries.back().nType, HintType::Select);
     EXPECT_EQ(m_recorder.m_entries.back().nID, 3);
     EXPECT_EQ(m_main->GetMdiArea()->activeSubWindow(), pPantry);
-    ASSERT_NE(pPantry->GetCatalogTree()->currentItem(), nullptr);
-    EXPECT_EQ(pPantry->GetCatalogTree()->currentItem()->text(0), QStringLiteral("Legumes"));
+    ASSERT_TRUE(pPantry->GetCatalogTree()->currentIndex().isValid());
+    EXPECT_EQ(pPantry->GetCatalogTree()->currentIndex().data().toString(), QStringLiteral("Legumes"));
     EXPECT_FALSE(doc.IsModified());
 
     // The whole plan's bar, and the space between bars, select nothing.

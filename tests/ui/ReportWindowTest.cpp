@@ -349,9 +349,9 @@ TEST_F(ReportWindowTest, DoubleClickingARowShowsThatFoodstuffInThePantryWindow)
     EXPECT_EQ(m_recorder.m_entries.back().nID, 302);
     EXPECT_EQ(m_recorder.m_entries.back().pSender, nullptr);
     EXPECT_EQ(m_main->GetMdiArea()->activeSubWindow(), pPantry);
-    QTreeWidgetItem* pNode = pPantry->GetCatalogTree()->currentItem();
-    ASSERT_NE(pNode, nullptr);
-    EXPECT_EQ(pNode->text(0), QStringLiteral("Beans"));
+    const QModelIndex node = pPantry->GetCatalogTree()->currentIndex();
+    ASSERT_TRUE(node.isValid());
+    EXPECT_EQ(node.data().toString(), QStringLiteral("Beans"));
     EXPECT_FALSE(doc.IsModified());
     // The report's rows stay as they were.
     EXPECT_EQ(Column(view, 1).at(row), QStringLiteral("Beans"));

@@ -302,18 +302,20 @@ protected:
     // Selects the node of id as a click would.
     void Select(CatalogTree& tree, std::int32_t id)
     {
-        QTreeWidgetItem* pNode = tree.FindNode(id);
-        ASSERT_NE(pNode, nullptr) << id;
-        tree.setCurrentItem(pNode);
+        const QModelIndex node = tree.FindNode(id);
+        ASSERT_TRUE(node.isValid()) << id;
+        tree.setCurrentIndex(node);
     }
     // The labels of the tree in display order, children indented by two blanks.
     static QStringList Labels(const CatalogTree& tree)
     {
         QStringList labels;
-        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-            labels.append(tree.topLevelItem(i)->text(0));
-            for (int j = 0; j < tree.topLevelItem(i)->childCount(); ++j)
-                labels.append(QStringLiteral("  ") + tree.topLevelItem(i)->child(j)->text(0));
+        const QAbstractItemModel* pModel = tree.model();
+        for (int i = 0; i < pModel->rowCount(); ++i) {
+            const QModelIndex top = pModel->index(i, 0);
+            labels.append(top.data().toString());
+            for (int j = 0; j < pModel->rowCount(top); ++j)
+                labels.append(QStringLiteral("  ") + pModel->index(j, 0, top).data().toString());
         }
         return labels;
     }

@@ -111,7 +111,7 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     m_prompts.m_yesNo.push_back(true);
     Commands().deleteItem->trigger();
     ASSERT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
-    ASSERT_EQ(Tree().FindNode(101), nullptr);
+    ASSERT_FALSE(Tree().FindNode(101).isValid());
     Select(Tree(), 301);  // somewhere else
     ExpectCommands("&Undo Delete Item\tCtrl+Z", true, "&Redo\tCtrl+Shift+Z", false);
 
@@ -121,10 +121,10 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
     ASSERT_NE(doc.GetMarket().FindFoodstuff(101), nullptr);
     EXPECT_EQ(doc.GetMarket().FindAisleOfFoodstuff(101)->m_id, 5);
     EXPECT_EQ(doc.GetPantry().Find(101)->GetTotalQuantity(), 5u);
-    QTreeWidgetItem* pNode = Tree().FindNode(101);
-    ASSERT_NE(pNode, nullptr);
-    ASSERT_NE(pNode->parent(), nullptr);
-    EXPECT_EQ(pNode->parent()->text(0), QStringLiteral("Baking"));
+    const QModelIndex node = Tree().FindNode(101);
+    ASSERT_TRUE(node.isValid());
+    ASSERT_TRUE(node.parent().isValid());
+    EXPECT_EQ(node.parent().data().toString(), QStringLiteral("Baking"));
     EXPECT_EQ(Tree().GetSelectedId(), 101);
     EXPECT_EQ(Frame().GetFoodstuffForm()->m_foodstuff, doc.GetMarket().FindFoodstuff(101));
     EXPECT_FALSE(doc.IsModified());
@@ -132,7 +132,7 @@ TEST_F(UndoRedoTest, CtrlZBringsBackADeletedFoodstuffWithItsPurchasesAndSelectsI
 
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(101), nullptr);
-    EXPECT_EQ(Tree().FindNode(101), nullptr);
+    EXPECT_FALSE(Tree().FindNode(101).isValid());
     EXPECT_TRUE(Frame().GetFoodstuffForm()->m_foodstuff == nullptr ||
                 Frame().GetFoodstuffForm()->m_foodstuff->m_id != 101);
 }
