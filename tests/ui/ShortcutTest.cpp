@@ -146,8 +146,9 @@ TEST_F(ShortcutTest, CtrlWAndCtrlF4CloseTheActiveWindowAsItsCloseBoxDoes)
         // Only the report window goes with it; a cancelled close keeps both.
         EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary) == nullptr, c.bReport);
         EXPECT_EQ(m_main->GetPantryFrames(doc).size(), 1);
-        if (c.bPendingEdit)
+        if (c.bPendingEdit) {
             EXPECT_EQ(doc.GetMarket().FindFoodstuff(501)->m_quantity, 77u);
+        }
         m_prompts.m_saveAnswers = {Prompts::SaveAnswer::Discard};
         EXPECT_TRUE(m_main->CloseDocument(doc));
     }
