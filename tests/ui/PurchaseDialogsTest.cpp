@@ -105,8 +105,11 @@ TEST_F(PurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
     m_prompts.m_errors.clear();
 
     LeaveDateBox(dlg, "12/16/2026");
+    // A purchase of nothing is refused on OK, not while the dates are changed.
+    dlg.GetQuantityBox()->setText(QStringLiteral("3"));
     QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_quantity, 3u);
     EXPECT_EQ(dlg.m_purchaseDate, "12/16/2026");
     EXPECT_EQ(dlg.m_expirationDate, "6/16/2027");
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
