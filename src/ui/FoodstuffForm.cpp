@@ -255,7 +255,9 @@ QGroupBox* FoodstuffForm::BuildDetailBox()
     m_unitCost->setObjectName(QStringLiteral("unitCost"));
     const int nShortBox = m_shelfLifeBox->fontMetrics().horizontalAdvance(QStringLiteral("000 month(s)")) + 16;
     m_shelfLifeBox->setFixedWidth(nShortBox);
-    m_unitCost->setFixedWidth(nShortBox);
+    // Room for the largest cost a plan holds.
+    m_unitCost->setFixedWidth(
+        std::max(nShortBox, m_unitCost->fontMetrics().horizontalAdvance(DollarText(Money::kMaxStoredCents)) + 16));
     m_aisleChoice->setAccessibleName(tr("Aisle"));
     m_priorityChoice->setAccessibleName(tr("Priority"));
     m_shelfLifeBox->setAccessibleName(tr("Shelf life"));

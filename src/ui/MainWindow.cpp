@@ -1082,6 +1082,11 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* pWindow)
 
 void MainWindow::WatchWindowState(QMdiSubWindow* pWindow)
 {
+    // The window's own menu would claim Ctrl+F4 and Ctrl+W beside Close Window, and
+    // a key two commands share triggers neither.
+    if (QMenu* pSystemMenu = pWindow->systemMenu())
+        for (QAction* pAction : pSystemMenu->actions())
+            pAction->setShortcuts({});
     connect(pWindow, &QMdiSubWindow::windowStateChanged, this, [this, pWindow] {
         // Only while it is up and active: a window on its way out keeps what it had.
         if (pWindow == m_lastActive && pWindow->isVisible() && m_mdi && m_mdi->subWindowList().contains(pWindow))

@@ -85,7 +85,7 @@ bool PurchaseDetailDialog::ReadQuantity(const QString& strText, std::uint32_t& n
 {
     // Blanks around the number are the box's, Unicode ones included; the number is the core's.
     const std::optional<std::uint32_t> n = ReadWholeCount(strText.trimmed().toStdString());
-    if (!n || *n == 0)
+    if (!n)
         return false;
     nQuantity = *n;
     return true;
@@ -164,9 +164,19 @@ void PurchaseDetailDialog::showEvent(QShowEvent* pEvent)
     QDialog::showEvent(pEvent);
 }
 
+bool PurchaseDetailDialog::RefuseZero(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, std::uint32_t nQuantity)
+{
+    if (nQuantity != 0)
+        return false;
+    prompts.ShowError(pDialog, AppTranslations::CoreText(kInvalidNumberMessage));
+    pBox->setFocus(Qt::OtherFocusReason);
+    pBox->selectAll();
+    return true;
+}
+
 void PurchaseDetailDialog::accept()
 {
-    if (!UpdateData(true))
+    if (!UpdateData(true) || RefuseZero(m_prompts, this, m_quantityBox, m_quantity))
         return;
     QDialog::accept();
 }

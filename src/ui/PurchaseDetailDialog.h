@@ -32,9 +32,12 @@ public:
     // quantity is refused); members -> boxes otherwise.
     bool UpdateData(bool bSaveAndValidate);
 
-    // A whole number from 1 to the top of the unsigned 32-bit range, blanks around
-    // it allowed: a purchase or a usage of nothing is a slip of the keys.
+    // An unsigned 32-bit whole number, blanks around it allowed.
     static bool ReadQuantity(const QString& strText, std::uint32_t& nQuantity);
+    // On OK: a purchase or a usage of nothing is a slip of the keys (Tab past the
+    // quantity, Enter), refused as a fraction is. True when refused, after the
+    // message, with the focus back in pBox.
+    static bool RefuseZero(Prompts& prompts, QWidget* pDialog, QLineEdit* pBox, std::uint32_t nQuantity);
     // What a quantity box says to a number larger than a plan can hold, naming the largest.
     static QString TooLargeQuantityMessage();
     // The quantity in pBox; when it is refused, shows the invalid-number message (or,

@@ -79,7 +79,7 @@ void RecordUsageDialog::showEvent(QShowEvent* pEvent)
 
 void RecordUsageDialog::accept()
 {
-    if (!UpdateData(true))
+    if (!UpdateData(true) || PurchaseDetailDialog::RefuseZero(m_prompts, this, m_quantityBox, m_quantity))
         return;
     QDialog::accept();
 }

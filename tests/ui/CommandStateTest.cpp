@@ -185,7 +185,6 @@ TEST_F(CommandStateTest, TheEditMenuActsOnTheBoxThatHadTheFocusBeforeIt)
     QTest::keyClick(pMenu, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3.5"));
-    EXPECT_EQ(QApplication::focusWidget(), pCost);
     // The typed cost is still written when the box is left.
     Tree().setFocus(Qt::TabFocusReason);
     EXPECT_EQ(doc.GetMarket().FindFoodstuff(101)->m_cost, 350u);

@@ -279,8 +279,6 @@ TEST_F(FoodstuffFormTest, UseSaysWhenNothingIsStoredAndAsksBeforeUsingMoreThanIs
 TEST_F(FoodstuffFormTest, AmountsBeyondWhatAPlanStoresAreRefused)
 {
     Select(plan::kFlour);
-    const std::uint32_t nCostBefore = Food(plan::kFlour).m_cost;
-    const std::uint32_t nQuantityBefore = Food(plan::kFlour).m_quantity;
     const struct {
         const char* pszBox;
         const char* pszTyped;
@@ -297,6 +295,8 @@ TEST_F(FoodstuffFormTest, AmountsBeyondWhatAPlanStoresAreRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pszBox) + " " + c.pszTyped);
         m_prompts.m_errors.clear();
+        const std::uint32_t nCostBefore = Food(plan::kFlour).m_cost;
+        const std::uint32_t nQuantityBefore = Food(plan::kFlour).m_quantity;
         QLineEdit* pBox = Box(c.pszBox);
         const QString strBefore = pBox->text();
         TypeInto(pBox, QString::fromUtf8(c.pszTyped));

@@ -105,8 +105,11 @@ TEST_F(PurchaseDialogsTest, LeavingThePurchaseDateProposesTheExpiration)
     m_prompts.m_errors.clear();
 
     LeaveDateBox(dlg, "12/16/2026");
+    // A purchase of nothing is refused on OK, not while the dates are changed.
+    dlg.GetQuantityBox()->setText(QStringLiteral("3"));
     QTest::mouseClick(dlg.GetOkButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_quantity, 3u);
     EXPECT_EQ(dlg.m_purchaseDate, "12/16/2026");
     EXPECT_EQ(dlg.m_expirationDate, "6/16/2027");
     EXPECT_TRUE(m_prompts.m_errors.isEmpty());
@@ -190,9 +193,8 @@ TEST_F(PurchaseDialogsTest, CancelLeavesTheMembersAsTheyWereSet)
 }
 
 // The number itself is read by the core (see TextNumberTest); the box adds only
-// that blanks around it, as a person may type them, do not count, and that a
-// quantity of nothing is no quantity.
-TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxsAndZeroIsRefused)
+// that blanks around it, as a person may type them, do not count.
+TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxs)
 {
     const struct {
         QString strText;
@@ -201,8 +203,6 @@ TEST(PurchaseDetailQuantity, BlanksAroundTheNumberAreTheBoxsAndZeroIsRefused)
     } cases[] = {
         {QStringLiteral(" 8 "), true, 8},
         {QStringLiteral("1"), true, 1},
-        {QStringLiteral("0"), false, 0},  // a purchase of nothing is a slip of the keys
-        {QStringLiteral(" 000 "), false, 0},
         {QStringLiteral("\t4294967295\n"), true, 4294967295u},
         {QStringLiteral("\u00A012\u3000"), true, 12},  // no-break and wide blanks
         {QStringLiteral("1 2"), false, 0},

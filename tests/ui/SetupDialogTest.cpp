@@ -169,7 +169,10 @@ TEST_F(SetupDialogTest, EnterDoesNothingInsideAPageAndEscapeCancelsFromAnywhere)
         QWidget* pBox = c.box(dlg);
         ASSERT_NE(pBox, nullptr);
         pBox->setFocus(Qt::TabFocusReason);
+        // Outside the pages Enter is the dialog's OK.
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            if (pBox == dlg.GetPageList())
+                break;
             QTest::keyClick(pBox, key);
             EXPECT_TRUE(dlg.isVisible()) << "Enter closed it";
         }

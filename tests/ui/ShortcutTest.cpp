@@ -127,7 +127,7 @@ TEST_F(ShortcutTest, CtrlWAndCtrlF4CloseTheActiveWindowAsItsCloseBoxDoes)
             doc.OnShowLuxury();
         m_main->GetMdiArea()->setActiveSubWindow(pPantry);
         if (c.bPendingEdit) {
-            Select(*pPantry->GetCatalogTree(), 501);
+            Select(*pPantry->GetCatalogTree(), 301);
             auto* pQuantity = pPantry->GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("quantity"));
             ASSERT_NE(pQuantity, nullptr);
             pQuantity->setFocus(Qt::TabFocusReason);
@@ -146,8 +146,9 @@ TEST_F(ShortcutTest, CtrlWAndCtrlF4CloseTheActiveWindowAsItsCloseBoxDoes)
         // Only the report window goes with it; a cancelled close keeps both.
         EXPECT_EQ(doc.GetReportWindow(ReportWindowKind::Summary) == nullptr, c.bReport);
         EXPECT_EQ(m_main->GetPantryFrames(doc).size(), 1);
-        if (c.bPendingEdit)
-            EXPECT_EQ(doc.GetMarket().FindFoodstuff(501)->m_quantity, 77u);
+        if (c.bPendingEdit) {
+            EXPECT_EQ(doc.GetMarket().FindFoodstuff(301)->m_quantity, 77u);
+        }
         m_prompts.m_saveAnswers = {Prompts::SaveAnswer::Discard};
         EXPECT_TRUE(m_main->CloseDocument(doc));
     }
@@ -180,7 +181,7 @@ TEST_F(ShortcutTest, CtrlTabAndCtrlShiftTabMoveBetweenTheWindows)
     PantryWindow* pPantry = m_main->GetPantryFrames(doc).first();
     m_main->GetMdiArea()->setActiveSubWindow(pPantry);
     // From a text box of the detail form as from anywhere.
-    Select(*pPantry->GetCatalogTree(), 501);
+    Select(*pPantry->GetCatalogTree(), 301);
     pPantry->GetFoodstuffForm()->findChild<QLineEdit*>(QStringLiteral("unit"))->setFocus(Qt::TabFocusReason);
     QList<QMdiSubWindow*> seen;
     for (int i = 0; i < 3; ++i) {
@@ -216,13 +217,20 @@ TEST_F(ShortcutTest, CtrlCCopiesTheSelectedRowsOrAllOfThemWithTheHeader)
     pList->clearSelection();
     Press(Qt::Key_C, Qt::ControlModifier);
     const QString strAll = QApplication::clipboard()->text();
-    EXPECT_EQ(strAll.split(QLatin1Char('\n')), QStringList({"HEADER", "ROW0", "ROW1", "ROW2", ""}));
+    EXPECT_EQ(strAll.split(QLatin1Char('\n')),
+              QStringList({"Aisle\tItem\tUnit\tQty\t%\tGoal\tLack\tCost\tLife\tPriority",
+                           "Baking\tFlour\tlb\t20\t40\t50\t30\t$90.00\t\tStandard",
+                           "Canned\tBeans\tcan\t12\t100\t10\t\t$0.00\t18 M\tSurvival",
+                           "Canned\tPeaches\tcan\t5\t41\t12\t7\t$10.50\t2 Y\tSurvival", ""}));
 
     pList->selectRow(2);
     pList->selectionModel()->select(pList->model()->index(0, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().split(QLatin1Char('\n')), QStringList({"HEADER", "ROW0", "ROW2", ""}));
+    EXPECT_EQ(QApplication::clipboard()->text().split(QLatin1Char('\n')),
+              QStringList({"Aisle\tItem\tUnit\tQty\t%\tGoal\tLack\tCost\tLife\tPriority",
+                           "Baking\tFlour\tlb\t20\t40\t50\t30\t$90.00\t\tStandard",
+                           "Canned\tPeaches\tcan\t5\t41\t12\t7\t$10.50\t2 Y\tSurvival", ""}));
 
     // Edit > Copy and the toolbar's button do the same.
     QApplication::clipboard()->clear();
