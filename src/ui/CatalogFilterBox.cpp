@@ -13,6 +13,9 @@ CatalogFilterBox::CatalogFilterBox(CatalogTree& tree, QWidget* pParent)
 {
     setObjectName(QStringLiteral("catalogFilter"));
     setClearButtonEnabled(true);
+    // Reached with Ctrl+K (Edit > Find Foodstuff) or a click: Tab and the window's
+    // first focus stay with the tree, as they always were.
+    setFocusPolicy(Qt::ClickFocus);
     setPlaceholderText(tr("Find a foodstuff"));
     setAccessibleName(tr("Find Foodstuff"));
     setToolTip(

@@ -608,7 +608,8 @@ void FoodstuffForm::OnUpdate(DocumentView* pSender, const UpdateHint* pHint)
     // beside it, which selects the same node and broadcasts again.
     if (pSender) {
         auto* pSenderWidget = dynamic_cast<QWidget*>(pSender);
-        if (!pSenderWidget || pSenderWidget->parentWidget() != parentWidget()) {
+        // The tree beside it stands in the same splitter, under the filter box.
+        if (!pSenderWidget || !parentWidget() || !parentWidget()->isAncestorOf(pSenderWidget)) {
             Refresh();
             return;
         }
