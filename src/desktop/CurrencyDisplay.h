@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "app/CurrencyStyle.h"
+#include "desktop/CurrencyStyle.h"
 #include "model/Money.h"
 
 namespace provisio {
