@@ -202,7 +202,7 @@ bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::pat
 bool MakeTable(const std::filesystem::path& path)
 {
     Random::Reset();
-    constexpr std::size_t kTarget = 20u * 1000u * 1000u;
+    constexpr std::size_t kTarget = std::size_t{20} * 1000 * 1000;
     DelimitedTable table;
     std::size_t nBytes = 0;
     for (std::int32_t row = 0; nBytes < kTarget; ++row) {

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "BenchData.h"
-#include "app/RecentFileList.h"
+#include "desktop/RecentFileList.h"
 #include "document/PlanDocument.h"
 #include "model/Aisle.h"
 #include "model/Foodstuff.h"

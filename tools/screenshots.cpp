@@ -31,8 +31,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/AppTranslations.h"
-#include "app/RecentFileList.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/RecentFileList.h"
 #include "document/CatalogFile.h"
 #include "document/PlanDocument.h"
 #include "model/Clock.h"

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <chrono>
 
-#include "app/AppTranslations.h"
-#include "app/RecentFileList.h"
-#include "app/RecoveryManager.h"
 #include "app/SplashScreen.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/RecentFileList.h"
+#include "desktop/RecoveryManager.h"
 #include "document/CatalogFile.h"
 #include "ui/DialogPrompts.h"
 #include "ui/FileIconEngine.h"

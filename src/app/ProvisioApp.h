@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/RecentFileList.h"
+#include "desktop/RecentFileList.h"
 #include "model/Market.h"
 #include "ui/Prompts.h"
 

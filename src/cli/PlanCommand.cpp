@@ -8,19 +8,14 @@
 #include "cli/CliSupport.h"
 #include "cli/JsonText.h"
 #include "document/PlanDocument.h"
+#include "model/FamilyMember.h"
 #include "model/Goal.h"
-#include "model/Money.h"
 #include "model/Priority.h"
-#include "storage/TextNumber.h"
+#include "reports/ReportCells.h"
 
 namespace provisio {
 
 namespace {
-
-std::string Dollars(std::uint64_t cents)
-{
-    return Money::FromCents(cents).Format(Money::Style::Dollar);
-}
 
 std::string ShownNames(std::int32_t mask)
 {
@@ -138,16 +133,16 @@ void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream
     for (std::size_t i = 0; i < family.GetMemberCount(); ++i) {
         const FamilyMember* m = family.GetMemberAt(i);
         out << "  " << m->m_name << " (" << m->m_id << "), " << (m->m_gender != 0 ? "female" : "male") << ", born "
-            << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor " << DecimalToText(m->GetFactor(), 2)
-            << "\n";
+            << m->m_birthday.Format() << ", age " << m->GetAge() << ", factor "
+            << FamilyMember::FactorText(m->GetFactor()) << "\n";
     }
 
-    out << "Cost of everything lacking: " << Dollars(doc.GetLackingCost()) << "\n";
+    out << "Cost of everything lacking: " << ReportDollarText(doc.GetLackingCost()) << "\n";
     out << "Purchase intervals left: " << doc.GetIntervalCount(goal.m_haveBy, goal.m_interval) << "\n";
     out << "Budget per interval:\n";
     for (std::int32_t code = 0; code < Goal::kIntervalCount; ++code)
-        out << "  " << GoalIntervalName(code) << ": " << Dollars(doc.GetBudgetPerInterval(-1, goal.m_haveBy, code))
-            << "\n";
+        out << "  " << GoalIntervalName(code) << ": "
+            << ReportDollarText(doc.GetBudgetPerInterval(-1, goal.m_haveBy, code)) << "\n";
 
     out << "Foodstuffs (required / have / lacking, lacking value, percent complete):\n";
     for (const auto& aisle : doc.GetMarket().Aisles()) {
@@ -157,8 +152,8 @@ void WriteSummary(const PlanDocument& doc, const std::string& path, std::ostream
         for (const auto& food : aisle->Foodstuffs()) {
             const FoodstuffFigures fig = doc.GetFoodstuffFigures(food->m_id);
             out << "    " << food->m_name << ": " << fig.m_required << " / " << fig.m_have << " / " << fig.m_lacking
-                << " " << food->m_unit << ", " << Dollars(fig.m_lackingValue) << ", " << fig.PercentComplete() << "%"
-                << (fig.m_shown ? "" : " (not shown)") << "\n";
+                << " " << food->m_unit << ", " << ReportDollarText(fig.m_lackingValue) << ", " << fig.PercentComplete()
+                << "%" << (fig.m_shown ? "" : " (not shown)") << "\n";
         }
     }
 }

@@ -3,10 +3,7 @@
 
 #include <sys/stat.h>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -95,24 +92,6 @@ Date DateOr(std::string_view text, const Date& fallback)
 std::string FormatFactor(double value)
 {
     return DecimalToText(value, 6);
-}
-
-// atof with the point as decimal separator: leading blanks, a sign, then as much of
-// a number as there is; 0 for no number. Infinity and NaN also read as 0, since a
-// factor has to take part in sums.
-double ParseFactor(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    double value = 0.0;
-    const auto res = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return negative ? -value : value;
 }
 
 }  // namespace
@@ -207,7 +186,7 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage*
         member->m_id = TextToInt(Text(table, row, 0));
         if (const std::string& factor = Text(table, row, 4); !factor.empty()) {
             member->m_customFactor = true;
-            member->m_factor = ParseFactor(factor);
+            member->m_factor = TextToDecimal(factor);
         }
         doc.GetFamily().AddMember(std::move(member));
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Clock.h"
+#include "storage/TextNumber.h"
 
 namespace provisio {
 
@@ -55,6 +56,11 @@ double FamilyMember::GetFactor() const
 int FamilyMember::GetAge() const
 {
     return static_cast<int>(std::trunc(DaysLived(m_birthday) * 0.0027378507871321013));
+}
+
+std::string FamilyMember::FactorText(double factor)
+{
+    return DecimalToText(factor, kFactorDecimals);
 }
 
 std::unique_ptr<FamilyMember> FamilyMember::Clone() const

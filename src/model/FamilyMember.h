@@ -27,6 +27,11 @@ public:
     // Whole years of 365.25 days from the birthday up to now. A birthday later than
     // now (or no birthday at all) counts as born now: age 0 and factor 0.5.
     int GetAge() const;
+    // A factor, or a group's sum of them, as reports and provisio-cli show it:
+    // kFactorDecimals decimals and a point ("2.75"). The windows show the same
+    // decimals in the user's locale (LocaleFormat::FactorText).
+    static std::string FactorText(double factor);
+    static constexpr int kFactorDecimals = 2;
     // A copy with every field, the id included.
     std::unique_ptr<FamilyMember> Clone() const;
 

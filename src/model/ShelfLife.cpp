@@ -6,26 +6,11 @@
 #include <cstdio>
 #include <limits>
 
+#include "storage/TextNumber.h"
+
 namespace provisio {
 
 namespace {
-
-// The leading integer as atoi reads it (blanks, sign, digits; 0 without digits),
-// held at the 64-bit bound instead of overflowing.
-long long LeadingInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    constexpr long long kCap = 1LL << 40;  // far beyond any 32-bit result, even x 12
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = std::min(kCap, value * 10 + (text[i] - '0'));
-    return negative ? -value : value;
-}
 
 std::int32_t Clamp32(long long value)
 {
@@ -37,7 +22,8 @@ std::int32_t Clamp32(long long value)
 
 std::int32_t ParseShelfLife(std::string_view text, char yearLetter)
 {
-    const long long number = LeadingInteger(text);
+    // TextToInt holds a number beyond 32 bits at the bound, which stays beyond it in years.
+    const long long number = TextToInt(text);
     const int otherYear = std::tolower(static_cast<unsigned char>(yearLetter));
     for (const char c : text) {
         if (c == 'm' || c == 'M')

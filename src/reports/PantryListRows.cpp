@@ -8,31 +8,22 @@ namespace provisio {
 
 const ReportDefinition& PantryListRows::Definition()
 {
-    static const ReportDefinition def{
-        ReportWindowKind::PantryList,
-        {{"Aisle", ReportAlign::Left, 65},
-         {"Item", ReportAlign::Left, 150},
-         {"Unit", ReportAlign::Left, 50},
-         {"Qty", ReportAlign::Center, 36},
-         {"%", ReportAlign::Center, 36},
-         {"Goal", ReportAlign::Center, 36},
-         {"Lack", ReportAlign::Center, 36},
-         {"Cost", ReportAlign::Right, 60, ReportCellKind::Money},
-         {"Life", ReportAlign::Right, 50, ReportCellKind::ShelfLife},
-         {"Priority", ReportAlign::Left, 60, ReportCellKind::Priority}},
-        {"Aisle", "Item", "Unit", "Quantity", "Percent", "Goal", "Lack", "Cost", "Life", "Priority"},
-        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
-         {"by Quantity", "Sort by Quantity.", {Quantity}},
-         {"by Percentage", "Sort by Percentage.", {Percent}},
-         {"by Cost", "Sort by Cost.", {Cost}},
-         {"by Priority", "Sort by Priority, then Item.", {Priority}},
-         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}}},
-        "Inventory Report",
-        true,
-        "Pantry List.txt",
-        "Pantry List",
-        {"Aisle", "Item", "Unit", "Qty", "%", "Goal", "Lack", "Cost", "Life", "Priority"},
-        false};
+    static const ReportDefinition def =
+        WithStockColumns({ReportWindowKind::PantryList,
+                          {{"Priority", ReportAlign::Left, 60, ReportCellKind::Priority}},
+                          {"Priority"},
+                          {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+                           {"by Quantity", "Sort by Quantity.", {Quantity}},
+                           {"by Percentage", "Sort by Percentage.", {Percent}},
+                           {"by Cost", "Sort by Cost.", {Cost}},
+                           {"by Priority", "Sort by Priority, then Item.", {Priority}},
+                           {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}}},
+                          "Inventory Report",
+                          true,
+                          "Pantry List.txt",
+                          "Pantry List",
+                          {"Priority"},
+                          false});
     return def;
 }
 

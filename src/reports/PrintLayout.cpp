@@ -91,6 +91,7 @@ std::vector<int> WidthsCappingTheWidest(const std::vector<std::int64_t>& needs, 
         cap = sorted[i];
     }
     std::vector<int> widths;
+    widths.reserve(needs.size());
     for (std::int64_t need : needs)
         widths.push_back(ClampToInt(std::min(need, cap)));
     return widths;
@@ -126,7 +127,8 @@ int PrintLayout::ScaledGap(int n, int nDotsPerInch)
 {
     if (nDotsPerInch <= 0)
         nDotsPerInch = kScreenDpi;
-    const std::int64_t scaled = (static_cast<std::int64_t>(n) * nDotsPerInch * 2 + kScreenDpi) / (2 * kScreenDpi);
+    const std::int64_t scaled =
+        (static_cast<std::int64_t>(n) * nDotsPerInch * 2 + kScreenDpi) / (std::int64_t{2} * kScreenDpi);
     return std::max(ClampToInt(scaled), 1);
 }
 

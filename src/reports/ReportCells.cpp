@@ -6,7 +6,6 @@
 #include "model/Date.h"
 #include "model/Money.h"
 #include "model/Priority.h"
-#include "storage/TextNumber.h"
 
 namespace provisio {
 
@@ -33,11 +32,6 @@ std::string ReportPriorityText(std::int32_t priority)
 {
     const std::string_view name = PriorityName(priority);
     return name.empty() ? std::to_string(priority) : std::string(name);
-}
-
-std::string ReportFactorText(double factor)
-{
-    return DecimalToText(factor, 2);
 }
 
 std::string ReportShortDateText(const Date& date)

@@ -18,8 +18,6 @@ std::string ReportShelfLifeText(std::int32_t months);
 // "Survival", "Standard" or "Luxury"; any other value (a catalog row may hold
 // one) as its number, so that a damaged entry stays visible.
 std::string ReportPriorityText(std::int32_t priority);
-// A group count with two decimals ("2.75").
-std::string ReportFactorText(double factor);
 // "3/5/1999".
 std::string ReportShortDateText(const Date& date);
 // "March 5, 1999": the full month name, the day without a leading zero, the year.

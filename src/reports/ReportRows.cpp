@@ -2,7 +2,9 @@
 #include "reports/ReportRows.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
+#include <utility>
 
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
@@ -29,6 +31,34 @@ ReportRows::ReportRows(const PlanDocument& doc, const ReportDefinition& def)
 }
 
 ReportRows::~ReportRows() = default;
+
+ReportDefinition ReportRows::WithStockColumns(ReportDefinition own)
+{
+    struct StockColumn {
+        ReportColumn column;
+        std::string_view keyName;
+        std::string_view exportHeader;
+    };
+    static constexpr StockColumn kStock[] = {
+        {{"Aisle", ReportAlign::Left, 65}, "Aisle", "Aisle"},
+        {{"Item", ReportAlign::Left, 150}, "Item", "Item"},
+        {{"Unit", ReportAlign::Left, 50}, "Unit", "Unit"},
+        {{"Qty", ReportAlign::Center, 36}, "Quantity", "Qty"},
+        {{"%", ReportAlign::Center, 36}, "Percent", "%"},
+        {{"Goal", ReportAlign::Center, 36}, "Goal", "Goal"},
+        {{"Lack", ReportAlign::Center, 36}, "Lack", "Lack"},
+        {{"Cost", ReportAlign::Right, 60, ReportCellKind::Money}, "Cost", "Cost"},
+        {{"Life", ReportAlign::Right, 50, ReportCellKind::ShelfLife}, "Life", "Life"},
+    };
+    ReportDefinition def = std::move(own);
+    for (std::ptrdiff_t at = 0; const StockColumn& stock : kStock) {
+        def.m_columns.insert(def.m_columns.begin() + at, stock.column);
+        def.m_keyNames.insert(def.m_keyNames.begin() + at, stock.keyName);
+        def.m_exportHeaders.insert(def.m_exportHeaders.begin() + at, stock.exportHeader);
+        ++at;
+    }
+    return def;
+}
 
 ReportRow ReportRows::StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig)
 {

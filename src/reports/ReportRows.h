@@ -172,6 +172,10 @@ protected:
     // they share (Aisle, Item, Unit, Qty, %, Goal, Lack, Cost, Life); the report
     // appends its own after them.
     static ReportRow StockRow(const Aisle& aisle, const Foodstuff& food, const FoodstuffFigures& fig);
+    // The definition of a report whose rows start with StockRow's nine cells: the
+    // columns, key names and export headers of those nine, then the report's own
+    // as own holds them.
+    static ReportDefinition WithStockColumns(ReportDefinition own);
     // Family::CountGroup, counted once per group while the rows are built or follow a change.
     double GroupCount(std::int32_t group) { return m_groupCounts.Of(group); }
     // The figures of a foodstuff with its group counted once (PlanDocument::FiguresOf).

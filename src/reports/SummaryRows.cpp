@@ -2,44 +2,37 @@
 #include "reports/SummaryRows.h"
 
 #include "document/PlanDocument.h"
+#include "model/FamilyMember.h"
 #include "reports/ReportCells.h"
 
 namespace provisio {
 
 const ReportDefinition& SummaryRows::Definition()
 {
-    static const ReportDefinition def{
-        ReportWindowKind::Summary,
-        {{"Aisle", ReportAlign::Left, 65},
-         {"Item", ReportAlign::Left, 150},
-         {"Unit", ReportAlign::Left, 50},
-         {"Qty", ReportAlign::Center, 36},
-         {"%", ReportAlign::Center, 36},
-         {"Goal", ReportAlign::Center, 36},
-         {"Lack", ReportAlign::Center, 36},
-         {"Cost", ReportAlign::Right, 60, ReportCellKind::Money},
-         {"Life", ReportAlign::Right, 50, ReportCellKind::ShelfLife},
-         {"Factor", ReportAlign::Center, 45, ReportCellKind::Factor},
-         {"Vendor", ReportAlign::Left, 100},
-         {"Priority", ReportAlign::Left, 60, ReportCellKind::Priority}},
-        {"Aisle", "Item", "Unit", "Quantity", "Percent", "Goal", "Lack", "Cost", "Life", "Factor", "Vendor",
-         "Priority"},
-        {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
-         {"by Vendor, Priority", "Sort by Vendor, then Priority.", {Vendor, Priority}},
-         {"by Vendor, Cost", "Sort by Vendor, then by Cost.", {Vendor, Cost}},
-         {"by Quantity", "Sort by Quantity.", {Quantity}},
-         {"by Percentage", "Sort by Percentage.", {Percent}},
-         {"by Shelf Life", "Sort by Shelf Life.", {Life}},
-         {"by Cost", "Sort by Cost.", {Cost}},
-         {"by Priority", "Sort by Priority, then Item.", {Priority}},
-         {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
-         {"by Vendor, Priority, Cost", "Sort by Vendor, then by Priority and then by Cost.", {Vendor, Priority, Cost}}},
-        "Summary Report",
-        true,
-        "Summary.txt",
-        "Summary",
-        {"Aisle", "Item", "Unit", "Qty", "%", "Goal", "Lack", "Cost", "Life", "Factor", "Vendor", "Priority"},
-        false};
+    static const ReportDefinition def =
+        WithStockColumns({ReportWindowKind::Summary,
+                          {{"Factor", ReportAlign::Center, 45, ReportCellKind::Factor},
+                           {"Vendor", ReportAlign::Left, 100},
+                           {"Priority", ReportAlign::Left, 60, ReportCellKind::Priority}},
+                          {"Factor", "Vendor", "Priority"},
+                          {{"by Aisle, Item", "Sort by Aisle, then by Item.", {Aisle, Item}},
+                           {"by Vendor, Priority", "Sort by Vendor, then Priority.", {Vendor, Priority}},
+                           {"by Vendor, Cost", "Sort by Vendor, then by Cost.", {Vendor, Cost}},
+                           {"by Quantity", "Sort by Quantity.", {Quantity}},
+                           {"by Percentage", "Sort by Percentage.", {Percent}},
+                           {"by Shelf Life", "Sort by Shelf Life.", {Life}},
+                           {"by Cost", "Sort by Cost.", {Cost}},
+                           {"by Priority", "Sort by Priority, then Item.", {Priority}},
+                           {"by Priority, Cost", "Sort by Priority, then by Cost.", {Priority, Cost}},
+                           {"by Vendor, Priority, Cost",
+                            "Sort by Vendor, then by Priority and then by Cost.",
+                            {Vendor, Priority, Cost}}},
+                          "Summary Report",
+                          true,
+                          "Summary.txt",
+                          "Summary",
+                          {"Factor", "Vendor", "Priority"},
+                          false});
     return def;
 }
 
@@ -56,7 +49,7 @@ void SummaryRows::BuildFoodstuff(const provisio::Aisle& aisle, const Foodstuff& 
     const double factor = GroupCount(food.m_group);
 
     ReportRow row = StockRow(aisle, food, FiguresOf(food));
-    row.AddCell(ReportFactorText(factor));
+    row.AddCell(FamilyMember::FactorText(factor));
     row.AddValue(ReportSortValue::OfReal(factor));
     row.AddCell(food.m_vendor);
     row.AddCellTextValue();

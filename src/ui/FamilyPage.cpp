@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 #include "document/PlanDocument.h"
 #include "model/FamilyMember.h"
 #include "ui/DialogPrompts.h"
@@ -49,7 +49,7 @@ constexpr int kMemberRole = Qt::UserRole;
 
 QString Factor(double dFactor)
 {
-    return LocaleFormat::DecimalText(dFactor, 2);
+    return LocaleFormat::FactorText(dFactor);
 }
 
 // Oldest first: valid birthdays by date, those without one after them.

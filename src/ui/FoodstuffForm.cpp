@@ -25,10 +25,10 @@
 #include <limits>
 #include <vector>
 
-#include "app/AppTranslations.h"
-#include "app/CurrencyDisplay.h"
-#include "app/LocaleFormat.h"
-#include "app/ShelfLifeText.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/CurrencyDisplay.h"
+#include "desktop/LocaleFormat.h"
+#include "desktop/ShelfLifeText.h"
 #include "document/AisleFigures.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 #include "ui/SetupDialog.h"
 
 namespace provisio {

@@ -14,9 +14,9 @@
 #include <limits>
 #include <optional>
 
-#include "app/AppTranslations.h"
-#include "app/CurrencyDisplay.h"
-#include "app/LocaleFormat.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/CurrencyDisplay.h"
+#include "desktop/LocaleFormat.h"
 #include "document/GoalBudget.h"
 #include "document/PlanDocument.h"
 #include "document/SetupEdit.h"

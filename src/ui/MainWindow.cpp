@@ -30,17 +30,17 @@
 #include <cmath>
 #include <utility>
 
-#include "app/AboutDialog.h"
-#include "app/AppTranslations.h"
-#include "app/LocaleFormat.h"
-#include "app/RecentFileList.h"
-#include "app/RecoveryManager.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/LocaleFormat.h"
+#include "desktop/RecentFileList.h"
+#include "desktop/RecoveryManager.h"
 #include "document/DocumentView.h"
 #include "document/FileDamage.h"
 #include "document/FileSaver.h"
 #include "document/PantryFile.h"
 #include "document/PlanDocument.h"
 #include "document/WindowHooks.h"
+#include "ui/AboutDialog.h"
 #include "ui/AccessibleFactory.h"
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"

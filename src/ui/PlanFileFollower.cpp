@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "document/PlanDocument.h"
 #include "ui/MainWindow.h"
 #include "ui/OutsideChangeBar.h"

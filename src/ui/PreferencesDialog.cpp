@@ -10,7 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "app/CurrencyDisplay.h"
+#include "desktop/CurrencyDisplay.h"
 
 namespace provisio {
 

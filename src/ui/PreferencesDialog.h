@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "app/CurrencyStyle.h"
+#include "desktop/CurrencyStyle.h"
 
 class QComboBox;
 class QLabel;

@@ -12,8 +12,8 @@
 #include <limits>
 #include <optional>
 
-#include "app/AppTranslations.h"
-#include "app/LocaleFormat.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/LocaleFormat.h"
 #include "model/InputMessages.h"
 #include "model/ShelfLife.h"
 #include "storage/TextNumber.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 #include "model/Clock.h"
 #include "ui/Prompts.h"
 

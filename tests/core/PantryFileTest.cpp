@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/TempDir.h"
@@ -319,6 +321,25 @@ TEST_P(PantryFileShort, ReadsWhatThereIsAndNoPurchases)
 INSTANTIATE_TEST_SUITE_P(Files, PantryFileShort,
                          ::testing::Values(ShortFileCase{"family-only.pvo", 3, 0, {}},
                                            ShortFileCase{"no-pantry.pvo", 0, 1, {0, 101}}));
+
+// A factor reads as the C library reads a decimal number: the rest of a cell after
+// the number is ignored, a second sign or no finite number reads as 0.
+TEST_F(PantryFileTest, FactorsReadAsTheLeadingDecimalNumber)
+{
+    PlanDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(kData + "factors.pvo"));
+    const std::pair<const char*, double> expected[] = {
+        {"Plus and minus", 0.0}, {"Two minus signs", 0.0}, {"Blanks first", 1.5},
+        {"Minus", -0.75},        {"Exponent", 1.25},       {"Decimal comma", 1.0},
+        {"Too large", 0.0},      {"Not a number", 0.0},    {"Words after", 2.25}};
+    ASSERT_EQ(doc.GetFamily().GetMemberCount(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const FamilyMember* member = doc.GetFamily().GetMemberAt(i);
+        EXPECT_EQ(member->m_name, expected[i].first);
+        EXPECT_TRUE(member->m_customFactor) << member->m_name;
+        EXPECT_DOUBLE_EQ(member->m_factor, expected[i].second) << member->m_name;
+    }
+}
 
 // ---------------------------------------------------------------- versions
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/HintName.h"
 #include "document/DocumentView.h"
 #include "document/GoalBudget.h"
 #include "document/PlanDocument.h"
@@ -352,7 +353,7 @@ TEST_F(PlanDocumentClock, GoalBudgetIsOfThePeriodAskedFor)
 
 // ---------------------------------------------------------------- update protocol
 
-// Records every update as "name:code" (code -1 for a null hint), in one shared log.
+// Records every update as "name:type" ("null" for a null hint), in one shared log.
 class RecordingView : public DocumentView {
 public:
     RecordingView(std::string name, std::vector<std::string>& log)
@@ -362,7 +363,7 @@ public:
     }
     void OnUpdate(DocumentView* pSender, const UpdateHint* pHint) override
     {
-        m_log.push_back(m_name + ":" + std::to_string(pHint ? static_cast<int>(pHint->m_type) : -1));
+        m_log.push_back(m_name + ":" + (pHint ? HintName(pHint->m_type) : "null"));
         m_senders.push_back(pSender);
         if (m_onUpdate)
             m_onUpdate(pHint);
@@ -393,15 +394,15 @@ TEST(PlanDocumentUpdate, NotifiesEveryViewButTheSenderInAttachmentOrder)
     doc.AddView(&c);
     doc.AddView(&a);  // attaching twice changes nothing
     doc.UpdateAllViews(&a, HintType::NameChanged, 7);
-    EXPECT_EQ(log, (std::vector<std::string>{"B:2", "C:2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"B:NameChanged", "C:NameChanged"}));
     EXPECT_EQ(b.m_senders, (std::vector<DocumentView*>{&a}));
     log.clear();
     doc.UpdateAllViews(nullptr, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"B:-1", "A:-1", "C:-1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"B:null", "A:null", "C:null"}));
     log.clear();
     doc.RemoveView(&a);
     doc.UpdateAllViews(nullptr, HintType::ItemChanged, 7);
-    EXPECT_EQ(log, (std::vector<std::string>{"B:3", "C:3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"B:ItemChanged", "C:ItemChanged"}));
 }
 
 TEST(PlanDocumentUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn)
@@ -420,7 +421,8 @@ TEST(PlanDocumentUpdate, NestedBroadcastCompletesBeforeTheOuterOneGoesOn)
             doc.UpdateAllViews(&a, HintType::Select, 5);
     };
     doc.UpdateAllViews(nullptr, HintType::ItemDeleted, 9);
-    EXPECT_EQ(log, (std::vector<std::string>{"A:4", "activate", "B:0", "C:0", "B:4", "C:4"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:ItemDeleted", "activate", "B:Select", "C:Select", "B:ItemDeleted",
+                                             "C:ItemDeleted"}));
 }
 
 TEST(PlanDocumentUpdate, AViewDetachedDuringABroadcastIsNotCalled)
@@ -433,7 +435,7 @@ TEST(PlanDocumentUpdate, AViewDetachedDuringABroadcastIsNotCalled)
     doc.AddView(&c);
     a.m_onUpdate = [&](const UpdateHint*) { doc.RemoveView(&b); };
     doc.UpdateAllViews(nullptr, HintType::DocumentChanged, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"A:6", "C:6"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:DocumentChanged", "C:DocumentChanged"}));
 }
 
 // A view with a pending value: it writes it (a broadcast) or refuses it.
@@ -466,12 +468,12 @@ TEST(PlanDocumentUpdate, PendingEditsAreCommittedInAttachmentOrderUntilOneIsRefu
     doc.AddView(&c);
     EXPECT_FALSE(doc.CommitPendingEdits());
     // A's value is written and announced; B refuses, so C is never asked.
-    EXPECT_EQ(log, (std::vector<std::string>{"A:commit", "B:3", "C:3", "B:commit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:commit", "B:ItemChanged", "C:ItemChanged", "B:commit"}));
     EXPECT_TRUE(doc.IsModified());
     log.clear();
     doc.RemoveView(&b);
     EXPECT_TRUE(doc.CommitPendingEdits());
-    EXPECT_EQ(log, (std::vector<std::string>{"A:commit", "C:3", "C:commit", "A:3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:commit", "C:ItemChanged", "C:commit", "A:ItemChanged"}));
     // Views that hold nothing pending accept by default.
     RecordingView plain("P", log);
     PlanDocument other;
@@ -489,7 +491,7 @@ struct HintEffectCase {
 
 void PrintTo(const HintEffectCase& c, std::ostream* os)
 {
-    *os << "code " << static_cast<int>(c.code);
+    *os << HintName(c.code);
 }
 
 class PlanDocumentHintEffect : public PlanDocumentClock, public ::testing::WithParamInterface<HintEffectCase> {};
@@ -519,9 +521,9 @@ TEST_P(PlanDocumentHintEffect, SideEffectHappensBeforeAnyViewIsCalled)
     EXPECT_EQ(doc.IsModified(), c.modifies);
     EXPECT_EQ(sawModified, c.modifies);
     EXPECT_EQ(sawCost, c.dropsCache ? 600u : 1000u);
-    const std::vector<std::string> expected =
-        c.activates ? std::vector<std::string>{"activate", "V:" + std::to_string(static_cast<int>(c.code))}
-                    : std::vector<std::string>{"V:" + std::to_string(static_cast<int>(c.code))};
+    const std::vector<std::string> expected = c.activates
+                                                  ? std::vector<std::string>{"activate", "V:" + HintName(c.code)}
+                                                  : std::vector<std::string>{"V:" + HintName(c.code)};
     EXPECT_EQ(log, expected);
 }
 
@@ -581,7 +583,7 @@ TEST_F(PlanDocumentClock, ShowCommandsFlipOneBitAndRecomputeTheLackingCost)
     EXPECT_EQ(doc.GetShownPriorities(), 1);
     EXPECT_EQ(log.size(), 6u);
     for (const auto& entry : log)
-        EXPECT_EQ(entry, "V:7");
+        EXPECT_EQ(entry, "V:PrioritiesChanged");
     EXPECT_EQ(view.m_senders, std::vector<DocumentView*>(6, nullptr));
     EXPECT_TRUE(doc.IsModified());
 }
@@ -719,7 +721,7 @@ TEST_F(PlanDocumentClock, NewPlanCopiesTheCatalogAndRunsSetupFirst)
         }
         EXPECT_EQ(doc.GetShownPriorities(), 1);
         EXPECT_EQ(doc.IsModified(), confirm);
-        EXPECT_EQ(log, confirm ? std::vector<std::string>{"V:6"} : std::vector<std::string>{});
+        EXPECT_EQ(log, confirm ? std::vector<std::string>{"V:DocumentChanged"} : std::vector<std::string>{});
         EXPECT_EQ(doc.GetGoal().m_weeks, confirm ? 52 : 0);
     }
 }
@@ -754,7 +756,7 @@ TEST(PlanDocumentSetup, ConfirmedSetupBroadcastsDocumentChangedWithoutSender)
     FakeSetup ok(true);
     doc.SetSetupRunner(&ok);
     doc.OnSetup();
-    EXPECT_EQ(log, std::vector<std::string>{"V:6"});
+    EXPECT_EQ(log, std::vector<std::string>{"V:DocumentChanged"});
     EXPECT_EQ(view.m_senders, std::vector<DocumentView*>{nullptr});
 }
 

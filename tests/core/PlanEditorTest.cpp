@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/HintName.h"
 #include "document/DocumentView.h"
 #include "document/PantryFile.h"
 #include "document/PlanDocument.h"
@@ -30,7 +31,7 @@ namespace {
 const Date kNow = Date::FromYmd(2026, 12, 16, 12, 0, 0);
 const Date kToday = Date::FromYmd(2026, 12, 16);
 
-// Logs "code:id:sender" for every hint, the sender "S" when it is the form below.
+// Logs "type:id:sender" for every hint, the sender "S" when it is the form below.
 class RecordingView : public DocumentView {
 public:
     RecordingView(std::vector<std::string>& log, const DocumentView* pForm)
@@ -42,7 +43,7 @@ public:
     {
         if (pHint == nullptr)
             return;
-        m_log.push_back(std::to_string(static_cast<int>(pHint->m_type)) + ":" + std::to_string(pHint->m_id) + ":" +
+        m_log.push_back(HintName(pHint->m_type) + ":" + std::to_string(pHint->m_id) + ":" +
                         (pSender == nullptr ? "-" : (pSender == m_form ? "S" : "?")));
     }
     void LetGo(const Aisle* pAisle, const Foodstuff* pFood) override
@@ -170,121 +171,121 @@ const OperationCase kOperations[] = {
          d.GetEditor().SetPriority(s, 101, Foodstuff::PRIORITY_LUXURY);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Priority",
      [](const PlanDocument& d) { EXPECT_FALSE(d.GetFoodstuffFigures(101).m_shown); },
-     "0:101:-"},
+     "Select:101:-"},
     {"ShelfLife",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetShelfLife(s, 101, 36);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Shelf Life",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_shelfLife, 36); },
-     "0:101:-"},
+     "Select:101:-"},
     {"UnitCost",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetUnitCost(s, 101, 200);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Unit Cost",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lackingValue, 11u * 200u); },
-     "0:101:-"},
+     "Select:101:-"},
     {"Vendor",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetVendor(s, 101, "Baker");
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Vendor",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_vendor, "Baker"); },
-     "0:101:-"},
+     "Select:101:-"},
     {"Quantity",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetQuantity(s, 101, 30);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Quantity",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_lacking, 21u); },
-     "0:101:-"},
+     "Select:101:-"},
     {"Unit",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetUnit(s, 101, "lb");
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Unit",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_unit, "lb"); },
-     "0:101:-"},
+     "Select:101:-"},
     {"TimeUnit",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetTimeUnit(s, 101, Foodstuff::TIME_WEEK);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Time Unit",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_required, 20u * 52u); },
-     "0:101:-"},
+     "Select:101:-"},
     {"Group",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().SetGroup(s, 101, 510);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Group",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_group, 510); },
-     "0:101:-"},
+     "Select:101:-"},
     {"Move",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().MoveFoodstuff(s, 101, -4);
          return 101;
      },
-     {"5:101:S", "3:101:S"},
+     {"ItemMoved:101:S", "ItemChanged:101:S"},
      "Move",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(101)->m_id, -4); },
-     "0:101:-"},
+     "Select:101:-"},
     {"RenameFoodstuff",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().Rename(s, 101, "Spelt");
          return 101;
      },
-     {"2:101:S"},
+     {"NameChanged:101:S"},
      "Rename",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(101)->m_name, "Spelt"); },
-     "0:101:-"},
+     "Select:101:-"},
     {"RenameAisle",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().Rename(s, 3, "Cereals");
          return 3;
      },
-     {"2:3:S"},
+     {"NameChanged:3:S"},
      "Rename",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindAisle(3)->m_name, "Cereals"); },
-     "0:3:-"},
+     "Select:3:-"},
     {"Purchase",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().RecordPurchase(s, 101, kToday, 5, kToday.AddDays(700));
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Purchase",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 14u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(0)->m_quantity, 5u);
      },
-     "0:101:-"},
+     "Select:101:-"},
     {"PurchaseWithoutItem",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().RecordPurchase(s, 202, kToday, 2, kToday.AddDays(365));
          return 202;
      },
-     {"3:202:S"},
+     {"ItemChanged:202:S"},
      "Purchase",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 2u); },
-     "0:202:-"},
+     "Select:202:-"},
     {"PurchasesAsOneStep",
      [](PlanDocument& d, DocumentView* s) {
          // Pepper has no item yet and is bought twice: the first purchase creates it.
@@ -293,67 +294,67 @@ const OperationCase kOperations[] = {
              "Shopping Trip");
          return 202;
      },
-     {"3:202:S", "3:101:S", "3:202:S"},
+     {"ItemChanged:202:S", "ItemChanged:101:S", "ItemChanged:202:S"},
      "Shopping Trip",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(202).m_have, 3u);
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 14u);
          EXPECT_EQ(d.GetPantry().Find(202)->GetPurchaseAt(0)->m_quantity, 1u);
      },
-     "0:202:-"},
+     "Select:202:-"},
     {"ChangePurchase",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().ChangePurchase(s, 101, 1, Date::FromYmd(2026, 3, 6), 9, Date::FromYmd(2027, 3, 6));
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Change Purchase",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 15u); },
-     "0:101:-"},
+     "Select:101:-"},
     {"DeletePurchase",
      [](PlanDocument& d, DocumentView* s) {
          d.GetEditor().DeletePurchase(s, 101, 1);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Delete Purchase",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFoodstuffFigures(101).m_have, 6u);
          EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseCount(), 2u);
      },
-     "0:101:-"},
+     "Select:101:-"},
     {"Usage",
      // The 3 expiring 3/5/2027 go first, then 2 of the 2 expiring 9/5/2027.
      [](PlanDocument& d, DocumentView* s) {
          EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 5), 0u);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Usage",
      [](const PlanDocument& d) {
          const PantryItem* item = d.GetPantry().Find(101);
          ASSERT_EQ(item->GetPurchaseCount(), 1u);
          EXPECT_EQ(item->GetPurchaseAt(0)->m_quantity, 4u);
      },
-     "0:101:-"},
+     "Select:101:-"},
     {"UsagePartOfOne",
      [](PlanDocument& d, DocumentView* s) {
          EXPECT_EQ(d.GetEditor().RecordUsage(s, 101, 2), 0u);
          return 101;
      },
-     {"3:101:S"},
+     {"ItemChanged:101:S"},
      "Usage",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetPantry().Find(101)->GetPurchaseAt(1)->m_quantity, 1u); },
-     "0:101:-"},
+     "Select:101:-"},
     {"NewAisle",
      [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewAisle(s); },
-     {"8:$:S"},
+     {"AisleAdded:$:S"},
      "New Aisle",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetAisleCount(), 4); },
      ""},
     {"NewItem",
      [](PlanDocument& d, DocumentView* s) { return *d.GetEditor().NewItem(s); },
-     {"1:$:S"},
+     {"ItemAdded:$:S"},
      "New Item",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().GetTopLevel()->GetFoodstuffCount(), 3); },
      ""},
@@ -362,34 +363,34 @@ const OperationCase kOperations[] = {
          d.GetEditor().DeleteAisle(3);
          return 3;
      },
-     {"5:101:-", "5:102:-", "9:3:-", "letgo:3:", "6:0:-"},
+     {"ItemMoved:101:-", "ItemMoved:102:-", "AisleDeleted:3:-", "letgo:3:", "DocumentChanged:0:-"},
      "Delete Aisle",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindAisle(3), nullptr);
          EXPECT_EQ(d.GetMarket().FindAisleOfFoodstuff(102)->m_id, 0);
      },
-     "0:3:-"},
+     "Select:3:-"},
     {"DeleteItem",
      [](PlanDocument& d, DocumentView*) {
          d.GetEditor().DeleteItem(101);
          return 101;
      },
-     {"4:101:-", "letgo::101", "6:0:-"},
+     {"ItemDeleted:101:-", "letgo::101", "DocumentChanged:0:-"},
      "Delete Item",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetMarket().FindFoodstuff(101), nullptr);
          EXPECT_EQ(d.GetPantry().Find(101), nullptr);
      },
-     "0:101:-"},
+     "Select:101:-"},
     {"DeleteItemWithoutPurchases",
      [](PlanDocument& d, DocumentView*) {
          d.GetEditor().DeleteItem(201);
          return 201;
      },
-     {"4:201:-", "letgo::201", "6:0:-"},
+     {"ItemDeleted:201:-", "letgo::201", "DocumentChanged:0:-"},
      "Delete Item",
      [](const PlanDocument& d) { EXPECT_EQ(d.GetMarket().FindFoodstuff(201), nullptr); },
-     "0:201:-"},
+     "Select:201:-"},
     {"Setup",
      [](PlanDocument& d, DocumentView*) {
          EditingSetup setup;
@@ -398,7 +399,7 @@ const OperationCase kOperations[] = {
          d.SetSetupRunner(nullptr);
          return 0;
      },
-     {"6:0:-"},
+     {"DocumentChanged:0:-"},
      "Setup",
      [](const PlanDocument& d) {
          EXPECT_EQ(d.GetFamily().GetMemberCount(), 2u);
@@ -406,7 +407,7 @@ const OperationCase kOperations[] = {
          EXPECT_EQ(d.GetGoal().m_weeks, 104);
          EXPECT_EQ(d.GetMarket().FindFoodstuff(301)->m_vendor, "Market");
      },
-     "6:0:-"},
+     "DocumentChanged:0:-"},
 };
 
 class PlanEditorOperation : public ::testing::TestWithParam<OperationCase> {
@@ -511,7 +512,7 @@ TEST(PlanEditor, EditsThatChangeNothingAreNoSteps)
     EXPECT_TRUE(log.empty());
     // A finished rename without a new name is still announced, as ever.
     EXPECT_FALSE(editor.Rename(nullptr, 101, "Wheat"));
-    EXPECT_EQ(log, std::vector<std::string>{"2:101:-"});
+    EXPECT_EQ(log, std::vector<std::string>{"NameChanged:101:-"});
     EXPECT_FALSE(editor.CanUndo());
     EXPECT_FALSE(doc.IsModified());
 }
@@ -526,7 +527,7 @@ TEST(PlanEditor, UndoOfDeleteAisleBringsBackItsFoodstuffsWithTheirIdentifiers)
     RecordingView view(log, nullptr);
     doc.AddView(&view);
     doc.GetEditor().Undo();
-    EXPECT_EQ(log, (std::vector<std::string>{"8:3:-", "5:102:-", "5:101:-", "0:3:-"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"AisleAdded:3:-", "ItemMoved:102:-", "ItemMoved:101:-", "Select:3:-"}));
     const Aisle* pAisle = doc.GetMarket().FindAisle(3);
     ASSERT_NE(pAisle, nullptr);
     EXPECT_EQ(pAisle->m_name, "Grains");
@@ -561,7 +562,7 @@ TEST(PlanEditor, UndoOfDeleteItemBringsBackItsPurchasesInOrder)
     RecordingView view(log, nullptr);
     doc.AddView(&view);
     doc.GetEditor().Undo();
-    EXPECT_EQ(log, (std::vector<std::string>{"1:101:-", "6:0:-", "0:101:-"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ItemAdded:101:-", "DocumentChanged:0:-", "Select:101:-"}));
     const PantryItem* pItem = doc.GetPantry().Find(101);
     ASSERT_NE(pItem, nullptr);
     ASSERT_EQ(pItem->GetPurchaseCount(), 3u);

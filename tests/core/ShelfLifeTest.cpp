@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseShelf,
                                            ParseCase{"2 my years", 2},  // only the first letter counts
                                            ParseCase{"years 3", 0}, ParseCase{"7 weeks", 7},
                                            ParseCase{"99999999999 years", kMax},
-                                           ParseCase{"-99999999999", std::numeric_limits<std::int32_t>::min()}));
+                                           ParseCase{"-99999999999", std::numeric_limits<std::int32_t>::min()},
+                                           // the largest count of years that fits, and one more
+                                           ParseCase{"178956970 years", 2147483640}, ParseCase{"178956971 years", kMax},
+                                           ParseCase{"-178956970 years", -2147483640},
+                                           ParseCase{"-178956971 years", std::numeric_limits<std::int32_t>::min()},
+                                           ParseCase{"2147483647 months", kMax}, ParseCase{"2147483648 months", kMax},
+                                           ParseCase{"+-3 years", 0}, ParseCase{"\t\n3 years", 36}));
 
 struct FormatCase {
     std::int32_t months;

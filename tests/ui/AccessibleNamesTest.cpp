@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "ReportTestSupport.h"
-#include "app/AboutDialog.h"
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
+#include "ui/AboutDialog.h"
 #include "ui/FamilyPage.h"
 #include "ui/GoalsDatePage.h"
 #include "ui/GoalsPage.h"

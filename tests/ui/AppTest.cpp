@@ -8,9 +8,9 @@
 
 #include "../support/TestPaths.h"
 #include "UiTestSupport.h"
-#include "app/AboutDialog.h"
 #include "app/ProvisioApp.h"
 #include "app/SplashScreen.h"
+#include "ui/AboutDialog.h"
 
 using namespace provisio;
 

@@ -11,8 +11,8 @@
 
 #include "LocaleTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/CurrencyDisplay.h"
-#include "app/LocaleFormat.h"
+#include "desktop/CurrencyDisplay.h"
+#include "desktop/LocaleFormat.h"
 #include "reports/ReportCells.h"
 #include "ui/PreferencesDialog.h"
 

@@ -8,7 +8,7 @@
 #include <QFile>
 
 #include "UiTestSupport.h"
-#include "app/RecoveryManager.h"
+#include "desktop/RecoveryManager.h"
 #include "document/FileDamage.h"
 #include "document/PantryFile.h"
 

@@ -3,7 +3,7 @@
 // the Purchase Detail and Record Usage dialogs as a person fills them in.
 
 #include "FoodstuffFormTestSupport.h"
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 
 using namespace provisio;
 

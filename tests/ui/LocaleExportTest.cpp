@@ -8,8 +8,8 @@
 
 #include "LocaleTestSupport.h"
 #include "ReportTestSupport.h"
-#include "app/CurrencyDisplay.h"
-#include "app/LocaleFormat.h"
+#include "desktop/CurrencyDisplay.h"
+#include "desktop/LocaleFormat.h"
 
 using namespace provisio;
 

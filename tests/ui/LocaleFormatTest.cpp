@@ -8,7 +8,7 @@
 
 #include "LocaleTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 #include "ui/PurchaseDetailDialog.h"
 
 using namespace provisio;

@@ -8,7 +8,7 @@
 
 #include "FoodstuffFormTestSupport.h"
 #include "ReportTestSupport.h"
-#include "app/RecoveryManager.h"
+#include "desktop/RecoveryManager.h"
 #include "reports/ExportReport.h"
 
 using namespace provisio;

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 
 #include "UiTestSupport.h"
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 #include "ui/PurchaseDetailDialog.h"
 #include "ui/RecordUsageDialog.h"
 

@@ -17,7 +17,7 @@
 
 #include "UiTestSupport.h"
 #include "app/ProvisioApp.h"
-#include "app/RecoveryManager.h"
+#include "desktop/RecoveryManager.h"
 #include "document/PantryFile.h"
 #include "document/RecoveryFile.h"
 #include "ui/RecoveryDialog.h"

@@ -11,7 +11,7 @@
 #include <mutex>
 
 #include "UiTestSupport.h"
-#include "app/RecoveryWriter.h"
+#include "desktop/RecoveryWriter.h"
 #include "document/RecoveryFile.h"
 
 using namespace provisio;

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RecentFileList.h"
+#include "desktop/RecentFileList.h"
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"

@@ -10,7 +10,7 @@
 #include "../support/CliRun.h"
 #include "../support/ExportRows.h"
 #include "ReportTestSupport.h"
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "document/PantryFile.h"
 #include "reports/ExportReport.h"
 #include "reports/ShoppingTripRows.h"

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "SetupTestSupport.h"
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
 #include "model/Group.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "ReportTestSupport.h"
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "model/Foodstuff.h"
 #include "model/Goal.h"
 #include "model/GoalPeriod.h"

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/AboutDialog.h"
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
+#include "ui/AboutDialog.h"
 
 using namespace provisio;
 

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/TestPaths.h"
-#include "app/RecentFileList.h"
+#include "desktop/RecentFileList.h"
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"

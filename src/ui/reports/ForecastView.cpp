@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "app/CurrencyDisplay.h"
+#include "desktop/CurrencyDisplay.h"
 #include "reports/ForecastRows.h"
 
 namespace provisio {

@@ -11,8 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
 
-#include "app/AppTranslations.h"
-#include "app/CurrencyDisplay.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/CurrencyDisplay.h"
 #include "reports/ProgressChartLayout.h"
 #include "reports/ReportCells.h"
 #include "ui/ColorContrast.h"

@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <QScrollArea>
 
-#include "app/AppTranslations.h"
-#include "app/LocaleFormat.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/LocaleFormat.h"
 #include "document/FileSaver.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reports/ReportListModel.h"
 
-#include "app/AppTranslations.h"
-#include "app/CurrencyDisplay.h"
-#include "app/LocaleFormat.h"
-#include "app/ShelfLifeText.h"
+#include "desktop/AppTranslations.h"
+#include "desktop/CurrencyDisplay.h"
+#include "desktop/LocaleFormat.h"
+#include "desktop/ShelfLifeText.h"
 #include "model/Date.h"
 #include "model/Money.h"
 #include "reports/ReportRows.h"
@@ -58,7 +58,7 @@ QString ReportListModel::CellText(const ReportRows& rows, std::size_t row, int c
     case ReportCellKind::ShelfLife: return ShelfLifeText::CellText(cell);
     case ReportCellKind::Factor:
         if (!cell.empty())
-            return LocaleFormat::DecimalText(TextToDecimal(cell), 2);
+            return LocaleFormat::FactorText(TextToDecimal(cell));
         break;
     case ReportCellKind::Priority: return AppTranslations::CoreText(cell);
     }

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 #include "model/Clock.h"
 #include "reports/ReportRows.h"
 #include "ui/reports/ReportListModel.h"

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "document/PlanDocument.h"
 #include "ui/FileIconEngine.h"
 #include "ui/reports/ForecastView.h"

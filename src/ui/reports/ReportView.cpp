@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "reports/ExportReport.h"

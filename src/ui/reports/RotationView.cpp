@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 #include "reports/RotationRows.h"
 #include "ui/MenuFocus.h"
 #include "ui/Prompts.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/CurrencyDisplay.h"
+#include "desktop/CurrencyDisplay.h"
 #include "model/Money.h"
 #include "reports/ShoppingListRows.h"
 #include "ui/reports/ReportAmountBox.h"

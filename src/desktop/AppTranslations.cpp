@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppTranslations.h"
+#include "desktop/AppTranslations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include <QString>
 #include <string>
 
-#include "app/CurrencyStyle.h"
+#include "desktop/CurrencyStyle.h"
 #include "model/Money.h"
 
 namespace provisio {

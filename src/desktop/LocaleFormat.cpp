@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
+#include "model/FamilyMember.h"
 #include "storage/TextNumber.h"
 
 namespace provisio {
@@ -115,6 +116,11 @@ QString LocaleFormat::DecimalText(double value, int decimals, const QLocale& loc
     QLocale effective = Effective(locale);
     effective.setNumberOptions(QLocale::OmitGroupSeparator);
     return effective.toString(value, 'f', decimals);
+}
+
+QString LocaleFormat::FactorText(double factor, const QLocale& locale)
+{
+    return DecimalText(factor, FamilyMember::kFactorDecimals, locale);
 }
 
 }  // namespace provisio

@@ -37,6 +37,8 @@ public:
     // value with that many decimals and the locale's decimal separator, without
     // group separators ("2,75").
     static QString DecimalText(double value, int decimals, const QLocale& locale = QLocale());
+    // A factor, or a group's sum of them, with the decimals the reports give it.
+    static QString FactorText(double factor, const QLocale& locale = QLocale());
     // The decimal number a box holds, written with the locale's decimal separator
     // or with '.', as TextToDecimal reads it.
     static double ReadDecimal(const QString& text, const QLocale& locale = QLocale());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RecentFileList.h"
+#include "desktop/RecentFileList.h"
 
 #include <QFileInfo>
 #include <QSettings>

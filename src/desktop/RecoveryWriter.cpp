@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RecoveryWriter.h"
+#include "desktop/RecoveryWriter.h"
 
 #include <QFile>
 #include <utility>
@@ -34,8 +34,7 @@ void RecoveryWriter::Write(const QString& strFile, std::unique_ptr<const PlanDoc
         std::lock_guard lock(m_mutex);
         Job& job = m_waiting[strFile];
         replaced = std::move(job);
-        job.pSnapshot = std::move(pSnapshot);
-        job.dtWritten = dtWritten;
+        job = Job{std::move(pSnapshot), dtWritten};
     }
     m_changed.notify_all();
 }

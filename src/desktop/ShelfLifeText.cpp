@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ShelfLifeText.h"
+#include "desktop/ShelfLifeText.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CurrencyDisplay.h"
+#include "desktop/CurrencyDisplay.h"
 
 #include <QRegularExpression>
 #include <QSettings>
 
 #include <optional>
 
-#include "app/LocaleFormat.h"
+#include "desktop/LocaleFormat.h"
 
 namespace provisio {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RecoveryManager.h"
+#include "desktop/RecoveryManager.h"
 
 #include <QCoreApplication>
 #include <QDir>

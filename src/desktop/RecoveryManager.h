@@ -22,8 +22,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/FileLock.h"
-#include "app/RecoveryWriter.h"
+#include "desktop/FileLock.h"
+#include "desktop/RecoveryWriter.h"
 #include "model/Date.h"
 
 namespace provisio {
