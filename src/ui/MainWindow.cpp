@@ -459,6 +459,16 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingTrip); },
          {},
          true},
+        //: View menu: what was bought, eaten and thrown away.
+        {&C::viewHistory,
+         "actionViewHistory",
+         QT_TR_NOOP("&History"),
+         {.inPantry = "Ctrl+H"},
+         QT_TR_NOOP("Show what was bought, used and thrown away."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::History); },
+         {},
+         true},
         // Supermarket.
         {&C::showSurvival,
          "actionShowSurvival",
@@ -666,6 +676,7 @@ void MainWindow::CreateMenus()
     m_viewMenu->addActions(
         {c.viewSummary, c.viewShoppingList, c.viewPantryList, c.viewRotation, c.viewForecast, c.viewProgress});
     m_viewMenu->addAction(c.viewShoppingTrip);
+    m_viewMenu->addAction(c.viewHistory);
 
     m_viewMenuNoDoc = new QMenu(tr("&View"), this);
     m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
@@ -819,7 +830,7 @@ void MainWindow::UpdateCommandStates()
         {c.viewSummary, ReportWindowKind::Summary},           {c.viewShoppingList, ReportWindowKind::ShoppingList},
         {c.viewPantryList, ReportWindowKind::PantryList},     {c.viewRotation, ReportWindowKind::Rotation},
         {c.viewForecast, ReportWindowKind::Forecast},         {c.viewProgress, ReportWindowKind::Progress},
-        {c.viewShoppingTrip, ReportWindowKind::ShoppingTrip},
+        {c.viewShoppingTrip, ReportWindowKind::ShoppingTrip}, {c.viewHistory, ReportWindowKind::History},
     };
     for (const auto& [pAction, kind] : reports) {
         const bool bOpen = pDoc && pDoc->GetReportWindow(kind) != nullptr;
