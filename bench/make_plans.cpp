@@ -262,7 +262,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     Clock::Pin(kAsOf);
-    const bool bOk =
-        MakeLarge(out / "large.pvo", out / "large-history.pvo") && MakeFamily(catalog, out / "family.pvo") && MakeTable(out / "table.csv");
+    const bool bOk = MakeLarge(out / "large.pvo", out / "large-history.pvo") &&
+                     MakeFamily(catalog, out / "family.pvo") && MakeTable(out / "table.csv");
     return bOk ? 0 : 1;
 }

@@ -857,6 +857,14 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Show what was bought, used and thrown away.</source>
+        <translation>Muestra lo comprado, lo consumido y lo tirado.</translation>
+    </message>
 </context>
 <context>
     <name>provisio::PiePercent</name>
@@ -898,6 +906,14 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>&amp;Quantity purchased:</source>
         <translation>&amp;Cantidad comprada:</translation>
+    </message>
+    <message>
+        <source>Price paid per unit:</source>
+        <translation>Precio pagado por unidad:</translation>
+    </message>
+    <message>
+        <source>Make this the unit cost</source>
+        <translation>Usar como coste unitario</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1162,10 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <source>Spoils before use</source>
         <translation>Se echa a perder antes de usarse</translation>
     </message>
+    <message>
+        <source>Throw &amp;Away…</source>
+        <translation>&amp;Tirar…</translation>
+    </message>
 </context>
 <context>
     <name>provisio::RecordUsageDialog</name>
@@ -1174,6 +1194,20 @@ Se retiran automáticamente los artículos que caducan antes.</translation>
     <message>
         <source>A whole number of units</source>
         <translation>Un número entero de unidades</translation>
+    </message>
+    <message>
+        <source>Throw Away</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Enter the &amp;quantity that has been thrown away.
+The earliest expiring items will be removed automatically.</source>
+        <translation>Introduzca la &amp;cantidad que se ha tirado.
+Se retirarán automáticamente los artículos que caducan antes.</translation>
+    </message>
+    <message>
+        <source>Quantity thrown away</source>
+        <translation>Cantidad tirada</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1722,30 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Goal Period</source>
         <translation>Periodo de la meta</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Suceso</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Throw Away</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Delete History Row</source>
+        <translation>Eliminar fila del historial</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ProgressChart</name>
@@ -1705,6 +1763,18 @@ Recupérelos, descártelos o decida más tarde:</translation>
     <message>
         <source>If you lived on your storage from today, eating what expires first, this would spoil: %1</source>
         <translation>Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se echaría a perder: %1</translation>
+    </message>
+    <message>
+        <source>Daily use:</source>
+        <translation>Consumo diario:</translation>
+    </message>
+    <message>
+        <source>as planned</source>
+        <translation>según el plan</translation>
+    </message>
+    <message>
+        <source>as eaten in the last 3 months</source>
+        <translation>según lo consumido en los últimos 3 meses</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2086,52 @@ Los planes, las exportaciones y la línea de órdenes no cambian.</translation>
     <message>
         <source>Plan, store and rotate your family&apos;s food supply.</source>
         <translation>Planifique, almacene y rote las provisiones de su familia.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::HistoryChart</name>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Spoiled</source>
+        <translation>Estropeado</translation>
+    </message>
+    <message>
+        <source>Most in a month: %1</source>
+        <translation>Máximo en un mes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::HistoryView</name>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Eliminar fila</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Spent: %1   Used: %2 units   Spoiled: %3</source>
+        <translation>Gastado: %1   Consumido: %2 unidades   Estropeado: %3</translation>
+    </message>
+    <message>
+        <source>Tab-delimited files (*.txt);;PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <translation>Archivos delimitados por tabuladores (*.txt);;Imágenes PNG (*.png);;Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written</source>
+        <translation>%1: no se puede escribir</translation>
     </message>
 </context>
 </TS>

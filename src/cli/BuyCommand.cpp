@@ -21,7 +21,8 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
     if (const int status = ParseCommandLine(
-            self, args, {{"--date", true}, {"--expires", true}, {"--price", true}, {"--json", false}, kForceOption}, 3, cli);
+            self, args, {{"--date", true}, {"--expires", true}, {"--price", true}, {"--json", false}, kForceOption}, 3,
+            cli);
         status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
@@ -63,11 +64,12 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--price DOLLARS] [--json] [--force]",
-                                      "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
-                                      "PLAN.pvo and save it in place; bought today and expiring after the shelf "
-                                      "life unless --date and --expires say otherwise; --price is what a unit cost.",
-                                      &RunBuy});
+const CliCommandRegistrar kRegistrar(
+    {"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--price DOLLARS] [--json] [--force]",
+     "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
+     "PLAN.pvo and save it in place; bought today and expiring after the shelf "
+     "life unless --date and --expires say otherwise; --price is what a unit cost.",
+     &RunBuy});
 
 }  // namespace
 

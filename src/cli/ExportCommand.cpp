@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
+#include "cli/PurchaseEntry.h"
 #include "document/PlanDocument.h"
 #include "model/Money.h"
-#include "cli/PurchaseEntry.h"
 #include "reports/ExportReport.h"
 #include "reports/ForecastRows.h"
 #include "reports/HistoryRows.h"
@@ -105,7 +105,7 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
     CliArgs cli;
     const std::vector<CliOptionSpec> optionSpecs = {{"-o", true},     {"--show", true},   {"--sort-menu", true},
                                                     {"--sort", true}, {"--budget", true}, {"--months", true},
-                                                    {"--from", true}, {"--to", true}, {"--as-eaten", false}};
+                                                    {"--from", true}, {"--to", true},     {"--as-eaten", false}};
     if (const int status = ParseCommandLine(self, args, optionSpecs, 2, cli); status >= 0)
         return status;
     auto usage = [&self](const std::string& message) { return UsageError(self, "export: " + message); };

@@ -190,8 +190,8 @@ int RunImportPurchases(const CliCommand& self, const std::vector<std::string>& a
         std::vector<PlanEditor::NewPurchase> batch;
         batch.reserve(purchases.size());
         for (const ReceiptPurchase& p : purchases)
-            batch.push_back({p.id, p.purchase.m_purchased, p.purchase.m_quantity, p.purchase.m_expires,
-                             p.purchase.m_pricePaid});
+            batch.push_back(
+                {p.id, p.purchase.m_purchased, p.purchase.m_quantity, p.purchase.m_expires, p.purchase.m_pricePaid});
         if (!doc.GetEditor().RecordPurchases(nullptr, batch, "Import Purchases"))
             return FileError(path + ": the purchases could not be recorded");
         if (const int status = SavePlan(doc, path); status != kExitOk)

@@ -16,7 +16,9 @@ namespace {
 int RunUse(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {{"--json", false}, {"--spoiled", false}, kForceOption}, 3, cli); status >= 0)
+    if (const int status =
+            ParseCommandLine(self, args, {{"--json", false}, {"--spoiled", false}, kForceOption}, 3, cli);
+        status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -48,10 +50,11 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY [--spoiled] [--json] [--force]",
-                                      "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
-                                      "earliest-expiring purchases first, and save PLAN.pvo in place; --spoiled records it as thrown away.",
-                                      &RunUse});
+const CliCommandRegistrar kRegistrar(
+    {"use", "use PLAN.pvo ITEM QTY [--spoiled] [--json] [--force]",
+     "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
+     "earliest-expiring purchases first, and save PLAN.pvo in place; --spoiled records it as thrown away.",
+     &RunUse});
 
 }  // namespace
 

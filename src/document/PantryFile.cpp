@@ -294,9 +294,9 @@ bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string
         return false;
     }
     if (history.found) {
-        const std::string& rest = history.rest;
+        const std::string_view rest = history.rest;
         damage.m_endsInsideRow = !rest.empty() && rest.back() != '\n' && rest.back() != '\r';
-        doc.GetStockHistory().SetFileRows(std::move(history.rest));
+        doc.GetStockHistory().SetFileRows(std::move(history.owner), rest);
     } else {
         damage.m_endsInsideRow = table.EndsInsideRow();
     }

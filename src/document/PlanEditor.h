@@ -153,8 +153,7 @@ private:
     void CommitOne(const char* pszName, PlanChange change, std::int32_t nSelectID, DocumentView* pSender,
                    bool bSelectAisle = false);
     void AnnounceSelection(const EditStep& step);
-    std::uint32_t TakeFromStock(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity,
-                                StockEventKind kind);
+    std::uint32_t TakeFromStock(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity, StockEventKind kind);
     void LetGo(const Aisle* pAisle, const Foodstuff* pFood);
     // The change as Reapply makes it on the present plan; false when it cannot be made.
     bool Rebase(const PlanChange& change, bool bForward, std::vector<PlanChange>& rebased) const;

@@ -19,8 +19,8 @@ enum class ReportWindowKind {
 };
 
 inline constexpr std::array<ReportWindowKind, 8> kAllReportWindowKinds = {
-    ReportWindowKind::Summary,     ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
-    ReportWindowKind::Rotation,    ReportWindowKind::Forecast,     ReportWindowKind::Progress,
+    ReportWindowKind::Summary,      ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
+    ReportWindowKind::Rotation,     ReportWindowKind::Forecast,     ReportWindowKind::Progress,
     ReportWindowKind::ShoppingTrip, ReportWindowKind::History};
 
 // What follows the document's title in the caption of a report window of this kind.

@@ -51,12 +51,6 @@ void AppendHeader(std::string& text)
     }
     text += kLineEnd;
 }
-
-bool EndsWithLineEnd(const std::string& text)
-{
-    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
-}
-
 }  // namespace
 
 bool StockHistory::ReadEvent(std::string_view date, std::string_view id, std::string_view kind,
@@ -81,7 +75,7 @@ bool StockHistory::ReadEvent(std::string_view date, std::string_view id, std::st
 
 bool StockHistory::IsEmpty() const
 {
-    return m_fileRows == nullptr && m_events.empty();
+    return !m_hasFileRows && m_events.empty();
 }
 
 const std::vector<StockEvent>& StockHistory::Events() const
@@ -94,7 +88,7 @@ const std::vector<StockEvent>& StockHistory::Events() const
 void StockHistory::ParseFileRows() const
 {
     DelimitedTable table;
-    table.ReadText(*m_fileRows + m_appendedRows, kDelimiter);
+    table.ReadText(std::string(m_fileRows) + m_appendedRows, kDelimiter);
     m_events.clear();
     m_events.reserve(static_cast<std::size_t>(table.GetRowEnd()));
     StockEvent event;
@@ -109,17 +103,19 @@ void StockHistory::ParseFileRows() const
 
 void StockHistory::LeaveFileRows()
 {
-    if (m_fileRows == nullptr)
+    if (!m_hasFileRows)
         return;
     Events();
-    m_fileRows.reset();
+    m_fileOwner.reset();
+    m_fileRows = {};
+    m_hasFileRows = false;
     m_appendedRows.clear();
     m_appendedRowSizes.clear();
 }
 
 void StockHistory::Append(const StockEvent& event)
 {
-    if (m_fileRows != nullptr) {
+    if (m_hasFileRows) {
         const std::size_t before = m_appendedRows.size();
         AppendRow(m_appendedRows, event);
         m_appendedRowSizes.push_back(m_appendedRows.size() - before);
@@ -131,7 +127,7 @@ void StockHistory::Append(const StockEvent& event)
 
 void StockHistory::RemoveLast()
 {
-    if (m_fileRows != nullptr && !m_appendedRowSizes.empty()) {
+    if (m_hasFileRows && !m_appendedRowSizes.empty()) {
         m_appendedRows.resize(m_appendedRows.size() - m_appendedRowSizes.back());
         m_appendedRowSizes.pop_back();
         if (m_parsed && !m_events.empty())
@@ -168,21 +164,25 @@ void StockHistory::RemoveAt(std::size_t index)
 
 void StockHistory::Clear()
 {
-    m_fileRows.reset();
+    m_fileOwner.reset();
+    m_fileRows = {};
+    m_hasFileRows = false;
     m_appendedRows.clear();
     m_appendedRowSizes.clear();
     m_events.clear();
     m_parsed = true;
 }
 
-void StockHistory::SetFileRows(std::string bytes)
+void StockHistory::SetFileRows(std::shared_ptr<const char[]> owner, std::string_view bytes)
 {
     Clear();
-    // A file cut short inside its last row still ends that row when written back.
-    if (!bytes.empty() && !EndsWithLineEnd(bytes))
-        bytes += kLineEnd;
-    m_fileRows = std::make_shared<const std::string>(std::move(bytes));
+    m_fileOwner = std::move(owner);
+    m_fileRows = bytes;
+    m_hasFileRows = true;
     m_parsed = false;
+    // A file cut short inside its last row still ends that row when written back.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        m_appendedRows = kLineEnd;
 }
 
 void StockHistory::ReadRows(const DelimitedTable& table, std::int32_t firstRow)
@@ -201,10 +201,10 @@ void StockHistory::WriteSection(CellWriter& table, std::int32_t& row) const
     if (IsEmpty())
         return;
     table.SetCell(row++, 0, kMarker);
-    if (m_fileRows != nullptr) {
+    if (m_hasFileRows) {
         // The file's rows cell for cell, rows that hold no event included.
         DelimitedTable rows;
-        rows.ReadText(*m_fileRows + m_appendedRows, kDelimiter);
+        rows.ReadText(std::string(m_fileRows) + m_appendedRows, kDelimiter);
         for (std::int32_t r = 0; r < rows.GetRowEnd(); ++r) {
             const std::int32_t columns = rows.GetColumnCount(r);
             for (std::int32_t c = 0; c < columns; ++c)
@@ -231,9 +231,9 @@ void StockHistory::AppendSectionText(std::string& text) const
         return;
     text += kMarker;
     text += kLineEnd;
-    if (m_fileRows != nullptr) {
-        text.reserve(text.size() + m_fileRows->size() + m_appendedRows.size());
-        text += *m_fileRows;
+    if (m_hasFileRows) {
+        text.reserve(text.size() + m_fileRows.size() + m_appendedRows.size());
+        text += m_fileRows;
         text += m_appendedRows;
         return;
     }

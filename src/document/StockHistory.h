@@ -48,8 +48,8 @@ public:
     void Clear();
 
     // The section's rows after the marker row, as a file holds them (header row
-    // first); read when first needed.
-    void SetFileRows(std::string bytes);
+    // first), in a buffer owner keeps alive; read when first needed.
+    void SetFileRows(std::shared_ptr<const char[]> owner, std::string_view bytes);
     // The section's rows read from a table, from the row after the marker row to
     // the end of the table.
     void ReadRows(const DelimitedTable& table, std::int32_t firstRow);
@@ -60,8 +60,8 @@ public:
     void AppendSectionText(std::string& text) const;
 
     // One row's cells read as an event; false for a row that holds none.
-    static bool ReadEvent(std::string_view date, std::string_view id, std::string_view kind,
-                          std::string_view quantity, std::string_view cents, StockEvent& event);
+    static bool ReadEvent(std::string_view date, std::string_view id, std::string_view kind, std::string_view quantity,
+                          std::string_view cents, StockEvent& event);
 
 private:
     void ParseFileRows() const;
@@ -71,7 +71,10 @@ private:
     // The rows from the file (header first) and the rows appended since, as
     // text; shared, since a copy of the plan (for the recovery file) need not
     // copy megabytes it never changes.
-    std::shared_ptr<const std::string> m_fileRows;
+    std::shared_ptr<const char[]> m_fileOwner;
+    std::string_view m_fileRows;
+    bool m_hasFileRows = false;
+    // A line end the file's last row lacked, then the rows appended.
     std::string m_appendedRows;
     std::vector<std::size_t> m_appendedRowSizes;
     // m_events holds every event; until then only m_fileRows and what was appended.

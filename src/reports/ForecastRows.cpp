@@ -94,7 +94,8 @@ void ForecastRows::Build(std::vector<ReportRow>& rows)
 {
     // One day for every foodstuff, even when midnight passes during the build.
     m_today = SpoilageForecast::Today();
-    m_eaten = m_asEaten ? SpoilageForecast::DailyUseAsEaten(m_doc, m_today) : std::unordered_map<std::int32_t, double>();
+    m_eaten =
+        m_asEaten ? SpoilageForecast::DailyUseAsEaten(m_doc, m_today) : std::unordered_map<std::int32_t, double>();
     ReportRows::Build(rows);
 }
 

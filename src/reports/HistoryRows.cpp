@@ -92,8 +92,18 @@ void HistoryRows::Build(std::vector<ReportRow>& rows)
     m_amounts.clear();
     const std::vector<StockEvent>& events = m_doc.GetStockHistory().Events();
     const Market& market = m_doc.GetMarket();
+    // Built in display order (newest day first, of one day the event recorded last
+    // first), so that the sort after finds them in order: sorting a hundred
+    // thousand rows scattered in memory costs more than building them.
+    std::vector<std::pair<std::int64_t, std::size_t>> order;
+    order.reserve(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i)
+        order.emplace_back(SpoilageForecast::DayNumber(events[i].m_date), i);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
     rows.reserve(events.size());
-    for (std::size_t i = 0; i < events.size(); ++i) {
+    for (const auto& [day, i] : order) {
         const StockEvent& e = events[i];
         if ((m_from.IsValid() && e.m_date < m_from) || (m_to.IsValid() && m_to < e.m_date))
             continue;
@@ -135,7 +145,8 @@ void HistoryRows::Build(std::vector<ReportRow>& rows)
         row.m_id = e.m_foodstuffId;
         row.m_priority = pFood != nullptr ? pFood->m_priority : 0;
         // Newest first; of one day, the event recorded last first.
-        row.m_place = {-SpoilageForecast::DayNumber(e.m_date), 0, 0, -static_cast<std::int32_t>(i)};
+        row.m_place = {-day, 0, 0, -static_cast<std::int32_t>(i)};
+        row.ReserveText(64);
         row.AddCell(ReportShortDateText(e.m_date));
         row.AddCell(StockEventName(e.m_kind));
         row.AddCell(aisle);

@@ -428,7 +428,7 @@ void DelimitedTable::Parse(std::unique_ptr<char[]> bytes, std::size_t size, char
             const char* after = nullptr;
             if (IsStopRow(p, end, delimiter, stop->marker, &after)) {
                 stop->found = true;
-                stop->rest.assign(after, static_cast<std::size_t>(end - after));
+                stop->rest = std::string_view(after, static_cast<std::size_t>(end - after));
                 break;
             }
         }
@@ -516,6 +516,8 @@ void DelimitedTable::Parse(std::unique_ptr<char[]> bytes, std::size_t size, char
         stopped = maxRows >= 0 && row == maxRows;
     }
     m_fileBytes.push_back(std::move(bytes));
+    if (stop != nullptr && stop->found)
+        stop->owner = m_fileBytes.back();
 }
 
 // ---- Writing -------------------------------------------------------------------

@@ -36,7 +36,10 @@ public:
     struct RowStop {
         std::string_view marker;
         bool found = false;
-        std::string rest;
+        // The bytes after the row, in the file's buffer, which owner keeps alive
+        // (shared with the table, so that a long rest is never copied).
+        std::shared_ptr<const char[]> owner;
+        std::string_view rest;
     };
     // Read, stopping at the first such row (a row start, so never inside a quoted cell).
     int Read(const std::string& path, char delimiter, RowStop& stop);
@@ -122,14 +125,13 @@ private:
     std::string_view SlotText(const CellSlot& slot) const;
     void Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size);
     void ReserveFor(const char* begin, const char* end, char delimiter);
-    void Parse(std::unique_ptr<char[]> bytes, std::size_t size, char delimiter, std::int32_t maxRows,
-               RowStop* stop);
+    void Parse(std::unique_ptr<char[]> bytes, std::size_t size, char delimiter, std::int32_t maxRows, RowStop* stop);
 
     std::vector<Row> m_rows;
     std::map<std::int32_t, Row> m_farRows;
     std::vector<CellSlot> m_cells;
     std::deque<std::string> m_owned;
-    std::vector<std::unique_ptr<char[]>> m_fileBytes;
+    std::vector<std::shared_ptr<char[]>> m_fileBytes;
     // Texts given with SetCell, one after another; a full block is never moved, so
     // cells point into it like cells read from a file.
     char* m_textFree = nullptr;

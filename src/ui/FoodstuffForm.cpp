@@ -486,9 +486,9 @@ QGridLayout* FoodstuffForm::BuildFigures(QGroupBox* pPantry)
 void FoodstuffForm::SetTabOrder()
 {
     // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
-    QWidget* const order[] = {m_aisleChoice,  m_priorityChoice, m_shelfLifeBox, m_unitCost,       m_quantityBox,
-                              m_unitBox,      m_timeChoice,     m_groupChoice,  m_purchaseButton, m_editButton,
-                              m_deleteButton, m_useButton,      m_throwAwayButton, m_purchaseList, m_vendorChoice};
+    QWidget* const order[] = {m_aisleChoice,  m_priorityChoice, m_shelfLifeBox,    m_unitCost,       m_quantityBox,
+                              m_unitBox,      m_timeChoice,     m_groupChoice,     m_purchaseButton, m_editButton,
+                              m_deleteButton, m_useButton,      m_throwAwayButton, m_purchaseList,   m_vendorChoice};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -651,14 +651,14 @@ void FoodstuffForm::Refresh()
     m_editButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
     const bool bFoodstuff = m_foodstuff != nullptr;
-    for (QWidget* pControl : {static_cast<QWidget*>(m_unitBox), static_cast<QWidget*>(m_shelfLifeBox),
-                              static_cast<QWidget*>(m_quantityBox), static_cast<QWidget*>(m_timeChoice),
-                              static_cast<QWidget*>(m_groupChoice), static_cast<QWidget*>(m_aisleChoice),
-                              static_cast<QWidget*>(m_priorityChoice), static_cast<QWidget*>(m_unitCost),
-                              static_cast<QWidget*>(m_vendorChoice), static_cast<QWidget*>(m_purchaseList),
-                              static_cast<QWidget*>(m_purchaseButton), static_cast<QWidget*>(m_editButton),
-                              static_cast<QWidget*>(m_deleteButton), static_cast<QWidget*>(m_useButton),
-                              static_cast<QWidget*>(m_throwAwayButton)})
+    for (QWidget* pControl :
+         {static_cast<QWidget*>(m_unitBox), static_cast<QWidget*>(m_shelfLifeBox), static_cast<QWidget*>(m_quantityBox),
+          static_cast<QWidget*>(m_timeChoice), static_cast<QWidget*>(m_groupChoice),
+          static_cast<QWidget*>(m_aisleChoice), static_cast<QWidget*>(m_priorityChoice),
+          static_cast<QWidget*>(m_unitCost), static_cast<QWidget*>(m_vendorChoice),
+          static_cast<QWidget*>(m_purchaseList), static_cast<QWidget*>(m_purchaseButton),
+          static_cast<QWidget*>(m_editButton), static_cast<QWidget*>(m_deleteButton),
+          static_cast<QWidget*>(m_useButton), static_cast<QWidget*>(m_throwAwayButton)})
         pControl->setEnabled(bFoodstuff);
     if (m_foodstuff)
         ShowFoodstuff();

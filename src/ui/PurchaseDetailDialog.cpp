@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PurchaseDetailDialog.h"
 
-#include <QFocusEvent>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +14,11 @@
 #include <optional>
 
 #include "app/AppTranslations.h"
+#include "app/CurrencyDisplay.h"
 #include "app/LocaleFormat.h"
 #include "model/InputMessages.h"
 #include "model/ShelfLife.h"
 #include "storage/TextNumber.h"
-#include "app/CurrencyDisplay.h"
 #include "ui/Prompts.h"
 
 namespace provisio {

@@ -107,8 +107,8 @@ TEST_F(HistoryCliTest, ExportsTheRowsTheWindowsShow)
 
     HistoryRows historyRows(doc);
     historyRows.SetFilter("", today.AddDays(-40), today.AddDays(-3));
-    CliResult r = Run({"export", "history", Plan(), "--from", today.AddDays(-40).FormatIso(), "--to",
-                       today.AddDays(-3).Format()});
+    CliResult r = Run(
+        {"export", "history", Plan(), "--from", today.AddDays(-40).FormatIso(), "--to", today.AddDays(-3).Format()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, ExportReport::ToBytes(historyRows));
     EXPECT_EQ(historyRows.GetRowCount(), 3u);

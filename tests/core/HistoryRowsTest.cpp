@@ -51,8 +51,8 @@ TEST_F(HistoryRowsTest, ListsEveryEventNewestFirstWithItsPriceAndValue)
     EXPECT_EQ(Column(rows, 1),
               (std::vector<std::string>{"Used", "Spoiled", "Used", "Bought", "Bought", "Bought", "Bought"}));
     // The foodstuff 777 is not in the catalog.
-    EXPECT_EQ(Column(rows, 3), (std::vector<std::string>{"(deleted foodstuff)", "Milk", "Wheat", "Wheat", "Salt",
-                                                         "Wheat", "Wheat"}));
+    EXPECT_EQ(Column(rows, 3),
+              (std::vector<std::string>{"(deleted foodstuff)", "Milk", "Wheat", "Wheat", "Salt", "Wheat", "Wheat"}));
     // Of one day, the event recorded last comes first: 20 without a price, then 50 at $0.40.
     EXPECT_EQ(Column(rows, 4), (std::vector<std::string>{"1", "2", "6", "4", "3", "20", "50"}));
     EXPECT_EQ(Column(rows, 6), (std::vector<std::string>{"", "", "", "$0.45", "", "", "$0.40"}));
@@ -72,13 +72,24 @@ TEST_F(HistoryRowsTest, FiltersByNameAndDaysAndTotalsWhatIsShown)
         std::string totals;
     };
     const Case cases[] = {
-        {"WHEAT", Date(), Date(), {"Wheat", "Wheat", "Wheat", "Wheat"}, "Spent: $21.80   Used: 6 units   Spoiled: $0.00"},
+        {"WHEAT",
+         Date(),
+         Date(),
+         {"Wheat", "Wheat", "Wheat", "Wheat"},
+         "Spent: $21.80   Used: 6 units   Spoiled: $0.00"},
         // The aisle's name counts as well as the item's.
         {"dairy", Date(), Date(), {"Milk"}, "Spent: $0.00   Used: 0 units   Spoiled: $5.00"},
         // Both bounds are days that count.
-        {"", Date::FromYmd(2026, 3, 1), Date::FromYmd(2026, 11, 20), {"Wheat", "Wheat"},
+        {"",
+         Date::FromYmd(2026, 3, 1),
+         Date::FromYmd(2026, 11, 20),
+         {"Wheat", "Wheat"},
          "Spent: $1.80   Used: 6 units   Spoiled: $0.00"},
-        {"", Date::FromYmd(2026, 12, 2), Date(), {"(deleted foodstuff)"}, "Spent: $0.00   Used: 1 units   Spoiled: $0.00"},
+        {"",
+         Date::FromYmd(2026, 12, 2),
+         Date(),
+         {"(deleted foodstuff)"},
+         "Spent: $0.00   Used: 1 units   Spoiled: $0.00"},
         {"salt", Date::FromYmd(2026, 3, 1), Date(), {}, "Spent: $0.00   Used: 0 units   Spoiled: $0.00"},
     };
     for (const Case& c : cases) {
@@ -127,8 +138,9 @@ TEST_F(HistoryRowsTest, ExportsTitleDateHeadersAndRows)
 {
     HistoryRows rows(m_doc);
     rows.SetFilter("milk", Date(), Date());
-    EXPECT_EQ(ExportReport::ToBytes(rows), "History\r\n12/16/2026\r\nDate\tEvent\tAisle\tItem\tQty\tUnit\tPrice\tValue\r\n"
-                                           "12/1/2026\tSpoiled\t\"Dairy \"\"Fresh\"\"\"\tMilk\t2\tCan\t\t$5.00\r\n");
+    EXPECT_EQ(ExportReport::ToBytes(rows),
+              "History\r\n12/16/2026\r\nDate\tEvent\tAisle\tItem\tQty\tUnit\tPrice\tValue\r\n"
+              "12/1/2026\tSpoiled\t\"Dairy \"\"Fresh\"\"\"\tMilk\t2\tCan\t\t$5.00\r\n");
 }
 
 // ---------------------------------------------------------------- forecast as eaten

@@ -167,35 +167,43 @@ TEST_P(StockHistoryOperationTest, RecordsItsEventAndUndoRedoRestoreTheBytes)
 // (expires 2031): the 4 go first, then the 50, the 20 last.
 INSTANTIATE_TEST_SUITE_P(
     Operations, StockHistoryOperationTest,
-    ::testing::Values(
-        Operation{"PurchaseWithPrice",
-                  [](PlanEditor& e) { e.RecordPurchase(nullptr, 102, Date::FromYmd(2026, 12, 10), 6, Date::Null(), 199); },
-                  {Event(12, 10, 2026, 102, kBought, 6, 199)}},
-        Operation{"PurchaseWithoutPrice",
-                  [](PlanEditor& e) { e.RecordPurchase(nullptr, 102, Date::FromYmd(2026, 12, 10), 6, Date::Null()); },
-                  {Event(12, 10, 2026, 102, kBought, 6)}},
-        Operation{"Batch",
-                  [](PlanEditor& e) {
-                      e.RecordPurchases(nullptr,
-                                        {{102, Date::FromYmd(2026, 12, 11), 2, Date::Null(), 300},
-                                         {-5, Date::FromYmd(2026, 12, 12), 1, Date::Null()}},
-                                        "Import Purchases");
-                  },
-                  {Event(12, 11, 2026, 102, kBought, 2, 300), Event(12, 12, 2026, -5, kBought, 1)}},
-        Operation{"Use", [](PlanEditor& e) { e.RecordUsage(nullptr, 101, 10); }, {Event(12, 16, 2026, 101, kUsed, 10)}},
-        // 4 at the unit cost 45, then 30 of the 50 at the 40 paid for them.
-        Operation{"ThrowAwayAcrossPurchases", [](PlanEditor& e) { e.RecordSpoiled(nullptr, 101, 34); },
-                  {Event(12, 16, 2026, 101, kSpoiled, 34, 4 * 45 + 30 * 40)}},
-        // More than is stored: what there was, valued as it was.
-        Operation{"ThrowAwayMoreThanStored", [](PlanEditor& e) { e.RecordSpoiled(nullptr, 101, 100); },
-                  {Event(12, 16, 2026, 101, kSpoiled, 74, 4 * 45 + 50 * 40 + 20 * 45)}},
-        Operation{"ChangePurchase",
-                  [](PlanEditor& e) {
-                      e.ChangePurchase(nullptr, 101, 0,
-                                       Purchase(Date::FromYmd(2026, 1, 5), 45, Date::FromYmd(2036, 1, 5), 41));
-                  },
-                  {}},
-        Operation{"DeletePurchase", [](PlanEditor& e) { e.DeletePurchase(nullptr, 101, 1); }, {}}),
+    ::testing::
+        Values(
+            Operation{"PurchaseWithPrice",
+                      [](PlanEditor& e) {
+                          e.RecordPurchase(nullptr, 102, Date::FromYmd(2026, 12, 10), 6, Date::Null(), 199);
+                      },
+                      {Event(12, 10, 2026, 102, kBought, 6, 199)}},
+            Operation{
+                "PurchaseWithoutPrice",
+                [](PlanEditor& e) { e.RecordPurchase(nullptr, 102, Date::FromYmd(2026, 12, 10), 6, Date::Null()); },
+                {Event(12, 10, 2026, 102, kBought, 6)}},
+            Operation{"Batch",
+                      [](PlanEditor& e) {
+                          e.RecordPurchases(nullptr,
+                                            {{102, Date::FromYmd(2026, 12, 11), 2, Date::Null(), 300},
+                                             {-5, Date::FromYmd(2026, 12, 12), 1, Date::Null()}},
+                                            "Import Purchases");
+                      },
+                      {Event(12, 11, 2026, 102, kBought, 2, 300), Event(12, 12, 2026, -5, kBought, 1)}},
+            Operation{
+                "Use", [](PlanEditor& e) { e.RecordUsage(nullptr, 101, 10); }, {Event(12, 16, 2026, 101, kUsed, 10)}},
+            // 4 at the unit cost 45, then 30 of the 50 at the 40 paid for them.
+            Operation{"ThrowAwayAcrossPurchases",
+                      [](PlanEditor& e) { e.RecordSpoiled(nullptr, 101, 34); },
+                      {Event(12, 16, 2026, 101, kSpoiled, 34, 4 * 45 + 30 * 40)}},
+            // More than is stored: what there was, valued as it was.
+            Operation{"ThrowAwayMoreThanStored",
+                      [](PlanEditor& e) { e.RecordSpoiled(nullptr, 101, 100); },
+                      {Event(12, 16, 2026, 101, kSpoiled, 74, 4 * 45 + 50 * 40 + 20 * 45)}},
+            Operation{
+                "ChangePurchase",
+                [](PlanEditor& e) {
+                    e.ChangePurchase(nullptr, 101, 0,
+                                     Purchase(Date::FromYmd(2026, 1, 5), 45, Date::FromYmd(2036, 1, 5), 41));
+                },
+                {}},
+            Operation{"DeletePurchase", [](PlanEditor& e) { e.DeletePurchase(nullptr, 101, 1); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StockHistoryTest, DeletingAHistoryRowTakesOnlyThatEventAndUndoPutsItBack)

@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "../support/CliRun.h"
-#include "app/LocaleFormat.h"
 #include "ReportTestSupport.h"
+#include "app/LocaleFormat.h"
 #include "reports/ExportReport.h"
 #include "reports/ForecastRows.h"
 #include "reports/HistoryRows.h"
@@ -51,10 +51,10 @@ TEST_F(ReportWindowTest, HistoryListsFiltersTotalsAndDeletesRows)
     const QString today = LocaleFormat::DateText(Clock::Now());
     const QString tenAgo = LocaleFormat::DateText(Clock::Now().AddDays(-10));
     const QString threeAgo = LocaleFormat::DateText(Clock::Now().AddDays(-3));
-    EXPECT_EQ(Rows(*pView), (QStringList{today + "|Spoiled|Canned|Peaches|3|can||$4.50",
-                                         today + "|Used|Canned|Peaches|2|can||",
-                                         threeAgo + "|Bought|Baking|Flour|10|lb||",
-                                         tenAgo + "|Bought|Canned|Peaches|6|can|$1.40|$8.40"}));
+    EXPECT_EQ(
+        Rows(*pView),
+        (QStringList{today + "|Spoiled|Canned|Peaches|3|can||$4.50", today + "|Used|Canned|Peaches|2|can||",
+                     threeAgo + "|Bought|Baking|Flour|10|lb||", tenAgo + "|Bought|Canned|Peaches|6|can|$1.40|$8.40"}));
     EXPECT_EQ(pView->GetTotalsLabel()->text(), QStringLiteral("Spent: $8.40   Used: 2 units   Spoiled: $4.50"));
 
     pView->GetFilterBox()->setText(QStringLiteral("bak"));
@@ -109,8 +109,7 @@ TEST_F(ReportWindowTest, ForecastAsEatenFollowsTheChoice)
     PlanDocument& doc = NewPlan();
     // Peaches eaten at 91 cans in the last 91 days: the 5 expiring in 10 days are
     // eaten in time, the rest of the plan eaten not at all.
-    doc.GetStockHistory().Append(
-        {Clock::Now().DatePart().AddDays(-30), 301, StockEventKind::Used, 91, std::nullopt});
+    doc.GetStockHistory().Append({Clock::Now().DatePart().AddDays(-30), 301, StockEventKind::Used, 91, std::nullopt});
     auto& view = static_cast<ForecastView&>(*OpenReport(ReportWindowKind::Forecast).GetView());
     const QStringList planned = Rows(view);
     view.GetDailyUseChoice()->setCurrentIndex(1);

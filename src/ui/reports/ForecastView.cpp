@@ -29,9 +29,8 @@ ForecastView::ForecastView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     pLabel->setBuddy(m_dailyUseChoice);
     pLayout->addWidget(pLabel);
     pLayout->addWidget(m_dailyUseChoice);
-    connect(m_dailyUseChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        ChangeRows([&] { static_cast<ForecastRows&>(Rows()).SetAsEaten(index == 1); });
-    });
+    connect(m_dailyUseChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ChangeRows([&] { static_cast<ForecastRows&>(Rows()).SetAsEaten(index == 1); }); });
     OnRowsChanged();
 }
 

@@ -84,8 +84,8 @@ void HistoryChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPalette& pal = palette();
-    Paint(painter, rect().adjusted(8, 6, -8, -6), m_months, pal.color(QPalette::Highlight),
-          pal.color(QPalette::Link), pal.color(QPalette::WindowText));
+    Paint(painter, rect().adjusted(8, 6, -8, -6), m_months, pal.color(QPalette::Highlight), pal.color(QPalette::Link),
+          pal.color(QPalette::WindowText));
 }
 
 QByteArray HistoryChart::ToPng() const
@@ -121,8 +121,8 @@ QByteArray HistoryChart::ToSvg(const QString& strTitle) const
         painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), Qt::white);
         painter.setFont(font());
         const QPalette& pal = palette();
-        Paint(painter, QRect(12, 12, kPictureWidth - 24, kPictureHeight - 24), m_months,
-              pal.color(QPalette::Highlight), pal.color(QPalette::Link), Qt::black);
+        Paint(painter, QRect(12, 12, kPictureWidth - 24, kPictureHeight - 24), m_months, pal.color(QPalette::Highlight),
+              pal.color(QPalette::Link), Qt::black);
     }
     return bytes;
 }

@@ -113,20 +113,20 @@ void HistoryView::OnRowsChanged()
     if (m_totalsLabel == nullptr)
         return;
     const HistoryRows::Totals& totals = GetHistoryRows().GetTotals();
-    m_totalsLabel->setText(tr("Spent: %1   Used: %2 units   Spoiled: %3")
-                               .arg(CurrencyDisplay::Format(Money::FromCents(totals.m_spentCents), Money::Style::Dollar),
-                                    QLocale().toString(static_cast<qulonglong>(totals.m_usedUnits)),
-                                    CurrencyDisplay::Format(Money::FromCents(totals.m_spoiledCents),
-                                                            Money::Style::Dollar)));
+    m_totalsLabel->setText(
+        tr("Spent: %1   Used: %2 units   Spoiled: %3")
+            .arg(CurrencyDisplay::Format(Money::FromCents(totals.m_spentCents), Money::Style::Dollar),
+                 QLocale().toString(static_cast<qulonglong>(totals.m_usedUnits)),
+                 CurrencyDisplay::Format(Money::FromCents(totals.m_spoiledCents), Money::Style::Dollar)));
     m_chart->SetMonths(GetHistoryRows().GetMonths(Clock::Now()));
     m_deleteButton->setEnabled(GetRows().GetRowCount() > 0);
 }
 
 void HistoryView::OnFileExport()
 {
-    const QString strPath = AskExportPath(
-        QStringLiteral("History.txt"),
-        tr("Tab-delimited files (*.txt);;PNG pictures (*.png);;SVG pictures (*.svg)"), QStringLiteral("txt"));
+    const QString strPath = AskExportPath(QStringLiteral("History.txt"),
+                                          tr("Tab-delimited files (*.txt);;PNG pictures (*.png);;SVG pictures (*.svg)"),
+                                          QStringLiteral("txt"));
     if (!strPath.isEmpty())
         ExportTo(strPath);
 }
