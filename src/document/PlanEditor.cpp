@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "document/DocumentView.h"
@@ -51,6 +52,34 @@ bool SamePurchase(const Purchase& a, const Purchase& b)
 {
     return a.m_purchased == b.m_purchased && a.m_expires == b.m_expires && a.m_quantity == b.m_quantity &&
            a.m_pricePaid == b.m_pricePaid;
+}
+
+// True while a step that also changes purchases is applied: its history events
+// reach the views with the purchases' own hint, which goes out after them (they
+// are applied first, whichever way the step goes), so the views hear of the
+// change once, as they always have.
+bool g_historyRidesAlong = false;
+
+class HistoryRidesAlong {
+public:
+    explicit HistoryRidesAlong(const EditStep& step)
+        : m_before(g_historyRidesAlong)
+    {
+        g_historyRidesAlong = std::any_of(step.changes.begin(), step.changes.end(), [](const PlanChange& c) {
+            return std::holds_alternative<PurchasesChange>(c);
+        });
+    }
+    ~HistoryRidesAlong() { g_historyRidesAlong = m_before; }
+    HistoryRidesAlong(const HistoryRidesAlong&) = delete;
+    HistoryRidesAlong& operator=(const HistoryRidesAlong&) = delete;
+
+private:
+    bool m_before;
+};
+
+bool IsHistoryChange(const PlanChange& change)
+{
+    return std::holds_alternative<HistoryEventChange>(change);
 }
 
 StockEvent BoughtEvent(std::int32_t nID, const Date& dtPurchased, std::uint32_t nQuantity,
@@ -514,8 +543,11 @@ bool PlanEditor::Undo()
     Scope scope(*this);
     // A copy: a view reacting to the hints must not pull the step from under us.
     const EditStep step = m_history.StepBack();
-    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it)
-        Apply(*it, false, nullptr);
+    const HistoryRidesAlong quiet(step);
+    for (const bool bHistory : {true, false})
+        for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it)
+            if (IsHistoryChange(*it) == bHistory)
+                Apply(*it, false, nullptr);
     AnnounceSelection(step);
     return true;
 }
@@ -526,8 +558,11 @@ bool PlanEditor::Redo()
         return false;
     Scope scope(*this);
     const EditStep step = m_history.StepForward();
-    for (const PlanChange& change : step.changes)
-        Apply(change, true, nullptr);
+    const HistoryRidesAlong quiet(step);
+    for (const bool bHistory : {true, false})
+        for (const PlanChange& change : step.changes)
+            if (IsHistoryChange(change) == bHistory)
+                Apply(change, true, nullptr);
     AnnounceSelection(step);
     return true;
 }
@@ -540,8 +575,11 @@ void PlanEditor::Commit(EditStep step, DocumentView* pSender)
     // changes are applied from a copy: a view reacting to the hints must not pull
     // the step from under us.
     m_history.Push(step);
-    for (const PlanChange& change : step.changes)
-        Apply(change, true, pSender);
+    const HistoryRidesAlong quiet(step);
+    for (const bool bHistory : {true, false})
+        for (const PlanChange& change : step.changes)
+            if (IsHistoryChange(change) == bHistory)
+                Apply(change, true, pSender);
 }
 
 void PlanEditor::AnnounceSelection(const EditStep& step)
@@ -912,6 +950,8 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
         // The windows that show the history hear of it as of a change of the
         // foodstuff; an event of a deleted foodstuff concerns no foodstuff there is.
         const std::int32_t nID = pEvent->event.m_foodstuffId;
+        if (g_historyRidesAlong)
+            return;
         if (market.FindFoodstuff(nID) != nullptr)
             m_doc.UpdateAllViews(pSender, HintType::ItemChanged, nID);
         else
