@@ -222,12 +222,38 @@ const char* KindName(ReportWindowKind kind)
     case ReportWindowKind::Forecast: return "Spoilage Forecast";
     case ReportWindowKind::Progress: return "Progress";
     case ReportWindowKind::ShoppingTrip: return "Shopping Trip";
+    case ReportWindowKind::History: return "History";
     }
     return "?";
 }
 
+// The History report's rows over 100,000 events of the large plan: what its window
+// builds when it opens.
+void BM_HistoryRows(benchmark::State& state)
+{
+    static std::unique_ptr<PlanDocument> pDoc;
+    if (!pDoc) {
+        PlanDocument* pFull = Plan("large-history");
+        pDoc = std::make_unique<PlanDocument>();
+        if (pFull == nullptr || !pDoc->OnOpenDocument(bench::DataFile("large.pvo"))) {
+            pDoc.reset();
+            return state.SkipWithError("plan missing: run provisio_bench_plans");
+        }
+        const auto& events = pFull->GetStockHistory().Events();
+        for (std::size_t i = 0; i < 100000 && i < events.size(); ++i)
+            pDoc->GetStockHistory().Append(events[i]);
+    }
+    for (auto _ : state) {
+        auto pRows = ReportRows::Create(ReportWindowKind::History, *pDoc);
+        benchmark::DoNotOptimize(pRows->GetRowCount());
+    }
+}
+
 void RegisterPlanBenchmarks()
 {
+    benchmark::RegisterBenchmark("Report/history-100k/History", BM_HistoryRows)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     for (const char* pszPlan : bench::kPlans) {
         const std::string plan = pszPlan;
         if (plan == "large") {
@@ -235,6 +261,13 @@ void RegisterPlanBenchmarks()
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
             benchmark::RegisterBenchmark("Plan/save/large", BM_PlanSave, plan)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            // The same plan with a history of a million events.
+            benchmark::RegisterBenchmark("Plan/open/large-history", BM_PlanOpen, std::string("large-history"))
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark("Plan/save/large-history", BM_PlanSave, std::string("large-history"))
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }

@@ -4,6 +4,7 @@
 //   large.pvo   200 aisles, 20,000 foodstuffs, 100,000 purchases, 12 family
 //               members; every time unit, every group (built-in and member),
 //               all three priorities, every priority shown
+//   large-history.pvo  large.pvo with a stock history of 1,000,000 events
 //   family.pvo  the shipped catalog for a family of four with 600 purchases,
 //               Survival and Standard shown
 //   table.csv   about 20 MB of comma-delimited text with quoted cells, for the
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,7 +126,23 @@ bool Save(const PlanDocument& doc, const std::filesystem::path& path)
     return true;
 }
 
-bool MakeLarge(const std::filesystem::path& path)
+// Events over two years as the program records them: purchases with and without
+// a price, uses and goods thrown away, of foodstuffs of the plan.
+void AddHistory(PlanDocument& doc, const std::vector<Foodstuff*>& foods, int count)
+{
+    StockHistory& history = doc.GetStockHistory();
+    for (int i = 0; i < count; ++i) {
+        const Foodstuff* pFood = foods[Below(static_cast<std::uint32_t>(foods.size()))];
+        const auto kind = static_cast<StockEventKind>(Below(3));
+        std::optional<std::uint32_t> cents;
+        if (kind == StockEventKind::Spoiled || (kind == StockEventKind::Bought && Below(4) != 0))
+            cents = Below(6000);
+        history.Append(StockEvent{kAsOf.AddDays(-static_cast<int>(Below(730))).DatePart(), pFood->m_id, kind,
+                                  1 + Below(24), cents});
+    }
+}
+
+bool MakeLarge(const std::filesystem::path& path, const std::filesystem::path& withHistory)
 {
     Random::Reset();
     PlanDocument doc;
@@ -166,7 +184,10 @@ bool MakeLarge(const std::filesystem::path& path)
     }
     AddPurchases(doc, foods, 100000);
     doc.SetShownPriorities(Foodstuff::PRIORITY_SURVIVAL | Foodstuff::PRIORITY_STANDARD | Foodstuff::PRIORITY_LUXURY);
-    return Save(doc, path);
+    if (!Save(doc, path))
+        return false;
+    AddHistory(doc, foods, 1000000);
+    return Save(doc, withHistory);
 }
 
 bool MakeFamily(const std::filesystem::path& catalog, const std::filesystem::path& path)
@@ -241,7 +262,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     Clock::Pin(kAsOf);
-    const bool bOk =
-        MakeLarge(out / "large.pvo") && MakeFamily(catalog, out / "family.pvo") && MakeTable(out / "table.csv");
+    const bool bOk = MakeLarge(out / "large.pvo", out / "large-history.pvo") &&
+                     MakeFamily(catalog, out / "family.pvo") && MakeTable(out / "table.csv");
     return bOk ? 0 : 1;
 }

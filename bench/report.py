@@ -35,6 +35,8 @@ EDIT_LARGE_VS_FAMILY = 2.0
 LUXURY_LARGE_VS_FAMILY = 4.0
 FRESH_VS_IN_PROCESS = 2.0
 STARTUP_VS_MINIMAL = 2.0
+# The large plan with a history of a million events over the same plan without it.
+HISTORY_VS_NONE = 1.5
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -200,6 +202,12 @@ def build_table(results, python, load_before, repetitions, stage_loads=""):
         ms_row(rows, {"Plan/open/large": "Open the large plan",
                       "Plan/save/large": "Save the large plan (flushed to disk)"}[name],
                results.get(name), MS_BUDGETS[name])
+    ms_row(rows, "Open the large plan with 1,000,000 history events", results.get("Plan/open/large-history"), None)
+    ms_row(rows, "Save the large plan with 1,000,000 history events", results.get("Plan/save/large-history"), None)
+    ratio_row(rows, "Open, large plan with history ÷ without", median_ms(results, "Plan/open/large-history"),
+              median_ms(results, "Plan/open/large"), HISTORY_VS_NONE)
+    ratio_row(rows, "Save, large plan with history ÷ without", median_ms(results, "Plan/save/large-history"),
+              median_ms(results, "Plan/save/large"), HISTORY_VS_NONE)
     for plan in ("large", "family"):
         ms_row(rows, "Write a recovery file (flushed to disk), %s plan" % plan, results.get("Recovery/write/" + plan),
                None)
@@ -208,6 +216,7 @@ def build_table(results, python, load_before, repetitions, stage_loads=""):
     # 3. Lacking cost and reports.
     for plan in ("large", "family"):
         ms_row(rows, "GetLackingCost uncached, %s plan" % plan, results.get("LackingCost/" + plan), None)
+    ms_row(rows, "History rows, 100,000 events", results.get("Report/history-100k/History"), REPORT_BUDGET_MS)
     for plan in ("large", "family"):
         for name in sorted(n for n in results if n.startswith("Report/%s/" % plan)):
             ms_row(rows, "%s: %s" % (plan, name.split("/", 2)[2].replace("/", ", sorted ")),

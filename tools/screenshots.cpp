@@ -272,6 +272,33 @@ int main(int argc, char** argv)
         Save(main, out, "tour-shopping-trip.png");
     }
 
+    // A year of the household's history: purchases at their prices, what was eaten
+    // and what was thrown away, recorded as the detail form records them; Undo
+    // takes it all back before the next pictures.
+    {
+        PlanEditor& editor = pDoc->GetEditor();
+        std::size_t nSteps = 0;
+        const Date today = kAsOf.DatePart();
+        for (int month = 11; month >= 0; --month) {
+            const Date day = today.AddDays(-30 * month - 3);
+            nSteps += editor.RecordPurchase(nullptr, kShownFoodstuff, day, 4 + month % 3, day.AddDays(400),
+                                            250 + 5 * (month % 4))
+                          ? 1
+                          : 0;
+            Clock::Pin(day.AddDays(12));
+            nSteps += editor.RecordUsage(nullptr, kShownFoodstuff, 3) == 0 ? 1 : 0;
+            if (month % 4 == 1)
+                nSteps += editor.RecordSpoiled(nullptr, kShownFoodstuff, 1) == 0 ? 1 : 0;
+            Clock::Pin(kAsOf);
+        }
+        if (OpenReport(main, *pDoc, ReportWindowKind::History)) {
+            Save(main, out, "tour-history.png");
+            pDoc->ToggleReportWindow(ReportWindowKind::History);
+        }
+        for (; nSteps > 0; --nSteps)
+            editor.Undo();
+    }
+
     // The print preview of the Rotation report, on Letter paper.
     if (pRotation) {
         QPrinter printer(QPrinter::HighResolution);

@@ -787,6 +787,14 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Preferencias</translation>
     </message>
     <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Show what was bought, used and thrown away.</source>
+        <translation>Muestra lo comprado, lo consumido y lo tirado.</translation>
+    </message>
+    <message>
         <source>&amp;Find Foodstuff</source>
         <extracomment>Edit menu: narrows the catalog tree to the names containing a text.</extracomment>
         <translation>&amp;Buscar artículo</translation>
@@ -843,7 +851,7 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Pro&amp;greso</translation>
     </message>
     <message>
-        <source>S&amp;hopping Trip</source>
+        <source>Shoppin&amp;g Trip</source>
         <extracomment>View menu: what to buy on this trip within its budget.</extracomment>
         <translation>&amp;Viaje de compras</translation>
     </message>
@@ -945,6 +953,14 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>&amp;Quantity purchased:</source>
         <translation>&amp;Cantidad comprada:</translation>
+    </message>
+    <message>
+        <source>Price paid per unit:</source>
+        <translation>Precio pagado por unidad:</translation>
+    </message>
+    <message>
+        <source>Make this the unit cost</source>
+        <translation>Usar como coste unitario</translation>
     </message>
     <message>
         <source>A quantity can be at most %1.</source>
@@ -1198,6 +1214,10 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Se echa a perder antes de usarse</translation>
     </message>
     <message>
+        <source>Throw &amp;Away…</source>
+        <translation>&amp;Tirar…</translation>
+    </message>
+    <message>
         <source>A unit cost can be at most %1.</source>
         <translation>Un costo unitario puede ser como máximo %1.</translation>
     </message>
@@ -1239,6 +1259,20 @@ Se retiran automáticamente los artículos que caducan antes.</translation>
     <message>
         <source>A whole number of units</source>
         <translation>Un número entero de unidades</translation>
+    </message>
+    <message>
+        <source>Throw Away</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Enter the &amp;quantity that has been thrown away.
+The earliest expiring items will be removed automatically.</source>
+        <translation>Introduzca la &amp;cantidad que se ha tirado.
+Se retirarán automáticamente los artículos que caducan antes.</translation>
+    </message>
+    <message>
+        <source>Quantity thrown away</source>
+        <translation>Cantidad tirada</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1787,30 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Goal Period</source>
         <translation>Periodo de la meta</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Suceso</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Throw Away</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Delete History Row</source>
+        <translation>Eliminar fila del historial</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ProgressChart</name>
@@ -1770,6 +1828,18 @@ Recupérelos, descártelos o decida más tarde:</translation>
     <message>
         <source>If you lived on your storage from today, eating what expires first, this would spoil: %1</source>
         <translation>Si desde hoy viviera de su despensa, consumiendo primero lo que caduca antes, se echaría a perder: %1</translation>
+    </message>
+    <message>
+        <source>Daily use:</source>
+        <translation>Consumo diario:</translation>
+    </message>
+    <message>
+        <source>as planned</source>
+        <translation>según el plan</translation>
+    </message>
+    <message>
+        <source>as eaten in the last 3 months</source>
+        <translation>según lo consumido en los últimos 3 meses</translation>
     </message>
 </context>
 <context>
@@ -1866,21 +1936,6 @@ Do you want to replace it?</source>
     <message>
         <source>Goal date</source>
         <translation>Fecha de la meta</translation>
-    </message>
-</context>
-<context>
-    <name>provisio::CatalogFilterBox</name>
-    <message>
-        <source>Find a foodstuff</source>
-        <translation>Buscar un artículo</translation>
-    </message>
-    <message>
-        <source>Find Foodstuff</source>
-        <translation>Buscar artículo</translation>
-    </message>
-    <message>
-        <source>Shows only the aisles and foodstuffs whose names contain what you type, whatever the case and accents (Ctrl+K). Enter selects the first match; Escape clears the box.</source>
-        <translation>Muestra solo los pasillos y artículos cuyo nombre contiene lo que escribe, sin distinguir mayúsculas ni acentos (Ctrl+K). Intro selecciona la primera coincidencia; Esc vacía el cuadro.</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2151,67 @@ Los planes, las exportaciones y la línea de órdenes no cambian.</translation>
     <message>
         <source>Plan, store and rotate your family&apos;s food supply.</source>
         <translation>Planifique, almacene y rote las provisiones de su familia.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::HistoryChart</name>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Spoiled</source>
+        <translation>Estropeado</translation>
+    </message>
+    <message>
+        <source>Most in a month: %1</source>
+        <translation>Máximo en un mes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::HistoryView</name>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Eliminar fila</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Spent: %1   Used: %2 units   Spoiled: %3</source>
+        <translation>Gastado: %1   Consumido: %2 unidades   Estropeado: %3</translation>
+    </message>
+    <message>
+        <source>Tab-delimited files (*.txt);;PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <translation>Archivos delimitados por tabuladores (*.txt);;Imágenes PNG (*.png);;Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written</source>
+        <translation>%1: no se puede escribir</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::CatalogFilterBox</name>
+    <message>
+        <source>Find a foodstuff</source>
+        <translation>Buscar un artículo</translation>
+    </message>
+    <message>
+        <source>Find Foodstuff</source>
+        <translation>Buscar artículo</translation>
+    </message>
+    <message>
+        <source>Shows only the aisles and foodstuffs whose names contain what you type, whatever the case and accents (Ctrl+K). Enter selects the first match; Escape clears the box.</source>
+        <translation>Muestra solo los pasillos y artículos cuyo nombre contiene lo que escribe, sin distinguir mayúsculas ni acentos (Ctrl+K). Intro selecciona la primera coincidencia; Esc vacía el cuadro.</translation>
     </message>
 </context>
 </TS>

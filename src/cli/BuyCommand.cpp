@@ -3,6 +3,7 @@
 // plan in place.
 
 #include <iostream>
+#include <optional>
 
 #include "cli/CliSupport.h"
 #include "cli/JsonText.h"
@@ -20,7 +21,8 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
     if (const int status = ParseCommandLine(
-            self, args, {{"--date", true}, {"--expires", true}, {"--json", false}, kForceOption}, 3, cli);
+            self, args, {{"--date", true}, {"--expires", true}, {"--price", true}, {"--json", false}, kForceOption}, 3,
+            cli);
         status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
@@ -36,6 +38,14 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
     if (expiresText && !ParseDay(*expiresText, given))
         return UsageError(self, "buy: " + DayProblem("--expires", *expiresText));
 
+    std::optional<std::uint32_t> price;
+    if (const std::string* priceText = cli.Value("--price")) {
+        std::uint32_t cents = 0;
+        if (!ParsePrice(*priceText, cents))
+            return UsageError(self, "buy: " + PriceProblem("--price", *priceText));
+        price = cents;
+    }
+
     PlanDocument doc;
     std::int32_t id = 0;
     if (const int status = OpenPlanItem(self, path, item, cli.Has("--force"), doc, id); status >= 0)
@@ -45,20 +55,21 @@ int RunBuy(const CliCommand& self, const std::vector<std::string>& args)
             PurchaseExpiration(doc, id, purchased, expiresText ? &given : nullptr, "--expires", expires);
         !problem.empty())
         return UsageError(self, "buy: " + problem);
-    doc.GetEditor().RecordPurchase(nullptr, id, purchased, quantity, expires);
+    doc.GetEditor().RecordPurchase(nullptr, id, purchased, quantity, expires, price);
     if (const int status = SavePlan(doc, path); status != kExitOk)
         return status;
     if (cli.Has("--json"))
         std::cout << "{\"id\": " << id << ", \"item\": " << JsonString(PlanItemPath(doc, id)) << ", "
-                  << JsonPurchaseMembers(Purchase(purchased, quantity, expires)) << "}\n";
+                  << JsonPurchaseMembers(Purchase(purchased, quantity, expires, price)) << "}\n";
     return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json] [--force]",
-                                      "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
-                                      "PLAN.pvo and save it in place; bought today and expiring after the shelf "
-                                      "life unless --date and --expires say otherwise.",
-                                      &RunBuy});
+const CliCommandRegistrar kRegistrar(
+    {"buy", "buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--price DOLLARS] [--json] [--force]",
+     "Record a purchase of QTY of ITEM (a foodstuff's name, or Aisle/Item) in "
+     "PLAN.pvo and save it in place; bought today and expiring after the shelf "
+     "life unless --date and --expires say otherwise; --price is what a unit cost.",
+     &RunBuy});
 
 }  // namespace
 

@@ -7,12 +7,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/CliSupport.h"
+#include "cli/PurchaseEntry.h"
 #include "document/PlanDocument.h"
 #include "model/Money.h"
 #include "reports/ExportReport.h"
+#include "reports/ForecastRows.h"
+#include "reports/HistoryRows.h"
 #include "reports/ReportRows.h"
 #include "reports/ReportSortKeys.h"
 #include "reports/RotationRows.h"
@@ -31,7 +35,7 @@ constexpr ReportName kReports[] = {
     {"summary", ReportWindowKind::Summary},   {"shopping", ReportWindowKind::ShoppingList},
     {"pantry", ReportWindowKind::PantryList}, {"rotation", ReportWindowKind::Rotation},
     {"forecast", ReportWindowKind::Forecast}, {"progress", ReportWindowKind::Progress},
-    {"trip", ReportWindowKind::ShoppingTrip}};
+    {"trip", ReportWindowKind::ShoppingTrip}, {"history", ReportWindowKind::History}};
 
 std::optional<ReportWindowKind> FindReport(std::string_view name)
 {
@@ -100,7 +104,8 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
     const std::vector<CliOptionSpec> optionSpecs = {{"-o", true},     {"--show", true},   {"--sort-menu", true},
-                                                    {"--sort", true}, {"--budget", true}, {"--months", true}};
+                                                    {"--sort", true}, {"--budget", true}, {"--months", true},
+                                                    {"--from", true}, {"--to", true},     {"--as-eaten", false}};
     if (const int status = ParseCommandLine(self, args, optionSpecs, 2, cli); status >= 0)
         return status;
     auto usage = [&self](const std::string& message) { return UsageError(self, "export: " + message); };
@@ -109,7 +114,7 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
     const std::optional<ReportWindowKind> kind = FindReport(reportName);
     if (!kind)
         return usage("no report '" + reportName +
-                     "' (summary, shopping, pantry, rotation, forecast, progress or trip)");
+                     "' (summary, shopping, pantry, rotation, forecast, progress, trip or history)");
     const ReportDefinition& def = ReportRows::DefinitionOf(*kind);
 
     // Every refusal comes before the plan is read.
@@ -146,6 +151,18 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
     if (months && !RotationRows::ParseMonths(*months, monthCount))
         return usage("--months takes a whole number of months, not '" + *months + "'");
 
+    Date from;
+    Date to;
+    for (const auto& [option, day] : {std::pair{"--from", &from}, std::pair{"--to", &to}}) {
+        const std::string* text = cli.Value(option);
+        if (text && *kind != ReportWindowKind::History)
+            return usage(std::string(option) + " applies to the history report only");
+        if (text && !ParseDay(*text, *day))
+            return usage(DayProblem(option, *text));
+    }
+    if (cli.Has("--as-eaten") && *kind != ReportWindowKind::Forecast)
+        return usage("--as-eaten applies to the forecast report only");
+
     PlanDocument doc;
     if (!OpenPlan(cli.Positionals()[1], doc))
         return kExitFileError;
@@ -162,6 +179,10 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
     }
     if (months)
         static_cast<RotationRows&>(*rows).SetMonths(monthCount);
+    if (from.IsValid() || to.IsValid())
+        static_cast<HistoryRows&>(*rows).SetFilter(std::string(), from, to);
+    if (cli.Has("--as-eaten"))
+        static_cast<ForecastRows&>(*rows).SetAsEaten(true);
     if (sortMenu)
         rows->SortBy(menuIndex);
     if (sort)
@@ -183,12 +204,15 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args)
 
 const CliCommandRegistrar kRegistrar(
     {"export",
-     "export REPORT IN.pvo [-o OUT.txt] [--show MASK] [--sort-menu N | --sort KEYS] [--budget DOLLARS] [--months N]",
-     "Write the tab-delimited export of REPORT (summary, shopping, pantry, rotation, forecast, progress or trip) to "
+     "export REPORT IN.pvo [-o OUT.txt] [--show MASK] [--sort-menu N | --sort KEYS] [--budget DOLLARS] [--months N] "
+     "[--from DATE] [--to DATE] [--as-eaten]",
+     "Write the tab-delimited export of REPORT (summary, shopping, pantry, rotation, forecast, progress, trip or "
+     "history) to "
      "OUT.txt or standard output. --sort-menu N is the report's Sort menu command N (from 0); --sort takes key names "
      "such as "
      "Vendor,-Cost (- for descending); --budget (shopping, trip) lists what that amount buys; --months (rotation) sets "
-     "the coming months.",
+     "the coming months; --from and --to (history) bound the days shown; --as-eaten (forecast) takes each daily use "
+     "from what the history says was eaten in the last 91 days.",
      &RunExport});
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -99,15 +100,15 @@ std::vector<std::string> ReadLine(const PlanDocument& doc, const FoodstuffNames&
     const bool expiresRead = !hasExpires || ParseDay(expiresText, given);
     if (!expiresRead)
         problems.push_back(DayProblem("expires", expiresText));
-    // A plan keeps no price per purchase: the price is only checked, so that a
-    // column shifted by a stray delimiter shows.
+    // The price paid per unit, when the receipt gives one.
     const std::string& priceText = line.Cell(Column::Price);
-    std::string_view price = TrimBlanks(priceText);
-    const bool hasPrice = !price.empty();
-    if (price.starts_with('$'))
-        price.remove_prefix(1);
-    if (hasPrice && (!Money::IsAmountText(price) || price.find('-') != std::string_view::npos))
-        problems.push_back("the price must be an amount such as 12.50, not '" + priceText + "'");
+    std::optional<std::uint32_t> price;
+    if (std::uint32_t cents = 0; !TrimBlanks(priceText).empty()) {
+        if (ParsePrice(priceText, cents))
+            price = cents;
+        else
+            problems.push_back(PriceProblem("the price", priceText));
+    }
     if (match.ids.size() == 1 && expiresRead) {
         out.id = match.ids.front();
         Date expires;
@@ -115,7 +116,7 @@ std::vector<std::string> ReadLine(const PlanDocument& doc, const FoodstuffNames&
                 PurchaseExpiration(doc, out.id, purchased, hasExpires ? &given : nullptr, "expires", expires);
             !problem.empty())
             problems.push_back(problem);
-        out.purchase = Purchase(purchased, quantity, expires);
+        out.purchase = Purchase(purchased, quantity, expires, price);
     }
     out.line = line.number;
     return problems;
@@ -189,7 +190,8 @@ int RunImportPurchases(const CliCommand& self, const std::vector<std::string>& a
         std::vector<PlanEditor::NewPurchase> batch;
         batch.reserve(purchases.size());
         for (const ReceiptPurchase& p : purchases)
-            batch.push_back({p.id, p.purchase.m_purchased, p.purchase.m_quantity, p.purchase.m_expires});
+            batch.push_back(
+                {p.id, p.purchase.m_purchased, p.purchase.m_quantity, p.purchase.m_expires, p.purchase.m_pricePaid});
         if (!doc.GetEditor().RecordPurchases(nullptr, batch, "Import Purchases"))
             return FileError(path + ": the purchases could not be recorded");
         if (const int status = SavePlan(doc, path); status != kExitOk)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "model/Money.h"
 #include "model/Purchase.h"
 
 namespace provisio {
@@ -109,7 +110,10 @@ std::string JsonDateMembers(std::string_view key, const Date& date)
 std::string JsonPurchaseMembers(const Purchase& purchase)
 {
     return JsonDateMembers("purchased", purchase.m_purchased) + ", " + JsonDateMembers("expires", purchase.m_expires) +
-           ", \"quantity\": " + std::to_string(purchase.m_quantity);
+           ", \"quantity\": " + std::to_string(purchase.m_quantity) +
+           (purchase.m_pricePaid
+                ? ", \"price_paid\": " + JsonString(Money::FromCents(*purchase.m_pricePaid).Format(Money::Style::Plain))
+                : std::string());
 }
 
 }  // namespace provisio

@@ -3,6 +3,8 @@
 
 #include "cli/PlanItem.h"
 #include "document/PlanDocument.h"
+#include "model/Money.h"
+#include "model/NameFolding.h"
 #include "model/ShelfLife.h"
 
 namespace provisio {
@@ -14,6 +16,22 @@ bool ParseDay(std::string_view text, Date& day)
         return false;
     day = parsed.DatePart();
     return true;
+}
+
+bool ParsePrice(std::string_view text, std::uint32_t& cents)
+{
+    std::string_view price = TrimBlanks(text);
+    if (price.starts_with('$'))
+        price.remove_prefix(1);
+    if (!Money::IsAmountText(price) || price.find('-') != std::string_view::npos)
+        return false;
+    cents = Money::FromText(price).StoredCents();
+    return true;
+}
+
+std::string PriceProblem(std::string_view what, std::string_view text)
+{
+    return std::string(what) + " must be an amount such as 12.50, not '" + std::string(text) + "'";
 }
 
 std::string DayProblem(std::string_view what, std::string_view text)

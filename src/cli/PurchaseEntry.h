@@ -21,6 +21,13 @@ bool ParseDay(std::string_view text, Date& day);
 // "WHAT takes a date such as 3/7/2026 or 2026-03-07, not 'TEXT'".
 std::string DayProblem(std::string_view what, std::string_view text);
 
+// A price per unit as 12.50 or $12.50, blanks around it aside, in cents (held at the
+// most a plan stores). False, cents untouched, for any other text or a negative amount.
+bool ParsePrice(std::string_view text, std::uint32_t& cents);
+
+// "WHAT must be an amount such as 12.50, not 'TEXT'".
+std::string PriceProblem(std::string_view what, std::string_view text);
+
 // The expiration of a purchase of the foodstuff id made on purchased: given (when
 // not null) or after the foodstuff's shelf life; null for goods that do not expire.
 // Returns what is wrong, else the empty text: a date given for goods that do not

@@ -16,7 +16,9 @@ namespace {
 int RunUse(const CliCommand& self, const std::vector<std::string>& args)
 {
     CliArgs cli;
-    if (const int status = ParseCommandLine(self, args, {{"--json", false}, kForceOption}, 3, cli); status >= 0)
+    if (const int status =
+            ParseCommandLine(self, args, {{"--json", false}, {"--spoiled", false}, kForceOption}, 3, cli);
+        status >= 0)
         return status;
     const std::string& path = cli.Positionals()[0];
     const std::string& item = cli.Positionals()[1];
@@ -28,7 +30,9 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
     std::int32_t id = 0;
     if (const int status = OpenPlanItem(self, path, item, cli.Has("--force"), doc, id); status >= 0)
         return status;
-    const std::uint32_t left = doc.GetEditor().RecordUsage(nullptr, id, quantity);
+    const bool spoiled = cli.Has("--spoiled");
+    const std::uint32_t left = spoiled ? doc.GetEditor().RecordSpoiled(nullptr, id, quantity)
+                                       : doc.GetEditor().RecordUsage(nullptr, id, quantity);
     if (left == quantity) {
         // Nothing stored, nothing to change: the file stays as it was.
         std::cerr << "provisio-cli: use: none of " << PlanItemPath(doc, id) << " is stored\n";
@@ -36,7 +40,7 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
         if (left != 0)
             // Worded as Record Usage asks it in the window.
             std::cerr << "provisio-cli: use: only " << quantity - left << " of " << PlanItemPath(doc, id)
-                      << " is stored; all that is stored is used\n";
+                      << " is stored; all that is stored is " << (spoiled ? "thrown away" : "used") << "\n";
         if (const int status = SavePlan(doc, path); status != kExitOk)
             return status;
     }
@@ -47,10 +51,11 @@ int RunUse(const CliCommand& self, const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const CliCommandRegistrar kRegistrar({"use", "use PLAN.pvo ITEM QTY [--json] [--force]",
-                                      "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
-                                      "earliest-expiring purchases first, and save PLAN.pvo in place.",
-                                      &RunUse});
+const CliCommandRegistrar kRegistrar(
+    {"use", "use PLAN.pvo ITEM QTY [--spoiled] [--json] [--force]",
+     "Record that QTY of ITEM (a foodstuff's name, or Aisle/Item) was used, "
+     "earliest-expiring purchases first, and save PLAN.pvo in place; --spoiled records it as thrown away.",
+     &RunUse});
 
 }  // namespace
 

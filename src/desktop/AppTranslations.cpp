@@ -94,6 +94,9 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Purchased"),
     QT_TRANSLATE_NOOP("CoreText", "Counted"),
     QT_TRANSLATE_NOOP("CoreText", "Lacking"),
+    QT_TRANSLATE_NOOP("CoreText", "Date"),
+    QT_TRANSLATE_NOOP("CoreText", "Event"),
+    QT_TRANSLATE_NOOP("CoreText", "Price"),
     // Printed report titles.
     QT_TRANSLATE_NOOP("CoreText", "Summary Report"),
     QT_TRANSLATE_NOOP("CoreText", "Shopping List"),
@@ -108,6 +111,7 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Pantry List"),
     QT_TRANSLATE_NOOP("CoreText", "Rotation"),
     QT_TRANSLATE_NOOP("CoreText", "Progress"),
+    QT_TRANSLATE_NOOP("CoreText", "History"),
     // Sort menu items and their status bar prompts.
     QT_TRANSLATE_NOOP("CoreText", "by Aisle, Item"),
     QT_TRANSLATE_NOOP("CoreText", "Sort by Aisle, then by Item."),
@@ -174,6 +178,8 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "Delete Aisle"),
     QT_TRANSLATE_NOOP("CoreText", "Delete Item"),
     QT_TRANSLATE_NOOP("CoreText", "Setup"),
+    QT_TRANSLATE_NOOP("CoreText", "Throw Away"),
+    QT_TRANSLATE_NOOP("CoreText", "Delete History Row"),
     // Messages about typed input.
     QT_TRANSLATE_NOOP("CoreText", "Please enter a positive integer."),
     // The Shopping Trip: its name (caption, printout, the step Undo names), its own

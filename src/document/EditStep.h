@@ -15,6 +15,7 @@
 #include "model/Foodstuff.h"
 #include "model/Goal.h"
 #include "model/Purchase.h"
+#include "model/StockEvent.h"
 
 namespace provisio {
 
@@ -98,8 +99,16 @@ struct SetupChange {
     std::vector<VendorEntry> vendors;
 };
 
+// An event of the stock history that comes (bAdded) or goes, at its position in
+// the history (the end, for an event recorded with a purchase or a use).
+struct HistoryEventChange {
+    bool bAdded;
+    std::size_t nIndex;
+    StockEvent event;
+};
+
 using PlanChange = std::variant<FoodstuffFieldsChange, RenameChange, MoveChange, PurchasesChange,
-                                FoodstuffPresenceChange, AislePresenceChange, SetupChange>;
+                                FoodstuffPresenceChange, AislePresenceChange, SetupChange, HistoryEventChange>;
 
 struct EditStep {
     // What the Edit menu calls the step ("Purchase", "Rename", "Setup", ...).

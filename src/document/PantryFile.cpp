@@ -6,13 +6,16 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "document/CatalogFile.h"
 #include "document/FileDamage.h"
+#include "document/FileDate.h"
 #include "document/FileSaver.h"
 #include "document/PlanDocument.h"
+#include "document/StockHistory.h"
 #include "model/Clock.h"
 #include "storage/DelimitedTable.h"
 #include "storage/DelimitedTextWriter.h"
@@ -47,45 +50,21 @@ std::string_view View(const DelimitedTable& table, std::int32_t row, std::int32_
     return table.GetCell(row, column);
 }
 
+// The row that opens the history: its marker alone (an item row names an id).
+bool IsHistoryRow(const DelimitedTable& table, std::int32_t row)
+{
+    if (View(table, row, 0) != StockHistory::kMarker)
+        return false;
+    for (std::int32_t c = 1; c < table.GetColumnCount(row); ++c)
+        if (!View(table, row, c).empty())
+            return false;
+    return true;
+}
+
 bool IsSectionRow(const DelimitedTable& table, std::int32_t row)
 {
     const std::string_view c0 = View(table, row, 0);
     return !c0.empty() && c0[0] == '[';
-}
-
-// Digits of text[from, from + count), or -1 when one of them is not a digit.
-int Digits(std::string_view text, std::size_t from, std::size_t count)
-{
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// The date the file holds, or fallback. Files hold dates as m/d/yyyy; those are
-// read directly (a plan holds one or two per purchase), anything else, and any
-// m/d/yyyy that is not a real date, goes through the general reader.
-Date DateOr(std::string_view text, const Date& fallback)
-{
-    const std::size_t first = text.find('/');
-    const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
-    if (first >= 1 && first <= 2 && second != std::string_view::npos && second - first - 1 >= 1 &&
-        second - first - 1 <= 2 && text.size() - second - 1 == 4) {
-        const int m = Digits(text, 0, first);
-        const int d = Digits(text, first + 1, second - first - 1);
-        const int y = Digits(text, second + 1, 4);
-        if (m >= 0 && d >= 0 && y >= 0) {
-            const Date date = Date::FromYmd(y, m, d);
-            if (date.IsValid())
-                return date;
-        }
-    }
-    Date date;
-    return Date::Parse(text, date) ? date : fallback;
 }
 
 // "%lf": six decimals, always with a point, whatever the process locale is.
@@ -97,6 +76,11 @@ std::string FormatFactor(double value)
 }  // namespace
 
 void PantryFile::WriteTable(const PlanDocument& doc, CellWriter& table)
+{
+    WriteTable(doc, table, true);
+}
+
+void PantryFile::WriteTable(const PlanDocument& doc, CellWriter& table, bool withHistory)
 {
     // Sized up front: a large plan has hundreds of thousands of cells.
     const Pantry& pantry = doc.GetPantry();
@@ -151,16 +135,23 @@ void PantryFile::WriteTable(const PlanDocument& doc, CellWriter& table)
             table.SetCell(row, 1, p->m_expires.IsValid() ? p->m_expires.Format() : std::string());
             // Written as the signed value it reads back as, so every quantity round-trips.
             table.SetCell(row, 2, IntToText(static_cast<std::int32_t>(p->m_quantity)));
+            // Only a known price is written, so a plan without prices keeps its bytes.
+            if (p->m_pricePaid)
+                table.SetCell(row, 3, IntToText(static_cast<std::int32_t>(*p->m_pricePaid)));
         }
     }
+    if (withHistory)
+        doc.GetStockHistory().WriteSection(table, row);
 }
 
 std::string PantryFile::ToText(const PlanDocument& doc)
 {
     // Straight to text: a table of a large plan would hold every cell a second time.
-    DelimitedTextWriter text(kDelimiter);
-    WriteTable(doc, text);
-    return text.TakeText();
+    DelimitedTextWriter writer(kDelimiter);
+    WriteTable(doc, writer, false);
+    std::string text = writer.TakeText();
+    doc.GetStockHistory().AppendSectionText(text);
+    return text;
 }
 
 bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage* pDamage)
@@ -175,14 +166,14 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage*
     Goal& goal = doc.GetGoal();
     doc.SetShownPriorities(TextToInt(Text(table, kGoalRow, 3)));
     goal.m_weeks = TextToInt(Text(table, kGoalRow, 0));
-    goal.SetHaveBy(DateOr(Text(table, kGoalRow, 1), Clock::Now()));
+    goal.SetHaveBy(FileDateOr(Text(table, kGoalRow, 1), Clock::Now()));
     goal.m_interval = TextToInt(Text(table, kGoalRow, 2));
 
     std::int32_t row = kFirstMemberRow;
     for (; row < n && !IsSectionRow(table, row); ++row) {
         const std::string& gender = Text(table, row, 2);
         auto member = std::make_unique<FamilyMember>(Text(table, row, 1), !gender.empty() && gender[0] == 'M' ? 0 : 1,
-                                                     DateOr(Text(table, row, 3), Clock::Now()));
+                                                     FileDateOr(Text(table, row, 3), Clock::Now()));
         member->m_id = TextToInt(Text(table, row, 0));
         if (const std::string& factor = Text(table, row, 4); !factor.empty()) {
             member->m_customFactor = true;
@@ -214,6 +205,10 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage*
 
     PantryItem* current = nullptr;
     for (row = pantryRow + 1; row < n; ++row) {
+        if (IsHistoryRow(table, row)) {
+            doc.GetStockHistory().ReadRows(table, row);
+            break;
+        }
         if (IsSectionRow(table, row)) {
             const std::int32_t id = TextToInt(View(table, row, 1));
             PantryItem& item = pantry.GetOrCreate(id);
@@ -222,11 +217,14 @@ bool PantryFile::ReadTable(DelimitedTable& table, PlanDocument& doc, FileDamage*
         }
         if (current == nullptr)
             continue;
-        const Date purchased = DateOr(View(table, row, 0), Clock::Now());
-        const Date expires = DateOr(View(table, row, 1), Date::Null());
+        const Date purchased = FileDateOr(View(table, row, 0), Clock::Now());
+        const Date expires = FileDateOr(View(table, row, 1), Date::Null());
         const auto quantity = static_cast<std::uint32_t>(TextToInt(View(table, row, 2)));
+        std::optional<std::uint32_t> price;
+        if (const std::string_view cell = View(table, row, 3); !cell.empty())
+            price = static_cast<std::uint32_t>(TextToInt(cell));
         // Appended, so a plan reads back in the order it was saved.
-        current->AppendPurchase(purchased, quantity, expires);
+        current->AppendPurchase(Purchase(purchased, quantity, expires, price));
     }
 
     if (market.m_version == 1) {
@@ -259,7 +257,10 @@ bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string
     }
     DelimitedTable table;
     errno = 0;
-    if (table.Read(strPath, kDelimiter, -1) != 0) {
+    // The history is read when first needed: it may be most of the file.
+    DelimitedTable::RowStop history;
+    history.marker = StockHistory::kMarker;
+    if (table.Read(strPath, kDelimiter, history) != 0) {
         const int err = errno;
         strReason = strPath + ": cannot be read";
         if (err != 0)
@@ -271,7 +272,13 @@ bool PantryFile::Load(PlanDocument& doc, const std::string& strPath, std::string
         strReason = strPath + ": is not a pantry file";
         return false;
     }
-    damage.m_endsInsideRow = table.EndsInsideRow();
+    if (history.found) {
+        const std::string_view rest = history.rest;
+        damage.m_endsInsideRow = !rest.empty() && rest.back() != '\n' && rest.back() != '\r';
+        doc.GetStockHistory().SetFileRows(std::move(history.owner), rest);
+    } else {
+        damage.m_endsInsideRow = table.EndsInsideRow();
+    }
     if (pDamage != nullptr)
         *pDamage = damage;
     return true;

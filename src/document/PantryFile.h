@@ -11,8 +11,11 @@
 //   then   [Isles]… and [Foodstuff]… (CatalogFile::WriteSections)
 //   then   [Pantry], and per pantry item "[Item],id" followed by one row per
 //          purchase in list order: purchase date,expiration date or empty,quantity
+//          and, when known, the price paid per unit in cents
+//   then   the stock history, when there is one (StockHistory)
 //
-// Reading goes by positions only: no marker or header text is ever compared.
+// Reading goes by positions only: no marker or header text is compared but the
+// history's, which an item row could otherwise not be told from.
 
 #include <string>
 
@@ -51,6 +54,9 @@ public:
     // Whether the file at strPath looks cut short (nothing when it cannot be read or
     // is not a pantry file), for a file the program is not opening itself.
     static FileDamage Inspect(const std::string& strPath);
+
+private:
+    static void WriteTable(const PlanDocument& doc, CellWriter& table, bool withHistory);
 };
 
 }  // namespace provisio

@@ -440,6 +440,7 @@ void PlanDocument::TakePlanFrom(PlanDocument& other)
     m_family = std::move(other.m_family);
     m_market = std::move(other.m_market);
     m_pantry = std::move(other.m_pantry);
+    m_stockHistory = std::move(other.m_stockHistory);
     SetShownPriorities(other.m_shownPriorities);
 }
 
@@ -498,6 +499,7 @@ ReportWindow*& PlanDocument::ReportWindowSlot(ReportWindowKind kind)
     case ReportWindowKind::Rotation: break;
     case ReportWindowKind::Forecast: return m_forecastFrame;
     case ReportWindowKind::Progress: return m_progressFrame;
+    case ReportWindowKind::History: return m_historyFrame;
     case ReportWindowKind::ShoppingTrip: return m_tripFrame;
     }
     return m_rotationFrame;

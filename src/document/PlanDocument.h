@@ -22,6 +22,7 @@
 #include "document/FoodstuffFigures.h"
 #include "document/PlanEditor.h"
 #include "document/ReportWindowKind.h"
+#include "document/StockHistory.h"
 #include "document/UpdateHint.h"
 #include "model/Date.h"
 #include "model/Family.h"
@@ -57,6 +58,9 @@ public:
     const Market& GetMarket() const { return m_market; }
     Pantry& GetPantry() { return m_pantry; }
     const Pantry& GetPantry() const { return m_pantry; }
+    // What was bought, used and thrown away, in the order it was recorded.
+    StockHistory& GetStockHistory() { return m_stockHistory; }
+    const StockHistory& GetStockHistory() const { return m_stockHistory; }
 
     // ---- Title, path and modified flag (what a desktop document class keeps).
     const std::string& GetTitle() const { return m_title; }
@@ -252,6 +256,7 @@ private:
     Family m_family;
     Market m_market;
     Pantry m_pantry;
+    StockHistory m_stockHistory;
     ReportWindow* m_summaryFrame = nullptr;
     ReportWindow* m_shoppingFrame = nullptr;
     ReportWindow* m_pantryListFrame = nullptr;
@@ -259,6 +264,7 @@ private:
     ReportWindow* m_forecastFrame = nullptr;
     ReportWindow* m_progressFrame = nullptr;
     ReportWindow* m_tripFrame = nullptr;
+    ReportWindow* m_historyFrame = nullptr;
     std::int32_t m_shownPriorities = PriorityBit(Priority::Survival);
     // The sum of the shown parts, over the goal period.
     mutable bool m_lackingCostValid = false;

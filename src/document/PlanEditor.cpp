@@ -2,13 +2,16 @@
 #include "document/PlanEditor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "document/DocumentView.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
+#include "model/Clock.h"
 
 namespace provisio {
 
@@ -47,7 +50,42 @@ bool SameGoal(const Goal& a, const Goal& b)
 
 bool SamePurchase(const Purchase& a, const Purchase& b)
 {
-    return a.m_purchased == b.m_purchased && a.m_expires == b.m_expires && a.m_quantity == b.m_quantity;
+    return a.m_purchased == b.m_purchased && a.m_expires == b.m_expires && a.m_quantity == b.m_quantity &&
+           a.m_pricePaid == b.m_pricePaid;
+}
+
+// True while a step that also changes purchases is applied: its history events
+// reach the views with the purchases' own hint, which goes out after them (they
+// are applied first, whichever way the step goes), so the views hear of the
+// change once, as they always have.
+bool g_historyRidesAlong = false;
+
+class HistoryRidesAlong {
+public:
+    explicit HistoryRidesAlong(const EditStep& step)
+        : m_before(g_historyRidesAlong)
+    {
+        g_historyRidesAlong = std::any_of(step.changes.begin(), step.changes.end(), [](const PlanChange& c) {
+            return std::holds_alternative<PurchasesChange>(c);
+        });
+    }
+    ~HistoryRidesAlong() { g_historyRidesAlong = m_before; }
+    HistoryRidesAlong(const HistoryRidesAlong&) = delete;
+    HistoryRidesAlong& operator=(const HistoryRidesAlong&) = delete;
+
+private:
+    bool m_before;
+};
+
+bool IsHistoryChange(const PlanChange& change)
+{
+    return std::holds_alternative<HistoryEventChange>(change);
+}
+
+StockEvent BoughtEvent(std::int32_t nID, const Date& dtPurchased, std::uint32_t nQuantity,
+                       std::optional<std::uint32_t> pricePaid)
+{
+    return StockEvent{dtPurchased.DatePart(), nID, StockEventKind::Bought, nQuantity, pricePaid};
 }
 
 }  // namespace
@@ -186,15 +224,32 @@ bool PlanEditor::Rename(DocumentView* pSender, std::int32_t nID, const std::stri
 // ---------------------------------------------------------------- purchases
 
 bool PlanEditor::RecordPurchase(DocumentView* pSender, std::int32_t nID, const Date& dtPurchased,
-                                std::uint32_t nQuantity, const Date& dtExpires)
+                                std::uint32_t nQuantity, const Date& dtExpires, std::optional<std::uint32_t> pricePaid,
+                                bool bMakeUnitCost)
 {
     if (m_doc.GetMarket().FindFoodstuff(nID) == nullptr)
         return false;
     PurchasesChange change;
     change.nID = nID;
     change.bItemCreated = m_doc.GetPantry().Find(nID) == nullptr;
-    change.inserted.push_back({0, Purchase(dtPurchased, nQuantity, dtExpires)});
-    CommitOne("Purchase", std::move(change), nID, pSender);
+    change.inserted.push_back({0, Purchase(dtPurchased, nQuantity, dtExpires, pricePaid)});
+    EditStep step;
+    step.strName = "Purchase";
+    step.changes.emplace_back(std::move(change));
+    step.changes.emplace_back(HistoryEventChange{true, m_doc.GetStockHistory().GetCount(),
+                                                 BoughtEvent(nID, dtPurchased, nQuantity, pricePaid)});
+    if (bMakeUnitCost && pricePaid) {
+        Aisle* pAisle = m_doc.GetMarket().FindAisleOfFoodstuff(nID);
+        const Foodstuff* pFood = pAisle != nullptr ? pAisle->FindFoodstuff(nID) : nullptr;
+        if (pFood != nullptr && pFood->m_cost != *pricePaid) {
+            Foodstuff after = *pFood;
+            after.m_cost = *pricePaid;
+            step.changes.emplace_back(FoodstuffFieldsChange{pAisle->m_id, *pFood, after});
+        }
+    }
+    step.bSelect = true;
+    step.nSelectID = nID;
+    Commit(std::move(step), pSender);
     return true;
 }
 
@@ -218,8 +273,14 @@ bool PlanEditor::RecordPurchases(DocumentView* pSender, const std::vector<NewPur
                               std::find(created.begin(), created.end(), p.foodstuffId) == created.end();
         if (change.bItemCreated)
             created.push_back(p.foodstuffId);
-        change.inserted.push_back({0, Purchase(p.purchased, p.quantity, p.expires)});
+        change.inserted.push_back({0, Purchase(p.purchased, p.quantity, p.expires, p.pricePaid)});
         step.changes.emplace_back(std::move(change));
+    }
+    const std::size_t nEvents = m_doc.GetStockHistory().GetCount();
+    for (std::size_t i = 0; i < purchases.size(); ++i) {
+        const NewPurchase& p = purchases[i];
+        step.changes.emplace_back(
+            HistoryEventChange{true, nEvents + i, BoughtEvent(p.foodstuffId, p.purchased, p.quantity, p.pricePaid)});
     }
     step.bSelect = true;
     step.nSelectID = purchases.front().foodstuffId;
@@ -234,8 +295,14 @@ bool PlanEditor::ChangePurchase(DocumentView* pSender, std::int32_t nID, std::si
     const Purchase* pPurchase = pItem != nullptr ? pItem->GetPurchaseAt(nIndex) : nullptr;
     if (pPurchase == nullptr)
         return false;
-    const Purchase after(dtPurchased, nQuantity, dtExpires);
-    if (SamePurchase(*pPurchase, after))
+    return ChangePurchase(pSender, nID, nIndex, Purchase(dtPurchased, nQuantity, dtExpires, pPurchase->m_pricePaid));
+}
+
+bool PlanEditor::ChangePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex, const Purchase& after)
+{
+    const PantryItem* pItem = m_doc.GetPantry().Find(nID);
+    const Purchase* pPurchase = pItem != nullptr ? pItem->GetPurchaseAt(nIndex) : nullptr;
+    if (pPurchase == nullptr || SamePurchase(*pPurchase, after))
         return false;
     PurchasesChange change;
     change.nID = nID;
@@ -259,6 +326,17 @@ bool PlanEditor::DeletePurchase(DocumentView* pSender, std::int32_t nID, std::si
 
 std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity)
 {
+    return TakeFromStock(pSender, nID, nQuantity, StockEventKind::Used);
+}
+
+std::uint32_t PlanEditor::RecordSpoiled(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity)
+{
+    return TakeFromStock(pSender, nID, nQuantity, StockEventKind::Spoiled);
+}
+
+std::uint32_t PlanEditor::TakeFromStock(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity,
+                                        StockEventKind kind)
+{
     const PantryItem* pItem = m_doc.GetPantry().Find(nID);
     if (pItem == nullptr || nQuantity == 0)
         return nQuantity;
@@ -267,7 +345,7 @@ std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, s
     std::vector<const Purchase*> copies;
     for (std::size_t i = 0; i < pItem->GetPurchaseCount(); ++i) {
         const Purchase* p = pItem->GetPurchaseAt(i);
-        scratch.AppendPurchase(p->m_purchased, p->m_quantity, p->m_expires);
+        scratch.AppendPurchase(*p);
         copies.push_back(scratch.GetPurchaseAt(i));
     }
     const std::uint32_t nLeft = scratch.UseQuantity(nQuantity);
@@ -275,19 +353,50 @@ std::uint32_t PlanEditor::RecordUsage(DocumentView* pSender, std::int32_t nID, s
         return nLeft;
     PurchasesChange change;
     change.nID = nID;
+    const Foodstuff* pFood = m_doc.GetMarket().FindFoodstuff(nID);
+    const std::uint32_t nUnitCost = pFood != nullptr ? pFood->m_cost : 0;
+    // What was taken is worth what each purchase it came from cost a unit.
+    std::uint64_t nValue = 0;
+    auto value = [&](const Purchase& p, std::uint32_t nTaken) {
+        nValue += static_cast<std::uint64_t>(nTaken) * p.m_pricePaid.value_or(nUnitCost);
+    };
     std::size_t nKept = 0;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Purchase& before = *pItem->GetPurchaseAt(i);
         if (nKept < scratch.GetPurchaseCount() && scratch.GetPurchaseAt(nKept) == copies[i]) {
-            if (copies[i]->m_quantity != before.m_quantity)
+            if (copies[i]->m_quantity != before.m_quantity) {
                 change.changed.push_back({i, before, *copies[i]});
+                value(before, before.m_quantity - copies[i]->m_quantity);
+            }
             ++nKept;
         } else {
             change.removed.push_back({i, before});
+            value(before, before.m_quantity);
         }
     }
-    CommitOne("Usage", std::move(change), nID, pSender);
+    StockEvent event{Clock::Now().DatePart(), nID, kind, nQuantity - nLeft, std::nullopt};
+    if (kind == StockEventKind::Spoiled)
+        event.m_cents = static_cast<std::uint32_t>(std::min<std::uint64_t>(nValue, UINT32_MAX));
+    EditStep step;
+    step.strName = kind == StockEventKind::Spoiled ? "Throw Away" : "Usage";
+    step.changes.emplace_back(std::move(change));
+    step.changes.emplace_back(HistoryEventChange{true, m_doc.GetStockHistory().GetCount(), event});
+    step.bSelect = true;
+    step.nSelectID = nID;
+    Commit(std::move(step), pSender);
     return nLeft;
+}
+
+bool PlanEditor::DeleteHistoryEvent(DocumentView* pSender, std::size_t nIndex)
+{
+    const std::vector<StockEvent>& events = m_doc.GetStockHistory().Events();
+    if (nIndex >= events.size())
+        return false;
+    EditStep step;
+    step.strName = "Delete History Row";
+    step.changes.emplace_back(HistoryEventChange{false, nIndex, events[nIndex]});
+    Commit(std::move(step), pSender);
+    return true;
 }
 
 // ---------------------------------------------------------------- catalog
@@ -434,8 +543,11 @@ bool PlanEditor::Undo()
     Scope scope(*this);
     // A copy: a view reacting to the hints must not pull the step from under us.
     const EditStep step = m_history.StepBack();
-    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it)
-        Apply(*it, false, nullptr);
+    const HistoryRidesAlong quiet(step);
+    for (const bool bHistory : {true, false})
+        for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it)
+            if (IsHistoryChange(*it) == bHistory)
+                Apply(*it, false, nullptr);
     AnnounceSelection(step);
     return true;
 }
@@ -446,8 +558,11 @@ bool PlanEditor::Redo()
         return false;
     Scope scope(*this);
     const EditStep step = m_history.StepForward();
-    for (const PlanChange& change : step.changes)
-        Apply(change, true, nullptr);
+    const HistoryRidesAlong quiet(step);
+    for (const bool bHistory : {true, false})
+        for (const PlanChange& change : step.changes)
+            if (IsHistoryChange(change) == bHistory)
+                Apply(change, true, nullptr);
     AnnounceSelection(step);
     return true;
 }
@@ -460,8 +575,11 @@ void PlanEditor::Commit(EditStep step, DocumentView* pSender)
     // changes are applied from a copy: a view reacting to the hints must not pull
     // the step from under us.
     m_history.Push(step);
-    for (const PlanChange& change : step.changes)
-        Apply(change, true, pSender);
+    const HistoryRidesAlong quiet(step);
+    for (const bool bHistory : {true, false})
+        for (const PlanChange& change : step.changes)
+            if (IsHistoryChange(change) == bHistory)
+                Apply(change, true, pSender);
 }
 
 void PlanEditor::AnnounceSelection(const EditStep& step)
@@ -645,6 +763,20 @@ bool PlanEditor::Rebase(const PlanChange& change, bool bForward, std::vector<Pla
         rebased.emplace_back(std::move(removed));
         return true;
     }
+    if (const auto* pEvent = std::get_if<HistoryEventChange>(&change)) {
+        const std::vector<StockEvent>& events = m_doc.GetStockHistory().Events();
+        if (bForward == pEvent->bAdded) {
+            // Recorded again after everything the other program recorded.
+            rebased.emplace_back(HistoryEventChange{true, events.size(), pEvent->event});
+            return true;
+        }
+        const auto it = std::find(events.rbegin(), events.rend(), pEvent->event);
+        if (it == events.rend())
+            return false;
+        const auto nIndex = static_cast<std::size_t>(events.rend() - it) - 1;
+        rebased.emplace_back(HistoryEventChange{false, nIndex, pEvent->event});
+        return true;
+    }
     if (const auto* pSetup = std::get_if<SetupChange>(&change)) {
         const SetupChange& c = *pSetup;
         SetupChange next;
@@ -768,7 +900,7 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
             if (c.bHasItem) {
                 PantryItem& item = pantry.GetOrCreate(nID);
                 for (const Purchase& p : c.purchases)
-                    item.AppendPurchase(p.m_purchased, p.m_quantity, p.m_expires);
+                    item.AppendPurchase(p);
             }
             m_doc.UpdateAllViews(pSender, HintType::ItemAdded, nID);
             // A deleted foodstuff coming back brings its requirement and its
@@ -809,6 +941,21 @@ void PlanEditor::Apply(const PlanChange& change, bool bForward, DocumentView* pS
             market.RemoveAisle(pAisle);
             m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
         }
+    } else if (const auto* pEvent = std::get_if<HistoryEventChange>(&change)) {
+        StockHistory& history = m_doc.GetStockHistory();
+        if (bForward == pEvent->bAdded)
+            history.InsertAt(pEvent->nIndex, pEvent->event);
+        else
+            history.RemoveAt(pEvent->nIndex);
+        // The windows that show the history hear of it as of a change of the
+        // foodstuff; an event of a deleted foodstuff concerns no foodstuff there is.
+        const std::int32_t nID = pEvent->event.m_foodstuffId;
+        if (g_historyRidesAlong)
+            return;
+        if (market.FindFoodstuff(nID) != nullptr)
+            m_doc.UpdateAllViews(pSender, HintType::ItemChanged, nID);
+        else
+            m_doc.UpdateAllViews(pSender, HintType::DocumentChanged, 0);
     } else if (const auto* pSetup = std::get_if<SetupChange>(&change)) {
         const SetupChange& c = *pSetup;
         if (c.bFamily) {

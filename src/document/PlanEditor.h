@@ -24,6 +24,8 @@
 #include "document/EditStep.h"
 #include "document/SetupSnapshot.h"
 #include "model/Date.h"
+#include "model/Purchase.h"
+#include "model/StockEvent.h"
 
 namespace provisio {
 
@@ -58,27 +60,42 @@ public:
     // ---- Purchases (ItemChanged for the foodstuff). A purchase is addressed by its
     // position in the pantry item's list.
     // Records a purchase at the front of the list; the item is created when missing.
+    // The history gains a Bought event of the purchase's day, quantity and price
+    // (in the same step). With bMakeUnitCost and a price, the foodstuff's unit cost
+    // becomes that price, also in the same step.
     bool RecordPurchase(DocumentView* pSender, std::int32_t nID, const Date& dtPurchased, std::uint32_t nQuantity,
-                        const Date& dtExpires);
+                        const Date& dtExpires, std::optional<std::uint32_t> pricePaid = std::nullopt,
+                        bool bMakeUnitCost = false);
     // One purchase of a batch recorded as a single step (a shopping trip, a receipt).
     struct NewPurchase {
         std::int32_t foodstuffId;
         Date purchased;
         std::uint32_t quantity;
         Date expires;
+        std::optional<std::uint32_t> pricePaid = std::nullopt;
     };
     // Records every purchase of the batch, in order, each at the front of its
     // foodstuff's list, as one step named stepName: one Undo takes them all back.
     // Nothing is recorded, and false returned, when the batch is empty or names a
-    // foodstuff the catalog does not hold.
+    // foodstuff the catalog does not hold. Each purchase adds its Bought event.
     bool RecordPurchases(DocumentView* pSender, const std::vector<NewPurchase>& purchases, const char* stepName);
     bool ChangePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex, const Date& dtPurchased,
                         std::uint32_t nQuantity, const Date& dtExpires);
+    // The same with the price paid as well. Neither touches the history: a
+    // purchase corrected is not a new event.
+    bool ChangePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex, const Purchase& after);
     bool DeletePurchase(DocumentView* pSender, std::int32_t nID, std::size_t nIndex);
     // Takes the quantity out of storage, earliest-expiring purchases first
     // (PantryItem::UseQuantity). Returns what could not be taken; when nothing could,
     // the plan is unchanged and nothing is announced.
+    // The history gains a Used event of today and the quantity taken.
     std::uint32_t RecordUsage(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity);
+    // Throws goods away as RecordUsage takes them; the history gains a Spoiled event
+    // of today valued at what each purchase taken from cost a unit (its price paid,
+    // else the foodstuff's unit cost).
+    std::uint32_t RecordSpoiled(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity);
+    // Removes the event at this position of the stock history; false past the end.
+    bool DeleteHistoryEvent(DocumentView* pSender, std::size_t nIndex);
 
     // ---- The catalog.
     // A new aisle "Untitled Aisle" with a fresh (negative) identifier: AisleAdded.
@@ -136,6 +153,7 @@ private:
     void CommitOne(const char* pszName, PlanChange change, std::int32_t nSelectID, DocumentView* pSender,
                    bool bSelectAisle = false);
     void AnnounceSelection(const EditStep& step);
+    std::uint32_t TakeFromStock(DocumentView* pSender, std::int32_t nID, std::uint32_t nQuantity, StockEventKind kind);
     void LetGo(const Aisle* pAisle, const Foodstuff* pFood);
     // The change as Reapply makes it on the present plan; false when it cannot be made.
     bool Rebase(const PlanChange& change, bool bForward, std::vector<PlanChange>& rebased) const;

@@ -96,8 +96,9 @@ std::unique_ptr<PlanDocument> RecoveryFile::Snapshot(const PlanDocument& doc)
     for (std::size_t i = 0; const PantryItem* pItem = doc.GetPantry().GetItemAt(i); ++i) {
         PantryItem& item = pantry.GetOrCreate(pItem->m_id);
         for (std::size_t k = 0; const Purchase* p = pItem->GetPurchaseAt(k); ++k)
-            item.AppendPurchase(p->m_purchased, p->m_quantity, p->m_expires);
+            item.AppendPurchase(*p);
     }
+    pCopy->GetStockHistory() = doc.GetStockHistory();
     return pCopy;
 }
 

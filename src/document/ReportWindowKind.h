@@ -14,13 +14,14 @@ enum class ReportWindowKind {
     Rotation = 3,
     Forecast = 4,
     Progress = 5,
-    ShoppingTrip = 6
+    ShoppingTrip = 6,
+    History = 7
 };
 
-inline constexpr std::array<ReportWindowKind, 7> kAllReportWindowKinds = {
-    ReportWindowKind::Summary,     ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
-    ReportWindowKind::Rotation,    ReportWindowKind::Forecast,     ReportWindowKind::Progress,
-    ReportWindowKind::ShoppingTrip};
+inline constexpr std::array<ReportWindowKind, 8> kAllReportWindowKinds = {
+    ReportWindowKind::Summary,      ReportWindowKind::ShoppingList, ReportWindowKind::PantryList,
+    ReportWindowKind::Rotation,     ReportWindowKind::Forecast,     ReportWindowKind::Progress,
+    ReportWindowKind::ShoppingTrip, ReportWindowKind::History};
 
 // What follows the document's title in the caption of a report window of this kind.
 inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
@@ -33,6 +34,7 @@ inline constexpr std::string_view ReportWindowTitleSuffix(ReportWindowKind kind)
     case ReportWindowKind::Forecast: return ": Spoilage Forecast";
     case ReportWindowKind::Progress: return ": Progress";
     case ReportWindowKind::ShoppingTrip: return ": Shopping Trip";
+    case ReportWindowKind::History: return ": History";
     }
     return "";
 }

@@ -14,8 +14,13 @@ std::size_t PantryItem::AddPurchase(const Date& purchased, std::uint32_t quantit
 
 std::size_t PantryItem::AppendPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires)
 {
-    m_purchases.push_back(std::make_unique<Purchase>(purchased, quantity, expires));
-    m_totalQuantity += quantity;
+    return AppendPurchase(Purchase(purchased, quantity, expires));
+}
+
+std::size_t PantryItem::AppendPurchase(const Purchase& purchase)
+{
+    m_purchases.push_back(std::make_unique<Purchase>(purchase));
+    m_totalQuantity += purchase.m_quantity;
     return m_purchases.size();
 }
 

@@ -27,6 +27,7 @@ public:
     // Records a purchase at the back of the list, so that a list read from a file
     // keeps the order it was written in; returns the number of purchases.
     std::size_t AppendPurchase(const Date& purchased, std::uint32_t quantity, const Date& expires);
+    std::size_t AppendPurchase(const Purchase& purchase);
     // Removes and destroys that very purchase; nothing happens if it is not here.
     void RemovePurchase(const Purchase* purchase);
     // Puts a purchase at this position of the list (at the back when past it), so

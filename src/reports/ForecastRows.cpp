@@ -42,7 +42,7 @@ ForecastRows::ForecastRows(const PlanDocument& doc)
 
 std::uint64_t ForecastRows::GetTotalValue() const
 {
-    return SpoilageForecast::TotalValue(m_doc);
+    return SpoilageForecast::TotalValue(m_doc, m_asEaten);
 }
 
 std::string ForecastRows::GetHeadline() const
@@ -56,12 +56,23 @@ std::string ForecastRows::GetExportNote() const
     return "Would spoil: " + ReportDollarText(GetTotalValue());
 }
 
+void ForecastRows::SetAsEaten(bool bAsEaten)
+{
+    m_asEaten = bAsEaten;
+    Refill();
+}
+
 void ForecastRows::BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows)
 {
     if (!m_doc.IsShown(food.m_priority))
         return;
     std::int32_t nEaten = 0;
-    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_today)) {
+    double use = SpoilageForecast::DailyUse(m_doc, food);
+    if (m_asEaten) {
+        const auto it = m_eaten.find(food.m_id);
+        use = it != m_eaten.end() ? it->second : 0.0;
+    }
+    for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(m_doc, food, m_today, use)) {
         ReportRow row;
         row.m_id = food.m_id;
         row.m_priority = food.m_priority;
@@ -83,6 +94,8 @@ void ForecastRows::Build(std::vector<ReportRow>& rows)
 {
     // One day for every foodstuff, even when midnight passes during the build.
     m_today = SpoilageForecast::Today();
+    m_eaten =
+        m_asEaten ? SpoilageForecast::DailyUseAsEaten(m_doc, m_today) : std::unordered_map<std::int32_t, double>();
     ReportRows::Build(rows);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/ReportRows.h"
@@ -30,16 +31,25 @@ public:
     std::string GetHeadline() const;
     std::string GetExportNote() const override;
 
+    // Daily use as the plan gives it (false, as the report opens) or as the
+    // history says the household ate in the last months (true); rebuilds the rows.
+    void SetAsEaten(bool bAsEaten);
+    bool IsAsEaten() const { return m_asEaten; }
+
 protected:
     // The rows of one shown foodstuff in the order its purchases would be eaten, each
     // placed by its expiration day first, so that the rows of all foodstuffs come out
     // earliest expiration first and, on the same day, in catalog order.
     void BuildFoodstuff(const Aisle& aisle, const Foodstuff& food, std::vector<ReportRow>& rows) override;
     void Build(std::vector<ReportRow>& rows) override;
+    // As eaten, one foodstuff's use follows every other's events: a change rebuilds all.
+    bool RowsStandAlone() const override { return !m_asEaten; }
 
 private:
     // The day the rows were last built for; a new day rebuilds them all.
     std::int64_t m_today = 0;
+    bool m_asEaten = false;
+    std::unordered_map<std::int32_t, double> m_eaten;  // as of m_today
 };
 
 }  // namespace provisio

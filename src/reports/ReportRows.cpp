@@ -9,6 +9,7 @@
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "reports/ForecastRows.h"
+#include "reports/HistoryRows.h"
 #include "reports/PantryListRows.h"
 #include "reports/ProgressRows.h"
 #include "reports/ReportCells.h"
@@ -101,6 +102,7 @@ std::unique_ptr<ReportRows> ReportRows::Create(ReportWindowKind kind, const Plan
     case ReportWindowKind::Rotation: return std::make_unique<RotationRows>(doc);
     case ReportWindowKind::Forecast: return std::make_unique<ForecastRows>(doc);
     case ReportWindowKind::Progress: return std::make_unique<ProgressRows>(doc);
+    case ReportWindowKind::History: return std::make_unique<HistoryRows>(doc);
     case ReportWindowKind::ShoppingTrip: return std::make_unique<ShoppingTripRows>(doc);
     }
     return nullptr;
@@ -115,6 +117,7 @@ const ReportDefinition& ReportRows::DefinitionOf(ReportWindowKind kind)
     case ReportWindowKind::Rotation: return RotationRows::Definition();
     case ReportWindowKind::Forecast: return ForecastRows::Definition();
     case ReportWindowKind::Progress: return ProgressRows::Definition();
+    case ReportWindowKind::History: return HistoryRows::Definition();
     case ReportWindowKind::ShoppingTrip: return ShoppingTripRows::Definition();
     }
     return SummaryRows::Definition();

@@ -180,6 +180,8 @@ protected:
     double GroupCount(std::int32_t group) { return m_groupCounts.Of(group); }
     // The figures of a foodstuff with its group counted once (PlanDocument::FiguresOf).
     FoodstuffFigures FiguresOf(const Foodstuff& food);
+    // The place a displayed row was built with (the default place outside the table).
+    const ReportRow::Place& PlaceOf(std::size_t row) const { return Row(row).m_place; }
 
     const PlanDocument& m_doc;
 

@@ -35,8 +35,30 @@ double SpoilageForecast::DailyUse(const PlanDocument& doc, const Foodstuff& food
     }
 }
 
+std::unordered_map<std::int32_t, double> SpoilageForecast::DailyUseAsEaten(const PlanDocument& doc, std::int64_t today)
+{
+    std::unordered_map<std::int32_t, std::uint64_t> eaten;
+    for (const StockEvent& e : doc.GetStockHistory().Events()) {
+        if (e.m_kind != StockEventKind::Used)
+            continue;
+        const std::int64_t day = DayNumber(e.m_date);
+        if (day >= today - kEatenDays && day < today)
+            eaten[e.m_foodstuffId] += e.m_quantity;
+    }
+    std::unordered_map<std::int32_t, double> daily;
+    for (const auto& [id, quantity] : eaten)
+        daily[id] = static_cast<double>(quantity) / kEatenDays;
+    return daily;
+}
+
 std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& doc, const Foodstuff& food,
                                                            std::int64_t today)
+{
+    return OfFoodstuff(doc, food, today, DailyUse(doc, food));
+}
+
+std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& doc, const Foodstuff& food,
+                                                           std::int64_t today, double dailyUse)
 {
     std::vector<SpoiledPurchase> spoiled;
     const PantryItem* pItem = doc.GetPantry().Find(food.m_id);
@@ -55,7 +77,7 @@ std::vector<SpoiledPurchase> SpoilageForecast::OfFoodstuff(const PlanDocument& d
     }
     std::stable_sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; });
 
-    const double u = DailyUse(doc, food);
+    const double u = dailyUse;
     double t = 0.0;  // the day, counted from today, on which the next purchase starts to be eaten
     for (const Dated& d : dated) {
         const std::uint32_t n = d.pPurchase->m_quantity;
@@ -89,15 +111,22 @@ std::uint64_t SpoilageForecast::SpoiledQuantity(const PlanDocument& doc, const F
     return sum;
 }
 
-std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc)
+std::uint64_t SpoilageForecast::TotalValue(const PlanDocument& doc, bool bAsEaten)
 {
     const std::int64_t today = Today();
+    const std::unordered_map<std::int32_t, double> eaten =
+        bAsEaten ? DailyUseAsEaten(doc, today) : std::unordered_map<std::int32_t, double>();
     std::uint64_t sum = 0;
     for (const auto& pAisle : doc.GetMarket().Aisles())
         for (const auto& pFood : pAisle->Foodstuffs()) {
             if (!doc.IsShown(pFood->m_priority))
                 continue;
-            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today))
+            double use = 0.0;
+            if (!bAsEaten)
+                use = DailyUse(doc, *pFood);
+            else if (const auto it = eaten.find(pFood->m_id); it != eaten.end())
+                use = it->second;
+            for (const SpoiledPurchase& s : OfFoodstuff(doc, *pFood, today, use))
                 sum += s.m_value;
         }
     return sum;

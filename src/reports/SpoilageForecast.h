@@ -9,6 +9,7 @@
 //     for (const SpoiledPurchase& s : SpoilageForecast::OfFoodstuff(doc, food, today)) ...
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Date.h"
@@ -42,17 +43,27 @@ public:
     // unknown unit.
     static double DailyUse(const PlanDocument& doc, const Foodstuff& food);
 
+    // The days of eating the history looks back on for the daily use as eaten.
+    static constexpr int kEatenDays = 91;
+    // How much of each foodstuff the household ate per day, as its history says: the
+    // Used quantities dated in the kEatenDays days before today, over kEatenDays.
+    // A foodstuff eaten nothing of in that time is not listed (it uses nothing).
+    static std::unordered_map<std::int32_t, double> DailyUseAsEaten(const PlanDocument& doc, std::int64_t today);
+
     // The purchases of the foodstuff that would spoil, in the order they would be
     // eaten (expiration day ascending, purchase list order among equal days). Empty
     // when the foodstuff has no pantry record. The shown priorities are not looked at.
     static std::vector<SpoiledPurchase> OfFoodstuff(const PlanDocument& doc, const Foodstuff& food, std::int64_t today);
+    // The same at a daily use of the caller's.
+    static std::vector<SpoiledPurchase> OfFoodstuff(const PlanDocument& doc, const Foodstuff& food, std::int64_t today,
+                                                    double dailyUse);
 
     // The sum of the foodstuff's spoiled quantities as of today.
     static std::uint64_t SpoiledQuantity(const PlanDocument& doc, const Foodstuff& food);
 
     // The value in cents of everything that would spoil among the shown foodstuffs
-    // of the whole catalog.
-    static std::uint64_t TotalValue(const PlanDocument& doc);
+    // of the whole catalog; bAsEaten: at the daily use as eaten.
+    static std::uint64_t TotalValue(const PlanDocument& doc, bool bAsEaten = false);
 };
 
 }  // namespace provisio

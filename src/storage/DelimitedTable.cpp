@@ -351,7 +351,55 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
     std::size_t size = 0;
     if (!ReadWholeFile(path, bytes, size))
         return 1;
+    Parse(std::move(bytes), size, delimiter, maxRows, nullptr);
+    return 0;
+}
 
+int DelimitedTable::Read(const std::string& path, char delimiter, RowStop& stop)
+{
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    if (!ReadWholeFile(path, bytes, size))
+        return 1;
+    Parse(std::move(bytes), size, delimiter, -1, &stop);
+    return 0;
+}
+
+void DelimitedTable::ReadText(std::string_view text, char delimiter)
+{
+    auto bytes = std::make_unique_for_overwrite<char[]>(text.size() + 1);
+    std::memcpy(bytes.get(), text.data(), text.size());
+    Parse(std::move(bytes), text.size(), delimiter, -1, nullptr);
+}
+
+namespace {
+
+// Whether the row starting at p is marker alone (delimiters after it allowed);
+// then *after is where the next row starts.
+bool IsStopRow(const char* p, const char* end, char delimiter, std::string_view marker, const char** after)
+{
+    if (static_cast<std::size_t>(end - p) < marker.size() || std::memcmp(p, marker.data(), marker.size()) != 0)
+        return false;
+    p += marker.size();
+    while (p < end && *p == delimiter)
+        ++p;
+    if (p < end) {
+        if (*p == kCR)
+            ++p;
+        else if (*p != kLF)
+            return false;
+        if (p < end && *p == kLF)
+            ++p;
+    }
+    *after = p;
+    return true;
+}
+
+}  // namespace
+
+void DelimitedTable::Parse(std::unique_ptr<char[]> bytes, std::size_t size, char delimiter, std::int32_t maxRows,
+                           RowStop* stop)
+{
     char* const begin = bytes.get();
     char* const end = begin + size;
     char* p = begin;
@@ -376,6 +424,14 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
     // quote among them opens the cell again. Any other cell runs to its terminator.
     CellEndFinder cellEnds(begin, end, delimiter);
     while (!stopped && p < end) {
+        if (stop != nullptr && *p == '[') {
+            const char* after = nullptr;
+            if (IsStopRow(p, end, delimiter, stop->marker, &after)) {
+                stop->found = true;
+                stop->rest = std::string_view(after, static_cast<std::size_t>(end - after));
+                break;
+            }
+        }
         // A row without cells so far (every row of a fresh table) gets its run at
         // the end of the array, one cell after the other, with nothing to look up
         // per cell. A row that has cells from an earlier read goes the general way.
@@ -460,7 +516,8 @@ int DelimitedTable::Read(const std::string& path, char delimiter, std::int32_t m
         stopped = maxRows >= 0 && row == maxRows;
     }
     m_fileBytes.push_back(std::move(bytes));
-    return 0;
+    if (stop != nullptr && stop->found)
+        stop->owner = m_fileBytes.back();
 }
 
 // ---- Writing -------------------------------------------------------------------

@@ -30,6 +30,21 @@ public:
     // Rows end with CR, with CR LF, or with a lone LF; a cell still in progress
     // when the file ends is kept.
     int Read(const std::string& path, char delimiter, std::int32_t maxRows = -1);
+    // A row at which reading stops: its column 0 is exactly marker and it has no
+    // other text. The row is left out of the table; rest receives the bytes after
+    // it, unread, for a section its owner reads only when it needs it.
+    struct RowStop {
+        std::string_view marker;
+        bool found = false;
+        // The bytes after the row, in the file's buffer, which owner keeps alive
+        // (shared with the table, so that a long rest is never copied).
+        std::shared_ptr<const char[]> owner;
+        std::string_view rest;
+    };
+    // Read, stopping at the first such row (a row start, so never inside a quoted cell).
+    int Read(const std::string& path, char delimiter, RowStop& stop);
+    // Reads text as Read reads a file's bytes.
+    void ReadText(std::string_view text, char delimiter);
     // After Read: the file's bytes ended inside a row (no line end after its last
     // cell, or inside a quoted cell). Every file the program writes ends with a line
     // end, so such a file was most likely cut short.
@@ -63,6 +78,10 @@ public:
     // Number of cells that exist in column 0, whatever their rows.
     void GetRowCount(std::int32_t& count) const { count = m_rowCount; }
     std::int32_t GetRowCount() const { return m_rowCount; }
+
+    // 1 + the last row index read or written (blank rows included), for walking
+    // rows to the end where some may have no column-0 cell.
+    std::int32_t GetRowEnd() const { return static_cast<std::int32_t>(m_rows.size()); }
 
     // 1 + the highest column index with a cell in that row; 0 for a row without cells.
     void GetColumnCount(std::int32_t row, std::int32_t& count) const { count = GetColumnCount(row); }
@@ -106,12 +125,13 @@ private:
     std::string_view SlotText(const CellSlot& slot) const;
     void Store(Row& r, std::int32_t row, std::int32_t column, const char* text, std::size_t size);
     void ReserveFor(const char* begin, const char* end, char delimiter);
+    void Parse(std::unique_ptr<char[]> bytes, std::size_t size, char delimiter, std::int32_t maxRows, RowStop* stop);
 
     std::vector<Row> m_rows;
     std::map<std::int32_t, Row> m_farRows;
     std::vector<CellSlot> m_cells;
     std::deque<std::string> m_owned;
-    std::vector<std::unique_ptr<char[]>> m_fileBytes;
+    std::vector<std::shared_ptr<char[]>> m_fileBytes;
     // Texts given with SetCell, one after another; a full block is never moved, so
     // cells point into it like cells read from a file.
     char* m_textFree = nullptr;

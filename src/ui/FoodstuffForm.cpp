@@ -408,8 +408,10 @@ QVBoxLayout* FoodstuffForm::BuildPurchaseButtons(QGroupBox* pPantry)
     m_deleteButton = MakeButton(tr("Delete"), "deleteButton");
     //: Records stock taken out of storage.
     m_useButton = MakeButton(tr("&Use"), "useButton");
+    //: Records stock thrown away because it spoiled.
+    m_throwAwayButton = MakeButton(tr("Throw &Away…"), "throwAwayButton");
     auto* pButtons = new QVBoxLayout;
-    for (QPushButton* pButton : {m_purchaseButton, m_editButton, m_deleteButton, m_useButton})
+    for (QPushButton* pButton : {m_purchaseButton, m_editButton, m_deleteButton, m_useButton, m_throwAwayButton})
         pButtons->addWidget(pButton);
     pButtons->addStretch(1);
     return pButtons;
@@ -488,9 +490,9 @@ QGridLayout* FoodstuffForm::BuildFigures(QGroupBox* pPantry)
 void FoodstuffForm::SetTabOrder()
 {
     // Keyboard order: the Detail box, the Pantry sentence, its buttons and list, the vendor.
-    QWidget* const order[] = {m_aisleChoice,  m_priorityChoice, m_shelfLifeBox, m_unitCost,       m_quantityBox,
-                              m_unitBox,      m_timeChoice,     m_groupChoice,  m_purchaseButton, m_editButton,
-                              m_deleteButton, m_useButton,      m_purchaseList, m_vendorChoice};
+    QWidget* const order[] = {m_aisleChoice,  m_priorityChoice, m_shelfLifeBox,    m_unitCost,       m_quantityBox,
+                              m_unitBox,      m_timeChoice,     m_groupChoice,     m_purchaseButton, m_editButton,
+                              m_deleteButton, m_useButton,      m_throwAwayButton, m_purchaseList,   m_vendorChoice};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -511,6 +513,7 @@ void FoodstuffForm::ConnectControls()
     connect(m_editButton, &QPushButton::clicked, this, &FoodstuffForm::OnEditPurchase);
     connect(m_deleteButton, &QPushButton::clicked, this, &FoodstuffForm::OnDeletePurchase);
     connect(m_useButton, &QPushButton::clicked, this, &FoodstuffForm::OnUse);
+    connect(m_throwAwayButton, &QPushButton::clicked, this, &FoodstuffForm::OnThrowAway);
     connect(m_purchaseList, &QTableWidget::itemSelectionChanged, this, &FoodstuffForm::OnPurchaseSelectionChanged);
     connect(m_purchaseList, &QTableWidget::itemDoubleClicked, this, [this] { OnEditPurchase(); });
 }
@@ -653,13 +656,14 @@ void FoodstuffForm::Refresh()
     m_editButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
     const bool bFoodstuff = m_foodstuff != nullptr;
-    for (QWidget* pControl : {static_cast<QWidget*>(m_unitBox), static_cast<QWidget*>(m_shelfLifeBox),
-                              static_cast<QWidget*>(m_quantityBox), static_cast<QWidget*>(m_timeChoice),
-                              static_cast<QWidget*>(m_groupChoice), static_cast<QWidget*>(m_aisleChoice),
-                              static_cast<QWidget*>(m_priorityChoice), static_cast<QWidget*>(m_unitCost),
-                              static_cast<QWidget*>(m_vendorChoice), static_cast<QWidget*>(m_purchaseList),
-                              static_cast<QWidget*>(m_purchaseButton), static_cast<QWidget*>(m_editButton),
-                              static_cast<QWidget*>(m_deleteButton), static_cast<QWidget*>(m_useButton)})
+    for (QWidget* pControl :
+         {static_cast<QWidget*>(m_unitBox), static_cast<QWidget*>(m_shelfLifeBox), static_cast<QWidget*>(m_quantityBox),
+          static_cast<QWidget*>(m_timeChoice), static_cast<QWidget*>(m_groupChoice),
+          static_cast<QWidget*>(m_aisleChoice), static_cast<QWidget*>(m_priorityChoice),
+          static_cast<QWidget*>(m_unitCost), static_cast<QWidget*>(m_vendorChoice),
+          static_cast<QWidget*>(m_purchaseList), static_cast<QWidget*>(m_purchaseButton),
+          static_cast<QWidget*>(m_editButton), static_cast<QWidget*>(m_deleteButton),
+          static_cast<QWidget*>(m_useButton), static_cast<QWidget*>(m_throwAwayButton)})
         pControl->setEnabled(bFoodstuff);
     if (m_foodstuff)
         ShowFoodstuff();
@@ -1183,6 +1187,7 @@ void FoodstuffForm::OnPurchase()
     dlg.m_expirationDate = nMonths != 0 ? DateBoxText(PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths)) : "";
     dlg.m_quantity = 0;
     dlg.m_months = nMonths;
+    dlg.m_priceCents = m_foodstuff->m_cost;
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID)
         return;
     Date dtPurchased;
@@ -1192,8 +1197,11 @@ void FoodstuffForm::OnPurchase()
     if (nMonths != 0 && !ReadDateBox(dlg.m_expirationDate, dtExpires))
         dtExpires = PurchaseDetailDialog::ProposeExpiration(dtToday, nMonths);
     // A foodstuff whose pantry item is missing (a file without one) gets one now.
-    if (!Editor().RecordPurchase(this, nID, dtPurchased, dlg.m_quantity, dtExpires))
+    if (!Editor().RecordPurchase(this, nID, dtPurchased, dlg.m_quantity, dtExpires, dlg.m_priceCents,
+                                 dlg.m_makeUnitCost))
         return;
+    if (dlg.m_makeUnitCost)
+        ShowFoodstuff();
     m_pantryItem = m_doc->GetPantry().Find(nID);
     FillPurchaseList();
     UpdateFigures();
@@ -1214,6 +1222,8 @@ void FoodstuffForm::OnEditPurchase()
     dlg.m_expirationDate = bHasExpiration ? DateBoxText(pPurchase->m_expires) : "";
     dlg.m_quantity = pPurchase->m_quantity;
     dlg.m_months = m_foodstuff->m_shelfLife;
+    const std::uint32_t nShownPrice = pPurchase->m_pricePaid.value_or(m_foodstuff->m_cost);
+    dlg.m_priceCents = nShownPrice;
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID ||
         !HoldsPurchase(pPurchase))
         return;
@@ -1223,7 +1233,16 @@ void FoodstuffForm::OnEditPurchase()
     Date dtExpires = pPurchase->m_expires;
     if (bHasExpiration)
         ReadDateBox(dlg.m_expirationDate, dtExpires);  // unchanged when not a date
-    if (!Editor().ChangePurchase(this, nID, m_pantryItem->IndexOf(pPurchase), dtPurchased, dlg.m_quantity, dtExpires))
+    // A purchase without a price keeps none unless one was typed.
+    std::optional<std::uint32_t> price = pPurchase->m_pricePaid;
+    if (price || dlg.m_priceCents != nShownPrice)
+        price = dlg.m_priceCents;
+    const bool bChanged = Editor().ChangePurchase(this, nID, m_pantryItem->IndexOf(pPurchase),
+                                                  Purchase(dtPurchased, dlg.m_quantity, dtExpires, price));
+    const bool bCostChanged = dlg.m_makeUnitCost && Editor().SetUnitCost(this, nID, dlg.m_priceCents);
+    if (bCostChanged)
+        ShowFoodstuff();
+    if (!bChanged && !bCostChanged)
         return;
     FillPurchaseList();
     UpdateFigures();
@@ -1244,6 +1263,16 @@ void FoodstuffForm::OnDeletePurchase()
 
 void FoodstuffForm::OnUse()
 {
+    TakeFromStorage(false);
+}
+
+void FoodstuffForm::OnThrowAway()
+{
+    TakeFromStorage(true);
+}
+
+void FoodstuffForm::TakeFromStorage(bool bThrowAway)
+{
     if (Quiet() || !m_foodstuff)
         return;
     const std::int32_t nID = m_foodstuff->m_id;
@@ -1252,17 +1281,19 @@ void FoodstuffForm::OnUse()
         m_prompts.ShowError(this, tr("None of %1 is stored.").arg(Text(m_foodstuff->m_name)));
         return;
     }
-    RecordUsageDialog dlg(m_prompts, this);
+    RecordUsageDialog dlg(m_prompts, this,
+                          bThrowAway ? RecordUsageDialog::Purpose::ThrowAway : RecordUsageDialog::Purpose::Use);
     dlg.m_quantity = 0;
     if (m_prompts.RunModal(dlg) != QDialog::Accepted || !m_foodstuff || m_foodstuff->m_id != nID || !m_pantryItem)
         return;
-    if (const std::uint64_t nStored = m_pantryItem->GetTotalQuantity();
-        dlg.m_quantity > nStored &&
-        !m_prompts.AskYesNo(
-            this, tr("Only %1 of %2 is stored.\nUse all that is stored?").arg(nStored).arg(Text(m_foodstuff->m_name)),
-            false))
-        return;
-    const std::uint32_t nLeft = Editor().RecordUsage(this, nID, dlg.m_quantity);
+    if (const std::uint64_t nStored = m_pantryItem->GetTotalQuantity(); dlg.m_quantity > nStored) {
+        const QString question = bThrowAway ? tr("Only %1 of %2 is stored.\nThrow away all that is stored?")
+                                            : tr("Only %1 of %2 is stored.\nUse all that is stored?");
+        if (!m_prompts.AskYesNo(this, question.arg(nStored).arg(Text(m_foodstuff->m_name)), false))
+            return;
+    }
+    const std::uint32_t nLeft = bThrowAway ? Editor().RecordSpoiled(this, nID, dlg.m_quantity)
+                                           : Editor().RecordUsage(this, nID, dlg.m_quantity);
     if (nLeft == dlg.m_quantity)
         return;  // nothing was taken
     FillPurchaseList();

@@ -64,6 +64,9 @@ public:
 
     // The four buttons; Edit also answers a double-click on a purchase row.
     void OnPurchase();
+    void OnThrowAway();
+    // Use (false) or Throw Away (true): the quantity asked for is taken out.
+    void TakeFromStorage(bool bThrowAway);
     void OnEditPurchase();
     void OnDeletePurchase();
     void OnUse();
@@ -165,6 +168,7 @@ private:
     QPushButton* m_editButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_useButton = nullptr;
+    QPushButton* m_throwAwayButton = nullptr;
     QTableWidget* m_purchaseList = nullptr;
     QLabel* m_requiredLabel = nullptr;
     QLabel* m_purchasedLabel = nullptr;

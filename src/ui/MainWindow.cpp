@@ -500,11 +500,21 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: View menu: what to buy on this trip within its budget.
         {&C::viewShoppingTrip,
          "actionViewShoppingTrip",
-         QT_TR_NOOP("S&hopping Trip"),
+         QT_TR_NOOP("Shoppin&g Trip"),
          {.always = "Ctrl+J"},
          QT_TR_NOOP("Show what to buy on this trip within its budget."),
          nullptr,
          [](W& w, bool) { w.OnViewReport(ReportWindowKind::ShoppingTrip); },
+         {},
+         true},
+        //: View menu: what was bought, eaten and thrown away.
+        {&C::viewHistory,
+         "actionViewHistory",
+         QT_TR_NOOP("&History"),
+         {.always = "Ctrl+H"},
+         QT_TR_NOOP("Show what was bought, used and thrown away."),
+         nullptr,
+         [](W& w, bool) { w.OnViewReport(ReportWindowKind::History); },
          {},
          true},
         // Supermarket.
@@ -739,6 +749,7 @@ void MainWindow::CreateMenus()
     m_viewMenu->addActions(
         {c.viewSummary, c.viewShoppingList, c.viewPantryList, c.viewRotation, c.viewForecast, c.viewProgress});
     m_viewMenu->addAction(c.viewShoppingTrip);
+    m_viewMenu->addAction(c.viewHistory);
 
     m_viewMenuNoDoc = new QMenu(tr("&View"), this);
     m_viewMenuNoDoc->setObjectName(QStringLiteral("menuViewNoDocument"));
@@ -919,7 +930,7 @@ void MainWindow::UpdateCommandStates()
         {c.viewSummary, ReportWindowKind::Summary},           {c.viewShoppingList, ReportWindowKind::ShoppingList},
         {c.viewPantryList, ReportWindowKind::PantryList},     {c.viewRotation, ReportWindowKind::Rotation},
         {c.viewForecast, ReportWindowKind::Forecast},         {c.viewProgress, ReportWindowKind::Progress},
-        {c.viewShoppingTrip, ReportWindowKind::ShoppingTrip},
+        {c.viewShoppingTrip, ReportWindowKind::ShoppingTrip}, {c.viewHistory, ReportWindowKind::History},
     };
     for (const auto& [pAction, kind] : reports) {
         const bool bOpen = pDoc && pDoc->GetReportWindow(kind) != nullptr;

@@ -76,6 +76,7 @@ public:
         QAction* viewForecast = nullptr;
         QAction* viewProgress = nullptr;
         QAction* viewShoppingTrip = nullptr;
+        QAction* viewHistory = nullptr;
         QAction* showSurvival = nullptr;
         QAction* showStandard = nullptr;
         QAction* showLuxury = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PurchaseDetailDialog.h"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "desktop/AppTranslations.h"
+#include "desktop/CurrencyDisplay.h"
 #include "desktop/LocaleFormat.h"
 #include "model/InputMessages.h"
 #include "model/ShelfLife.h"
@@ -29,6 +31,8 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     , m_purchaseDateBox(new QLineEdit(this))
     , m_expiration(new QLineEdit(this))
     , m_quantityBox(new QLineEdit(this))
+    , m_priceBox(new QLineEdit(this))
+    , m_makeUnitCostBox(new QCheckBox(tr("Make this the unit cost"), this))
     , m_ok(new QPushButton(tr("OK"), this))
     , m_cancel(new QPushButton(tr("Cancel"), this))
 {
@@ -56,6 +60,11 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     pForm->addRow(tr("&Date of purchase:"), m_purchaseDateBox);
     pForm->addRow(tr("&Expiration date of goods:"), m_expiration);
     pForm->addRow(tr("&Quantity purchased:"), m_quantityBox);
+    m_priceBox->setObjectName(QStringLiteral("pricePaid"));
+    m_makeUnitCostBox->setObjectName(QStringLiteral("makeUnitCost"));
+    m_priceBox->setFixedWidth(nDateWidth * 2 / 3);
+    pForm->addRow(tr("Price paid per unit:"), m_priceBox);
+    pForm->addRow(QString(), m_makeUnitCostBox);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch(1);
@@ -75,6 +84,9 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     setTabOrder(m_purchaseDateBox, m_expiration);
     setTabOrder(m_expiration, m_ok);
     setTabOrder(m_ok, m_cancel);
+
+    setTabOrder(m_expiration, m_priceBox);
+    setTabOrder(m_priceBox, m_makeUnitCostBox);
 
     connect(m_ok, &QPushButton::clicked, this, &PurchaseDetailDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &PurchaseDetailDialog::reject);
@@ -134,6 +146,8 @@ bool PurchaseDetailDialog::UpdateData(bool bSaveAndValidate)
         m_purchaseDateBox->setText(QString::fromStdString(m_purchaseDate));
         m_expiration->setText(QString::fromStdString(m_expirationDate));
         m_quantityBox->setText(QString::number(m_quantity));
+        m_priceBox->setText(CurrencyDisplay::Format(Money::FromCents(m_priceCents), Money::Style::Plain));
+        m_makeUnitCostBox->setChecked(m_makeUnitCost);
         return true;
     }
     std::uint32_t nQuantity = 0;
@@ -149,6 +163,8 @@ bool PurchaseDetailDialog::UpdateData(bool bSaveAndValidate)
     m_quantity = nQuantity;
     m_purchaseDate = m_purchaseDateBox->text().toStdString();
     m_expirationDate = m_expiration->text().toStdString();
+    m_priceCents = CurrencyDisplay::Read(m_priceBox->text()).StoredCents();
+    m_makeUnitCost = m_makeUnitCostBox->isChecked();
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "model/Date.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -56,6 +57,8 @@ public:
     QLineEdit* GetPurchaseDateBox() const { return m_purchaseDateBox; }
     QLineEdit* GetExpirationBox() const { return m_expiration; }
     QLineEdit* GetQuantityBox() const { return m_quantityBox; }
+    QLineEdit* GetPriceBox() const { return m_priceBox; }
+    QCheckBox* GetMakeUnitCostBox() const { return m_makeUnitCostBox; }
     QPushButton* GetOkButton() const { return m_ok; }
     QPushButton* GetCancelButton() const { return m_cancel; }
 
@@ -68,6 +71,10 @@ public:
     // date that is not one, and an expiration date that is neither one nor empty.
     std::string m_purchaseDate;
     std::string m_expirationDate;
+    // What a unit cost, in cents (the box reads money as the unit cost box does),
+    // and whether it becomes the foodstuff's unit cost.
+    std::uint32_t m_priceCents = 0;
+    bool m_makeUnitCost = false;
 
 public slots:
     void accept() override;
@@ -83,6 +90,8 @@ private:
     QLineEdit* m_purchaseDateBox;
     QLineEdit* m_expiration;
     QLineEdit* m_quantityBox;
+    QLineEdit* m_priceBox;
+    QCheckBox* m_makeUnitCostBox;
     QPushButton* m_ok;
     QPushButton* m_cancel;
     bool m_initialized = false;

@@ -12,7 +12,7 @@
 
 namespace provisio {
 
-RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
+RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent, Purpose purpose)
     : QDialog(pParent)
     , m_prompts(prompts)
     , m_quantityBox(new QLineEdit(this))
@@ -20,16 +20,19 @@ RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent)
     , m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("recordUsageDialog"));
-    setWindowTitle(tr("Record Usage"));
+    const bool bThrowAway = purpose == Purpose::ThrowAway;
+    setWindowTitle(bThrowAway ? tr("Throw Away") : tr("Record Usage"));
     m_quantityBox->setObjectName(QStringLiteral("quantity"));
     m_ok->setObjectName(QStringLiteral("ok"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
 
-    auto* pText = new QLabel(tr("Enter the &quantity that has been removed from storage.\n"
-                                "The earliest expiring items will be removed automatically."),
+    auto* pText = new QLabel(bThrowAway ? tr("Enter the &quantity that has been thrown away.\n"
+                                             "The earliest expiring items will be removed automatically.")
+                                        : tr("Enter the &quantity that has been removed from storage.\n"
+                                             "The earliest expiring items will be removed automatically."),
                              this);
     pText->setBuddy(m_quantityBox);
-    m_quantityBox->setAccessibleName(tr("Quantity used"));
+    m_quantityBox->setAccessibleName(bThrowAway ? tr("Quantity thrown away") : tr("Quantity used"));
     m_quantityBox->setAccessibleDescription(tr("A whole number of units"));
     m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
 

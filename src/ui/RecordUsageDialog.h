@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Record Usage": the quantity taken out of storage. The caller runs the dialog and,
-// after OK, reads the quantity.
+// "Record Usage": the quantity taken out of storage (or, as "Throw Away", the
+// quantity thrown away). The caller runs the dialog and, after OK, reads the quantity.
 
 #include <QDialog>
 #include <cstdint>
@@ -16,8 +16,11 @@ class Prompts;
 class RecordUsageDialog : public QDialog {
     Q_OBJECT
 public:
+    // What the quantity taken out is: eaten, or thrown away.
+    enum class Purpose { Use, ThrowAway };
+
     // The invalid-number message is shown through prompts.
-    explicit RecordUsageDialog(Prompts& prompts, QWidget* pParent = nullptr);
+    explicit RecordUsageDialog(Prompts& prompts, QWidget* pParent = nullptr, Purpose purpose = Purpose::Use);
 
     // Box -> member when bSaveAndValidate (false, after the message, when the quantity
     // is refused); member -> box otherwise.

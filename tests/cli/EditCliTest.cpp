@@ -179,10 +179,11 @@ TEST_F(EditCliTest, HelpDescribesBuyAndUse)
 {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--json] [--force]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("  buy PLAN.pvo ITEM QTY [--date DATE] [--expires DATE] [--price DOLLARS] [--json] [--force]\n"),
+        std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY [--json] [--force]\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  use PLAN.pvo ITEM QTY [--spoiled] [--json] [--force]\n"), std::string::npos) << r.out;
 }
 
 TEST_F(EditCliTest, BuyTakesBothDateFormsAndAnExpirationOnTheDayOfPurchase)

@@ -73,8 +73,8 @@ TEST_F(ImportCliTest, RecordsEveryLineOfAReceipt)
     const std::string saved = ReadBytes(Plan());
     const std::string rice = ExpirationAfter(Date::FromYmd(2026, 3, 1), 360).Format();
     for (const std::string& rows :
-         {"[Item],11\r\n3/1/2026," + rice + ",25\r\n3/1/2026,3/1/2056,100\r\n",
-          std::string("[Item],21\r\n3/5/2026,3/5/2027,2\r\n"), std::string("[Item],22\r\n3/1/2026,3/1/2028,6\r\n"),
+         {"[Item],11\r\n3/1/2026," + rice + ",25,1875\r\n3/1/2026,3/1/2056,100\r\n",
+          std::string("[Item],21\r\n3/5/2026,3/5/2027,2\r\n"), std::string("[Item],22\r\n3/1/2026,3/1/2028,6,660\r\n"),
           std::string("[Item],32\r\n3/2/2026,,4\r\n2/2/2026,,3\r\n")})
         EXPECT_NE(saved.find(rows), std::string::npos) << rows << "\n" << saved;
 }

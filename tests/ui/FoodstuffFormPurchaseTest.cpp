@@ -2,6 +2,9 @@
 // Recording, changing, deleting and using purchases from the detail form, through
 // the Purchase Detail and Record Usage dialogs as a person fills them in.
 
+#include <QCheckBox>
+#include <optional>
+
 #include "FoodstuffFormTestSupport.h"
 #include "desktop/LocaleFormat.h"
 
@@ -314,4 +317,50 @@ TEST_F(FoodstuffFormTest, AmountsBeyondWhatAPlanStoresAreRefused)
     }
     EXPECT_EQ(Food(plan::kFlour).m_cost, 4294967295u);
     EXPECT_EQ(Food(plan::kFlour).m_quantity, 4294967295u);
+
+TEST_F(FoodstuffFormTest, APurchasesPriceStartsAtTheUnitCostAndCanBecomeIt)
+{
+    Select(plan::kFlour);  // $2.50 a pound
+    QString shown;
+    m_prompts.m_actions.push_back([&](QDialog& dlg) {
+        auto& purchase = dynamic_cast<PurchaseDetailDialog&>(dlg);
+        shown = purchase.GetPriceBox()->text();
+        EXPECT_FALSE(purchase.GetMakeUnitCostBox()->isChecked());
+        TypeInto(purchase.GetQuantityBox(), QStringLiteral("2"));
+        TypeInto(purchase.GetPriceBox(), QStringLiteral("2.20"));
+        purchase.GetMakeUnitCostBox()->setChecked(true);
+        QTest::mouseClick(purchase.GetOkButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button("purchaseButton"), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringLiteral("2.50"));
+    EXPECT_EQ(Item(plan::kFlour).GetPurchaseAt(0)->m_pricePaid, std::optional<std::uint32_t>(220));
+    EXPECT_EQ(m_doc.GetMarket().FindFoodstuff(plan::kFlour)->m_cost, 220u);
+    const std::vector<StockEvent>& events = m_doc.GetStockHistory().Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].m_kind, StockEventKind::Bought);
+    EXPECT_EQ(events[0].m_cents, std::optional<std::uint32_t>(220));
+    // One step: Undo takes the purchase and the unit cost back together.
+    ASSERT_TRUE(m_doc.GetEditor().Undo());
+    EXPECT_EQ(m_doc.GetMarket().FindFoodstuff(plan::kFlour)->m_cost, 250u);
+    EXPECT_TRUE(m_doc.GetStockHistory().Events().empty());
+}
+
+TEST_F(FoodstuffFormTest, ThrowAwayTakesTheEarliestExpiringGoodsAndRecordsTheirValue)
+{
+    Select(plan::kFlour);
+    PantryItem& item = Item(plan::kFlour);  // 4 expiring 1/5/2027
+    item.AddPurchase(Date::FromYmd(2026, 1, 1), 5, Date::FromYmd(2026, 12, 31));
+    m_doc.UpdateAllViews(nullptr, HintType::ItemChanged, plan::kFlour);
+    m_recorder.m_entries.clear();
+
+    m_prompts.m_actions.push_back(UseQuantity("6"));
+    QTest::mouseClick(Button("throwAwayButton"), Qt::LeftButton);
+    EXPECT_EQ(m_prompts.m_modalTitles, QStringList{"Throw Away"});
+    EXPECT_EQ(Rows(), QStringList({"1/5/2026|1/5/2027|3"}));
+    EXPECT_EQ(ChangedHints(), std::vector<std::int32_t>{plan::kFlour});
+    const std::vector<StockEvent>& events = m_doc.GetStockHistory().Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].m_kind, StockEventKind::Spoiled);
+    EXPECT_EQ(events[0].m_quantity, 6u);
+    EXPECT_EQ(events[0].m_cents, std::optional<std::uint32_t>(6 * 250));
 }

@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
         {"&View",
          {"&Toolbar", "Status &Bar", "Spl&it", "|", "&Summary\tCtrl+Y", "Shopping &List\tCtrl+L",
           "&Pantry List\tCtrl+I", "&Rotation\tCtrl+T", "Spoilage &Forecast\tCtrl+F", "Pr&ogress\tCtrl+G",
-          "S&hopping Trip\tCtrl+J"}},
+          "Shoppin&g Trip\tCtrl+J", "&History\tCtrl+H"}},
         {"Super&market",
          {"Show &Survival", "Show S&tandard", "Show &Luxury", "|", "New &Aisle", "Delete Aisle", "&Expand All Aisles",
           "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins", "&Delete Item\tCtrl+Del"}},

@@ -152,6 +152,7 @@ protected:
         case ReportWindowKind::Forecast: return &MainWindow::Commands::viewForecast;
         case ReportWindowKind::Progress: return &MainWindow::Commands::viewProgress;
         case ReportWindowKind::ShoppingTrip: return &MainWindow::Commands::viewShoppingTrip;
+        case ReportWindowKind::History: return &MainWindow::Commands::viewHistory;
         }
         return nullptr;
     }

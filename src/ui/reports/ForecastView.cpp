@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reports/ForecastView.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -20,6 +21,16 @@ ForecastView::ForecastView(PlanDocument& doc, Prompts& prompts, QWidget* pParent
     m_headline->setObjectName(QStringLiteral("forecastHeadline"));
     m_headline->setTextFormat(Qt::PlainText);
     pLayout->addWidget(m_headline, 1);
+    auto* pLabel = new QLabel(tr("Daily use:"), pStrip);
+    m_dailyUseChoice = new QComboBox(pStrip);
+    m_dailyUseChoice->setObjectName(QStringLiteral("dailyUseChoice"));
+    m_dailyUseChoice->addItem(tr("as planned"));
+    m_dailyUseChoice->addItem(tr("as eaten in the last 3 months"));
+    pLabel->setBuddy(m_dailyUseChoice);
+    pLayout->addWidget(pLabel);
+    pLayout->addWidget(m_dailyUseChoice);
+    connect(m_dailyUseChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ChangeRows([&] { static_cast<ForecastRows&>(Rows()).SetAsEaten(index == 1); }); });
     OnRowsChanged();
 }
 

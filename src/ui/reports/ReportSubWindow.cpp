@@ -11,6 +11,7 @@
 #include "document/PlanDocument.h"
 #include "ui/FileIconEngine.h"
 #include "ui/reports/ForecastView.h"
+#include "ui/reports/HistoryView.h"
 #include "ui/reports/PantryListView.h"
 #include "ui/reports/ProgressView.h"
 #include "ui/reports/ReportView.h"
@@ -87,6 +88,7 @@ ReportView* ReportSubWindow::CreateView(ReportWindowKind kind, PlanDocument& doc
     case ReportWindowKind::Forecast: return new ForecastView(doc, prompts, pParent);
     case ReportWindowKind::Progress: return new ProgressView(doc, prompts, pParent);
     case ReportWindowKind::ShoppingTrip: return new ShoppingTripView(doc, prompts, pParent);
+    case ReportWindowKind::History: return new HistoryView(doc, prompts, pParent);
     }
     return new SummaryView(doc, prompts, pParent);
 }
