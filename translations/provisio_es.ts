@@ -1348,6 +1348,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Setup pages</source>
         <translation>Páginas de configuración</translation>
     </message>
+    <message>
+        <source>The pages of Setup: choose one to show it</source>
+        <translation>Las páginas de la configuración: elija una para mostrarla</translation>
+    </message>
 </context>
 <context>
     <name>provisio::VendorsPage</name>

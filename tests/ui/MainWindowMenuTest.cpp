@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
     const MenuCase cases[] = {
         {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "|", "E&xit"}},
         {"&View", {"&Toolbar", "Status &Bar", "S&plit"}},
-        {"&Help", {"&About Provisio"}},
+        {"&Help", {"Provisio &Handbook\tF1", "|", "&About Provisio"}},
     };
     for (const MenuCase& c : cases)
         EXPECT_EQ(Items(*m_main, BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
           "&Collapse All Aisles", "|", "&New Item\tCtrl+Ins", "&Delete Item\tCtrl+Del"}},
         {"&Sort", {"by Item", "by Priority, Item"}},
         {"&Window", {"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}},
-        {"&Help", {"&About Provisio"}},
+        {"&Help", {"Provisio &Handbook\tF1", "|", "&About Provisio"}},
     };
     for (const MenuCase& c : cases)
         EXPECT_EQ(Items(*m_main, BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
