@@ -45,6 +45,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PantryWindow.h"
 #include "ui/SetupDialog.h"
+#include "ui/StartPage.h"
 #include "ui/reports/ReportSubWindow.h"
 #include "ui/reports/ReportView.h"
 
@@ -139,8 +140,8 @@ PlanDocument* OpenInPantryWindow(MainWindow& main, DialogPrompts& prompts, const
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         Fail(QStringLiteral("the main window did not show"));
-    // The window maximizes itself when first shown; the off-screen "screen" is small,
-    // so the pictures use a fixed size of a typical desktop window instead.
+    // The off-screen "screen" is small, so the pictures use a fixed size of a
+    // typical desktop window instead of the window's own first size.
     main.showNormal();
     main.resize(1180, 760);
 
@@ -196,6 +197,25 @@ int main(int argc, char** argv)
     Market catalog;
     if (!CatalogFile::Load(catalog, strCatalog.toStdString()))
         Fail(QStringLiteral("%1 cannot be read").arg(strCatalog));
+
+    // The start page of a household that has used Provisio before (the recent
+    // plans are named for the picture; the page does not look at the files).
+    {
+        RecentFileList shown(settings);
+        shown.Add(QStringLiteral("/home/pat/Documents/Pantry 2026.pvo"));
+        shown.Add(QStringLiteral("/home/pat/Documents/Storage for the cabin.pvo"));
+        MainWindow start(prompts, shown, catalog);
+        start.SetExamplePlanPath(strPlan);
+        start.show();
+        if (!QTest::qWaitForWindowExposed(&start))
+            Fail(QStringLiteral("the main window did not show"));
+        start.showNormal();
+        start.resize(1180, 760);
+        start.GetStartPage()->setFocus();
+        Save(start, out, "tour-start-page.png");
+        settings.remove(QStringLiteral("Recent File List"));
+        recent.Load();
+    }
 
     MainWindow main(prompts, recent, catalog);
     PlanDocument* pDoc = OpenInPantryWindow(main, prompts, strPlan);

@@ -177,7 +177,6 @@ Open it anyway?</source>
     </message>
     <message>
         <source>Custom Factor</source>
-        <extracomment>A factor typed in for a family member in place of the one for their age and gender.</extracomment>
         <translation>Factor personalizado</translation>
     </message>
     <message>
@@ -208,6 +207,26 @@ Open it anyway?</source>
     <message>
         <source>A decimal number, 1 for an adult man</source>
         <translation>Un número decimal, 1 para un hombre adulto</translation>
+    </message>
+    <message>
+        <source>The family member&apos;s name</source>
+        <translation>El nombre del miembro de la familia</translation>
+    </message>
+    <message>
+        <source>The member&apos;s gender: with the age, it gives the factor</source>
+        <translation>El sexo del miembro: junto con la edad, da el factor</translation>
+    </message>
+    <message>
+        <source>The date of birth, as %1 or %2</source>
+        <translation>La fecha de nacimiento, como %1 o %2</translation>
+    </message>
+    <message>
+        <source>Check to enter the factor yourself instead of the one age and gender give</source>
+        <translation>Márquelo para escribir usted el factor en lugar del que dan la edad y el sexo</translation>
+    </message>
+    <message>
+        <source>How much this member eats next to an adult man (1), as %1</source>
+        <translation>Cuánto come este miembro en comparación con un hombre adulto (1), como %1</translation>
     </message>
 </context>
 <context>
@@ -287,6 +306,22 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     <message>
         <source>Goal date</source>
         <translation>Fecha de la meta</translation>
+    </message>
+    <message>
+        <source>How long the storage must last: a whole number of the unit beside it</source>
+        <translation>Cuánto deben durar las reservas: un número entero de la unidad de al lado</translation>
+    </message>
+    <message>
+        <source>The unit of the goal&apos;s length</source>
+        <translation>La unidad de la duración del objetivo</translation>
+    </message>
+    <message>
+        <source>How often you buy: the budget below is worked out for each interval</source>
+        <translation>Cada cuánto compra: el presupuesto de abajo se calcula para cada intervalo</translation>
+    </message>
+    <message>
+        <source>The date by which the storage must be complete</source>
+        <translation>La fecha en la que las reservas deben estar completas</translation>
     </message>
 </context>
 <context>
@@ -747,14 +782,17 @@ Con esta fecha se calcula el presupuesto de abajo.</translation>
     </message>
     <message>
         <source>ends in the middle of a row</source>
+        <extracomment>What looks wrong with a plan&apos;s file: &quot;&lt;file&gt; looks damaged: it ends in the middle of a row&quot;.</extracomment>
         <translation>termina a mitad de una fila</translation>
     </message>
     <message>
         <source>has no pantry section</source>
+        <extracomment>What looks wrong with a plan&apos;s file: &quot;&lt;file&gt; looks damaged: it has no pantry section&quot;.</extracomment>
         <translation>no tiene sección de despensa</translation>
     </message>
     <message>
         <source>%1 and %2</source>
+        <extracomment>Both things that look wrong with a plan&apos;s file.</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>
@@ -785,6 +823,19 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Provisio &amp;Handbook	F1</source>
+        <extracomment>Help menu: the program&apos;s manual, shown in a window of its own.</extracomment>
+        <translation>&amp;Manual de Provisio	F1</translation>
+    </message>
+    <message>
+        <source>Show the handbook: a tour, the reports, Undo, recovery and the command line</source>
+        <translation>Muestra el manual: un recorrido, los informes, Deshacer, la recuperación y la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -921,6 +972,7 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     </message>
     <message>
         <source>%1 % of the requirement is stored</source>
+        <extracomment>What a screen reader says of the pie, as in &quot;75 % of the requirement is stored&quot;.</extracomment>
         <translation>%1 % de lo requerido está almacenado</translation>
     </message>
 </context>
@@ -953,6 +1005,18 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
     <message>
         <source>&amp;Quantity purchased:</source>
         <translation>&amp;Cantidad comprada:</translation>
+    </message>
+    <message>
+        <source>The day the goods were bought, as %1 or %2</source>
+        <translation>El día en que se compraron los productos, como %1 o %2</translation>
+    </message>
+    <message>
+        <source>The day the goods expire, as %1 or %2; empty when they do not expire</source>
+        <translation>El día en que caducan los productos, como %1 o %2; vacío si no caducan</translation>
+    </message>
+    <message>
+        <source>How many units were bought, a whole number</source>
+        <translation>Cuántas unidades se compraron, un número entero</translation>
     </message>
     <message>
         <source>Price paid per unit:</source>
@@ -1214,6 +1278,34 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Se echa a perder antes de usarse</translation>
     </message>
     <message>
+        <source>The aisle the foodstuff is kept in; choose another to move it there</source>
+        <translation>El pasillo en el que está el alimento; elija otro para moverlo allí</translation>
+    </message>
+    <message>
+        <source>How essential the foodstuff is: Survival, Standard or Luxury</source>
+        <translation>Lo esencial que es el alimento: Supervivencia, Estándar o Lujo</translation>
+    </message>
+    <message>
+        <source>How long the goods keep, in months or years, as &quot;18 months&quot;; empty when they do not expire</source>
+        <translation>Cuánto se conservan los productos, en meses o años, como &quot;18 meses&quot;; vacío si no caducan</translation>
+    </message>
+    <message>
+        <source>The price of one unit, as 3.50</source>
+        <translation>El precio de una unidad, como 3,50</translation>
+    </message>
+    <message>
+        <source>The store the foodstuff is bought at: choose one, or type a new name</source>
+        <translation>El proveedor donde se compra el alimento: elija uno o escriba un nombre nuevo</translation>
+    </message>
+    <message>
+        <source>How many units to store, a whole number</source>
+        <translation>Cuántas unidades almacenar, un número entero</translation>
+    </message>
+    <message>
+        <source>Who the quantity is stored for: each person by factor, a group of the family, one member, or the whole pantry</source>
+        <translation>Para quién se almacena la cantidad: cada persona según su factor, un grupo de la familia, un miembro o toda la despensa</translation>
+    </message>
+    <message>
         <source>Throw &amp;Away…</source>
         <translation>&amp;Tirar…</translation>
     </message>
@@ -1261,6 +1353,10 @@ Se retiran automáticamente los artículos que caducan antes.</translation>
         <translation>Un número entero de unidades</translation>
     </message>
     <message>
+        <source>How many units were taken out of storage, a whole number</source>
+        <translation>Cuántas unidades se sacaron de las reservas, un número entero</translation>
+    </message>
+    <message>
         <source>Throw Away</source>
         <translation>Tirar</translation>
     </message>
@@ -1303,6 +1399,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
     <message>
         <source>Unsaved plans</source>
         <translation>Planes sin guardar</translation>
+    </message>
+    <message>
+        <source>The plans with unsaved changes: choose those the buttons below act on</source>
+        <translation>Los planes con cambios sin guardar: elija aquellos sobre los que actúan los botones de abajo</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1447,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
         <source>Setup pages</source>
         <translation>Páginas de configuración</translation>
     </message>
+    <message>
+        <source>The pages of Setup: choose one to show it</source>
+        <translation>Las páginas de la configuración: elija una para mostrarla</translation>
+    </message>
 </context>
 <context>
     <name>provisio::VendorsPage</name>
@@ -1367,6 +1471,10 @@ Recupérelos, descártelos o decida más tarde:</translation>
     <message>
         <source>Vendors</source>
         <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>The stores the catalog names; click a chosen name or press F2 to rename it</source>
+        <translation>Los proveedores que nombra el catálogo; haga clic en un nombre elegido o pulse F2 para cambiarlo</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2045,10 @@ Do you want to replace it?</source>
         <source>Goal date</source>
         <translation>Fecha de la meta</translation>
     </message>
+    <message>
+        <source>The date by which the storage must be complete, as %1 or %2</source>
+        <translation>La fecha en la que las reservas deben estar completas, como %1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>provisio::CatalogTree</name>
@@ -2058,8 +2170,8 @@ Do you want to replace it?</source>
         <translation>Registrar %1 artículos marcados que cuestan %2, comprados en esta fecha:</translation>
     </message>
     <message>
-        <source>%1 is not a date. Enter a date such as 3/7/2026.</source>
-        <translation>%1 no es una fecha. Escriba una fecha como 3/7/2026.</translation>
+        <source>The day the ticked goods were bought, as %1 or %2</source>
+        <translation>El día en que se compraron los productos marcados, como %1 o %2</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2229,14 @@ Los planes, las exportaciones y la línea de órdenes no cambian.</translation>
         <extracomment>Label of the line that shows an amount as the choice above would show it.</extracomment>
         <translation>Ejemplo:</translation>
     </message>
+    <message>
+        <source>The currency symbol the windows show, as $ or €; no digits</source>
+        <translation>El símbolo de moneda que muestran las ventanas, como $ o €; sin cifras</translation>
+    </message>
+    <message>
+        <source>Whether the symbol goes before or after the amount</source>
+        <translation>Si el símbolo va antes o después del importe</translation>
+    </message>
 </context>
 <context>
     <name>provisio::ShelfLifeText</name>
@@ -2151,6 +2271,83 @@ Los planes, las exportaciones y la línea de órdenes no cambian.</translation>
     <message>
         <source>Plan, store and rotate your family&apos;s food supply.</source>
         <translation>Planifique, almacene y rote las provisiones de su familia.</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::HandbookWindow</name>
+    <message>
+        <source>Provisio Handbook</source>
+        <translation>Manual de Provisio</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Back to the page read before</source>
+        <translation>Vuelve a la página leída antes</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>The handbook&apos;s first page, with its contents</source>
+        <translation>La primera página del manual, con su contenido</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>provisio::StartPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Provisio plans a household&apos;s long-term food storage: it works out how much of each foodstuff your family needs for the time you choose, shows what is stored and what is still lacking, and makes the shopping list to close the gap within your budget.</source>
+        <translation>Provisio planifica las reservas de alimentos a largo plazo de un hogar: calcula cuánto necesita su familia de cada alimento para el tiempo que elija, muestra lo almacenado y lo que aún falta, y prepara la lista de la compra para cubrirlo dentro de su presupuesto.</translation>
+    </message>
+    <message>
+        <source>&amp;New Plan…</source>
+        <extracomment>Start page: the File &gt; New command with its Setup.</extracomment>
+        <translation>&amp;Nuevo plan…</translation>
+    </message>
+    <message>
+        <source>Start a plan from the supermarket catalog; Setup asks for your family and your goal.</source>
+        <translation>Empieza un plan con el catálogo del supermercado; la Configuración pregunta por su familia y su objetivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>A&amp;brir…</translation>
+    </message>
+    <message>
+        <source>Open a plan saved before (a .pvo file).</source>
+        <translation>Abre un plan guardado antes (un archivo .pvo).</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Example Plan</source>
+        <translation>Abrir el plan de &amp;ejemplo</translation>
+    </message>
+    <message>
+        <source>A family of four with a stocked pantry to try everything on. It opens as an untitled copy, so the example itself never changes.</source>
+        <translation>Una familia de cuatro con una despensa surtida para probarlo todo. Se abre como una copia sin título, así que el ejemplo nunca cambia.</translation>
+    </message>
+    <message>
+        <source>Recent plans</source>
+        <extracomment>Start page: the heading above the recently used plans.</extracomment>
+        <translation>Planes recientes</translation>
+    </message>
+    <message>
+        <source>The example plan is not installed.</source>
+        <translation>El plan de ejemplo no está instalado.</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <extracomment>Start page: what a screen reader says for a recent plan, e.g. &quot;Open f4.pvo&quot;.</extracomment>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>

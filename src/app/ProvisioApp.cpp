@@ -94,6 +94,24 @@ QString ProvisioApp::FindTemplateCatalog(const QLocale& locale)
     return QString();
 }
 
+QStringList ProvisioApp::ExamplePlanCandidates()
+{
+    const QString strAppDir = QCoreApplication::applicationDirPath();
+    const QString strName = QStringLiteral("family-of-four.pvo");
+    return {
+        QDir::cleanPath(QDir(strAppDir).filePath(QStringLiteral("../share/provisio/examples/") + strName)),
+        QDir::cleanPath(QDir(strAppDir).filePath(QStringLiteral("../examples/") + strName)),
+    };
+}
+
+QString ProvisioApp::FindExamplePlan()
+{
+    for (const QString& strPath : ExamplePlanCandidates())
+        if (QFileInfo(strPath).isFile())
+            return strPath;
+    return QString();
+}
+
 void ProvisioApp::SetUpApplication()
 {
     QApplication::setApplicationVersion(QStringLiteral("2.03"));
@@ -126,6 +144,7 @@ bool ProvisioApp::InitInstance(const QStringList& files)
     m_mainWindow->SetReportWindowMaker(ReportSubWindow::Maker(*m_prompts));
     m_mainWindow->SetSetupDialogMaker(
         [this](PlanDocument& doc, QWidget* pParent) { return new SetupDialog(doc, pParent, m_prompts.get()); });
+    m_mainWindow->SetExamplePlanPath(FindExamplePlan());
 
     // The template catalog. A missing or unreadable file leaves it empty; File > New
     // then says so instead of quietly making a plan with nothing to buy.
@@ -156,7 +175,9 @@ bool ProvisioApp::InitInstance(const QStringList& files)
             m_mainWindow->OpenDocumentFile(strFile);
     } else if (!m_recentFiles->Files().isEmpty()) {
         try {
-            m_mainWindow->OpenDocumentFile(m_recentFiles->Files().first(), true);
+            // With the report windows that were open when the plan was closed.
+            if (PlanDocument* pDoc = m_mainWindow->OpenDocumentFile(m_recentFiles->Files().first(), true))
+                m_mainWindow->ReopenReportWindows(*pDoc);
         } catch (...) {
             // The reopen is a convenience; nothing it throws may stop the start.
         }

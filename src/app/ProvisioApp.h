@@ -71,6 +71,11 @@ public:
     // The places FindTemplateCatalog looks, in order.
     static QStringList TemplateCatalogCandidates(const QLocale& locale = QLocale());
 
+    // The example plan the start page opens: the installed one, else the source
+    // tree's when run from a build folder; empty when neither is there.
+    static QString FindExamplePlan();
+    static QStringList ExamplePlanCandidates();
+
 private:
     // Arms the single-shot timer that takes the start-up picture down when due.
     void ScheduleSplashCheck();

@@ -21,6 +21,7 @@
 #include "desktop/LocaleFormat.h"
 #include "document/PlanDocument.h"
 #include "model/FamilyMember.h"
+#include "ui/BoxToolTips.h"
 #include "ui/DialogPrompts.h"
 #include "ui/SetupDialog.h"
 
@@ -153,6 +154,13 @@ QGroupBox* FamilyPage::BuildDetailBox()
     m_factorBox->setObjectName(QStringLiteral("factor"));
     m_factorBox->setAccessibleName(tr("Factor"));
     m_factorBox->setAccessibleDescription(tr("A decimal number, 1 for an adult man"));
+    m_nameBox->setToolTip(tr("The family member's name"));
+    for (QRadioButton* pGender : {m_male, m_female})
+        pGender->setToolTip(tr("The member's gender: with the age, it gives the factor"));
+    m_birthdayBox->setToolTip(BoxToolTips::WithDateExamples(tr("The date of birth, as %1 or %2")));
+    m_custom->setToolTip(tr("Check to enter the factor yourself instead of the one age and gender give"));
+    m_factorBox->setToolTip(
+        BoxToolTips::WithDecimalExample(tr("How much this member eats next to an adult man (1), as %1")));
     const int nBoxWidth = m_birthdayBox->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
     m_birthdayBox->setMaximumWidth(nBoxWidth);
     m_factorBox->setMaximumWidth(nBoxWidth);

@@ -264,6 +264,12 @@ QGroupBox* FoodstuffForm::BuildDetailBox()
     m_shelfLifeBox->setAccessibleDescription(tr("How long the goods keep, in months or years, as \"18 months\""));
     m_unitCost->setAccessibleName(tr("Unit cost"));
     m_unitCost->setAccessibleDescription(tr("The price of one unit, in dollars"));
+    m_aisleChoice->setToolTip(tr("The aisle the foodstuff is kept in; choose another to move it there"));
+    m_priorityChoice->setToolTip(tr("How essential the foodstuff is: Survival, Standard or Luxury"));
+    m_shelfLifeBox->setToolTip(
+        tr("How long the goods keep, in months or years, as \"18 months\"; empty when they "
+           "do not expire"));
+    m_unitCost->setToolTip(tr("The price of one unit, as 3.50"));
     pGrid->addWidget(m_storePicture, 0, 0);
     pGrid->addWidget(MakeBuddy(tr("&Aisle:"), m_aisleChoice), 0, 1);
     pGrid->addWidget(m_aisleChoice, 0, 2);
@@ -300,6 +306,7 @@ QGroupBox* FoodstuffForm::BuildCostBox()
     m_goalBalance->setAccessibleDescription(tr("The cost of what the whole plan still lacks, in dollars"));
     m_vendorChoice->setAccessibleName(tr("Vendor"));
     m_goalDate->setAccessibleName(tr("Goal date"));
+    m_vendorChoice->setToolTip(tr("The store the foodstuff is bought at: choose one, or type a new name"));
     pGrid->addWidget(m_balanceLabel, 0, 0);
     pGrid->addWidget(m_balance, 0, 1);
     pGrid->addWidget(MakeBuddy(tr("Goal Balance:"), m_goalBalance), 1, 0);
@@ -372,6 +379,12 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     m_timeChoice->setAccessibleDescription(tr("How often the quantity is needed"));
     m_groupChoice->setAccessibleName(tr("Group"));
     m_groupChoice->setAccessibleDescription(tr("Who the quantity is stored for"));
+    m_quantityBox->setToolTip(tr("How many units to store, a whole number"));
+    m_unitBox->setToolTip(tr("The unit the quantity counts, as \"cans\" or \"Pounds (lb)\""));
+    m_timeChoice->setToolTip(tr("How often the quantity is needed"));
+    m_groupChoice->setToolTip(
+        tr("Who the quantity is stored for: each person by factor, a group of the family, one member, or the "
+           "whole pantry"));
 
     auto* pSentence = new QGridLayout;
     pSentence->setHorizontalSpacing(6);

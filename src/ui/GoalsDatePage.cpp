@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "desktop/LocaleFormat.h"
+#include "ui/BoxToolTips.h"
 #include "ui/SetupDialog.h"
 
 namespace provisio {
@@ -20,6 +20,8 @@ QWidget* GoalsDatePage::CreateDateControl()
     m_dateBox = new QLineEdit(this);
     m_dateBox->setObjectName(QStringLiteral("goalDate"));
     m_dateBox->setAccessibleName(tr("Goal date"));
+    m_dateBox->setToolTip(
+        BoxToolTips::WithDateExamples(tr("The date by which the storage must be complete, as %1 or %2")));
     // The widest date of the locale's form, and room for one more digit.
     m_dateBox->setMaximumWidth(m_dateBox->fontMetrics().horizontalAdvance(
                                    LocaleFormat::DateText(Date::FromYmd(2028, 12, 28)) + QLatin1Char('0')) +

@@ -85,6 +85,7 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
     m_countBox->setObjectName(QStringLiteral("count"));
     m_countBox->setAccessibleName(tr("Length of the goal"));
     m_countBox->setAccessibleDescription(tr("A whole number"));
+    m_countBox->setToolTip(tr("How long the storage must last: a whole number of the unit beside it"));
     pGoalText->setBuddy(m_countBox);
     m_countBox->setAlignment(Qt::AlignRight);
     m_countBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_countBox));
@@ -93,6 +94,7 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
     m_unitBox = new QComboBox(pGoals);
     m_unitBox->setObjectName(QStringLiteral("unit"));
     m_unitBox->setAccessibleName(tr("Unit of the goal's length"));
+    m_unitBox->setToolTip(tr("The unit of the goal's length"));
     for (int nUnit = 0; nUnit < GOAL_UNIT_COUNT; ++nUnit)
         m_unitBox->addItem(AppTranslations::CoreText(GoalPeriodUnitName(nUnit)));
     auto* pGoalRow = new QHBoxLayout;
@@ -115,6 +117,7 @@ QGroupBox* GoalsPage::BuildGoalsBox(QWidget* pDateControl)
     m_intervalBox = new QComboBox(pGoals);
     m_intervalBox->setObjectName(QStringLiteral("interval"));
     m_intervalBox->setAccessibleName(tr("Purchase interval"));
+    m_intervalBox->setToolTip(tr("How often you buy: the budget below is worked out for each interval"));
     pIntervalText->setBuddy(m_intervalBox);
     for (int nInterval = 0; nInterval < Goal::kIntervalCount; ++nInterval)
         m_intervalBox->addItem(AppTranslations::CoreText(GoalIntervalEntry(nInterval)));
@@ -190,6 +193,7 @@ QWidget* GoalsPage::CreateDateControl()
     m_calendar = new Calendar(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
     m_calendar->SetSpokenName(tr("Goal date"));
+    m_calendar->setToolTip(tr("The date by which the storage must be complete"));
     return m_calendar;
 }
 

@@ -21,7 +21,10 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSet>
+#include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -45,11 +48,15 @@
 #include "ui/CatalogTree.h"
 #include "ui/FileIconEngine.h"
 #include "ui/FoodstuffForm.h"
+#include "ui/HandbookWindow.h"
 #include "ui/PantryWindow.h"
 #include "ui/PlanFileFollower.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
+#include "ui/ScreenFit.h"
+#include "ui/StartPage.h"
+#include "ui/WindowSettings.h"
 #include "ui/reports/ReportPrinter.h"
 
 namespace provisio {
@@ -169,14 +176,27 @@ MainWindow::MainWindow(Prompts& prompts, RecentFileList& recentFiles, const Mark
     m_mdi->setObjectName(QStringLiteral("windowArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
+    m_startPage = new StartPage(this);
+    m_centre = new QStackedWidget(this);
+    m_centre->addWidget(m_startPage);
+    m_centre->addWidget(m_mdi);
+    setCentralWidget(m_centre);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
 
     CreateActions();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    resize(900, 640);
+    // The start page's commands are the menus' own.
+    connect(m_startPage, &StartPage::NewPlanRequested, m_commands.newPlan, &QAction::trigger);
+    connect(m_startPage, &StartPage::OpenRequested, m_commands.open, &QAction::trigger);
+    connect(m_startPage, &StartPage::ExampleRequested, this, [this] { OpenExamplePlan(); });
+    connect(m_startPage, &StartPage::RecentRequested, this, [this](const QString& strPath) {
+        const QString strCopy = strPath;  // the list, and with it the page's buttons, changes while opening
+        OpenDocumentFile(strCopy);
+    });
+    SetExamplePlanPath(QString());
+    RestorePlacement();
 
     // Each plan's changes (edits, Undo and Redo, the shown priorities) reach the
     // states through a watcher attached to the plan (WatchLast); the rest of what
@@ -658,6 +678,14 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
          QT_TR_NOOP("Show the program's version and notices"),
          QT_TR_NOOP("About"),
          [](W& w, bool) { w.OnAppAbout(); }},
+        //: Help menu: the program's manual, shown in a window of its own.
+        {&C::handbook,
+         "actionHandbook",
+         QT_TR_NOOP("Provisio &Handbook\tF1"),
+         {.always = "F1"},
+         QT_TR_NOOP("Show the handbook: a tour, the reports, Undo, recovery and the command line"),
+         QT_TR_NOOP("Handbook"),
+         [](W& w, bool) { w.OnHelpHandbook(); }},
     };
     return rows;
 }
@@ -772,6 +800,8 @@ void MainWindow::CreateMenus()
 
     m_helpMenu = new QMenu(tr("&Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
+    m_helpMenu->addAction(c.handbook);
+    m_helpMenu->addSeparator();
     m_helpMenu->addAction(c.about);
 
     for (QMenu* pMenu :
@@ -962,6 +992,7 @@ void MainWindow::UpdateCommandStates()
     m_sortPane->setText(pFrame ? pFrame->GetSortIndicator() : QStringLiteral(" "));
 
     UpdateRecentFileActions();
+    ShowStartPageOrWindows();
     m_inUpdate = false;
 }
 
@@ -1116,6 +1147,7 @@ void MainWindow::UpdateRecentFileActions()
         if (bUsed)
             pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(QDir::toNativeSeparators(files[i]))));
     }
+    m_startPage->SetRecentFiles(files);
 }
 
 void MainWindow::UpdateWindowMenu()
@@ -1171,6 +1203,7 @@ void MainWindow::AdoptDocument(std::unique_ptr<PlanDocument> pDoc)
         m_recovery->Watch(*pDoc);
     m_fileFollower->Follow(*pDoc);
     m_documents.push_back(std::move(pDoc));
+    ShowStartPageOrWindows();
 }
 
 void MainWindow::OfferRecovery()
@@ -1375,6 +1408,7 @@ bool MainWindow::CloseDocument(PlanDocument& doc)
         case Prompts::SaveAnswer::Cancel: return false;
         }
     }
+    RememberOpenReports(doc);
     DestroyDocument(doc);
     return true;
 }
@@ -1649,6 +1683,123 @@ void MainWindow::OnAppAbout()
     m_prompts.RunModal(dialog);
 }
 
+void MainWindow::OnHelpHandbook()
+{
+    // One window, kept beside the plan while the person reads and works.
+    if (!m_handbook)
+        m_handbook = new HandbookWindow(this);
+    m_handbook->show();
+    m_handbook->raise();
+    m_handbook->activateWindow();
+}
+
+// ---- The start page and the window's place.
+
+void MainWindow::SetExamplePlanPath(const QString& strPath)
+{
+    m_examplePath = strPath;
+    m_startPage->SetExampleAvailable(!strPath.isEmpty());
+}
+
+PlanDocument* MainWindow::OpenExamplePlan()
+{
+    if (m_examplePath.isEmpty())
+        return nullptr;
+    if (m_beforeDocument)
+        m_beforeDocument();
+    auto pDoc = MakeDocument();
+    std::string strError;
+    if (!pDoc->OnOpenDocument(m_examplePath.toStdString(), &strError)) {
+        m_prompts.ShowError(
+            this, strError.empty() ? tr("%1: cannot be opened").arg(m_examplePath) : QString::fromStdString(strError));
+        return nullptr;
+    }
+    // No file behind it: Save asks where to put the copy, and nothing follows the
+    // installed file for outside changes.
+    pDoc->SetPathName(std::string());
+    pDoc->SetFileStamp(FileStamp());
+    pDoc->SetTitle(QFileInfo(m_examplePath).completeBaseName().toStdString());
+    PlanDocument* pResult = pDoc.get();
+    AdoptDocument(std::move(pDoc));
+    CreatePantryWindow(*pResult);
+    return pResult;
+}
+
+bool MainWindow::IsStartPageShown() const
+{
+    return m_centre->currentWidget() == m_startPage;
+}
+
+void MainWindow::ShowStartPageOrWindows()
+{
+    const bool bStart = m_documents.empty();
+    if (bStart == IsStartPageShown())
+        return;
+    const bool bHadFocus = m_centre->isAncestorOf(QApplication::focusWidget());
+    m_centre->setCurrentWidget(bStart ? static_cast<QWidget*>(m_startPage) : m_mdi);
+    // Closing the last plan leaves the keyboard on the page's first command.
+    if (bStart && (bHadFocus || !QApplication::focusWidget()) && isActiveWindow())
+        m_startPage->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::RestorePlacement()
+{
+    const WindowSettings::MainWindowPlacement placement = WindowSettings::GetMainWindowPlacement();
+    QList<QRect> screens;
+    for (const QScreen* pScreen : QGuiApplication::screens())
+        screens.append(pScreen->availableGeometry());
+    if (placement.normalGeometry.isNull()) {
+        // Maximized at the first show; should the desktop not maximize it, or the
+        // person restore it, it still has most of the screen.
+        const QScreen* pScreen = QGuiApplication::primaryScreen();
+        if (pScreen)
+            setGeometry(FirstStartGeometry(pScreen->availableGeometry()));
+        else
+            resize(900, 640);
+        m_showMaximizedFirst = true;
+        return;
+    }
+    setGeometry(FitToScreens(placement.normalGeometry, screens));
+    m_showMaximizedFirst = placement.maximized;
+    if (!placement.barState.isEmpty())
+        restoreState(placement.barState);
+    statusBar()->setVisible(placement.statusBarShown);
+}
+
+void MainWindow::SavePlacement() const
+{
+    WindowSettings::MainWindowPlacement placement;
+    placement.normalGeometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    placement.maximized = isMaximized();
+    placement.statusBarShown = !statusBar()->isHidden();
+    placement.barState = saveState();
+    WindowSettings::SetMainWindowPlacement(placement);
+}
+
+void MainWindow::RememberOpenReports(const PlanDocument& doc) const
+{
+    if (doc.GetPathName().empty())
+        return;
+    // Front to back as the window area stacks them, so the front one opens last.
+    std::vector<ReportWindowKind> reports;
+    for (QMdiSubWindow* pWindow : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        for (ReportWindowKind kind : kAllReportWindowKinds)
+            if (auto* pReport = dynamic_cast<QMdiSubWindow*>(doc.GetReportWindow(kind)); pReport == pWindow)
+                reports.push_back(kind);
+    WindowSettings::SetOpenReports(QFileInfo(QString::fromStdString(doc.GetPathName())).absoluteFilePath(), reports);
+}
+
+void MainWindow::ReopenReportWindows(PlanDocument& doc)
+{
+    if (doc.GetPathName().empty() || !m_reportMaker)
+        return;
+    const QString strPath = QFileInfo(QString::fromStdString(doc.GetPathName())).absoluteFilePath();
+    for (ReportWindowKind kind : WindowSettings::OpenReports(strPath))
+        if (!doc.GetReportWindow(kind))
+            doc.ToggleReportWindow(kind);
+    UpdateCommandStates();
+}
+
 // ---- Window events.
 
 void MainWindow::showEvent(QShowEvent* pEvent)
@@ -1657,7 +1808,8 @@ void MainWindow::showEvent(QShowEvent* pEvent)
     UpdateTitle();
     if (!m_shownOnce) {
         m_shownOnce = true;
-        showMaximized();
+        if (m_showMaximizedFirst)
+            showMaximized();
     }
 }
 
@@ -1684,6 +1836,7 @@ void MainWindow::closeEvent(QCloseEvent* pEvent)
             return;
         }
     }
+    SavePlacement();
     pEvent->accept();
 }
 

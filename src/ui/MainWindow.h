@@ -25,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class QStackedWidget;
 class QToolBar;
 
 namespace provisio {
@@ -41,6 +42,7 @@ class RecentFileList;
 class RecoveryManager;
 class DocumentView;
 class ReportWindow;
+class StartPage;
 
 class MainWindow : public QMainWindow, public PantryWindowActivator, public SetupRunner, public ReportWindowFactory {
     Q_OBJECT
@@ -95,6 +97,7 @@ public:
         QAction* closeWindow = nullptr;
         QAction* nextPane = nullptr;
         QAction* about = nullptr;
+        QAction* handbook = nullptr;
     };
 
     // Which menu bar is up: no document window, a pantry window or a report window.
@@ -123,6 +126,8 @@ public:
     // where it was looked for); empty when it was read. File > New asks before it
     // makes a plan with an empty catalog.
     void SetTemplateCatalogProblem(const QString& strProblem) { m_templateProblem = strProblem; }
+    // The example plan the start page offers; empty when none was found.
+    void SetExamplePlanPath(const QString& strPath);
 
     // ---- Documents.
     const std::vector<std::unique_ptr<PlanDocument>>& GetDocuments() const { return m_documents; }
@@ -131,6 +136,12 @@ public:
     // Opens a plan, or brings its window forward when it is open already. A failure
     // drops the file from the recent list and, unless bQuiet, tells the person why.
     PlanDocument* OpenDocumentFile(const QString& strPath, bool bQuiet = false);
+    // Opens the example plan as an untitled copy: saving it asks for a new name, so
+    // the installed example is never overwritten. Null on failure (said why).
+    PlanDocument* OpenExamplePlan();
+    // Opens again the report windows that were open on doc's file when it was last
+    // closed, the one that was in front last.
+    void ReopenReportWindows(PlanDocument& doc);
     // At start-up: offers the unsaved work that programs which ended left behind,
     // and opens what the person chose to recover.
     void OfferRecovery();
@@ -152,6 +163,9 @@ public:
 
     // ---- Windows.
     QMdiArea* GetMdiArea() const { return m_mdi; }
+    // What the window shows while no plan is open.
+    StartPage* GetStartPage() const { return m_startPage; }
+    bool IsStartPageShown() const;
     // The active document window (also while a dialog has the focus), or null.
     DocumentWindow* GetActiveFrame() const;
     PantryWindow* GetActivePantryFrame() const;
@@ -211,6 +225,14 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    // The place, bars and state the window was left in last time, fitted to the
+    // screens present; most of the screen on a first start.
+    void RestorePlacement();
+    void SavePlacement() const;
+    // The start page while no plan is open, the window area otherwise.
+    void ShowStartPageOrWindows();
+    // Keeps which report windows are open on doc, for its next reopening at start-up.
+    void RememberOpenReports(const PlanDocument& doc) const;
     void RebuildMenuBar(MenuBarKind kind, DocumentWindow* pFrame);
     void UpdateRecentFileActions();
     // Edit > Undo and Redo: enabled states, texts naming the step, status texts.
@@ -258,6 +280,7 @@ private:
     void OnWindowClose();
     void OnArrangeIcons();
     void OnAppAbout();
+    void OnHelpHandbook();
 
     Prompts& m_prompts;
     RecentFileList& m_recentFiles;
@@ -269,12 +292,19 @@ private:
     std::map<const PlanDocument*, std::unique_ptr<DocumentView>> m_watchers;
     int m_untitled = 0;
     bool m_shownOnce = false;
+    // Whether the first show maximizes the window (it was left maximized, or this is
+    // the first start).
+    bool m_showMaximizedFirst = true;
+    QString m_examplePath;
 
     std::function<void()> m_beforeDocument;
     SetupDialogMaker m_setupMaker;
     ReportWindowMaker m_reportMaker;
 
+    QStackedWidget* m_centre = nullptr;
+    StartPage* m_startPage = nullptr;
     QMdiArea* m_mdi = nullptr;
+    QPointer<QWidget> m_handbook;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_sortPane = nullptr;
     std::unique_ptr<QPrinter> m_printer;

@@ -45,6 +45,8 @@ PreferencesDialog::PreferencesDialog(QWidget* pParent)
     // Digits and separators in the symbol would be read as part of an amount.
     m_symbolBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^0-9.,]*")), m_symbolBox));
+    m_symbolBox->setToolTip(tr("The currency symbol the windows show, as $ or \u20AC; no digits"));
+    m_placementChoice->setToolTip(tr("Whether the symbol goes before or after the amount"));
     m_symbolBox->setFixedWidth(m_symbolBox->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")) + 16);
     //: Where the currency symbol goes: "$12.50".
     m_placementChoice->addItem(tr("Before the amount"));

@@ -19,6 +19,7 @@
 #include "model/InputMessages.h"
 #include "model/ShelfLife.h"
 #include "storage/TextNumber.h"
+#include "ui/BoxToolTips.h"
 #include "ui/Prompts.h"
 
 namespace provisio {
@@ -43,6 +44,10 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     m_quantityBox->setObjectName(QStringLiteral("quantity"));
     m_ok->setObjectName(QStringLiteral("ok"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_purchaseDateBox->setToolTip(BoxToolTips::WithDateExamples(tr("The day the goods were bought, as %1 or %2")));
+    m_expiration->setToolTip(
+        BoxToolTips::WithDateExamples(tr("The day the goods expire, as %1 or %2; empty when they do not expire")));
+    m_quantityBox->setToolTip(tr("How many units were bought, a whole number"));
 
     auto* pIntro = new QLabel(tr("Enter or change the details of the purchase:"), this);
     auto* pForm = new QFormLayout;

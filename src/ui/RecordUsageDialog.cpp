@@ -34,6 +34,7 @@ RecordUsageDialog::RecordUsageDialog(Prompts& prompts, QWidget* pParent, Purpose
     pText->setBuddy(m_quantityBox);
     m_quantityBox->setAccessibleName(bThrowAway ? tr("Quantity thrown away") : tr("Quantity used"));
     m_quantityBox->setAccessibleDescription(tr("A whole number of units"));
+    m_quantityBox->setToolTip(tr("How many units were taken out of storage, a whole number"));
     m_quantityBox->setFixedWidth(m_quantityBox->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
 
     auto* pButtons = new QHBoxLayout;

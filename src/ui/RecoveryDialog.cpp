@@ -22,6 +22,7 @@ RecoveryDialog::RecoveryDialog(const QStringList& lines, QWidget* pParent)
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("recoveryList"));
     m_list->setAccessibleName(tr("Unsaved plans"));
+    m_list->setToolTip(tr("The plans with unsaved changes: choose those the buttons below act on"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int i = 0; i < lines.size(); ++i) {
         auto* pItem = new QListWidgetItem(lines[i], m_list);

@@ -175,6 +175,7 @@ void SetupDialog::CreatePageList()
     m_pageList = pList;
     pList->setObjectName(QStringLiteral("pageList"));
     pList->setAccessibleName(tr("Setup pages"));
+    pList->setToolTip(tr("The pages of Setup: choose one to show it"));
     pList->setViewMode(QListView::IconMode);
     // Free placement so the entries stay where they are put; nothing can be dragged.
     pList->setMovement(QListView::Free);

@@ -11,6 +11,7 @@
 
 #include "desktop/LocaleFormat.h"
 #include "model/Clock.h"
+#include "ui/BoxToolTips.h"
 #include "ui/Prompts.h"
 
 namespace provisio {
@@ -26,6 +27,7 @@ TripPurchaseDialog::TripPurchaseDialog(Prompts& prompts, QWidget* pParent)
     m_tickedLabel->setObjectName(QStringLiteral("tickedLabel"));
     m_dateBox = new QLineEdit(LocaleFormat::DateText(m_purchased), this);
     m_dateBox->setObjectName(QStringLiteral("purchaseDate"));
+    m_dateBox->setToolTip(BoxToolTips::WithDateExamples(tr("The day the ticked goods were bought, as %1 or %2")));
     auto* pForm = new QFormLayout;
     pForm->addRow(tr("Date of purchase:"), m_dateBox);
 

@@ -34,6 +34,7 @@ VendorsPage::VendorsPage(PlanDocument& doc, QWidget* pParent)
     m_list = new QListWidget(pBox);
     m_list->setObjectName(QStringLiteral("vendorList"));
     m_list->setAccessibleName(tr("Vendors"));
+    m_list->setToolTip(tr("The stores the catalog names; click a chosen name or press F2 to rename it"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     // In place, as a file manager renames: click a selected row, or F2.

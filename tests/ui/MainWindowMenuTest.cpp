@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, WithoutADocumentTheShortBarIsUp)
     const MenuCase cases[] = {
         {"&File", {"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "|", "E&xit\tCtrl+Q"}},
         {"&View", {"&Toolbar", "Status &Bar", "Spl&it"}},
-        {"&Help", {"&About Provisio"}},
+        {"&Help", {"Provisio &Handbook\tF1", "|", "&About Provisio"}},
     };
     for (const MenuCase& c : cases)
         EXPECT_EQ(Items(*m_main, BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
         {"&Window",
          {"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "|", "Ne&xt Window\tCtrl+Tab",
           "Pre&vious Window\tCtrl+Shift+Tab", "C&lose Window\tCtrl+F4"}},
-        {"&Help", {"&About Provisio"}},
+        {"&Help", {"Provisio &Handbook\tF1", "|", "&About Provisio"}},
     };
     for (const MenuCase& c : cases)
         EXPECT_EQ(Items(*m_main, BarMenu(*m_main, QString::fromLatin1(c.pszTitle))), c.items) << c.pszTitle;

@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTranslator>
 #include <memory>
@@ -22,11 +24,14 @@
 #include "model/Family.h"
 #include "model/FamilyMember.h"
 #include "model/Group.h"
+#include "ui/Calendar.h"
 #include "ui/FamilyPage.h"
 #include "ui/FoodstuffForm.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/PurchaseDetailDialog.h"
 #include "ui/RecordUsageDialog.h"
 #include "ui/RecoveryDialog.h"
+#include "ui/TripPurchaseDialog.h"
 
 using namespace provisio;
 
@@ -79,8 +84,32 @@ QStringList UnmarkedTexts(const QWidget& window, const QStringList& dataObjects)
             for (int nItem = 0; nItem < pChoice->count(); ++nItem)
                 Check(QStringLiteral("choice"), pChoice->itemText(nItem));
         Check(QStringLiteral("accessible name"), pWidget->accessibleName());
+        Check(QStringLiteral("tool tip"), pWidget->toolTip());
     }
     return unmarked;
+}
+
+// The boxes a person fills in or chooses from that have no tool tip saying what
+// they take, each named by its object name or accessible name.
+QStringList BoxesWithoutToolTips(const QWidget& window)
+{
+    QStringList missing;
+    for (const QWidget* pWidget : window.findChildren<QWidget*>()) {
+        // The parts of a choice, a calendar or a list are covered by the whole.
+        const QWidget* pParent = pWidget->parentWidget();
+        bool bPart = false;
+        for (const QWidget* p = pParent; p && p != &window; p = p->parentWidget())
+            bPart = bPart || qobject_cast<const QComboBox*>(p) || qobject_cast<const Calendar*>(p) ||
+                    qobject_cast<const QAbstractItemView*>(p);
+        if (bPart)
+            continue;
+        const bool bBox = qobject_cast<const QLineEdit*>(pWidget) || qobject_cast<const QComboBox*>(pWidget) ||
+                          qobject_cast<const QCheckBox*>(pWidget) || qobject_cast<const QRadioButton*>(pWidget) ||
+                          qobject_cast<const Calendar*>(pWidget) || qobject_cast<const QListWidget*>(pWidget);
+        if (bBox && pWidget->toolTip().isEmpty())
+            missing.append(pWidget->objectName().isEmpty() ? pWidget->accessibleName() : pWidget->objectName());
+    }
+    return missing;
 }
 
 class WindowTextsTranslatedTest : public ::testing::Test {
@@ -172,6 +201,41 @@ TEST_F(WindowTextsTranslatedTest, ThePurchaseUsageAndRecoveryDialogs)
     // The lines are the plans' file names.
     RecoveryDialog recovery({QStringLiteral("/home/pat/f4.pvo")});
     EXPECT_EQ(UnmarkedTexts(recovery, {QStringLiteral("recoveryList")}), QStringList());
+}
+
+TEST_F(WindowTextsTranslatedTest, EveryBoxSaysWhatItTakesInATranslatedToolTip)
+{
+    AddFoodstuff(m_doc, 3, 301, "Costco");
+    QWidget pane;
+    FoodstuffForm form(m_doc, m_prompts, &pane);
+    form.OnInitialUpdate();
+    UpdateHint select(HintType::Select, 301);
+    form.OnUpdate(nullptr, &select);
+    EXPECT_EQ(BoxesWithoutToolTips(form), QStringList());
+
+    for (const bool bDateBox : {false, true}) {
+        SCOPED_TRACE(bDateBox ? "date box" : "calendar");
+        SetupDialog dlg(m_doc, nullptr, &m_prompts, [bDateBox] {
+            return bDateBox ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::KeyboardModifiers(Qt::NoModifier);
+        });
+        EXPECT_EQ(BoxesWithoutToolTips(dlg), QStringList());
+        dlg.reject();
+    }
+
+    PurchaseDetailDialog purchase(m_prompts);
+    RecordUsageDialog usage(m_prompts);
+    PreferencesDialog preferences;
+    TripPurchaseDialog trip(m_prompts);
+    RecoveryDialog recovery({QStringLiteral("/home/pat/f4.pvo")});
+    for (const QDialog* pDialog :
+         std::initializer_list<const QDialog*>{&purchase, &usage, &preferences, &trip, &recovery}) {
+        SCOPED_TRACE(pDialog->objectName().toStdString());
+        EXPECT_EQ(BoxesWithoutToolTips(*pDialog), QStringList());
+        // Through the translator, like every other text of theirs.
+        EXPECT_EQ(UnmarkedTexts(*pDialog, {QStringLiteral("recoveryList"), QStringLiteral("tickedLabel"),
+                                           QStringLiteral("currencySample")}),
+                  QStringList());
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "desktop/AppTranslations.h"
 #include "document/PlanDocument.h"
 #include "ui/FileIconEngine.h"
+#include "ui/WindowSettings.h"
 #include "ui/reports/ForecastView.h"
 #include "ui/reports/HistoryView.h"
 #include "ui/reports/PantryListView.h"
@@ -55,6 +56,7 @@ ReportSubWindow::ReportSubWindow(MainWindow& mainWindow, PlanDocument& doc, Repo
     m_view->OnInitialUpdate();
     FitOpeningWidth();
     connect(m_view, &ReportView::OrderChanged, &m_mainWindow, &MainWindow::UpdateCommandStates);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &ReportSubWindow::OnWindowStateChanged);
 }
 
 ReportSubWindow::~ReportSubWindow()
@@ -70,6 +72,7 @@ MainWindow::ReportWindowMaker ReportSubWindow::Maker(Prompts& prompts)
         mainWindow.AddDocumentWindow(pFrame);
         pFrame->show();
         mainWindow.GetMdiArea()->setActiveSubWindow(pFrame);
+        pFrame->ShowAsLastLeft();
         // Activation alone leaves a view whose focus goes to a proxy (the Progress
         // chart) without the focus; a menu that closes afterwards then hands it back
         // to the window it was opened from, which becomes active again.
@@ -164,8 +167,51 @@ void ReportSubWindow::showEvent(QShowEvent* pEvent)
     DocumentWindow::showEvent(pEvent);
     if (!m_activatedOnce) {
         m_activatedOnce = true;
-        showMaximized();
+        // A report the person took out of its maximized state opens as they left
+        // it instead (ShowAsLastLeft).
+        if (WindowSettings::ReportWindowRestoredSize(m_kind).isEmpty())
+            showMaximized();
     }
+}
+
+void ReportSubWindow::ShowAsLastLeft()
+{
+    // After the activation: the window area maximizes a window activated while the
+    // one before it is maximized.
+    const QSize kept = WindowSettings::ReportWindowRestoredSize(m_kind);
+    if (!kept.isEmpty()) {
+        showNormal();
+        const QMdiArea* pArea = mdiArea();
+        resize(pArea ? kept.boundedTo(pArea->viewport()->size()) : kept);
+    }
+    m_placementFollowed = true;
+}
+
+bool ReportSubWindow::IsPersonArranging() const
+{
+    // The window area maximizes and restores windows of its own accord as others
+    // are activated; only the active window's changes are the person's.
+    const QMdiArea* pArea = mdiArea();
+    return m_placementFollowed && GetDocument() && isVisible() && pArea && pArea->activeSubWindow() == this &&
+           !m_mainWindow.GetMdiArea()->isHidden();
+}
+
+void ReportSubWindow::OnWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    if (!IsPersonArranging() || (oldState & Qt::WindowMinimized) || (newState & Qt::WindowMinimized))
+        return;
+    if (newState & Qt::WindowMaximized)
+        WindowSettings::SetReportWindowRestoredSize(m_kind, QSize());
+    else if (oldState & Qt::WindowMaximized)
+        WindowSettings::SetReportWindowRestoredSize(m_kind, size());
+}
+
+void ReportSubWindow::resizeEvent(QResizeEvent* pEvent)
+{
+    DocumentWindow::resizeEvent(pEvent);
+    // The state also carries Qt::WindowActive.
+    if (IsPersonArranging() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        WindowSettings::SetReportWindowRestoredSize(m_kind, size());
 }
 
 void ReportSubWindow::FitOpeningWidth()

@@ -33,6 +33,10 @@ public:
     static ReportView* CreateView(ReportWindowKind kind, PlanDocument& doc, Prompts& prompts, QWidget* pParent);
 
     ReportWindowKind GetKind() const { return m_kind; }
+    // Once the new window is shown and active: restored at the size the person last
+    // gave a window of this report, if they took one out of its maximized state;
+    // from then on the person's changes to its state and size are kept.
+    void ShowAsLastLeft();
     ReportView* GetView() const { return m_view; }
 
     // DocumentWindow.
@@ -55,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
@@ -63,11 +68,17 @@ private:
     // Widens the window (as it is when not maximized) to show its view whole, as far
     // as the window area has room.
     void FitOpeningWidth();
+    // Whether a change of the window's state or size now is one the person made,
+    // and so one to keep for the next window of this report.
+    bool IsPersonArranging() const;
+    void OnWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
 
     MainWindow& m_mainWindow;
     ReportWindowKind m_kind;
     ReportView* m_view = nullptr;
     bool m_activatedOnce = false;
+    // From the first showing on, the person's changes to the window are kept.
+    bool m_placementFollowed = false;
 };
 
 }  // namespace provisio
