@@ -47,7 +47,7 @@ TEST_F(FoodstuffFormLayoutTest, ANarrowPaneStacksTheCostBoxAndThePieAndNeedsNoSi
     EXPECT_EQ(m_form->horizontalScrollBar()->maximum(), 0);
 
     // Narrow (a window tiled beside others): stacked, nothing cut off sideways.
-    for (int nWidth : {nWide - 1, m_form->GetShapeWidth(FoodstuffForm::Shape::Narrow)}) {
+    for (int nWidth : {nWide - 1, 640}) {
         SCOPED_TRACE(nWidth);
         ResizeForm(nWidth);
         EXPECT_TRUE(m_form->IsNarrow());

@@ -42,8 +42,11 @@ protected:
 TEST_F(MainWindowTextsTranslatedTest, TheMenusThePantryWindowAndEveryReportWindow)
 {
     NewPlan();
+    const ReportView* pSummary = nullptr;
     for (const ReportWindowKind kind : kAllReportWindowKinds) {
         const ReportView& view = *OpenReport(kind).GetView();
+        if (kind == ReportWindowKind::Summary)
+            pSummary = &view;
         // A report in a fixed order has none.
         const QString status = view.GetStatusText();
         EXPECT_TRUE(status.isEmpty() || MarkingTranslator::IsMarked(status)) << status.toStdString();
@@ -51,14 +54,15 @@ TEST_F(MainWindowTextsTranslatedTest, TheMenusThePantryWindowAndEveryReportWindo
     // The tree, the form's figures and choices of the plan's names, and the
     // report lists' cells are the plan's.
     const QStringList data = {
-        QStringLiteral("catalogTree"),     QStringLiteral("title"),         QStringLiteral("balance"),
-        QStringLiteral("goalBalance"),     QStringLiteral("goalDate"),      QStringLiteral("totalRequired"),
-        QStringLiteral("totalPurchased"),  QStringLiteral("lacking"),       QStringLiteral("aisleChoice"),
-        QStringLiteral("spoilsBeforeUse"), QStringLiteral("vendorChoice"),  QStringLiteral("purchaseList")};
+        QStringLiteral("catalogTree"),     QStringLiteral("title"),        QStringLiteral("balance"),
+        QStringLiteral("goalBalance"),     QStringLiteral("goalDate"),     QStringLiteral("totalRequired"),
+        QStringLiteral("totalPurchased"),  QStringLiteral("lacking"),      QStringLiteral("aisleChoice"),
+        QStringLiteral("spoilsBeforeUse"), QStringLiteral("vendorChoice"), QStringLiteral("purchaseList")};
     EXPECT_EQ(UnmarkedTexts(*m_main, data), QStringList());
 
     // Among the cells, the core's words: every priority and shelf life of the Summary.
-    const ReportView& summary = *OpenReport(ReportWindowKind::Summary).GetView();
+    ASSERT_NE(pSummary, nullptr);
+    const ReportView& summary = *pSummary;
     const QStringList headers = {MarkingTranslator::Marked(QStringLiteral("Life")),
                                  MarkingTranslator::Marked(QStringLiteral("Priority"))};
     for (const QString& header : headers) {
