@@ -6,7 +6,6 @@
 // naming the objects that show them.
 
 #include <QAbstractButton>
-#include <QTableView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
@@ -16,6 +15,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTableView>
 #include <QTranslator>
 
 // Answers every text with the text in angle quotes, so that a text which did not
@@ -78,4 +78,3 @@ inline QStringList UnmarkedTexts(const QWidget& window, const QStringList& dataO
     }
     return unmarked;
 }
-
