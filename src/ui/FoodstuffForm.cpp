@@ -225,8 +225,8 @@ void FoodstuffForm::CreateControls()
     pPage->addLayout(m_topRow);
     pPage->addWidget(BuildPantryBox(), 1);
     setWidget(m_form);
-    // Narrower than the form needs side by side, it stacks instead (see resizeEvent).
-    m_wideWidth = m_form->minimumSizeHint().width();
+    // Narrower than the form needs side by side, it stacks instead (see FitShape).
+    MeasureShapes();
 
     SetTabOrder();
     ConnectControls();
@@ -336,15 +336,17 @@ QGroupBox* FoodstuffForm::BuildPantryBox()
     m_figuresRow->addSpacing(8);
     m_figuresRow->addWidget(m_pie, 1, Qt::AlignTop);
     m_figuresRow->addStretch(0);
-    auto* pLower = new QHBoxLayout;
-    pLower->addLayout(pButtons);
-    pLower->addWidget(m_purchaseList);
-    pLower->addSpacing(8);
-    pLower->addLayout(m_figuresRow, 1);
+    auto* pPurchases = new QHBoxLayout;
+    pPurchases->addLayout(pButtons);
+    pPurchases->addWidget(m_purchaseList);
+    m_lowerRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_lowerRow->addLayout(pPurchases);
+    m_lowerRow->addSpacing(8);
+    m_lowerRow->addLayout(m_figuresRow, 1);
     auto* pPantryLayout = new QVBoxLayout(pPantry);
     pPantryLayout->addLayout(pSentence);
     pPantryLayout->addSpacing(4);
-    pPantryLayout->addLayout(pLower, 1);
+    pPantryLayout->addLayout(m_lowerRow, 1);
     return pPantry;
 }
 
@@ -371,6 +373,9 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     m_groupChoice->setMaxVisibleItems(12);
     m_groupChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_groupChoice->setMinimumContentsLength(kGroupChoiceChars);
+    // Never narrower than its entries: the choice keeps the width it was last
+    // given as its least one, so a longer language's names would be cut.
+    m_groupChoice->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_quantityBox->setAccessibleName(tr("Quantity to store"));
     m_quantityBox->setAccessibleDescription(tr("A whole number of units"));
     m_unitBox->setAccessibleName(tr("Unit"));
@@ -387,6 +392,7 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
            "whole pantry"));
 
     auto* pSentence = new QGridLayout;
+    m_sentence = pSentence;
     pSentence->setHorizontalSpacing(6);
     pSentence->setVerticalSpacing(0);
     //: Starts the sentence "Store: 2 cans per Week for Adults".
@@ -399,7 +405,8 @@ QGridLayout* FoodstuffForm::BuildStoreSentence(QGroupBox* pPantry)
     pSentence->addWidget(new QLabel(tr("per"), pPantry), 0, 3);
     pSentence->addWidget(m_timeChoice, 0, 4);
     //: In the sentence "Store: 2 cans per Week for Adults".
-    pSentence->addWidget(new QLabel(tr("for"), pPantry), 0, 5);
+    m_forLabel = new QLabel(tr("for"), pPantry);
+    pSentence->addWidget(m_forLabel, 0, 5);
     pSentence->addWidget(m_groupChoice, 0, 6);
     pSentence->setColumnStretch(7, 1);
     return pSentence;
@@ -531,25 +538,76 @@ void FoodstuffForm::ConnectControls()
     connect(m_purchaseList, &QTableWidget::itemDoubleClicked, this, [this] { OnEditPurchase(); });
 }
 
-void FoodstuffForm::SetNarrow(bool bNarrow)
+void FoodstuffForm::SetShape(Shape shape)
 {
-    if (bNarrow == m_narrow)
+    if (shape == m_shape)
         return;
-    m_narrow = bNarrow;
-    // The Cost box goes under the Detail box, the pie under the figures.
+    m_shape = shape;
+    const bool bNarrow = shape != Shape::Wide;
     m_topRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_figuresRow->setDirection(bNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_figuresRow->setAlignment(m_pie, bNarrow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignTop);
+    const bool bColumn = shape == Shape::Column;
+    m_lowerRow->setDirection(bColumn ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // "for [group]" goes under the start of the sentence, the group as wide as the
+    // line above it.
+    m_sentence->removeWidget(m_forLabel);
+    m_sentence->removeWidget(m_groupChoice);
+    if (bColumn) {
+        m_sentence->addWidget(m_forLabel, 2, 0, Qt::AlignRight);
+        m_sentence->addWidget(m_groupChoice, 2, 1, 1, 4);
+    } else {
+        m_sentence->addWidget(m_forLabel, 0, 5);
+        m_sentence->addWidget(m_groupChoice, 0, 6);
+    }
+}
+
+void FoodstuffForm::MeasureShapes()
+{
+    const Shape shown = m_shape;
+    for (const Shape shape : {Shape::Wide, Shape::Narrow, Shape::Column}) {
+        SetShape(shape);
+        // Layouts and the boxes' places in them keep their sizes until the layouts
+        // run; the new directions must reach the outer ones now.
+        for (QLayout* pLayout : m_form->findChildren<QLayout*>())
+            pLayout->invalidate();
+        for (QGroupBox* pBox : m_form->findChildren<QGroupBox*>())
+            pBox->updateGeometry();
+        m_shapeSizes[static_cast<int>(shape)] = m_form->minimumSizeHint();
+    }
+    SetShape(shown);
+}
+
+void FoodstuffForm::FitShape()
+{
+    // The first shape that fits the pane, less the vertical scroll bar where the
+    // shape is taller than the pane: a horizontal scroll bar would hide its edge.
+    // The stacked shapes are tall and are given that room always.
+    const int nScrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize room = contentsRect().size();
+    for (const Shape shape : {Shape::Wide, Shape::Narrow}) {
+        const QSize need = m_shapeSizes[static_cast<int>(shape)];
+        const bool bScrolls = shape != Shape::Wide || need.height() > room.height();
+        if (need.width() + (bScrolls ? nScrollBar : 0) <= room.width()) {
+            SetShape(shape);
+            return;
+        }
+    }
+    SetShape(Shape::Column);
 }
 
 void FoodstuffForm::resizeEvent(QResizeEvent* pEvent)
 {
     QScrollArea::resizeEvent(pEvent);
-    // Side by side when the pane (less a scroll bar it may need) holds the form so.
-    int nWidth = viewport()->width();
-    if (verticalScrollBar()->isVisible())
-        nWidth += verticalScrollBar()->width();
-    SetNarrow(nWidth < m_wideWidth);
+    FitShape();
+}
+
+void FoodstuffForm::showEvent(QShowEvent* pEvent)
+{
+    QScrollArea::showEvent(pEvent);
+    // The style and fonts the controls are measured in are theirs from now on.
+    MeasureShapes();
+    FitShape();
 }
 
 void FoodstuffForm::TakeFocus()
@@ -684,6 +742,9 @@ void FoodstuffForm::Refresh()
         ShowAisle();
     else
         ShowNothing();
+    // Names, figures and choices shown take their own widths.
+    MeasureShapes();
+    FitShape();
     m_refreshing = bWasRefreshing;
 }
 

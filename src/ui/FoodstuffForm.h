@@ -82,15 +82,21 @@ public:
     Foodstuff* m_foodstuff = nullptr;
     PantryItem* m_pantryItem = nullptr;
 
-    // Whether the form is stacked for a narrow pane: the Cost box under the Detail
-    // box, the pie under the figures.
-    bool IsNarrow() const { return m_narrow; }
-    // The width the form needs with its boxes side by side.
-    int GetWideWidth() const { return m_wideWidth; }
+    // How the form is laid out for the pane's width. Wide: the boxes side by side.
+    // Narrow (a tiled or cascaded window): the Cost box under the Detail box, the
+    // pie under the figures. Column (narrower still): besides, the group goes on a
+    // line of its own and the figures under the purchases.
+    enum class Shape { Wide, Narrow, Column };
+    Shape GetShape() const { return m_shape; }
+    bool IsNarrow() const { return m_shape != Shape::Wide; }
+    // The least width the form needs in a shape, without a scroll bar.
+    int GetShapeWidth(Shape shape) const { return m_shapeSizes[static_cast<int>(shape)].width(); }
+    int GetWideWidth() const { return GetShapeWidth(Shape::Wide); }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     // The form is built one box at a time; each builder makes the box's controls.
@@ -105,7 +111,9 @@ private:
     QGridLayout* BuildFigures(QGroupBox* pPantry);
     void SetTabOrder();
     void ConnectControls();
-    void SetNarrow(bool bNarrow);
+    void SetShape(Shape shape);
+    void MeasureShapes();
+    void FitShape();
     void ShowNothing();
     void ShowAisle();
     void ShowFoodstuff();
@@ -151,8 +159,12 @@ private:
     QWidget* m_form = nullptr;
     QBoxLayout* m_topRow = nullptr;
     QBoxLayout* m_figuresRow = nullptr;
-    int m_wideWidth = 0;
-    bool m_narrow = false;
+    QBoxLayout* m_lowerRow = nullptr;
+    QGridLayout* m_sentence = nullptr;
+    QLabel* m_forLabel = nullptr;
+    // The least size of the form in each shape.
+    QSize m_shapeSizes[3];
+    Shape m_shape = Shape::Wide;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_storePicture = nullptr;
     QComboBox* m_aisleChoice = nullptr;

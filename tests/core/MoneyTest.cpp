@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <random>
+#include <string>
 
 using namespace provisio;
 
@@ -45,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
 // formatter existed read the same.
 TEST(MoneyFormatTest, AgreesWithTheFloatingPointFormBelowTenTrillionDollars)
 {
+    // The floating-point form is printf's in the C locale, whichever the tests run under.
+    struct CNumbers {
+        std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        CNumbers() { std::setlocale(LC_NUMERIC, "C"); }
+        ~CNumbers() { std::setlocale(LC_NUMERIC, saved.c_str()); }
+    } cNumbers;
     std::mt19937_64 draw(20261216);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t cents = draw() % (i % 2 ? 1000000000000000ull : 10000000000ull);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the detail form lays itself out: side by side when the pane is wide enough,
-// stacked in a narrow (tiled or cascaded) window, and every figure whole at any
+// stacked in a narrow (tiled or cascaded) window, in one column narrower still, and every figure whole at any
 // value the plan can hold.
 
 #include <QScrollBar>
@@ -56,6 +56,17 @@ TEST_F(FoodstuffFormLayoutTest, ANarrowPaneStacksTheCostBoxAndThePieAndNeedsNoSi
         EXPECT_EQ(m_form->horizontalScrollBar()->maximum(), 0);
         EXPECT_LE(m_form->widget()->width(), m_form->viewport()->width());
     }
+
+    // Narrower than that: the group on a line of its own under the quantity, the
+    // figures and the pie under the purchases.
+    const int nNarrow = m_form->GetShapeWidth(FoodstuffForm::Shape::Narrow);
+    ASSERT_LT(m_form->GetShapeWidth(FoodstuffForm::Shape::Column), nNarrow);
+    ResizeForm(nNarrow - 1);
+    EXPECT_EQ(m_form->GetShape(), FoodstuffForm::Shape::Column);
+    EXPECT_GT(Place(Named("groupChoice")).top(), Place(Named("quantity")).bottom());
+    EXPECT_GT(Place(Named("totalRequired")).top(), Place(Named("purchaseList")).bottom());
+    EXPECT_GT(Place(Pie()).top(), Place(Named("lacking")).bottom());
+    EXPECT_EQ(m_form->horizontalScrollBar()->maximum(), 0);
 
     // And back.
     ResizeForm(nWide + 200);

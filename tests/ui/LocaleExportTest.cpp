@@ -10,6 +10,7 @@
 #include "ReportTestSupport.h"
 #include "desktop/CurrencyDisplay.h"
 #include "desktop/LocaleFormat.h"
+#include "ui/reports/ShoppingTripView.h"
 
 using namespace provisio;
 
@@ -55,6 +56,9 @@ TEST_P(LocaleExportTest, WindowExportsAndASaveAreTheEnglishBytes)
     OpenCopy("reports/plan.pvo");
     EXPECT_EQ(Export(ReportWindowKind::Summary, "Summary.txt"), Expected("reports/summary.txt"));
     EXPECT_EQ(Export(ReportWindowKind::ShoppingList, "Shopping List.txt"), Expected("reports/shopping.txt"));
+    // The trip's totals are amounts too; at the plan's budget it buys everything.
+    OpenCopy("reports/trip.pvo");
+    EXPECT_EQ(Export(ReportWindowKind::ShoppingTrip, "Shopping Trip.txt"), Expected("reports/trip.txt"));
 
     // A plan whose member has the custom factor 1.25, saved from its window.
     PlanDocument& written = OpenCopy("pantry/written.pvo");
@@ -79,6 +83,19 @@ TEST_P(LocaleExportTest, ReportWindowsShowTheLocalesFactorsDatesAndMoney)
     const QStringList expires = Column(rotation, 0);
     ASSERT_FALSE(expires.isEmpty());
     EXPECT_EQ(expires.front(), LocaleFormat::DateText(Clock::Now().AddDays(-7)));
+
+    // The trip's budget box takes the amount in the form it shows, and the box and
+    // the running total show the household's currency.
+    auto* pTrip = qobject_cast<ShoppingTripView*>(OpenReport(ReportWindowKind::ShoppingTrip).GetView());
+    ASSERT_NE(pTrip, nullptr);
+    const QString money = QString::fromUtf8(c.money);
+    FocusIn(pTrip->GetAmountField());
+    EXPECT_EQ(pTrip->GetAmountField()->text(), CurrencyDisplay::Format(Money::FromCents(85050), Money::Style::Plain));
+    pTrip->GetAmountField()->setText(money);
+    FocusOut(pTrip->GetAmountField());
+    EXPECT_EQ(pTrip->GetAmountField()->text(), money);
+    EXPECT_TRUE(pTrip->GetSummaryLabel()->text().contains(QStringLiteral(" of %1; ").arg(money)))
+        << pTrip->GetSummaryLabel()->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleExportTest, ::testing::ValuesIn(kLocaleCases), LocaleCaseName);

@@ -130,8 +130,11 @@ TEST_F(OutsideChangeTest, ReloadAndKeepMyChangesMakesTheStepsAgainAndListsThoseT
     OutsideChangeBar& bar = *Frame().GetOutsideChangeBar();
     EXPECT_LT(bar.mapTo(&Frame(), QPoint(0, 0)).y(), Tree().mapTo(&Frame(), QPoint(0, 0)).y());
     EXPECT_GE(bar.width(), Frame().GetSplitter()->width());
-    if (const QByteArray dir = qgetenv("PROVISIO_SHOT_DIR"); !dir.isEmpty())
+    if (const QByteArray dir = qgetenv("PROVISIO_SHOT_DIR"); !dir.isEmpty()) {
+        // The layouts settle first: the pie's percent was still as wide as its last text.
+        QApplication::processEvents();
         m_main->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/outside-change-bar.png"));
+    }
 
     Frame().GetOutsideChangeBar()->GetReloadKeepingButton()->click();
     EXPECT_FALSE(BarShown());

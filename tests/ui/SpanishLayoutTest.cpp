@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spanish texts are longer than English ones: under es_ES, with the Spanish
-// translation, no label, button, choice or box title of the detail form (wide
-// and narrow, as in a tiled window), the dialogs or the report windows is cut off.
+// translation, no label, button, choice or box title of the detail form (in each
+// of its shapes, and in pantry windows tiled side by side), the dialogs or the
+// report windows is cut off, and the form needs no sideways scrolling.
 // With PROVISIO_SCREENSHOTS naming a folder, each window is written there.
 
 #include <QDir>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "FoodstuffFormTestSupport.h"
 #include "LocaleTestSupport.h"
 #include "ReportTestSupport.h"
 #include "desktop/AppTranslations.h"
+#include "desktop/CurrencyDisplay.h"
 #include "desktop/LocaleFormat.h"
 #include "ui/AboutDialog.h"
+#include "ui/PantryWindow.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/PurchaseDetailDialog.h"
 #include "ui/RecordUsageDialog.h"
 #include "ui/RecoveryDialog.h"
 #include "ui/SetupDialog.h"
+#include "ui/TripPurchaseDialog.h"
 
 using namespace provisio;
 
@@ -65,19 +70,34 @@ protected:
     ScopedLocale m_locale{kSpanish};
 };
 
-TEST_F(SpanishLayoutTest, TheDetailFormCutsNothingWideOrNarrow)
+TEST_F(SpanishLayoutTest, TheDetailFormCutsNothingAndFitsItsPaneInEveryShape)
 {
     Select(plan::kFlour);
     const int tree = m_pane->sizes().value(0);
-    // Wide, and stacked as in a tiled window down to 720 pixels (narrower still, the
-    // group choice's longest Spanish entry no longer fits beside the quantity).
-    for (const int width : {m_form->GetWideWidth() + 40, m_form->GetWideWidth() - 1, 720}) {
-        SCOPED_TRACE(width);
-        m_pane->resize(tree + m_pane->handleWidth() + width, 720);
-        m_pane->setSizes({tree, width});
+    const int scrollBar = m_form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_form);
+    using Shape = FoodstuffForm::Shape;
+    // Each shape at the least width it takes, in a pane tall enough and in one so
+    // short that the form scrolls up and down beside its vertical scroll bar.
+    const struct {
+        Shape shape;
+        int width;
+        int height;
+    } cases[] = {
+        {Shape::Wide, m_form->GetShapeWidth(Shape::Wide), 900},
+        {Shape::Narrow, m_form->GetShapeWidth(Shape::Wide) - 1, 1400},
+        {Shape::Narrow, m_form->GetShapeWidth(Shape::Narrow) + scrollBar, 500},
+        {Shape::Column, m_form->GetShapeWidth(Shape::Narrow) + scrollBar - 1, 500},
+        {Shape::Column, m_form->GetShapeWidth(Shape::Column) + scrollBar, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        m_pane->resize(tree + m_pane->handleWidth() + c.width, c.height);
+        m_pane->setSizes({tree, c.width});
         QApplication::processEvents();
+        EXPECT_EQ(m_form->GetShape(), c.shape);
         EXPECT_EQ(CutTexts(*m_form), QStringList());
-        SaveScreenshot(*m_pane, QStringLiteral("form-%1").arg(width));
+        EXPECT_EQ(m_form->horizontalScrollBar()->maximum(), 0);
+        SaveScreenshot(*m_pane, QStringLiteral("form-%1x%2").arg(c.width).arg(c.height));
     }
 }
 
@@ -106,6 +126,9 @@ TEST_F(SpanishLayoutTest, NoDialogCutsAText)
     EXPECT_EQ(CutWhenShown(about, QStringLiteral("about")), QStringList());
     RecoveryDialog recovery({QStringLiteral("Plan.pvo")});
     EXPECT_EQ(CutWhenShown(recovery, QStringLiteral("recovery")), QStringList());
+    TripPurchaseDialog trip(m_prompts);
+    trip.SetTicked(12, CurrencyDisplay::Format(Money::FromCents(385000), Money::Style::Dollar));
+    EXPECT_EQ(CutWhenShown(trip, QStringLiteral("trip")), QStringList());
 }
 
 class SpanishReportLayoutTest : public ReportWindowTest {
@@ -134,6 +157,25 @@ TEST_F(SpanishReportLayoutTest, NoReportWindowCutsAText)
         EXPECT_EQ(CutTexts(frame), QStringList()) << frame.windowTitle().toStdString();
         SaveScreenshot(*m_main, QStringLiteral("report-%1").arg(static_cast<int>(kind)));
     }
+}
+
+TEST_F(SpanishReportLayoutTest, PantryWindowsTiledSideBySideCutNothingAndNeedNoSidewaysScrolling)
+{
+    PlanDocument& doc = NewPlan();
+    m_main->resize(1400, 800);
+    Action(&MainWindow::Commands::newWindow).trigger();
+    Action(&MainWindow::Commands::tile).trigger();
+    QApplication::processEvents();
+    const QList<PantryWindow*> frames = m_main->GetPantryFrames(doc);
+    ASSERT_EQ(frames.size(), 2);
+    for (PantryWindow* pFrame : frames) {
+        const auto* pForm = pFrame->findChild<FoodstuffForm*>();
+        ASSERT_NE(pForm, nullptr);
+        EXPECT_TRUE(pForm->IsNarrow()) << pForm->width();
+        EXPECT_EQ(pForm->horizontalScrollBar()->maximum(), 0) << pForm->width();
+        EXPECT_EQ(CutTexts(*pFrame), QStringList());
+    }
+    SaveScreenshot(*m_main, QStringLiteral("tiled"));
 }
 
 }  // namespace

@@ -8,18 +8,15 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTranslator>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "MarkingTranslator.h"
 #include "SetupTestSupport.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
@@ -36,58 +33,6 @@
 using namespace provisio;
 
 namespace {
-
-// Answers every text with the text in angle quotes, so that a text which did not
-// pass through it stands out.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* pszSource, const char*, int) const override
-    {
-        return Marked(QString::fromUtf8(pszSource));
-    }
-    bool isEmpty() const override { return false; }
-    static QString Marked(const QString& str) { return QStringLiteral("\u2039%1\u203A").arg(str); }
-    static bool IsMarked(const QString& str) { return str.startsWith(QChar(0x2039)) && str.endsWith(QChar(0x203A)); }
-};
-
-// The window's own texts that are not marked, each as "what: text".
-QStringList UnmarkedTexts(const QWidget& window, const QStringList& dataObjects)
-{
-    QStringList unmarked;
-    auto Check = [&unmarked](const QString& strWhat, const QString& strText) {
-        if (!strText.isEmpty() && !MarkingTranslator::IsMarked(strText))
-            unmarked.append(strWhat + QStringLiteral(": ") + strText);
-    };
-    auto IsData = [&](const QWidget* pWidget) {
-        for (const QWidget* p = pWidget; p && p != &window; p = p->parentWidget())
-            if (dataObjects.contains(p->objectName()) || qobject_cast<const QCalendarWidget*>(p))
-                return true;
-        return false;
-    };
-    Check(QStringLiteral("title"), window.windowTitle());
-    for (const QWidget* pWidget : window.findChildren<QWidget*>()) {
-        if (IsData(pWidget))
-            continue;
-        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget))
-            Check(QStringLiteral("label"), pLabel->text());
-        else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget))
-            Check(QStringLiteral("button"), pButton->text());
-        if (auto* pBox = qobject_cast<const QGroupBox*>(pWidget))
-            Check(QStringLiteral("box"), pBox->title());
-        if (auto* pTable = qobject_cast<const QTableWidget*>(pWidget))
-            for (int nCol = 0; nCol < pTable->columnCount(); ++nCol)
-                Check(QStringLiteral("column"), pTable->horizontalHeaderItem(nCol)->text());
-        if (auto* pList = qobject_cast<const QListWidget*>(pWidget))
-            for (int nRow = 0; nRow < pList->count(); ++nRow)
-                Check(QStringLiteral("entry"), pList->item(nRow)->text());
-        if (auto* pChoice = qobject_cast<const QComboBox*>(pWidget))
-            for (int nItem = 0; nItem < pChoice->count(); ++nItem)
-                Check(QStringLiteral("choice"), pChoice->itemText(nItem));
-        Check(QStringLiteral("accessible name"), pWidget->accessibleName());
-        Check(QStringLiteral("tool tip"), pWidget->toolTip());
-    }
-    return unmarked;
-}
 
 // The boxes a person fills in or chooses from that have no tool tip saying what
 // they take, each named by its object name or accessible name.

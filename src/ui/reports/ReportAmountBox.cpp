@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include "desktop/CurrencyDisplay.h"
 #include "ui/MenuFocus.h"
 
 namespace provisio {
@@ -19,6 +20,21 @@ QLineEdit* ReportAmountBox::MakeField(QWidget* pStrip)
     pField->setAccessibleDescription(QCoreApplication::translate("provisio::ShoppingListView", "An amount in dollars"));
     pField->setFixedWidth(pField->fontMetrics().horizontalAdvance(QStringLiteral("$0000000.00")) + 12);
     return pField;
+}
+
+QString ReportAmountBox::ShownText(std::uint64_t cents)
+{
+    return CurrencyDisplay::Format(Money::FromCents(cents), Money::Style::Dollar);
+}
+
+QString ReportAmountBox::EditText(std::uint64_t cents)
+{
+    return CurrencyDisplay::Format(Money::FromCents(cents), Money::Style::Plain);
+}
+
+std::string ReportAmountBox::TakenText(const QLineEdit* pBox)
+{
+    return CurrencyDisplay::Read(pBox->text()).Format(Money::Style::Plain);
 }
 
 bool ReportAmountBox::HandleEvent(QEvent* pEvent, const std::function<void()>& onFocusIn,

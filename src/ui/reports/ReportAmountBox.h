@@ -6,7 +6,9 @@
 // does both, keeping the focus. The view's own event filter passes the box's
 // events here, so nothing reaches a view that is being destroyed.
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 class QEvent;
 class QLineEdit;
@@ -19,6 +21,14 @@ class ReportAmountBox {
 public:
     // A box in pStrip wide enough for "$0000000.00", named "amountField".
     static QLineEdit* MakeField(QWidget* pStrip);
+
+    // The amount as the box shows it, in the household's currency ("$100.00",
+    // "100,00 €"), and while it is edited: the bare number ("100,00").
+    static QString ShownText(std::uint64_t cents);
+    static QString EditText(std::uint64_t cents);
+    // What the box holds, in any form it was shown or typed in, as the core reads
+    // an amount ("100.00").
+    static std::string TakenText(const QLineEdit* pBox);
 
     // One event of the box: calls onFocusIn or onFocusOut as it calls for. Returns
     // true when the event is used up (Enter, a character an amount cannot hold).

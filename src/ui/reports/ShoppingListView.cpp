@@ -14,16 +14,6 @@
 
 namespace provisio {
 
-namespace {
-
-// The list's amount as the field shows it, in the user's currency.
-QString AmountText(const ShoppingListRows& rows, Money::Style style)
-{
-    return CurrencyDisplay::Format(Money::FromCents(rows.GetBudget()), style);
-}
-
-}  // namespace
-
 ShoppingListView::ShoppingListView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<ShoppingListRows>(doc), pParent)
 {
@@ -63,14 +53,14 @@ ShoppingListRows& ShoppingListView::ShoppingRows()
 
 void ShoppingListView::RefreshControls()
 {
-    m_amountBox->setText(AmountText(GetShoppingRows(), Money::Style::Dollar));
+    m_amountBox->setText(ReportAmountBox::ShownText(GetShoppingRows().GetBudget()));
     m_showAllBox->setChecked(GetShoppingRows().GetShowAll());
     m_amountBox->setEnabled(GetShoppingRows().IsAmountEnabled());
 }
 
 void ShoppingListView::OnAmountFocusIn()
 {
-    ShowSelected(m_amountBox, AmountText(GetShoppingRows(), Money::Style::Plain));
+    ShowSelected(m_amountBox, ReportAmountBox::EditText(GetShoppingRows().GetBudget()));
 }
 
 void ShoppingListView::OnAmountFocusOut()
@@ -78,16 +68,15 @@ void ShoppingListView::OnAmountFocusOut()
     if (!GetDocument())
         return;  // the window is closing
     // The amount as typed in any form the box shows, handed on in the core's own.
-    const Money amount = CurrencyDisplay::Read(m_amountBox->text());
-    const std::string strText = amount.Format(Money::Style::Plain);
-    if (amount.StoredCents() == GetShoppingRows().GetBudget()) {
+    const std::string strText = ReportAmountBox::TakenText(m_amountBox);
+    if (Money::FromText(strText).StoredCents() == GetShoppingRows().GetBudget()) {
         // Nothing changed: only the currency sign comes back.
         ShoppingRows().EnterAmount(strText);
     } else {
         WaitCursor wait;
         ChangeRows([this, &strText] { ShoppingRows().EnterAmount(strText); });
     }
-    m_amountBox->setText(AmountText(GetShoppingRows(), Money::Style::Dollar));
+    m_amountBox->setText(ReportAmountBox::ShownText(GetShoppingRows().GetBudget()));
 }
 
 void ShoppingListView::OnShowAllClicked(bool bChecked)
@@ -100,7 +89,7 @@ void ShoppingListView::OnShowAllClicked(bool bChecked)
 
 bool ShoppingListView::RevertPendingEdit()
 {
-    return ReportAmountBox::RevertPendingText(m_amountBox, AmountText(GetShoppingRows(), Money::Style::Plain));
+    return ReportAmountBox::RevertPendingText(m_amountBox, ReportAmountBox::EditText(GetShoppingRows().GetBudget()));
 }
 
 bool ShoppingListView::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -11,7 +11,6 @@
 
 #include "document/PlanDocument.h"
 #include "model/Money.h"
-#include "reports/ReportCells.h"
 #include "reports/ShoppingTripRows.h"
 #include "ui/Prompts.h"
 #include "ui/TripPurchaseDialog.h"
@@ -19,15 +18,6 @@
 #include "ui/reports/ReportListModel.h"
 
 namespace provisio {
-
-namespace {
-
-QString Dollars(std::uint64_t cents)
-{
-    return QString::fromStdString(ReportDollarText(cents));
-}
-
-}  // namespace
 
 ShoppingTripView::ShoppingTripView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     : ReportView(doc, prompts, std::make_unique<ShoppingTripRows>(doc), pParent)
@@ -92,7 +82,7 @@ ShoppingTripRows& ShoppingTripView::TripRows()
 void ShoppingTripView::RefreshControls()
 {
     if (!m_amountBox->hasFocus())
-        m_amountBox->setText(QString::fromStdString(GetTripRows().GetAmountText()));
+        m_amountBox->setText(ReportAmountBox::ShownText(GetTripRows().GetBudget()));
 }
 
 void ShoppingTripView::OnRowsChanged()
@@ -109,10 +99,12 @@ QString ShoppingTripView::SummaryText() const
     if (rows.GetOver() > 0)
         return tr("%1 items for %2 of %3; %4 over.")
             .arg(count)
-            .arg(Dollars(rows.GetSpent()), Dollars(rows.GetBudget()), Dollars(rows.GetOver()));
+            .arg(ReportAmountBox::ShownText(rows.GetSpent()), ReportAmountBox::ShownText(rows.GetBudget()),
+                 ReportAmountBox::ShownText(rows.GetOver()));
     return tr("%1 items for %2 of %3; %4 left.")
         .arg(count)
-        .arg(Dollars(rows.GetSpent()), Dollars(rows.GetBudget()), Dollars(rows.GetLeft()));
+        .arg(ReportAmountBox::ShownText(rows.GetSpent()), ReportAmountBox::ShownText(rows.GetBudget()),
+             ReportAmountBox::ShownText(rows.GetLeft()));
 }
 
 QString ShoppingTripView::GetPrintHeading() const
@@ -122,26 +114,26 @@ QString ShoppingTripView::GetPrintHeading() const
 
 void ShoppingTripView::OnAmountFocusIn()
 {
-    ShowSelected(m_amountBox, QString::fromStdString(GetTripRows().GetAmountEditText()));
+    ShowSelected(m_amountBox, ReportAmountBox::EditText(GetTripRows().GetBudget()));
 }
 
 void ShoppingTripView::OnAmountFocusOut()
 {
     if (!GetDocument())
         return;  // the window is closing
-    const std::string strText = m_amountBox->text().toStdString();
+    const std::string strText = ReportAmountBox::TakenText(m_amountBox);
     if (Money::FromText(strText).StoredCents() != GetTripRows().GetBudget()) {
         WaitCursor wait;
         ChangeRows([this, &strText] { TripRows().EnterAmount(strText); });
     }
-    m_amountBox->setText(QString::fromStdString(GetTripRows().GetAmountText()));
+    m_amountBox->setText(ReportAmountBox::ShownText(GetTripRows().GetBudget()));
 }
 
 void ShoppingTripView::OnPlanBudget()
 {
     WaitCursor wait;
     ChangeRows([this] { TripRows().UsePlanBudget(); });
-    m_amountBox->setText(QString::fromStdString(GetTripRows().GetAmountText()));
+    m_amountBox->setText(ReportAmountBox::ShownText(GetTripRows().GetBudget()));
 }
 
 void ShoppingTripView::OnQuantityEdited(int row, int id, const QString& strText)
@@ -167,7 +159,7 @@ bool ShoppingTripView::OnRecordPurchases()
         return false;
     }
     TripPurchaseDialog dialog(GetPrompts(), this);
-    dialog.SetTicked(static_cast<int>(rows.GetTickedCount()), Dollars(rows.GetTickedCost()));
+    dialog.SetTicked(static_cast<int>(rows.GetTickedCount()), ReportAmountBox::ShownText(rows.GetTickedCost()));
     if (GetPrompts().RunModal(dialog) != QDialog::Accepted)
         return false;
     const auto purchases = rows.GetPurchases(dialog.GetPurchaseDate());
@@ -180,7 +172,7 @@ bool ShoppingTripView::OnRecordPurchases()
 
 bool ShoppingTripView::RevertPendingEdit()
 {
-    return ReportAmountBox::RevertPendingText(m_amountBox, QString::fromStdString(GetTripRows().GetAmountEditText()));
+    return ReportAmountBox::RevertPendingText(m_amountBox, ReportAmountBox::EditText(GetTripRows().GetBudget()));
 }
 
 bool ShoppingTripView::eventFilter(QObject* pWatched, QEvent* pEvent)
