@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "desktop/LocaleFormat.h"
 #include "ui/BoxToolTips.h"
 #include "ui/SetupDialog.h"
 

@@ -317,6 +317,7 @@ TEST_F(FoodstuffFormTest, AmountsBeyondWhatAPlanStoresAreRefused)
     }
     EXPECT_EQ(Food(plan::kFlour).m_cost, 4294967295u);
     EXPECT_EQ(Food(plan::kFlour).m_quantity, 4294967295u);
+}
 
 TEST_F(FoodstuffFormTest, APurchasesPriceStartsAtTheUnitCostAndCanBecomeIt)
 {

@@ -6,7 +6,7 @@
 
 #include "MarkingTranslator.h"
 #include "ReportTestSupport.h"
-#include "app/AboutDialog.h"
+#include "ui/AboutDialog.h"
 #include "ui/PreferencesDialog.h"
 #include "ui/TripPurchaseDialog.h"
 
