@@ -825,9 +825,9 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Preferencias</translation>
     </message>
     <message>
-        <source>Provisio &amp;Handbook	F1</source>
+        <source>Provisio &amp;Handbook</source>
         <extracomment>Help menu: the program&apos;s manual, shown in a window of its own.</extracomment>
-        <translation>&amp;Manual de Provisio	F1</translation>
+        <translation>&amp;Manual de Provisio</translation>
     </message>
     <message>
         <source>Show the handbook: a tour, the reports, Undo, recovery and the command line</source>
@@ -979,6 +979,14 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
 <context>
     <name>provisio::PurchaseDetailDialog</name>
     <message>
+        <source>Also make this price the foodstuff&apos;s unit cost</source>
+        <translation>Convertir también este precio en el coste unitario del artículo</translation>
+    </message>
+    <message>
+        <source>What one unit cost on this purchase, in money; empty when not known</source>
+        <translation>Lo que costó una unidad en esta compra; vacío si no se sabe</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1019,8 +1027,8 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Cuántas unidades se compraron, un número entero</translation>
     </message>
     <message>
-        <source>Price paid per unit:</source>
-        <translation>Precio pagado por unidad:</translation>
+        <source>&amp;Price paid per unit:</source>
+        <translation>&amp;Precio pagado por unidad:</translation>
     </message>
     <message>
         <source>Make this the unit cost</source>
@@ -1033,6 +1041,12 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
 </context>
 <context>
     <name>provisio::FoodstuffForm</name>
+    <message>
+        <source>Only %1 of %2 is stored.
+Throw away all that is stored?</source>
+        <translation>Solo hay %1 de %2 almacenado.
+¿Tirar todo lo almacenado?</translation>
+    </message>
     <message>
         <source> &lt;none&gt;</source>
         <extracomment>The aisle choice for a foodstuff in no aisle.</extracomment>
@@ -1306,8 +1320,8 @@ Se muestra lo que se pudo leer; puede faltar el resto del plan. Guardar pregunta
         <translation>Para quién se almacena la cantidad: cada persona según su factor, un grupo de la familia, un miembro o toda la despensa</translation>
     </message>
     <message>
-        <source>Throw &amp;Away…</source>
-        <translation>&amp;Tirar…</translation>
+        <source>Thr&amp;ow Away…</source>
+        <translation>Desec&amp;har…</translation>
     </message>
     <message>
         <source>A unit cost can be at most %1.</source>

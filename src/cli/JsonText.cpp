@@ -111,9 +111,7 @@ std::string JsonPurchaseMembers(const Purchase& purchase)
 {
     return JsonDateMembers("purchased", purchase.m_purchased) + ", " + JsonDateMembers("expires", purchase.m_expires) +
            ", \"quantity\": " + std::to_string(purchase.m_quantity) +
-           (purchase.m_pricePaid
-                ? ", \"price_paid\": " + JsonString(Money::FromCents(*purchase.m_pricePaid).Format(Money::Style::Plain))
-                : std::string());
+           (purchase.m_pricePaid ? ", \"price_paid_cents\": " + std::to_string(*purchase.m_pricePaid) : std::string());
 }
 
 }  // namespace provisio

@@ -429,7 +429,7 @@ QVBoxLayout* FoodstuffForm::BuildPurchaseButtons(QGroupBox* pPantry)
     //: Records stock taken out of storage.
     m_useButton = MakeButton(tr("&Use"), "useButton");
     //: Records stock thrown away because it spoiled.
-    m_throwAwayButton = MakeButton(tr("Throw &Away…"), "throwAwayButton");
+    m_throwAwayButton = MakeButton(tr("Thr&ow Away…"), "throwAwayButton");
     auto* pButtons = new QVBoxLayout;
     for (QPushButton* pButton : {m_purchaseButton, m_editButton, m_deleteButton, m_useButton, m_throwAwayButton})
         pButtons->addWidget(pButton);

@@ -681,7 +681,7 @@ const std::vector<MainWindow::CommandRow>& MainWindow::CommandTable()
         //: Help menu: the program's manual, shown in a window of its own.
         {&C::handbook,
          "actionHandbook",
-         QT_TR_NOOP("Provisio &Handbook\tF1"),
+         QT_TR_NOOP("Provisio &Handbook"),
          {.always = "F1"},
          QT_TR_NOOP("Show the handbook: a tour, the reports, Undo, recovery and the command line"),
          QT_TR_NOOP("Handbook"),

@@ -48,6 +48,8 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     m_expiration->setToolTip(
         BoxToolTips::WithDateExamples(tr("The day the goods expire, as %1 or %2; empty when they do not expire")));
     m_quantityBox->setToolTip(tr("How many units were bought, a whole number"));
+    m_priceBox->setToolTip(tr("What one unit cost on this purchase, in money; empty when not known"));
+    m_makeUnitCostBox->setToolTip(tr("Also make this price the foodstuff's unit cost"));
 
     auto* pIntro = new QLabel(tr("Enter or change the details of the purchase:"), this);
     auto* pForm = new QFormLayout;
@@ -68,7 +70,7 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     m_priceBox->setObjectName(QStringLiteral("pricePaid"));
     m_makeUnitCostBox->setObjectName(QStringLiteral("makeUnitCost"));
     m_priceBox->setFixedWidth(nDateWidth * 2 / 3);
-    pForm->addRow(tr("Price paid per unit:"), m_priceBox);
+    pForm->addRow(tr("&Price paid per unit:"), m_priceBox);
     pForm->addRow(QString(), m_makeUnitCostBox);
 
     auto* pButtons = new QHBoxLayout;
@@ -85,13 +87,13 @@ PurchaseDetailDialog::PurchaseDetailDialog(Prompts& prompts, QWidget* pParent)
     pLayout->addLayout(pButtons);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The quantity first: it is what a person always changes.
     setTabOrder(m_quantityBox, m_purchaseDateBox);
     setTabOrder(m_purchaseDateBox, m_expiration);
-    setTabOrder(m_expiration, m_ok);
-    setTabOrder(m_ok, m_cancel);
-
     setTabOrder(m_expiration, m_priceBox);
     setTabOrder(m_priceBox, m_makeUnitCostBox);
+    setTabOrder(m_makeUnitCostBox, m_ok);
+    setTabOrder(m_ok, m_cancel);
 
     connect(m_ok, &QPushButton::clicked, this, &PurchaseDetailDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &PurchaseDetailDialog::reject);

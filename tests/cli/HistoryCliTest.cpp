@@ -57,7 +57,7 @@ TEST_F(HistoryCliTest, BuyUseAndThrowAwayRecordTheirEvents)
     // More than is stored: what there was is thrown away, and the tool says so.
     const CliResult r = Run({"use", Plan(), "Wheat", "100", "--spoiled"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "provisio-cli: use: only 12 of Grains/Wheat were stored; all of it is thrown away\n");
+    EXPECT_EQ(r.err, "provisio-cli: use: only 12 of Grains/Wheat is stored; all that is stored is thrown away\n");
 }
 
 TEST_F(HistoryCliTest, AReceiptsPricesAreKeptAsThePricesPaid)

@@ -474,11 +474,11 @@ TEST_F(MainWindowTest, AnAisleAndAFoodstuffSharingAnIdentifierAreFoundInDisplayO
             inOrder.append(node);
     ASSERT_EQ(inOrder.size(), 2);
     EXPECT_EQ(tree.FindNode(5), inOrder.front());
-    // With that node gone the other one is found.
-    const QString strOther = inOrder.back().data().toString();
+    // The aisle's deletion takes the aisle's node only: the foodstuff is found then.
     doc.UpdateAllViews(nullptr, HintType::AisleDeleted, 5);
     ASSERT_TRUE(tree.FindNode(5).isValid());
-    EXPECT_EQ(tree.FindNode(5).data().toString(), strOther);
+    EXPECT_EQ(tree.FindNode(5).data().toString(), QStringLiteral("Vanilla"));
+    EXPECT_EQ(CatalogTree::NodeId(tree.FindNode(5).parent()), 3);
     tree.DetachDocument();
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "../support/CliRun.h"
+#include "../support/ExportRows.h"
 #include "ReportTestSupport.h"
 #include "desktop/LocaleFormat.h"
 #include "reports/ExportReport.h"
@@ -96,7 +97,8 @@ TEST_F(ReportWindowTest, HistoryExportIsWhatTheCommandLineWrites)
     ASSERT_TRUE(view.ExportTo(dir + QStringLiteral("/History.txt")));
     const CliResult r = RunCli({"export", "history", plan.toStdString()}, dir.toStdString(), dir.toStdString());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadFile(dir + QStringLiteral("/History.txt")).toStdString(), r.out);
+    // Row 1 is the day of the export: the window's clock is the test's, the command line's today.
+    EXPECT_EQ(WithoutDateRow(ReadFile(dir + QStringLiteral("/History.txt")).toStdString()), WithoutDateRow(r.out));
     ASSERT_TRUE(view.ExportTo(dir + QStringLiteral("/History.png")));
     EXPECT_TRUE(ReadFile(dir + QStringLiteral("/History.png")).startsWith("\x89PNG"));
     ASSERT_TRUE(view.ExportTo(dir + QStringLiteral("/History.svg")));

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, APantryWindowBringsTheFullBar)
           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "|", "E&xit\tCtrl+Q"}},
         {"&Edit",
          {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "|", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "|",
-          "&Setup...", "Pr&eferences..."}},
+          "&Find Foodstuff\tCtrl+K", "|", "&Setup...", "Pr&eferences..."}},
         {"&View",
          {"&Toolbar", "Status &Bar", "Spl&it", "|", "&Summary\tCtrl+Y", "Shopping &List\tCtrl+L",
           "&Pantry List\tCtrl+I", "&Rotation\tCtrl+T", "Spoilage &Forecast\tCtrl+F", "Pr&ogress\tCtrl+G",

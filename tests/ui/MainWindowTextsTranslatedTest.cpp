@@ -54,10 +54,12 @@ TEST_F(MainWindowTextsTranslatedTest, TheMenusThePantryWindowAndEveryReportWindo
     // The tree, the form's figures and choices of the plan's names, and the
     // report lists' cells are the plan's.
     const QStringList data = {
-        QStringLiteral("catalogTree"),     QStringLiteral("title"),        QStringLiteral("balance"),
-        QStringLiteral("goalBalance"),     QStringLiteral("goalDate"),     QStringLiteral("totalRequired"),
-        QStringLiteral("totalPurchased"),  QStringLiteral("lacking"),      QStringLiteral("aisleChoice"),
-        QStringLiteral("spoilsBeforeUse"), QStringLiteral("vendorChoice"), QStringLiteral("purchaseList")};
+        QStringLiteral("catalogTree"), QStringLiteral("title"), QStringLiteral("balance"),
+        QStringLiteral("goalBalance"), QStringLiteral("goalDate"), QStringLiteral("totalRequired"),
+        QStringLiteral("totalPurchased"), QStringLiteral("lacking"), QStringLiteral("aisleChoice"),
+        QStringLiteral("spoilsBeforeUse"), QStringLiteral("vendorChoice"), QStringLiteral("purchaseList"),
+        // The program's name on the start page is a name in every language.
+        QStringLiteral("startTitle")};
     EXPECT_EQ(UnmarkedTexts(*m_main, data), QStringList());
 
     // Among the cells, the core's words: every priority and shelf life of the Summary.

@@ -76,7 +76,7 @@ TEST_F(ProgressWindowTest, DrawsABarPerAisleOfTheExamplePlan)
     QMenu* pView = m_main->findChild<QMenu*>(QStringLiteral("menuView"));
     ASSERT_NE(pView, nullptr);
     EXPECT_TRUE(pView->actions().contains(&*Commands().viewProgress));
-    EXPECT_EQ(Commands().viewProgress->text(), QStringLiteral("&Progress"));
+    EXPECT_EQ(Commands().viewProgress->text(), QStringLiteral("Pr&ogress"));
     ProgressView& view = OpenProgress();
     EXPECT_EQ(view.window()->findChild<ReportSubWindow*>()->windowTitle(),
               QStringLiteral("family-of-four.pvo: Progress"));

@@ -3,6 +3,7 @@
 // the expiration proposal when the purchase date box is left, and the refusal of a
 // quantity that is not an unsigned whole number and of a date that is no date.
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,17 +62,18 @@ TEST_F(PurchaseDialogsTest, PurchaseDetailTextsAndKeyboardOrder)
     Open(dlg, 6, "12/16/2026", "6/16/2027");
     EXPECT_EQ(dlg.windowTitle(), "Purchase Detail");
     EXPECT_EQ(Labels(dlg), QStringList({"Enter or change the details of the purchase:", "Date of purchase:",
-                                        "Expiration date of goods:", "Quantity purchased:"}));
+                                        "Expiration date of goods:", "Quantity purchased:", "Price paid per unit:"}));
     EXPECT_EQ(dlg.GetOkButton()->text(), "OK");
     EXPECT_EQ(dlg.GetCancelButton()->text(), "Cancel");
     EXPECT_TRUE(dlg.GetOkButton()->isDefault());
     EXPECT_LT(dlg.GetCancelButton()->x(), dlg.GetOkButton()->x());
     EXPECT_LT(dlg.GetQuantityBox()->width(), dlg.GetPurchaseDateBox()->width());
 
-    // The quantity box has the focus; Tab then visits the date boxes and the buttons.
+    // The quantity box has the focus; Tab then visits the date boxes, the price and the buttons.
     EXPECT_EQ(QApplication::focusWidget(), dlg.GetQuantityBox());
-    const QWidget* order[] = {dlg.GetPurchaseDateBox(), dlg.GetExpirationBox(), dlg.GetOkButton(),
-                              dlg.GetCancelButton(), dlg.GetQuantityBox()};
+    const QWidget* order[] = {dlg.GetPurchaseDateBox(), dlg.GetExpirationBox(), dlg.GetPriceBox(),
+                              dlg.GetMakeUnitCostBox(), dlg.GetOkButton(),      dlg.GetCancelButton(),
+                              dlg.GetQuantityBox()};
     for (const QWidget* pNext : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), pNext) << pNext->objectName().toStdString();

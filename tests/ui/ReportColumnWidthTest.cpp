@@ -95,13 +95,15 @@ TEST_F(ReportWindowTest, EveryReportOnTheExamplePlanOpensWithItsHeadersAndFirstS
         const QAbstractItemModel& model = *list.model();
         const auto* pDelegate = qobject_cast<const ReportCellDelegate*>(list.itemDelegate());
         ASSERT_NE(pDelegate, nullptr);
-        EXPECT_GE(list.rowHeight(0), list.fontMetrics().height());
-
         for (int c = 0; c < model.columnCount(); ++c) {
             const QString strHeader = model.headerData(c, Qt::Horizontal).toString();
             EXPECT_LE(header.fontMetrics().horizontalAdvance(strHeader), HeaderRoom(header, c))
                 << strHeader.toStdString();
         }
+        // The example plan keeps no history; the History window's rows are measured in its own test.
+        if (kind == ReportWindowKind::History)
+            continue;
+        EXPECT_GE(list.rowHeight(0), list.fontMetrics().height());
         const int nFirst = list.rowAt(0);
         int nLast = list.rowAt(list.viewport()->height() - 1);
         if (nLast < 0)

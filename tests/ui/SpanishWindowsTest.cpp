@@ -145,9 +145,9 @@ TEST_F(SpanishWindowsTest, TheMainWindowsMenusAndUndoSpeakSpanish)
     EXPECT_TRUE(file.contains(QStringLiteral("&Nuevo\tCtrl+N"))) << file.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(file.contains(QStringLiteral("Guardar co&mo...\tCtrl+Shift+S")));
     EXPECT_TRUE(file.contains(QStringLiteral("&Salir\tCtrl+Q")));
-    EXPECT_EQ(OpenMenu(1),
-              QStringList({"&Deshacer\tCtrl+Z", "&Rehacer\tCtrl+Shift+Z", "Cor&tar\tCtrl+X", "&Copiar\tCtrl+C",
-                           "&Pegar\tCtrl+V", "Con&figuraci\u00F3n...", "Pr&eferencias..."}));
+    EXPECT_EQ(OpenMenu(1), QStringList({"&Deshacer\tCtrl+Z", "&Rehacer\tCtrl+Shift+Z", "Cor&tar\tCtrl+X",
+                                        "&Copiar\tCtrl+C", "&Pegar\tCtrl+V", "&Buscar art\u00EDculo\tCtrl+K",
+                                        "Con&figuraci\u00F3n...", "Pr&eferencias..."}));
     EXPECT_TRUE(OpenMenu(3).contains(QStringLiteral("Mostrar &Lujo")));
     EXPECT_EQ(Commands().save->statusTip(), QStringLiteral("Guarda la despensa activa"));
 
