@@ -56,6 +56,9 @@ HistoryView::HistoryView(PlanDocument& doc, Prompts& prompts, QWidget* pParent)
     pLayout->addWidget(m_deleteButton);
 
     QWidget* pBelow = AddStripBelow();
+    // The totals and the chart need more than a strip's single line.
+    pBelow->setMinimumHeight(0);
+    pBelow->setMaximumHeight(QWIDGETSIZE_MAX);
     auto* pBelowLayout = new QVBoxLayout(pBelow);
     pBelowLayout->setContentsMargins(8, 3, 8, 3);
     m_totalsLabel = new QLabel(pBelow);
