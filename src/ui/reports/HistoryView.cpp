@@ -136,21 +136,10 @@ void HistoryView::OnFileExport()
 
 bool HistoryView::ExportTo(const QString& strPath)
 {
-    const QString strSuffix = QFileInfo(strPath).suffix().toLower();
-    if (strSuffix != QLatin1String("png") && strSuffix != QLatin1String("svg"))
-        return WriteExport(strPath);
-    const QByteArray bytes =
-        strSuffix == QLatin1String("png")
-            ? m_chart->ToPng()
-            : m_chart->ToSvg(QString::fromStdString(GetRows().GetPrintSubtitle()) + QStringLiteral(": History"));
-    std::string strReason;
-    if (bytes.isEmpty() ||
-        !FileSaver::Save(strPath.toStdString(), std::string_view(bytes.constData(), bytes.size()), strReason)) {
-        GetPrompts().ShowError(
-            this, strReason.empty() ? tr("%1: cannot be written").arg(strPath) : QString::fromStdString(strReason));
-        return false;
-    }
-    return true;
+    return WriteExportOrPicture(strPath, [this](bool bSvg) {
+        return bSvg ? m_chart->ToSvg(QString::fromStdString(GetRows().GetPrintSubtitle()) + QStringLiteral(": History"))
+                    : m_chart->ToPng();
+    });
 }
 
 }  // namespace provisio

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "desktop/AppTranslations.h"
+#include "document/FileSaver.h"
 #include "document/PlanDocument.h"
 #include "document/UpdateHint.h"
 #include "reports/ExportReport.h"
@@ -468,6 +469,22 @@ bool ReportView::WriteExport(const QString& strPath)
     m_prompts.ShowError(
         this, strReason.empty() ? tr("%1: cannot be written").arg(strPath) : QString::fromStdString(strReason));
     return false;
+}
+
+bool ReportView::WriteExportOrPicture(const QString& strPath, const std::function<QByteArray(bool bSvg)>& picture)
+{
+    const QString strSuffix = QFileInfo(strPath).suffix().toLower();
+    if (strSuffix != QLatin1String("png") && strSuffix != QLatin1String("svg"))
+        return WriteExport(strPath);
+    const QByteArray bytes = picture(strSuffix == QLatin1String("svg"));
+    std::string strReason;
+    if (bytes.isEmpty() ||
+        !FileSaver::Save(strPath.toStdString(), std::string_view(bytes.constData(), bytes.size()), strReason)) {
+        m_prompts.ShowError(
+            this, strReason.empty() ? tr("%1: cannot be written").arg(strPath) : QString::fromStdString(strReason));
+        return false;
+    }
+    return true;
 }
 
 // ---- Printing.

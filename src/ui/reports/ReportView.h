@@ -7,6 +7,7 @@
 // showing that foodstuff in the pantry window; export and printing. The Shopping
 // List and the Rotation add a strip of input controls above the list.
 
+#include <QByteArray>
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -151,6 +152,10 @@ protected:
     // Writes the tab-delimited export to strPath; a failure is reported. Returns
     // whether the file was written.
     bool WriteExport(const QString& strPath);
+    // Writes the picture that picture(bSvg) draws when strPath names a .png or .svg
+    // file, else the tab-delimited export; a failure is reported. Returns whether the
+    // file was written.
+    bool WriteExportOrPicture(const QString& strPath, const std::function<QByteArray(bool bSvg)>& picture);
     // Asks for a file as File > Export does, adding strSuffix to a name typed without
     // one (and asking before that replaces a file); empty when cancelled.
     QString AskExportPath(const QString& strProposed, const QString& strFilter, const QString& strSuffix);
